@@ -1,0 +1,530 @@
+// The whole program driven as a user drives it: started through its start-up
+// (warranty accepted), then led through the menus, the step buttons and the
+// boxes only where a user can reach them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "component/ui/data_box_panel.h"
+#include "engine/ui/analysis_frame_panel.h"
+#include "material/fatigue_db_file.h"
+#include "material/ui/data_service_panel.h"
+#include "material/ui/fatigue_db_panel.h"
+#include "material/ui/sn_frame_panel.h"
+#include "program_state.h"
+#include "shell/ui/about_frame_panel.h"
+#include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
+#include "shell/ui/settings_frame_panel.h"
+#include "shell/ui/warranty_dialog.h"
+#include "support/fake_host.h"
+#include "support/message_trace.h"
+#include "support/scoped_folder.h"
+
+namespace {
+
+// One run of the program: its records, its host and its main window, started
+// with the warranty accepted.
+struct Program {
+  ProgramState state;
+  FakeHost host;
+  MessagesOnFailure trace{host};
+  FormMain main{state, host};
+  int programEnds = 0;
+
+  Program() {
+    main.onProgramEnd = [this] { ++programEnds; };
+    host.onModal = [this] { main.dialog().Dialog_OKButton.click(); };
+    main.Load();
+  }
+};
+
+// A press the user can make: the control shows and can be reached.
+void Press(Control& c) {
+  ASSERT_TRUE(c.IsShowing()) << c.Name() << " is not on show";
+  ASSERT_TRUE(c.IsEnabledInForm()) << c.Name() << " is disabled";
+  c.click();
+}
+
+// A menu command the user can choose: the item and its menus are enabled.
+void Choose(MenuItem& item) {
+  ASSERT_TRUE(item.Visible()) << item.Caption() << " is not in the menu";
+  ASSERT_TRUE(item.IsEnabledInMenu()) << item.Caption() << " is disabled";
+  item.click();
+}
+
+// Types a value into a box on show and moves on, as the user would.
+void Enter(TextBox& box, const std::string& text) {
+  ASSERT_TRUE(box.IsShowing()) << box.Name() << " is not on show";
+  ASSERT_TRUE(box.IsEnabledInForm()) << box.Name() << " is disabled";
+  box.SetFocus();
+  box.typeText(text);
+  box.leave();
+}
+
+void ExpectStep(const CommandButton& b, const char* caption, const char* tip) {
+  EXPECT_EQ(b.Caption(), caption) << b.Name();
+  EXPECT_EQ(b.ToolTipText(), tip) << b.Name();
+}
+
+class UserRoads : public ::testing::Test {
+ protected:
+  ScopedCurrentFolder folder{"user_roads_test"};
+};
+
+TEST_F(UserRoads, FromStartUpToALifeOnTheStartValues) {
+  Program p;
+  FormMain& main = p.main;
+  AnalysisFramePanel& analysis = main.problemDefinition();
+  MainMenus& menus = main.menus();
+
+  // Accept has opened the problem definition on a constant amplitude.
+  ASSERT_TRUE(analysis.frm_analysis.IsShowing());
+  EXPECT_TRUE(analysis.chk_constant.Value());
+  ExpectStep(analysis.Cmd_analysis_next, "&Next", "Check the input parameters");
+
+  // Next commits the definition and leads to the input view.
+  Press(analysis.Cmd_analysis_next);
+  EXPECT_FALSE(analysis.frm_analysis.Visible());
+  EXPECT_TRUE(main.snInputs().frm_SN.IsShowing());
+  EXPECT_EQ(p.state.shellState.UiState, 1);
+
+  // "&Calculate" on the start values gives a life.
+  Choose(menus.mnu_calculate);
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  EXPECT_TRUE(main.dataBox().Result.IsShowing());
+  EXPECT_EQ(main.dataBox().Result.Caption(), "Fatigue life:   2.000E+6 [cyc] ");
+
+  // About over the results and back: the commands work as before.
+  Choose(menus.mnu_about);
+  ASSERT_TRUE(main.about().frm_about.IsShowing());
+  Press(main.about().cmd_about);
+  EXPECT_FALSE(main.about().frm_about.Visible());
+  EXPECT_EQ(p.state.shellState.UiState, 1);
+  main.dataBox().Result.SetCaption("");
+  Choose(menus.mnu_calculate);
+  EXPECT_EQ(main.dataBox().Result.Caption(), "Fatigue life:   2.000E+6 [cyc] ");
+  EXPECT_EQ(p.host.beeps, 0);
+
+  // Exit with nothing unsaved ends the program without a question.
+  Choose(menus.mnu_start(2));
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  EXPECT_EQ(p.programEnds, 1);
+}
+
+TEST_F(UserRoads, DefineProblemThenCalculateFromTheMenus) {
+  Program p;
+  MainMenus& menus = p.main.menus();
+  AnalysisFramePanel& analysis = p.main.problemDefinition();
+  // OK instead of Next: the input view is not up yet, so the road to
+  // "&Calculate" goes through "Check/Change &Input Data...".
+  Press(analysis.cmd_analysis_done);
+  EXPECT_FALSE(menus.mnu_calculate.Enabled());
+  Choose(menus.mnu_calculations);
+  ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing());
+  Choose(menus.mnu_calculate);
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  EXPECT_EQ(p.main.dataBox().Result.Caption(), "Fatigue life:   2.000E+6 [cyc] ");
+
+  // Back in the problem definition with the input view up, its step button
+  // runs the calculation at once.
+  Choose(menus.mnu_target);
+  ASSERT_TRUE(analysis.frm_analysis.IsShowing());
+  ExpectStep(analysis.Cmd_analysis_next, "Run", "Calculate fatigue life");
+  p.main.dataBox().Result.SetCaption("");
+  Press(analysis.Cmd_analysis_next);
+  EXPECT_FALSE(analysis.frm_analysis.Visible());
+  EXPECT_EQ(p.main.dataBox().Result.Caption(), "Fatigue life:   2.000E+6 [cyc] ");
+}
+
+// The start-up road up to the input view (Accept, then Next).
+void ToTheInputView(Program& p) {
+  Press(p.main.problemDefinition().Cmd_analysis_next);
+  ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing());
+}
+
+// The constant-amplitude range the loading inputs would take (they are not
+// built yet, so the record is set directly).
+void SetConstantAmplitudeRange(Program& p, float range) {
+  p.state.loadingData.StressRangeTo = range;
+  p.state.loadingData.StressRange = range;
+}
+
+// Types the S-N curve: Se as an amplitude, No, m.
+void TypeSnCurve(Program& p, const char* seAmplitude, const char* no, const char* m) {
+  SnFramePanel& sn = p.main.snInputs();
+  Enter(sn.SNset(0), seAmplitude);
+  Enter(sn.SNNot, no);
+  Enter(sn.SNmt, m);
+}
+
+std::string CalculatedLife(Program& p) {
+  Choose(p.main.menus().mnu_calculate);
+  return p.main.dataBox().Result.Caption();
+}
+
+TEST_F(UserRoads, TypedSnCurveGivesTheLifeOfTheRange) {
+  Program p;
+  ToTheInputView(p);
+  SetConstantAmplitudeRange(p, 200.0f);
+  TypeSnCurve(p, "60", "1E+6", "4");
+  EXPECT_EQ(p.state.materialData.Se, 120.0f) << "the amplitude is stored as a range";
+  EXPECT_EQ(p.state.materialData.SeFrom, 120.0f);
+  EXPECT_EQ(p.state.materialData.EnduranceCycles, 1000000);
+  EXPECT_EQ(p.state.materialData.SNExponent, 4.0f);
+  const std::string other = CalculatedLife(p);
+  EXPECT_NE(other, "Fatigue life:   1.768E+5 [cyc] ");
+
+  TypeSnCurve(p, "50", "2E+6", "3.5");
+  EXPECT_FALSE(p.main.dataBox().Result.Visible()) << "a changed input hides the life on show";
+  EXPECT_EQ(p.state.materialData.Se, 100.0f);
+  EXPECT_EQ(p.state.materialData.SeTo, 100.0f) << "Calculate takes the single Se as both ends";
+  EXPECT_EQ(CalculatedLife(p), "Fatigue life:   1.768E+5 [cyc] ");
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+}
+
+TEST_F(UserRoads, UnitsSwitchTheTextsAndKeepTheRecords) {
+  Program p;
+  ToTheInputView(p);
+  SetConstantAmplitudeRange(p, 200.0f);
+  TypeSnCurve(p, "50", "2E+6", "3.5");
+  const MaterialData material = p.state.materialData;
+  SnFramePanel& sn = p.main.snInputs();
+  MainMenus& menus = p.main.menus();
+  const Label& unitLabel = p.main.fatigueDb().Label28(0);
+
+  Choose(menus.mnu_US);
+  EXPECT_TRUE(menus.mnu_US.Checked());
+  EXPECT_FALSE(menus.mnu_SI.Checked());
+  EXPECT_EQ(unitLabel.Caption(), "[ksi]");
+  EXPECT_EQ(p.state.loadingUnits.LoadUnitBracket, "[ksi]");
+  EXPECT_EQ(p.state.materialData, material);
+  EXPECT_EQ(p.state.loadingData.StressRangeTo, 200.0f);
+  EXPECT_EQ(CalculatedLife(p), "Fatigue life:   1.768E+5 [cyc] ");
+  // A value typed now is read in ksi and kept in MPa.
+  Enter(sn.SNset(0), "10");
+  EXPECT_EQ(sn.SNset(0).Text(), "10.0");
+  EXPECT_NEAR(p.state.materialData.Se, 137.9f, 0.01f);
+
+  // "&Save Settings" keeps US for the next start.
+  Choose(menus.mnu_Settings_save);
+  {
+    Program next;
+    EXPECT_TRUE(next.main.menus().mnu_US.Checked());
+    EXPECT_EQ(next.state.unitSettings.StressUnit, "ksi");
+    EXPECT_EQ(next.main.fatigueDb().Label28(0).Caption(), "[ksi]");
+    EXPECT_TRUE(next.host.messages.empty()) << next.host.Transcript();
+  }
+
+  Choose(menus.mnu_SI);
+  EXPECT_TRUE(menus.mnu_SI.Checked());
+  EXPECT_EQ(unitLabel.Caption(), "[MPa]");
+  EXPECT_EQ(p.state.loadingUnits.LoadUnitBracket, "[MPa]");
+  EXPECT_NEAR(p.state.materialData.Se, 137.9f, 0.01f);
+  Enter(sn.SNset(0), "50");
+  EXPECT_EQ(p.state.materialData, material);
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+}
+
+TEST_F(UserRoads, SavedJobReopensEqualInAFreshWindow) {
+  const std::string path = (folder.path() / "road.sns").string();
+  std::string life;
+  ProgramState saved;
+  {
+    Program p;
+    ToTheInputView(p);
+    SetConstantAmplitudeRange(p, 200.0f);
+    TypeSnCurve(p, "50", "2E+6", "3.5");
+    Enter(p.main.snInputs().SNtht(0), "30");
+    Choose(p.main.menus().mnu_US);
+    life = CalculatedLife(p);
+    p.host.saveAnswers.push_back(path);
+    Choose(p.main.menus().mnu_start(1));
+    ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+    saved = p.state;
+  }
+  Program q;
+  q.host.openAnswers.push_back(path);
+  Choose(q.main.menus().mnu_start(0));
+  ASSERT_TRUE(q.host.messages.empty()) << q.host.Transcript();
+  EXPECT_FALSE(q.main.problemDefinition().frm_analysis.Visible());
+  EXPECT_TRUE(q.main.snInputs().frm_SN.IsShowing());
+  EXPECT_TRUE(q.main.menus().mnu_US.Checked());
+  EXPECT_FALSE(q.main.menus().mnu_SI.Checked());
+  EXPECT_EQ(q.state.unitSettings, saved.unitSettings);
+  EXPECT_EQ(q.state.materialData, saved.materialData);
+  EXPECT_EQ(q.state.loadingData.StressRangeTo, saved.loadingData.StressRangeTo);
+  EXPECT_EQ(q.state.analysisOptions.LoadingType, saved.analysisOptions.LoadingType);
+  EXPECT_EQ(q.state.analysisOptions.AnalysisMode, saved.analysisOptions.AnalysisMode);
+  EXPECT_EQ(q.state.componentData.Kt, saved.componentData.Kt);
+  EXPECT_EQ(q.state.componentData.Kf, saved.componentData.Kf);
+  // The user goes on from the opened job to the life.
+  EXPECT_EQ(CalculatedLife(q), life);
+  EXPECT_TRUE(q.host.messages.empty()) << q.host.Transcript();
+}
+
+// A database file of one batch with two sets, written in `folder` by the
+// program's own writer.
+void WriteSmallDatabase(const std::filesystem::path& folder) {
+  FatigueDatabase db;
+  db.FdbBatchName[1] = "Steels";
+  db.FdbSetCount[1] = 2;
+  const struct {
+    const char* name;
+    float se, m;
+  } sets[] = {{"S355", 50.0f, 3.5f}, {"S235", 80.0f, 4.0f}};
+  for (int j = 1; j <= 2; ++j) {
+    db.FdbSetName[1][j] = sets[j - 1].name;
+    db.FdbSe[1][j] = sets[j - 1].se;
+    db.FdbM[1][j] = sets[j - 1].m;
+    db.FdbNo[1][j] = 2000000;
+    db.FdbR[1][j] = -1.0f;
+    db.FdbPn[1][j] = 50.0f;
+    db.FdbSy[1][j] = 355.0f;
+    db.FdbSu[1][j] = 510.0f;
+  }
+  FatigueDbState st;
+  st.FatigueBatchCount = 1;
+  st.DatabaseDir = folder.string();
+  FakeHost host;
+  ASSERT_TRUE(WriteFatigueDatabase(db, st, host)) << host.Transcript();
+}
+
+TEST_F(UserRoads, DatabaseSetSelectedCalculatedAndItsEditsGuardedAtExit) {
+  const std::filesystem::path dbFolder = folder.path() / "materials";
+  std::filesystem::create_directory(dbFolder);
+  WriteSmallDatabase(dbFolder);
+
+  Program p;
+  ToTheInputView(p);
+  SetConstantAmplitudeRange(p, 200.0f);
+  MainMenus& menus = p.main.menus();
+  DataServicePanel& ds = p.main.dataService();
+  FatigueDbPanel& db = p.main.fatigueDb();
+
+  // "&Material Data...": the empty database offers reading; the user goes to
+  // the folder and opens the file there.
+  Choose(menus.mnu_fatigue);
+  ASSERT_TRUE(ds.frm_data_serv.IsShowing());
+  EXPECT_TRUE(ds.chk_Read_Dbase.Value());
+  ExpectStep(ds.cmd_data_next, "&Run", "Calculate fatigue life");
+  ds.Dir1.SetPath(dbFolder.string());
+  Press(ds.cmd_data_do);
+  ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  EXPECT_EQ(p.state.fatigueDbState.FatigueBatchCount, 1);
+
+  // Browsing: the batch is on show; the user picks the first set.
+  EXPECT_TRUE(ds.chk_Input_Dbase.Value()) << "a read database is offered for browsing";
+  Press(ds.cmd_data_do);
+  ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
+  EXPECT_EQ(db.Lab1_fatigue_DB.Caption(), "Steels");
+  EXPECT_EQ(db.Text2(0).Text(), "S355");
+  Press(db.Text3(0));
+  Press(db.cmd_fatigue_Db_OK);
+  EXPECT_FALSE(db.frm_Fatigue_Dbase.Visible());
+  EXPECT_EQ(p.state.materialData.MaterialSource, 1);
+  EXPECT_EQ(p.state.materialData.SeFrom, 100.0f) << "the set's amplitude becomes a range";
+  EXPECT_EQ(p.state.materialData.SNExponent, 3.5f);
+  EXPECT_EQ(p.state.jobTexts.MaterialName, "S355");
+
+  // Back in the input view, "&Calculate" gives the life of the set.
+  EXPECT_FALSE(ds.frm_data_serv.Visible());
+  Choose(menus.mnu_calculate);
+  EXPECT_EQ(p.main.dataBox().Result.Caption(), "Fatigue life:   1.768E+5 [cyc] ");
+  ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+
+  // The other set, and "&Run" of the data services straight to its life.
+  Choose(menus.mnu_fatigue);
+  Press(ds.cmd_data_do);
+  Press(db.Text3(1));
+  Press(db.cmd_fatigue_Db_OK);
+  EXPECT_EQ(p.state.jobTexts.MaterialName, "S235");
+  Choose(menus.mnu_fatigue);
+  ExpectStep(ds.cmd_data_next, "&Run", "Calculate fatigue life");
+  p.main.dataBox().Result.SetCaption("");
+  Press(ds.cmd_data_next);
+  EXPECT_FALSE(ds.frm_data_serv.Visible());
+  EXPECT_EQ(p.main.dataBox().Result.Caption(), "Fatigue life:   8.192E+5 [cyc] ");
+  ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+
+  // Typing an endurance limit gives up the set after a question.
+  SnFramePanel& sn = p.main.snInputs();
+  p.host.QueueAnswer(kAnswerYes);
+  Press(sn.SNset(0));
+  ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+  EXPECT_EQ(p.host.messages[0].title, " Fatigue Data");
+  sn.SNset(0).typeText("60");
+  sn.SNset(0).leave();
+  EXPECT_EQ(p.state.materialData.MaterialSource, 2);
+  EXPECT_EQ(p.state.materialData.Se, 120.0f);
+  EXPECT_EQ(p.state.jobTexts.MaterialName, "???");
+  EXPECT_EQ(p.main.dataBox().Materialt.Text(), "???");
+  p.host.messages.clear();
+
+  // An edit of the database in the table editor, then Exit: the question,
+  // Cancel keeps the program, OK ends it.
+  Choose(menus.mnu_fatigue);
+  Press(ds.chk_Edit_Dbase);
+  Press(ds.cmd_data_do);
+  ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing()) << p.host.Transcript();
+  p.host.messages.clear();
+  Enter(db.Text5(1), "4.5");
+  EXPECT_EQ(p.state.fatigueDatabase.FdbM[1][2], 4.5f);
+  EXPECT_EQ(p.state.fatigueDbState.FatigueDbModified, 1);
+  Press(db.cmd_Fatigue_Db_Cancel);
+
+  p.host.QueueAnswer(kAnswerCancel);
+  Choose(menus.mnu_start(2));
+  ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+  EXPECT_EQ(p.host.messages[0].text, "Changes in the Fatigue Database will be lost!  ");
+  EXPECT_EQ(p.host.messages[0].title, "Exit Program");
+  EXPECT_EQ(p.programEnds, 0);
+  EXPECT_TRUE(p.main.IsLoaded());
+
+  p.host.QueueAnswer(kAnswerOK);
+  Choose(menus.mnu_start(2));
+  EXPECT_EQ(p.host.messages.size(), 2u);
+  EXPECT_EQ(p.programEnds, 1);
+}
+
+// The road of the database test up to the chosen set `row` (0-based).
+void SelectDatabaseSet(Program& p, const std::filesystem::path& dbFolder, int row) {
+  DataServicePanel& ds = p.main.dataService();
+  FatigueDbPanel& db = p.main.fatigueDb();
+  Choose(p.main.menus().mnu_fatigue);
+  ds.Dir1.SetPath(dbFolder.string());
+  Press(ds.cmd_data_do);  // open
+  Press(ds.cmd_data_do);  // browse
+  Press(db.Text3(row));
+  Press(db.cmd_fatigue_Db_OK);
+}
+
+TEST_F(UserRoads, JobWithADatabaseSetReopensFromTheDatabase) {
+  const std::filesystem::path dbFolder = folder.path() / "materials";
+  std::filesystem::create_directory(dbFolder);
+  WriteSmallDatabase(dbFolder);
+  const std::string path = (folder.path() / "db_job.sns").string();
+  std::string life;
+  MaterialData material;
+  {
+    Program p;
+    ToTheInputView(p);
+    SetConstantAmplitudeRange(p, 250.0f);
+    SelectDatabaseSet(p, dbFolder, 1);
+    ASSERT_EQ(p.state.jobTexts.MaterialName, "S235");
+    life = CalculatedLife(p);
+    p.host.saveAnswers.push_back(path);
+    Choose(p.main.menus().mnu_start(1));
+    ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+    material = p.state.materialData;
+  }
+  // A fresh program started elsewhere: the job brings its database back.
+  std::filesystem::current_path(folder.path() / "..");
+  Program q;
+  q.host.openAnswers.push_back(path);
+  Choose(q.main.menus().mnu_start(0));
+  std::filesystem::current_path(folder.path());
+  ASSERT_TRUE(q.host.messages.empty()) << q.host.Transcript();
+  EXPECT_EQ(q.state.fatigueDbState.FatigueBatchCount, 1);
+  EXPECT_EQ(q.state.fatigueDatabase.FdbSetName[1][2], "S235");
+  EXPECT_EQ(q.state.jobTexts.MaterialName, "S235");
+  EXPECT_EQ(q.state.materialData, material);
+  EXPECT_EQ(CalculatedLife(q), life);
+  EXPECT_TRUE(q.host.messages.empty()) << q.host.Transcript();
+}
+
+TEST_F(UserRoads, CancelledExitLeavesAWorkingFrameInCharge) {
+  const std::filesystem::path dbFolder = folder.path() / "materials";
+  std::filesystem::create_directory(dbFolder);
+  WriteSmallDatabase(dbFolder);
+  Program p;
+  ToTheInputView(p);
+  SetConstantAmplitudeRange(p, 200.0f);
+  SelectDatabaseSet(p, dbFolder, 0);
+  CalculatedLife(p);  // the second window has been loaded
+  MainMenus& menus = p.main.menus();
+  FatigueDbPanel& db = p.main.fatigueDb();
+  Choose(menus.mnu_fatigue);
+  Press(p.main.dataService().chk_Edit_Dbase);
+  Press(p.main.dataService().cmd_data_do);
+  Enter(db.Text5(1), "4.5");
+  Press(db.cmd_Fatigue_Db_Cancel);
+  ASSERT_EQ(p.state.fatigueDbState.FatigueDbModified, 1);
+
+  // The colours frame is up; the user tries to leave and thinks better of it.
+  Choose(menus.mnu_settings);
+  ASSERT_TRUE(p.main.settings().frm_settings.IsShowing());
+  const int16_t gate = p.state.shellState.UiState;
+  const bool run = menus.mnu_Run.Enabled();
+  const bool calculate = menus.mnu_calculate.Enabled();
+  p.host.QueueAnswer(kAnswerCancel);
+  Choose(menus.mnu_start(2));
+  ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+  EXPECT_EQ(p.programEnds, 0);
+  EXPECT_TRUE(p.main.settings().frm_settings.IsShowing());
+  EXPECT_EQ(p.state.shellState.UiState, gate) << "the colours frame keeps the main view busy";
+  EXPECT_EQ(menus.mnu_Run.Enabled(), run);
+  EXPECT_EQ(menus.mnu_calculate.Enabled(), calculate);
+  EXPECT_FALSE(p.main.formShow().IsLoaded()) << "the second window is unloaded in any case";
+
+  // The colours frame's Cancel gives the main view back; the data services
+  // lead on to the life.
+  Press(p.main.settings().cmd_settings_cancel);
+  EXPECT_EQ(p.state.shellState.UiState, 1);
+  Choose(menus.mnu_fatigue);
+  p.main.dataBox().Result.SetCaption("");
+  Press(p.main.dataService().cmd_data_next);
+  EXPECT_EQ(p.main.dataBox().Result.Caption(), "Fatigue life:   1.768E+5 [cyc] ");
+}
+
+TEST_F(UserRoads, JobWhoseDatabaseIsGoneLeavesTheDatabaseInMemory) {
+  namespace fs = std::filesystem;
+  const fs::path gone = folder.path() / "gone";
+  const fs::path other = folder.path() / "other";
+  fs::create_directory(gone);
+  fs::create_directory(other);
+  WriteSmallDatabase(gone);
+  WriteSmallDatabase(other);
+  const std::string path = (folder.path() / "gone.sns").string();
+  {
+    Program p;
+    ToTheInputView(p);
+    SelectDatabaseSet(p, gone, 1);
+    p.host.saveAnswers.push_back(path);
+    Choose(p.main.menus().mnu_start(1));
+    ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  }
+  fs::remove(gone / "duvak.dat");
+
+  // Another run works with the database of another folder, then opens the
+  // job whose database is no longer there.
+  Program q;
+  ToTheInputView(q);
+  SelectDatabaseSet(q, other, 0);
+  const FatigueDatabase inMemory = q.state.fatigueDatabase;
+  const FatigueDbState before = q.state.fatigueDbState;
+  q.host.openAnswers.push_back(path);
+  Choose(q.main.menus().mnu_start(0));
+  ASSERT_FALSE(q.host.messages.empty());
+  EXPECT_EQ(q.host.messages.back().text, "Can't restore the Fatigue Data");
+  EXPECT_EQ(q.state.materialData.MaterialSource, 2);
+  EXPECT_EQ(q.state.materialData.SNExponent, 4.0f) << "the job's values stay as typed-in data";
+  // The database of the other folder is still the one in memory, with its
+  // count and folder; the user browses it and picks a set again.
+  EXPECT_EQ(q.state.fatigueDatabase, inMemory);
+  EXPECT_EQ(q.state.fatigueDbState.FatigueBatchCount, 1);
+  EXPECT_EQ(q.state.fatigueDbState.DatabaseDir, before.DatabaseDir);
+  Choose(q.main.menus().mnu_fatigue);
+  EXPECT_TRUE(q.main.dataService().chk_Input_Dbase.Enabled());
+  Press(q.main.dataService().chk_Input_Dbase);
+  Press(q.main.dataService().cmd_data_do);
+  Press(q.main.fatigueDb().Text3(0));
+  Press(q.main.fatigueDb().cmd_fatigue_Db_OK);
+  EXPECT_EQ(q.state.jobTexts.MaterialName, "S355");
+  EXPECT_EQ(q.state.materialData.SNExponent, 3.5f);
+}
+
+}  // namespace
