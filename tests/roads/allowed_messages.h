@@ -25,6 +25,9 @@ struct BeforeStep {
   bool editSelected = false;        // their "Edit" was selected
   bool fatigueService = false;      // they served the fatigue database
   std::string folderShown;          // their folder list's folder
+  std::string fatigueDbFolder;      // the folder of the material database in memory
+  bool fatigueDbLoaded = false;     // a material database is in memory
+  bool fatigueDbChanged = false;    // it was changed since it was read or saved
 };
 BeforeStep StateBeforeStep(FormMain& main);
 

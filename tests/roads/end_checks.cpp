@@ -1,5 +1,6 @@
 #include "roads/end_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -131,50 +132,37 @@ std::string Trimmed(std::string line) {
 }
 
 // A text on show as the user reads it: its words, whatever blanks lie
-// between them (where a caption places its value is the layout's matter).
+// between them and in whatever order a caption puts them ("Se = Min. 50.0
+// MPa" as drawn, "Min. Se = 50.0 MPa" as typed: where a caption places its
+// value is the layout's matter).
 std::string Words(const std::string& text) {
-  std::string words;
-  for (char c : text) {
-    if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
-      if (!words.empty() && words.back() != ' ') words += ' ';
-    } else {
-      words += c;
-    }
-  }
-  return Trimmed(words);
-}
-
-std::string ControlText(const Control& c) {
-  switch (c.Kind()) {
-    case ControlKind::Label: return static_cast<const Label&>(c).Caption();
-    case ControlKind::TextBox: return static_cast<const TextBox&>(c).Text();
-    case ControlKind::CommandButton: return static_cast<const CommandButton&>(c).Caption();
-    case ControlKind::OptionButton:
-      return static_cast<const OptionButton&>(c).Caption() + (static_cast<const OptionButton&>(c).Value() ? " (x)" : " ( )");
-    case ControlKind::CheckBox:
-      return static_cast<const CheckBox&>(c).Caption() + " [" + std::to_string(static_cast<const CheckBox&>(c).Value()) + "]";
-    case ControlKind::Frame: return static_cast<const Frame&>(c).Caption();
-    default: return "";
-  }
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  std::sort(words.begin(), words.end());
+  std::string joined;
+  for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;
+  return joined;
 }
 
 // The texts on show in the main window, each as its control's name and
 // text, with the window's caption and the unit menu's check marks.
-std::vector<std::string> ShownTexts(FormMain& main) {
+std::vector<std::string> ShownTexts(RoadUser& user) {
+  FormMain& main = user.Main();
   std::vector<std::string> texts{"caption: " + main.Caption()};
   for (const char* unit : {"mnu_SI", "mnu_US"})
     texts.push_back(std::string(unit) + (main.menu(unit).Checked() ? " checked" : " unchecked"));
   for (Control* c : main.Controls()) {
     if (!c->IsShowing() || !main.FramesInFront(c).empty()) continue;
-    const std::string text = Words(ControlText(*c));
+    const std::string text = Words(user.TextOf(*c));
     if (!text.empty()) texts.push_back(ElementName(c->Name(), c->Index()) + ": " + text);
   }
   return texts;
 }
 
-std::string Life(FormMain& main) {
-  const Label& life = main.dataBox().Result;
-  return life.IsShowing() ? life.Caption() : "";
+std::string Life(RoadUser& user) {
+  const Label& life = user.Main().dataBox().Result;
+  return life.IsShowing() ? user.TextOf(life) : "";
 }
 
 // Settles, then "&Calculate" with what follows: the simulation run where
@@ -203,8 +191,8 @@ Calculated CalculateAndRead(RoadRun& run, RoadUser& user, const std::string& tag
     Step back = Menu("mnu_back", Window::kSecond);
     run.Do(user, back);
   }
-  seen.life = Life(user.Main());
-  seen.texts = ShownTexts(user.Main());
+  seen.life = Life(user);
+  seen.texts = ShownTexts(user);
   return seen;
 }
 
@@ -335,6 +323,9 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
     retype.control = box->Name();
     retype.index = box->Index();
     retype.text = shown;
+    // A box whose value belongs to a database set asks whether the set is
+    // to be given up: kept, the box is not retyped.
+    retype.answers = {"No"};
     if (!run.Do(user, retype)) return std::nullopt;
     const std::vector<ShownMessage> after = user.Messages();
     // A job holding a value that its box refuses (the definition changed
@@ -370,7 +361,7 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
 
 }  // namespace
 
-std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made) {
+std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) {
   run.AtTheEnd();
   std::vector<Failure> found;
   // A failure of a step's own checks ends the checks; the others are noted
@@ -387,7 +378,8 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made) {
   if (!run.Do(made, save)) return ended();
   const std::string savedBytes = FileBytes(made.Folders().File("final.sns"));
   if (savedBytes.empty()) return ended();
-  if (auto f = ShownValues(run, made, "first")) found.push_back(*f);
+  if (which.shownValues)
+    if (auto f = ShownValues(run, made, "first")) found.push_back(*f);
   if (run.failure) return ended();
 
   // Opened in a program started anew.
@@ -408,11 +400,12 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made) {
     for (size_t i = 1; i < d.items.size(); ++i) what += "\n  and " + d.items[i];
     found.push_back(Failure{"resave", what, 0});
   }
-  if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
+  if (which.shownValues)
+    if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
   if (run.failure) return ended();
 
   // Opened again in the program that made it.
-  if (!saved.viewUp) return ended();
+  if (!saved.viewUp || !which.sameProgram) return ended();
   Settle(run, made);
   Step reopen = FileStep(Act::kOpenJob, "final.sns");
   if (!run.Do(made, reopen)) return ended();

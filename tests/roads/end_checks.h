@@ -24,7 +24,15 @@ namespace roads {
 class RoadRun;
 class RoadUser;
 
+// Which of the checks run: through real input only "reopen" and "resave"
+// (the user of a program that has ended cannot go back to it; the boxes'
+// check is done on the same roads headless).
+struct EndChecks {
+  bool shownValues = true;
+  bool sameProgram = true;
+};
+
 // Every check that failed, the first first (none: the road passed).
-std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made);
+std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which = {});
 
 }  // namespace roads

@@ -27,7 +27,7 @@ int RecordedChoices::Answer(const FakeHost::Message& m, Step& step, size_t nth) 
 }
 
 int RecordedChoices::Popup(const std::vector<PopupMenuItem>& items, Step& step) {
-  if (step.popup.empty()) return -1;
+  if (step.popup.empty() || step.popup == kNoChoice) return -1;
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i].visible && items[i].enabled && !items[i].separator && items[i].caption == step.popup)
       return static_cast<int>(i);
@@ -44,6 +44,20 @@ HeadlessUser::HeadlessUser(const RoadFolders& folders)
 HeadlessUser::~HeadlessUser() = default;
 
 std::unique_ptr<RoadUser> HeadlessUser::StartAnew() { return std::make_unique<HeadlessUser>(folders_); }
+
+std::string HeadlessUser::TextOf(const Control& c) {
+  switch (c.Kind()) {
+    case ControlKind::Label: return static_cast<const Label&>(c).Caption();
+    case ControlKind::TextBox: return static_cast<const TextBox&>(c).Text();
+    case ControlKind::CommandButton: return static_cast<const CommandButton&>(c).Caption();
+    case ControlKind::OptionButton:
+      return static_cast<const OptionButton&>(c).Caption() + (static_cast<const OptionButton&>(c).Value() ? " (x)" : " ( )");
+    case ControlKind::CheckBox:
+      return static_cast<const CheckBox&>(c).Caption() + " [" + std::to_string(static_cast<const CheckBox&>(c).Value()) + "]";
+    case ControlKind::Frame: return static_cast<const Frame&>(c).Caption();
+    default: return "";
+  }
+}
 
 std::vector<ShownMessage> HeadlessUser::Messages() {
   std::vector<ShownMessage> shown;

@@ -49,6 +49,7 @@ class HeadlessUser : public RoadUser {
   ProgramState& State() override { return program_->state; }
   const RoadFolders& Folders() const override { return folders_; }
   bool Perform(Step& step) override;
+  std::string TextOf(const Control& c) override;
   std::vector<ShownMessage> Messages() override;
   std::unique_ptr<RoadUser> StartAnew() override;
 

@@ -28,6 +28,8 @@ enum class Act {
 // The window a step acts in.
 enum class Window { kMain, kSecond };
 
+inline constexpr const char* kNoChoice = "-";
+
 struct Step {
   Act act = Act::kClick;
   Window window = Window::kMain;
@@ -37,7 +39,8 @@ struct Step {
   // Typed text, the folder (relative to the road's folder: "alpha", "." for
   // the road's own folder) or the job file's name.
   std::string text;
-  // The popup menu item chosen ("" none).
+  // The popup menu item chosen; kNoChoice where a popup came up and was
+  // closed without a choice, "" where none came up.
   std::string popup;
   // Answers to the message boxes that ask a question, in the order they come
   // ("Yes", "No", "OK", "Cancel", ...); a question beyond them gets its

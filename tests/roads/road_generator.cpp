@@ -61,7 +61,10 @@ int RoadGenerator::Popup(const std::vector<PopupMenuItem>& items, Step& step) {
   std::vector<size_t> choosable;
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i].visible && items[i].enabled && !items[i].separator) choosable.push_back(i);
-  if (choosable.empty() || rng_.Chance(kNoPopupChoiceShare)) return -1;
+  if (choosable.empty() || rng_.Chance(kNoPopupChoiceShare)) {
+    step.popup = kNoChoice;
+    return -1;
+  }
   const size_t chosen = choosable[rng_.Below(choosable.size())];
   step.popup = items[chosen].caption;
   return static_cast<int>(chosen);

@@ -6,14 +6,18 @@
 // road (end_checks.h).
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "roads/end_checks.h"
 #include "roads/road.h"
 #include "roads/road_failure.h"
 
 namespace roads {
 
+class RoadFolders;
 class RoadUser;
 
 class RoadRun {
@@ -60,5 +64,10 @@ RoadOutcome MakeRoad(uint64_t seed, RoadLength length = {});
 // A road done again as it stands (a step not within reach is skipped), with
 // the same checks.
 RoadOutcome ReplayRoad(const Road& road);
+
+// The same for a road done by another user (real input): `start` makes
+// that user's program in the road's folders.
+RoadOutcome ReplayRoad(const Road& road, const std::function<std::unique_ptr<RoadUser>(const RoadFolders&)>& start,
+                       const EndChecks& which);
 
 }  // namespace roads

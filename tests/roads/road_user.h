@@ -11,6 +11,7 @@
 
 #include "roads/road.h"
 
+class Control;
 class FormMain;
 struct ProgramState;
 
@@ -37,6 +38,13 @@ class RoadUser {
   // Does the step where its control or menu item is within reach now, the
   // questions answered as the step says; false (nothing done) otherwise.
   virtual bool Perform(Step& step) = 0;
+  // The text a control shows (a caption, a box's text; an option's or a
+  // check box's value with it); "" for a control without one.
+  virtual std::string TextOf(const Control& c) = 0;
+  // What went wrong with the steps done since the last call, "" nothing: a
+  // step that the user could not do as the road recorded it (through real
+  // input: a control that no click reaches, a message box that did not come).
+  virtual std::string TakeProblem() { return ""; }
   // Every message box that came up so far, in order.
   virtual std::vector<ShownMessage> Messages() = 0;
   // A new run of the program in the same folders (the databases, the jobs

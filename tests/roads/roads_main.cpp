@@ -1,6 +1,7 @@
 // The roads runner (scripts/roads): runs N generated user roads from a seed
 // on every core and reports the failing ones shortened.
-//   roads [N] [seed] [--jobs J] [--shorten-all] [--no-shortening] [--road-seconds S]
+//   roads [N] [seed] [--jobs J] [--shorten-per-kind K | --shorten-all | --no-shortening]
+//         [--road-seconds S]
 // A seed left out is drawn at random (and printed). The workers are this
 // executable started again with --run or --shorten (runner/worker.h).
 
@@ -51,10 +52,12 @@ int main(int argc, char** argv) {
     if (a == "--jobs" && i + 1 < argc) o.jobs = std::max(1, std::atoi(argv[++i]));
     else if (a == "--shorten-all") o.shortenPerCheck = -1;
     else if (a == "--no-shortening") o.shortenPerCheck = 0;
+    else if (a == "--shorten-per-kind" && i + 1 < argc) o.shortenPerCheck = std::max(0, std::atoi(argv[++i]));
     else if (a == "--road-seconds" && i + 1 < argc) o.roadSeconds = std::max(1, std::atoi(argv[++i]));
     else if (!a.empty() && a[0] != '-') plain.push_back(a);
     else {
-      std::cerr << "usage: roads [N] [seed] [--jobs J] [--shorten-all] [--no-shortening] [--road-seconds S]\n";
+      std::cerr << "usage: roads [N] [seed] [--jobs J] [--shorten-per-kind K | --shorten-all | --no-shortening]"
+                   " [--road-seconds S]\n";
       return 2;
     }
   }

@@ -86,6 +86,7 @@ class Pool {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::cerr << "\n";
     ShortenFailures();
+    std::cerr << "\n";
     Report(seconds);
     for (const auto& [seed, r] : roads_)
       if (r.failed) return 1;
@@ -123,7 +124,11 @@ class Pool {
       chosen.push_back(seed);
     }
     if (chosen.empty()) return;
-    std::cerr << "shortening " << chosen.size() << " failing roads ...\n";
+    std::cerr << "shortening " << chosen.size() << " failing roads"
+              << (o_.shortenPerCheck < 0 ? std::string()
+                                         : " (at most " + std::to_string(o_.shortenPerCheck) +
+                                               " of each kind; --shorten-all shortens every one)")
+              << "\n";
     const size_t jobs = std::min(chosen.size(), static_cast<size_t>(o_.jobs));
     workers_.clear();
     for (size_t k = 0; k < jobs; ++k) {
@@ -256,10 +261,21 @@ class Pool {
   }
 
   void Progress() {
-    if (shortening_) return;
+    const auto now = Clock::now();
+    if (now - shown_ < std::chrono::seconds(1)) return;
+    shown_ = now;
+    if (shortening_) {
+      int done = 0;
+      for (const auto& [seed, r] : roads_) done += r.shortened ? 1 : 0;
+      std::cerr << "\rshortened " << done << "   " << std::flush;
+      return;
+    }
     int failed = 0;
     for (const auto& [seed, r] : roads_) failed += r.failed ? 1 : 0;
-    std::cerr << "\rroads " << ended_ << "/" << o_.count << ", failed " << failed << "   " << std::flush;
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    const long left = ended_ ? static_cast<long>(seconds / ended_ * (static_cast<double>(o_.count) - ended_)) : 0;
+    std::cerr << "\rroads " << ended_ << "/" << o_.count << ", failed " << failed << ", " << static_cast<long>(seconds)
+              << " s, about " << left << " s to go   " << std::flush;
   }
 
   void Report(double seconds) {
@@ -308,6 +324,7 @@ class Pool {
   std::vector<Worker> workers_;
   std::map<uint64_t, RoadRecord> roads_;
   int ended_ = 0;
+  Clock::time_point start_ = Clock::now(), shown_{};
   std::map<std::string, int> profile_;  // roads whose job ended so, by word
   bool shortening_ = false;
 };

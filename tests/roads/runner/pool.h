@@ -13,10 +13,10 @@ namespace roads {
 
 struct PoolOptions {
   std::string self;        // the runner's own executable, started as the workers
-  uint64_t count = 100;    // roads
+  uint64_t count = 1000;   // roads
   uint64_t seed = 1;       // the first road's seed
   int jobs = 1;            // workers
-  int shortenPerCheck = 3; // failing roads shortened for each check (-1 every one)
+  int shortenPerCheck = 3; // failing roads shortened for each kind of failure (-1 every one)
   int roadSeconds = 300;   // a road that takes longer hangs
 };
 
