@@ -261,6 +261,13 @@ void User::Queue(std::string kind, std::string what, std::function<void(QWidget*
   queue_.push_back({std::move(kind), std::move(what), std::move(act)});
 }
 
+std::vector<std::string> User::DropAnswers() {
+  std::vector<std::string> dropped;
+  for (const Answer& a : queue_) dropped.push_back(a.kind + ", " + a.what);
+  queue_.clear();
+  return dropped;
+}
+
 std::vector<Shown> User::Messages() const {
   std::vector<Shown> out;
   for (const Shown& s : shown)

@@ -146,6 +146,9 @@ class User : public QObject {
   void PressButton(QWidget* window, const std::string& button);
   // Whether every queued answer has been used.
   bool AllAnswered() const { return queue_.empty(); }
+  // The answers queued that nothing came up for, dropped (a road done
+  // again answers what its step brought up when it was made).
+  std::vector<std::string> DropAnswers();
 
   // Everything that came up, in order. When one test starts the program a
   // second time, the user of the program started last answers: an earlier

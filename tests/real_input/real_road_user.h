@@ -1,0 +1,44 @@
+#pragma once
+
+// The user of a generated road at the real program: each step of the road
+// (made headless, tests/roads) done by real input through the harness's
+// User, the message boxes, popup menus, file dialogs and the
+// random-variable dialog answered as the road recorded them. What the
+// program shows is read from its widgets.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "real_input/real_user.h"
+#include "roads/road_user.h"
+
+namespace real_input {
+
+class RealRoadUser : public roads::RoadUser {
+ public:
+  // The program, started in a folder of its own among the road's folders.
+  RealRoadUser(const roads::RoadFolders& folders, const std::string& tag);
+  ~RealRoadUser() override;
+
+  FormMain& Main() override { return program_->main; }
+  ProgramState& State() override { return program_->state; }
+  const roads::RoadFolders& Folders() const override { return folders_; }
+  bool Perform(roads::Step& step) override;
+  std::string TextOf(const Control& c) override;
+  std::vector<roads::ShownMessage> Messages() override;
+  std::string TakeProblem() override;
+  // Ends this program first: the user answers the windows of the program
+  // started last.
+  std::unique_ptr<roads::RoadUser> StartAnew() override;
+
+ private:
+  void Do(roads::Step& step);
+  void QueueAnswers(roads::Step& step);
+
+  const roads::RoadFolders& folders_;
+  std::unique_ptr<RealProgram> program_;
+  std::string problem_;
+};
+
+}  // namespace real_input

@@ -1,0 +1,172 @@
+#include "roads/allowed_messages.h"
+
+#include <filesystem>
+
+#include "material/ui/data_service_panel.h"
+#include "material/ui/fatigue_db_panel.h"
+#include "program_state.h"
+#include "roads/road_user.h"
+#include "shell/ui/form_main.h"
+
+namespace roads {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// When a message may come.
+enum class When {
+  kValueChecked,    // a value typed, its box left, or the values checked by Calculate or the definition's Run/OK
+  kCalculate,       // "&Calculate" (or Run on the problem definition)
+  kSimulation,      // the simulation options' OK
+  kReadWithout,     // the data services' Open in a folder without that database's file
+  kEditOverFile,    // the data services' Edit in a folder that holds a material database
+  kEditorLeft,      // the fatigue database frame was up: the new set typed there may be given up
+  kSelect,          // the loading database browser's Select
+  kBoxEntered,      // a box entered to type into it: typed into, clicked, or its label clicked
+  kEditElsewhere,   // the data services' Edit with another folder on show than the material database's
+  kChangesLost,     // the changed material database would be replaced: Open, Edit anew, a job opened
+  kDeleteSet,       // the browser's Delete
+  kPopupChoice,     // a choice in a popup menu
+  kDefinition,      // the problem definition's Next or OK
+};
+
+struct Rule {
+  const char* id;
+  const char* title;  // "" any
+  const char* text;   // the text begins with it
+  When when;
+};
+
+const Rule kRules[] = {
+    {"refused value", "", "Sorry, Data Incorrect!", When::kValueChecked},
+    {"no mean stress effect for a negative mean", "Mean Stress Effect", "Sorry, No mean stress effect for Sm < 0.",
+     When::kValueChecked},
+    {"local stress above Su", "Loading Data", "Attention! Local stress, Smax > Su. - Neglect?", When::kCalculate},
+    {"immediate crack", "Loading Data", "Immidiate crack! (Nominal stress, Smax > Su)", When::kCalculate},
+    {"nominal stress above Su", "Damage Calculation", "Nominal stress exceeds Su! Can't continue...", When::kCalculate},
+    {"simulation without a random variable", "MCS Simulation", "Sorry, Insufficient number of random variables.",
+     When::kSimulation},
+    {"simulation summary", "MCS Simulation Results", " - No of Simulations:", When::kSimulation},
+    {"no loading database in the folder", "Loading Database", "File not found", When::kReadWithout},
+    {"no material database in the folder", "Material Database", "File not found", When::kReadWithout},
+    {"overwrite question", "Material Database", "Material Database already exists. Overwrite?", When::kEditOverFile},
+    {"new set given up", "Fatifue Data", "Wuold you like to abandon the new data set?", When::kEditorLeft},
+    {"a bound of the scatter refused", "Truncate Distribution", "X", When::kValueChecked},
+    {"a batch that the loading type cannot use", "Current Data Batch", "Sorry, the data is incomplete!", When::kSelect},
+    {"the database set given up for typed values", "Fatigue Data", "Would you like to abandon the data batch",
+     When::kBoxEntered},
+    {"the database batch given up for typed values", "Loading Data", "Would you like to abandon the data batch",
+     When::kBoxEntered},
+    {"a refused sample size", "Number of Simulations", "Sorry, Data is Incorrect!", When::kValueChecked},
+    {"a database read elsewhere is edited only after its save", "Material Database",
+     "Sorry, first you have to save the Database.", When::kEditElsewhere},
+    {"changes of the material database lost", "", "Changes in Fatigue Database will be lost.", When::kChangesLost},
+    {"a set deleted", "Material Database", "Delete the Marked Data Set?", When::kDeleteSet},
+    {"a batch's constant amplitude in other units", "Stress / Strain Change", "The current Data Batch cannot be converted.",
+     When::kPopupChoice},
+    {"no master curve over the load level for Weibull or log-normal", "Loading Data",
+     "Master Curve cannot be determined for Load parameter if Weibull or Log-normal distribution is selected.",
+     When::kBoxEntered},
+    {"no master curve over the load level for Weibull or log-normal", "Loading Data",
+     "Master Curve cannot be determined for Load parameter if Weibull or Log-normal distribution is selected.",
+     When::kPopupChoice},
+    {"a distribution asked of a batch without one", "Loading Data", "Sorry, There is no Distribution in the Data Batch!",
+     When::kDefinition},
+};
+
+// Titles are compared without the blanks around them.
+std::string Trimmed(const std::string& t) {
+  const size_t first = t.find_first_not_of(' ');
+  return first == std::string::npos ? "" : t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) || fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+}
+
+bool Clicked(const Step& step, const char* control, int index = -1) {
+  return step.act == Act::kClick && step.control == control && step.index == index;
+}
+
+// The commands that check the job's values: Calculate, and the step
+// buttons of the problem definition and the data services (their "&Run"
+// calculates, their "&Next" checks the inputs on the way).
+bool Calculates(const Step& step) {
+  return (step.act == Act::kMenu && step.control == "mnu_calculate") || Clicked(step, "Cmd_analysis_next") ||
+         Clicked(step, "cmd_analysis_done") || Clicked(step, "cmd_data_next");
+}
+
+// A value typed in the step or in the modal window it opened.
+bool Types(const Step& step) {
+  if (step.act == Act::kType) return true;
+  for (const Step& inner : step.inner)
+    if (Types(inner)) return true;
+  return false;
+}
+
+bool Holds(When when, const Step& step, const BeforeStep& before) {
+  switch (when) {
+    case When::kValueChecked:
+      return Types(step) || before.boxHadFocus || Calculates(step) || Clicked(step, "cmd_MCS_opt", 0);
+    case When::kCalculate:
+      return Calculates(step);
+    case When::kSimulation:
+      return Clicked(step, "cmd_MCS_opt", 0);
+    case When::kReadWithout: {
+      const char* file = before.fatigueService ? "duvak.dat" : "duvdt.dat";
+      return Clicked(step, "cmd_data_do") && before.readSelected && !fs::exists(fs::path(before.folderShown) / file);
+    }
+    case When::kEditOverFile:
+      return Clicked(step, "cmd_data_do") && before.editSelected && before.fatigueService &&
+             fs::exists(fs::path(before.folderShown) / "duvak.dat");
+    case When::kEditorLeft:
+      return before.fatigueEditorUp;
+    case When::kSelect:
+      return Clicked(step, "Cmd_Load_Db_OK");
+    case When::kEditElsewhere:
+      return Clicked(step, "cmd_data_do") && before.editSelected && before.fatigueService && before.fatigueDbLoaded &&
+             !SameFolder(before.folderShown, before.fatigueDbFolder);
+    case When::kChangesLost:
+      return before.fatigueDbChanged && (Clicked(step, "cmd_data_do") || step.act == Act::kOpenJob);
+    case When::kDeleteSet:
+      return Clicked(step, "cmd_Fatigue_Db_Del");
+    case When::kPopupChoice:
+      return step.act == Act::kRightClick && !step.popup.empty() && step.popup != kNoChoice;
+    case When::kDefinition:
+      return Clicked(step, "Cmd_analysis_next") || Clicked(step, "cmd_analysis_done");
+    case When::kBoxEntered:
+      return step.act == Act::kType || step.act == Act::kClick;
+  }
+  return false;
+}
+
+}  // namespace
+
+BeforeStep StateBeforeStep(FormMain& main) {
+  BeforeStep b;
+  b.boxHadFocus = dynamic_cast<TextBox*>(main.ActiveControl()) != nullptr;
+  b.fatigueEditorUp = main.fatigueDb().frm_Fatigue_Dbase.IsShowing();
+  DataServicePanel& ds = main.dataService();
+  b.readSelected = ds.chk_Read_Dbase.Value();
+  b.editSelected = ds.chk_Edit_Dbase.Value();
+  b.fatigueService = main.state().fatigueDbState.DataServiceMode == 2;
+  b.folderShown = ds.Dir1.Path();
+  const FatigueDbState& st = main.state().fatigueDbState;
+  b.fatigueDbFolder = st.DataDirectory[2];
+  b.fatigueDbLoaded = st.FatigueBatchCount > 0;
+  b.fatigueDbChanged = st.FatigueDbModified != 0;
+  return b;
+}
+
+std::string AllowingRule(const Step& step, const BeforeStep& before, const ShownMessage& m) {
+  for (const Rule& r : kRules) {
+    if (*r.title && Trimmed(m.title) != r.title) continue;
+    if (m.text.rfind(r.text, 0) != 0) continue;
+    if (Holds(r.when, step, before)) return r.id;
+  }
+  return "";
+}
+
+}  // namespace roads

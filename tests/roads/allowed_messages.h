@@ -1,0 +1,37 @@
+#pragma once
+
+// The message boxes that a step may bring up, as narrow as the roads allow:
+// a value refused where a value is checked (typed into its box, its box
+// left, or the values checked by a command that calculates), a question or
+// report of the command the step gave, where the command asks or reports
+// it. Anything else that comes up during a road is a fault (the check
+// "message").
+
+#include <string>
+
+#include "roads/road.h"
+
+class FormMain;
+
+namespace roads {
+
+struct ShownMessage;
+
+// What the program was like before the step, as far as the rules ask.
+struct BeforeStep {
+  bool boxHadFocus = false;         // a text box had the keyboard focus
+  bool fatigueEditorUp = false;     // the fatigue database frame was on show
+  bool readSelected = false;        // the data services' "Open" was selected
+  bool editSelected = false;        // their "Edit" was selected
+  bool fatigueService = false;      // they served the fatigue database
+  std::string folderShown;          // their folder list's folder
+  std::string fatigueDbFolder;      // the folder of the material database in memory
+  bool fatigueDbLoaded = false;     // a material database is in memory
+  bool fatigueDbChanged = false;    // it was changed since it was read or saved
+};
+BeforeStep StateBeforeStep(FormMain& main);
+
+// The rule that allows `m` during `step`, "" where none does.
+std::string AllowingRule(const Step& step, const BeforeStep& before, const ShownMessage& m);
+
+}  // namespace roads

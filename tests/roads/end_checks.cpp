@@ -1,0 +1,419 @@
+#include "roads/end_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "component/ui/data_box_panel.h"
+#include "engine/ui/problem_definition_panel.h"
+#include "loading/ui/loading_db_panel.h"
+#include "material/ui/data_service_panel.h"
+#include "material/ui/fatigue_db_panel.h"
+#include "material/ui/sn_frame_panel.h"
+#include "montecarlo/ui/mcs_options_panel.h"
+#include "program_state.h"
+#include "roads/job_values.h"
+#include "roads/reach.h"
+#include "roads/road_folders.h"
+#include "roads/road_run.h"
+#include "roads/road_user.h"
+#include "roads/value_grids.h"
+#include "shell/ui/about_frame_panel.h"
+#include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
+#include "shell/ui/main_menus.h"
+#include "shell/ui/settings_frame_panel.h"
+#include "support/scoped_folder.h"
+
+namespace roads {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Step Click(const std::string& control, int index = -1, Window window = Window::kMain) {
+  Step s;
+  s.act = Act::kClick;
+  s.window = window;
+  s.control = control;
+  s.index = index;
+  return s;
+}
+
+Step Menu(const std::string& item, Window window = Window::kMain) {
+  Step s;
+  s.act = Act::kMenu;
+  s.window = window;
+  s.control = item;
+  return s;
+}
+
+Step FileStep(Act act, const std::string& file, Window window = Window::kMain) {
+  Step s;
+  s.act = act;
+  s.window = window;
+  s.text = file;
+  return s;
+}
+
+// The frames that may be up at the end of a road, each with the button that
+// closes it, in the order they lie over each other.
+struct Closer {
+  const char* frame;
+  Step close;
+};
+
+const std::vector<Closer>& Closers() {
+  static const std::vector<Closer> closers = {
+      {"frm_about", Click("cmd_about")},
+      {"Frm_MCS_opt", Click("cmd_MCS_opt", 1)},
+      {"frm_Fatigue_Dbase", Click("cmd_Fatigue_Db_Cancel")},
+      {"frm_Load_Dbase", Click("Cmd_Load_Db_Cancel")},
+      {"frm_data_serv", Click("cmd_data_cancel")},
+      {"frm_settings", Click("cmd_settings_cancel")},
+      {"frm_analysis", Click("cmd_analysis_cancel")},
+  };
+  return closers;
+}
+
+// The input view up, idle, no frame over it and no box being edited.
+bool InputViewUp(RoadUser& user) {
+  FormMain& main = user.Main();
+  if (WorkingWindow(main) != Working::kMain || !main.snInputs().frm_SN.IsShowing() || user.State().shellState.UiState != 1)
+    return false;
+  for (const Closer& c : Closers())
+    if (main.Find(c.frame)->IsShowing()) return false;
+  return dynamic_cast<TextBox*>(main.ActiveControl()) == nullptr;
+}
+
+// Leads the program to its input view, idle; false where it cannot (a job
+// whose loading is not ready keeps "&Run" off) or a step's check failed.
+bool Settle(RoadRun& run, RoadUser& user) {
+  for (int tries = 0; tries < 16; ++tries) {
+    if (run.failure) return false;
+    if (InputViewUp(user)) return true;
+    Step leave;
+    leave.act = Act::kLeave;
+    if (run.Do(user, leave) && dynamic_cast<TextBox*>(user.Main().ActiveControl()) == nullptr) continue;
+    Step back = Menu("mnu_back", Window::kSecond);
+    if (run.Do(user, back)) continue;
+    bool closed = false;
+    for (const Closer& c : Closers()) {
+      if (!user.Main().Find(c.frame)->IsShowing()) continue;
+      Step close = c.close;
+      if ((closed = run.Do(user, close))) break;
+    }
+    if (closed) continue;
+    Step view = Menu("mnu_calculations");
+    if (!run.Do(user, view)) break;
+  }
+  return false;
+}
+
+// What the user reads of a calculated job.
+struct Calculated {
+  bool viewUp = false;      // the input view could be reached
+  bool calculable = false;
+  std::string life;                   // the life label on show ("" none)
+  std::vector<std::string> messages;  // what Calculate brought up
+  bool randomStart = false;           // the simulation started at random
+  std::string report;                 // the summary report's bytes
+  std::vector<std::string> texts;     // the texts on show in the main window
+};
+
+// Blanks at the end of a line are not seen: lines are compared without them.
+std::string Trimmed(std::string line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+// A text on show as the user reads it: its words, whatever blanks lie
+// between them and in whatever order a caption puts them ("Se = Min. 50.0
+// MPa" as drawn, "Min. Se = 50.0 MPa" as typed: where a caption places its
+// value is the layout's matter).
+std::string Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  std::sort(words.begin(), words.end());
+  std::string joined;
+  for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;
+  return joined;
+}
+
+// The texts on show in the main window, each as its control's name and
+// text, with the window's caption and the unit menu's check marks.
+std::vector<std::string> ShownTexts(RoadUser& user) {
+  FormMain& main = user.Main();
+  std::vector<std::string> texts{"caption: " + main.Caption()};
+  for (const char* unit : {"mnu_SI", "mnu_US"})
+    texts.push_back(std::string(unit) + (main.menu(unit).Checked() ? " checked" : " unchecked"));
+  for (Control* c : main.Controls()) {
+    if (!c->IsShowing() || !main.FramesInFront(c).empty()) continue;
+    const std::string text = Words(user.TextOf(*c));
+    if (!text.empty()) texts.push_back(ElementName(c->Name(), c->Index()) + ": " + text);
+  }
+  return texts;
+}
+
+std::string Life(RoadUser& user) {
+  const Label& life = user.Main().dataBox().Result;
+  return life.IsShowing() ? user.TextOf(life) : "";
+}
+
+// Settles, then "&Calculate" with what follows: the simulation run where
+// the job is probabilistic (the summary it shows, the results view's
+// report, back to the main window), or the life and the summary report.
+// `tag` names the report's file.
+Calculated CalculateAndRead(RoadRun& run, RoadUser& user, const std::string& tag) {
+  Calculated seen;
+  if (!(seen.viewUp = Settle(run, user))) return seen;
+  const size_t before = user.Messages().size();
+  Step calculate = Menu("mnu_calculate");
+  seen.calculable = run.Do(user, calculate);
+  McsOptionsPanel& options = user.Main().mcsOptions();
+  if (seen.calculable && options.Frm_MCS_opt.IsShowing()) {
+    seen.randomStart = user.State().mcsSettings.RandomStart != 0;
+    Step ok = Click("cmd_MCS_opt", 0);
+    run.Do(user, ok);
+  }
+  const std::vector<ShownMessage> shown = user.Messages();
+  for (size_t i = before; i < shown.size(); ++i) seen.messages.push_back(shown[i].title + ": " + shown[i].text);
+  const std::string report = tag + "_report.txt";
+  const bool second = WorkingWindow(user.Main()) == Working::kSecond;
+  Step print = FileStep(Act::kReport, report, second ? Window::kSecond : Window::kMain);
+  if (run.Do(user, print)) seen.report = FileBytes(user.Folders().File(report));
+  if (second) {
+    Step back = Menu("mnu_back", Window::kSecond);
+    run.Do(user, back);
+  }
+  seen.life = Life(user);
+  seen.texts = ShownTexts(user);
+  return seen;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string t;
+  for (const std::string& l : lines) t += "\n      " + l;
+  return t;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(Trimmed(line));
+  return lines;
+}
+
+// The first difference between two calculations, "" where none.
+// Two lines read alike: the same words, and numbers that differ by no more
+// than the job file's Singles keep (seven digits: a value typed in ksi or
+// inches and held in MPa or mm comes back from the file within them).
+constexpr double kFileDigits = 5e-7;
+
+bool Alike(const std::string& x, const std::string& y) {
+  if (x == y) return true;
+  std::istringstream a(x), b(y);
+  std::string u, v;
+  while (true) {
+    const bool more = static_cast<bool>(a >> u);
+    if (more != static_cast<bool>(b >> v)) return false;
+    if (!more) return true;
+    if (u == v) continue;
+    char* endU = nullptr;
+    char* endV = nullptr;
+    const double p = std::strtod(u.c_str(), &endU), q = std::strtod(v.c_str(), &endV);
+    if (*endU || *endV || endU == u.c_str() || endV == v.c_str()) return false;
+    if (std::fabs(p - q) > kFileDigits * 10 * std::max(std::fabs(p), std::fabs(q))) return false;
+  }
+}
+
+bool AlikeLines(const std::vector<std::string>& x, const std::vector<std::string>& y) {
+  if (x.size() != y.size()) return false;
+  for (size_t i = 0; i < x.size(); ++i)
+    if (!Alike(x[i], y[i])) return false;
+  return true;
+}
+
+// Every difference between two calculations, the first first; "" where none.
+std::string Difference(const Calculated& a, const Calculated& b, const char* aName, const char* bName) {
+  std::ostringstream os;
+  // A job whose input view the road could not reach is compared by its file only.
+  if (!a.viewUp) return "";
+  if (!b.viewUp) return std::string(bName) + ": the input view cannot be reached";
+  auto differs = [&](const std::string& what, const std::string& x, const std::string& y) {
+    if (os.tellp() > 0) os << "\n";
+    os << what << ":\n    " << aName << ": " << x << "\n    " << bName << ": " << y;
+  };
+  // A job that the first could not calculate (a refused value left "&Run"
+  // off) is compared by what is on show only.
+  const bool both = a.calculable && b.calculable;
+  if (a.calculable && !b.calculable) differs("Calculate", "on", "off");
+  if (both && a.life != b.life) differs("the life on show", "\"" + a.life + "\"", "\"" + b.life + "\"");
+  // A simulation with a random start gives other lives every time.
+  const bool repeatable = both && !a.randomStart && !b.randomStart;
+  if (repeatable && !AlikeLines(a.messages, b.messages))
+    differs("what Calculate brought up", Lines(a.messages), Lines(b.messages));
+  if (repeatable) {
+    const std::vector<std::string> x = LinesOf(a.report), y = LinesOf(b.report);
+    int shown = 0;
+    for (size_t n = 0; n < std::max(x.size(), y.size()) && shown < 6; ++n) {
+      const std::string u = n < x.size() ? x[n] : "(none)", v = n < y.size() ? y[n] : "(none)";
+      if (Alike(u, v)) continue;
+      differs("the summary report, line " + std::to_string(n + 1), u, v);
+      ++shown;
+    }
+  }
+  if (a.calculable == b.calculable && !AlikeLines(a.texts, b.texts)) {
+    std::vector<std::string> onlyA, onlyB;
+    for (const std::string& t : a.texts)
+      if (std::find(b.texts.begin(), b.texts.end(), t) == b.texts.end()) onlyA.push_back(t);
+    for (const std::string& t : b.texts)
+      if (std::find(a.texts.begin(), a.texts.end(), t) == a.texts.end()) onlyB.push_back(t);
+    differs("the texts on show", Lines(onlyA), Lines(onlyB));
+  }
+  return os.str();
+}
+
+// ---- what is on show is what is in use
+
+// A relative rounding where the box shows 0: the largest factor from a
+// shown unit to the program's (inches to mm).
+constexpr double kLargestUnitFactor = 25.4;
+
+// The value boxes on show in the main window's input view.
+std::vector<TextBox*> ValueBoxes(RoadUser& user) {
+  std::vector<TextBox*> boxes;
+  FormMain& main = user.Main();
+  for (Control* c : main.Controls()) {
+    auto* box = dynamic_cast<TextBox*>(c);
+    double value = 0, half = 0;
+    if (box && !box->Locked() && InReach(main, *box) && GridOf(user.State(), box->Name(), box->Index()) &&
+        ShownRounding(box->Text(), value, half))
+      boxes.push_back(box);
+  }
+  return boxes;
+}
+
+// Calculate stopped on a refused value.
+bool Refused(const Calculated& c) {
+  for (const std::string& m : c.messages)
+    if (m.find("Sorry, ") != std::string::npos) return true;
+  return false;
+}
+
+MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
+  Calculated base = CalculateAndRead(run, user, std::string(program) + "_shown");
+  if (run.failure || !base.viewUp) return std::nullopt;
+  for (TextBox* box : ValueBoxes(user)) {
+    if (!Settle(run, user)) return std::nullopt;
+    if (!InReach(user.Main(), *box)) continue;
+    const std::string shown = box->Text();
+    double value = 0, half = 0;
+    if (!ShownRounding(shown, value, half)) continue;
+    const std::string name = ElementName(box->Name(), box->Index());
+    const std::string before = JobText(user.State());
+    const size_t messages = user.Messages().size();
+    Step retype;
+    retype.act = Act::kType;
+    retype.control = box->Name();
+    retype.index = box->Index();
+    retype.text = shown;
+    // A box whose value belongs to a database set asks whether the set is
+    // to be given up: kept, the box is not retyped.
+    retype.answers = {"No"};
+    if (!run.Do(user, retype)) return std::nullopt;
+    const std::vector<ShownMessage> after = user.Messages();
+    // A job holding a value that its box refuses (the definition changed
+    // after it was typed) is refused by Calculate as well: its boxes are
+    // not retyped.
+    size_t refusal = messages;
+    while (refusal < after.size() && after[refusal].question) ++refusal;
+    if (refusal < after.size() && Refused(base)) return std::nullopt;
+    if (refusal < after.size())
+      return Failure{"shown-value", std::string("in the ") + program + " program, " + name + " refuses its own text \"" + shown +
+                                        "\": " + after[refusal].title + ": " + after[refusal].text};
+    const double relative = value != 0 ? half / std::fabs(value) : 0;
+    const JobDifference d = CompareJobs(before, JobText(user.State()), relative * 1.001 + 1e-6, half * kLargestUnitFactor);
+    Calculated again = CalculateAndRead(run, user, std::string(program) + "_shown");
+    if (run.failure) return std::nullopt;
+    // The job the very same: the very same calculation. An item changed
+    // beyond the box's rounding (an item that keeps what was typed last):
+    // the value in use was what the box showed only where the calculation
+    // stays the same. Within the rounding the calculation may differ.
+    if (base.calculable && again.calculable && (!d.any || !d.beyond.empty())) {
+      const std::string diff = Difference(base, again, "as it was", "retyped");
+      if (!diff.empty() && d.beyond.empty())
+        return Failure{"shown-value", std::string("in the ") + program + " program, retyping " + name + "'s own text \"" +
+                                          shown + "\" changes nothing of the job but the calculation; " + diff};
+      if (!diff.empty())
+        return Failure{"shown-value", std::string("in the ") + program + " program, " + name + " shows \"" + shown +
+                                          "\", but the value in use was another: retyped, " + d.beyond + "; " + diff};
+    }
+    base = again;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) {
+  run.AtTheEnd();
+  std::vector<Failure> found;
+  // A failure of a step's own checks ends the checks; the others are noted
+  // and the checks go on, so that one fault does not hide the next.
+  auto ended = [&] {
+    if (run.failure) found.insert(found.begin(), *run.failure);
+    return found;
+  };
+  // The job as the road left it, saved.
+  const Calculated saved = CalculateAndRead(run, made, "made");
+  if (run.failure) return ended();
+  run.calculated = saved.calculable;
+  Step save = FileStep(Act::kSaveJob, "final.sns");
+  if (!run.Do(made, save)) return ended();
+  const std::string savedBytes = FileBytes(made.Folders().File("final.sns"));
+  if (savedBytes.empty()) return ended();
+  if (which.shownValues)
+    if (auto f = ShownValues(run, made, "first")) found.push_back(*f);
+  if (run.failure) return ended();
+
+  // Opened in a program started anew.
+  std::unique_ptr<RoadUser> anew = made.StartAnew();
+  Step open = FileStep(Act::kOpenJob, "final.sns");
+  if (!run.Do(*anew, open)) return ended();
+  const Calculated opened = CalculateAndRead(run, *anew, "anew");
+  if (run.failure) return ended();
+  const std::string diff = Difference(saved, opened, "made", "opened anew");
+  if (!diff.empty()) found.push_back(Failure{"reopen", diff, 0});
+  Step resave = FileStep(Act::kSaveJob, "final_again.sns");
+  run.Do(*anew, resave);
+  if (run.failure) return ended();
+  const std::string again = FileBytes(made.Folders().File("final_again.sns"));
+  if (again != savedBytes) {
+    const JobDifference d = CompareJobs(savedBytes, again, 0, 0);
+    std::string what = "the job opened anew and saved again is another file: " + d.beyond;
+    for (size_t i = 1; i < d.items.size(); ++i) what += "\n  and " + d.items[i];
+    found.push_back(Failure{"resave", what, 0});
+  }
+  if (which.shownValues)
+    if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
+  if (run.failure) return ended();
+
+  // Opened again in the program that made it.
+  if (!saved.viewUp || !which.sameProgram) return ended();
+  Settle(run, made);
+  Step reopen = FileStep(Act::kOpenJob, "final.sns");
+  if (!run.Do(made, reopen)) return ended();
+  const Calculated reopened = CalculateAndRead(run, made, "reopened");
+  if (run.failure) return ended();
+  const std::string same = Difference(opened, reopened, "opened anew", "opened in the program that made it");
+  if (!same.empty()) found.push_back(Failure{"same-program", same, 0});
+  return ended();
+}
+
+}  // namespace roads

@@ -1,0 +1,38 @@
+#pragma once
+
+// The checks at the end of a road, on the job the road made:
+//   reopen, resave  saved, opened in a program started anew and calculated:
+//                   the same life (or simulation summary), the same summary
+//                   report, the same texts on show in the main window; saved
+//                   again, the same bytes;
+//   same-program    the job opened in the program that made it gives what
+//                   it gives in the program started anew;
+//   shown-value     in both programs, every value box on show retyped with
+//                   its own text: the value in use is the value shown (within
+//                   the box's rounding), and where it is the very same value
+//                   the life is the same.
+// Each program is first led to its input view (settle): the frames on show
+// closed by their Cancel or Close, the second window left, "Check/Change
+// &Input Data..." where the view is not up.
+
+#include <vector>
+
+#include "roads/road_failure.h"
+
+namespace roads {
+
+class RoadRun;
+class RoadUser;
+
+// Which of the checks run: through real input only "reopen" and "resave"
+// (the user of a program that has ended cannot go back to it; the boxes'
+// check is done on the same roads headless).
+struct EndChecks {
+  bool shownValues = true;
+  bool sameProgram = true;
+};
+
+// Every check that failed, the first first (none: the road passed).
+std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which = {});
+
+}  // namespace roads

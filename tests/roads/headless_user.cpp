@@ -1,0 +1,136 @@
+#include "roads/headless_user.h"
+
+#include <algorithm>
+
+#include "material/ui/data_service_panel.h"
+#include "montecarlo/ui/random_variable_dialog.h"
+#include "roads/reach.h"
+#include "roads/road_folders.h"
+#include "shell/ui/form_show.h"
+#include "shell/ui/main_menus.h"
+
+namespace roads {
+
+namespace {
+// Where a right click lands, in the control's scale: inside every control
+// that takes one (the handlers do not look at the place).
+constexpr float kRightClickX = 100, kRightClickY = 100;
+}  // namespace
+
+int RecordedChoices::Answer(const FakeHost::Message& m, Step& step, size_t nth) {
+  const std::vector<int> offered = Answers(m.buttons, m.defaultButton);
+  if (nth < step.answers.size()) {
+    const int given = AnswerCode(step.answers[nth]);
+    if (std::find(offered.begin(), offered.end(), given) != offered.end()) return given;
+  }
+  return offered.front();
+}
+
+int RecordedChoices::Popup(const std::vector<PopupMenuItem>& items, Step& step) {
+  if (step.popup.empty() || step.popup == kNoChoice) return -1;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].visible && items[i].enabled && !items[i].separator && items[i].caption == step.popup)
+      return static_cast<int>(i);
+  return -1;
+}
+
+void RecordedChoices::InModal(HeadlessUser& user, Step& step) {
+  for (Step& inner : step.inner) user.PerformInModal(inner);
+}
+
+HeadlessUser::HeadlessUser(const RoadFolders& folders)
+    : folders_(folders), program_(std::make_unique<RoadProgram>()) {}
+
+HeadlessUser::~HeadlessUser() = default;
+
+std::unique_ptr<RoadUser> HeadlessUser::StartAnew() { return std::make_unique<HeadlessUser>(folders_); }
+
+std::string HeadlessUser::TextOf(const Control& c) {
+  switch (c.Kind()) {
+    case ControlKind::Label: return static_cast<const Label&>(c).Caption();
+    case ControlKind::TextBox: return static_cast<const TextBox&>(c).Text();
+    case ControlKind::CommandButton: return static_cast<const CommandButton&>(c).Caption();
+    case ControlKind::OptionButton:
+      return static_cast<const OptionButton&>(c).Caption() + (static_cast<const OptionButton&>(c).Value() ? " (x)" : " ( )");
+    case ControlKind::CheckBox:
+      return static_cast<const CheckBox&>(c).Caption() + " [" + std::to_string(static_cast<const CheckBox&>(c).Value()) + "]";
+    case ControlKind::Frame: return static_cast<const Frame&>(c).Caption();
+    default: return "";
+  }
+}
+
+std::vector<ShownMessage> HeadlessUser::Messages() {
+  std::vector<ShownMessage> shown;
+  for (const FakeHost::Message& m : host().messages)
+    shown.push_back({m.title, m.text, m.buttons != MsgButtons::OKOnly, AnswerName(m.answer)});
+  return shown;
+}
+
+bool HeadlessUser::Perform(Step& step) {
+  if (!WithinReach(Main(), step)) return false;
+  RoadHost& h = host();
+  // A step done in a modal window runs inside the step that opened it: the
+  // outer step's wiring comes back after it.
+  const auto answer = h.answer;
+  const auto popup = h.popup;
+  const auto modal = h.onModal;
+  size_t nth = 0;
+  h.answer = [this, &step, &nth](const FakeHost::Message& m) { return choices_->Answer(m, step, nth++); };
+  h.popup = [this, &step](const std::vector<PopupMenuItem>& items) { return choices_->Popup(items, step); };
+  h.onModal = [this, &step] {
+    choices_->InModal(*this, step);
+    // A dialog that the steps left up is closed as the user closes it.
+    RandomVariableDialog& dialog = Main().formShow().randomVariables();
+    if (dialog.frm_rand.Visible() && dialog.cmd_cancel.IsEnabledInForm()) dialog.cmd_cancel.click();
+  };
+  Do(step);
+  h.answer = answer;
+  h.popup = popup;
+  h.onModal = modal;
+  return true;
+}
+
+void HeadlessUser::Do(Step& step) {
+  FormMain& main = Main();
+  RoadHost& h = host();
+  switch (step.act) {
+    case Act::kClick:
+      ControlOf(main, step)->click();
+      break;
+    case Act::kType: {
+      auto& box = static_cast<TextBox&>(*ControlOf(main, step));
+      box.SetFocus();
+      // A box that the question on entering it left (the user kept the
+      // database set) takes no typing.
+      if (!box.HasFocus()) break;
+      box.typeText(step.text);
+      box.leave();
+      break;
+    }
+    case Act::kLeave:
+      static_cast<TextBox*>(main.ActiveControl())->leave();
+      break;
+    case Act::kRightClick:
+      ControlOf(main, step)->mouseDown(kRightButton, 0, kRightClickX, kRightClickY);
+      break;
+    case Act::kMenu:
+      MenuItemOf(main, step)->click();
+      break;
+    case Act::kFolder:
+      main.dataService().Dir1.SetPath((folders_.root() / step.text).lexically_normal().string());
+      break;
+    case Act::kSaveJob:
+    case Act::kReport:
+      h.saveAnswers.assign(1, folders_.File(step.text).string());
+      MenuItemOf(main, step)->click();
+      h.saveAnswers.clear();
+      break;
+    case Act::kOpenJob:
+      h.openAnswers.assign(1, folders_.File(step.text).string());
+      MenuItemOf(main, step)->click();
+      h.openAnswers.clear();
+      break;
+  }
+}
+
+}  // namespace roads

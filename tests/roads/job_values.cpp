@@ -1,0 +1,97 @@
+#include "roads/job_values.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "program_state.h"
+#include "shell/job_file_format.h"
+
+namespace roads {
+
+std::string JobText(const ProgramState& s) { return JobFileBytes(JobFileOf(s)); }
+
+namespace {
+
+// The items of a record: numbers and texts, split at blanks and commas
+// outside double quotes.
+std::vector<std::string> Items(const std::string& line) {
+  std::vector<std::string> items;
+  std::string item;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == ' ' || c == ',' || c == '\r')) {
+      if (!item.empty()) items.push_back(item);
+      item.clear();
+    } else {
+      item += c;
+    }
+  }
+  if (!item.empty()) items.push_back(item);
+  return items;
+}
+
+std::vector<std::string> Records(const std::string& text) {
+  std::vector<std::string> records;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) records.push_back(line);
+  return records;
+}
+
+bool Number(const std::string& item, double& v) {
+  char* end = nullptr;
+  v = std::strtod(item.c_str(), &end);
+  return end && *end == '\0' && !item.empty();
+}
+
+}  // namespace
+
+JobDifference CompareJobs(const std::string& before, const std::string& after, double relative, double absolute) {
+  JobDifference d;
+  const std::vector<std::string> a = Records(before), b = Records(after);
+  if (a.size() != b.size()) {
+    d.any = true;
+    d.beyond = "the job has " + std::to_string(b.size()) + " records instead of " + std::to_string(a.size());
+    d.items.push_back(d.beyond);
+    return d;
+  }
+  for (size_t r = 0; r < a.size(); ++r) {
+    if (a[r] == b[r]) continue;
+    d.any = true;
+    const std::vector<std::string> x = Items(a[r]), y = Items(b[r]);
+    const std::string where = "record " + std::to_string(r + 1);
+    if (x.size() != y.size()) {
+      d.items.push_back(where + " reads \"" + b[r] + "\" instead of \"" + a[r] + "\"");
+      continue;
+    }
+    for (size_t i = 0; i < x.size(); ++i) {
+      if (x[i] == y[i]) continue;
+      double u = 0, v = 0;
+      const bool numbers = Number(x[i], u) && Number(y[i], v);
+      const double allowed = std::max(relative * std::max(std::fabs(u), std::fabs(v)), absolute);
+      if (!numbers || std::fabs(u - v) > allowed)
+        d.items.push_back(where + ", item " + std::to_string(i + 1) + ": " + y[i] + " instead of " + x[i]);
+    }
+  }
+  if (!d.items.empty()) d.beyond = d.items.front();
+  return d;
+}
+
+bool ShownRounding(const std::string& text, double& value, double& halfUnit) {
+  size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return false;
+  size_t end = text.find_last_not_of(' ');
+  const std::string t = text.substr(start, end - start + 1);
+  if (!Number(t, value)) return false;
+  const size_t e = t.find_first_of("Ee");
+  const std::string mantissa = t.substr(0, e);
+  const int exponent = e == std::string::npos ? 0 : std::atoi(t.c_str() + e + 1);
+  const size_t point = mantissa.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  halfUnit = 0.5 * std::pow(10.0, exponent - decimals);
+  return true;
+}
+
+}  // namespace roads

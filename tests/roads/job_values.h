@@ -1,0 +1,33 @@
+#pragma once
+
+// The values a job holds, as its job file writes them: what the program has
+// in use, record by record and item by item, compared with a tolerance
+// (what a box shows may round what is in use).
+
+#include <string>
+#include <vector>
+
+struct ProgramState;
+
+namespace roads {
+
+// The job file's text of the job in memory (nothing is written).
+std::string JobText(const ProgramState& s);
+
+// How two job texts differ.
+struct JobDifference {
+  bool any = false;       // an item differs at all
+  std::string beyond;     // the first item that differs by more than allowed ("" none)
+  std::vector<std::string> items;  // every such item, the first first
+};
+
+// Numbers may differ by `relative` of the larger one (and by `absolute`
+// where both lie near 0); texts must be equal.
+JobDifference CompareJobs(const std::string& before, const std::string& after, double relative, double absolute);
+
+// Half a unit of the last digit that `text` shows (in the text's own
+// scale: "6.0" 0.05, "2E+6" 5E+5, "1.25" 0.005), and the number it shows;
+// false where the text shows no number.
+bool ShownRounding(const std::string& text, double& value, double& halfUnit);
+
+}  // namespace roads

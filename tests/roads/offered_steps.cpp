@@ -1,0 +1,210 @@
+#include "roads/offered_steps.h"
+
+#include <cstring>
+
+#include "roads/reach.h"
+#include "roads/road_folders.h"
+#include "roads/value_grids.h"
+#include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
+
+namespace roads {
+
+namespace {
+
+struct MenuCommand {
+  const char* name;
+  int index;
+  double weight;
+};
+
+// The main window's commands that roads choose. Left out: "E&xit" (the road
+// ends with its checks), the printer, bitmap and copy-screen commands and
+// the help contents (they leave the program), the simulation results file
+// (the second window's own files), and the job file commands, which are
+// steps of their own.
+const MenuCommand kMainCommands[] = {
+    {"mnu_SI", -1, 1},          {"mnu_US", -1, 1.5},      {"mnu_settings", -1, 0.3},
+    {"mnu_tool", 0, 0.2},       {"mnu_tool", 1, 0.2},     {"mnu_Settings_save", -1, 0.4},
+    {"mnu_target", -1, 2},      {"mnu_loading", -1, 3},   {"mnu_fatigue", -1, 3},
+    {"mnu_calculations", -1, 1.5}, {"mnu_calculate", -1, 4}, {"mnu_MCSres_L", -1, 0.7},
+    {"mnu_about", -1, 0.4},
+};
+
+// The second window's commands while the results view is up: back to the
+// main window.
+const MenuCommand kSecondCommands[] = {{"mnu_back", -1, 1}};
+
+// Controls that open a popup menu on the right button.
+const char* const kRightClicked[] = {"Pic_Dam", "Pic_Spectr", "Pic_Distr", "Result", "SSmax", "Lifelab", "ExtSN"};
+
+// Labels whose click does something for the job: they open a box, switch
+// what a box holds, or open the random-variable dialog.
+const char* const kActiveLabels[] = {"dN_distr", "load_distr", "SCF_distr", "DT",      "DTvolume", "SHSmax",
+                                     "SHscal",   "SSmean",     "SSrng",     "DTrng",   "DTmean",   "SCF",
+                                     "Reliab",   "DDBmse",     "Subj",      "Load",    "Material", "ExtSN",
+                                     "SNSe",     "Label20",    "Lab1_fatigue_DB", "DTSmax", "SSmax", "SNth"};
+
+// Controls that lead off the roads: the test data editor of a set.
+const char* const kLeftOut[] = {"cmd_fatigue_Db_Test"};
+
+// Buttons that a user presses more or less often than the others: the
+// buttons that go on (the data services' OK, the browsers' Select and OK,
+// the definition's Next and OK) more often, the Cancels less.
+struct ButtonWeight {
+  const char* name;
+  double weight;
+};
+const ButtonWeight kButtonWeights[] = {
+    {"cmd_data_do", 8},         {"Cmd_Load_Db_OK", 6},   {"cmd_fatigue_Db_OK", 6}, {"Cmd_analysis_next", 5},
+    {"cmd_analysis_done", 4},   {"cmd_data_cancel", 1},  {"Cmd_Load_Db_Cancel", 1}, {"cmd_Fatigue_Db_Cancel", 1},
+    {"cmd_analysis_cancel", 1}, {"cmd_settings_cancel", 1},
+};
+
+double ButtonWeightOf(const std::string& name) {
+  for (const ButtonWeight& b : kButtonWeights)
+    if (name == b.name) return b.weight;
+  return 3;
+}
+
+// The grid cells of the fatigue database, clicked to pick or mark a set.
+const char* const kCells[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
+
+// The frames that lie over the main view while the user works in them.
+const char* const kWorkingFrames[] = {"frm_analysis", "frm_data_serv", "frm_Fatigue_Dbase", "frm_Load_Dbase",
+                                      "Frm_MCS_opt", "frm_settings", "frm_about"};
+// How much less often the menus are used while a working frame is up.
+constexpr double kMenusInAFrame = 0.25;
+
+bool WorkingFrameUp(FormMain& main) {
+  for (const char* frame : kWorkingFrames)
+    if (main.Find(frame)->IsShowing()) return true;
+  return false;
+}
+
+// The folders that hold the user's databases come more often than the others.
+double FolderWeight(const std::string& folder) { return folder == "alpha" || folder == "beta" ? 3.0 : 0.7; }
+
+template <size_t N>
+bool Named(const char* const (&names)[N], const std::string& name) {
+  for (const char* n : names)
+    if (name == n) return true;
+  return false;
+}
+
+Step ControlStep(Act act, const Control& c, Window window, std::string caption = "") {
+  Step s;
+  s.act = act;
+  s.window = window;
+  s.control = c.Name();
+  s.index = c.Index();
+  s.caption = std::move(caption);
+  return s;
+}
+
+std::string CaptionOf(const Control& c) {
+  if (auto* b = dynamic_cast<const CommandButton*>(&c)) return b->Caption();
+  if (auto* o = dynamic_cast<const OptionButton*>(&c)) return o->Caption();
+  if (auto* k = dynamic_cast<const CheckBox*>(&c)) return k->Caption();
+  return "";
+}
+
+// The offers of one control.
+void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, std::vector<Offer>& offers) {
+  if (Named(kLeftOut, c.Name()) || !InReach(form, c)) return;
+  const std::string& name = c.Name();
+  switch (c.Kind()) {
+    case ControlKind::CommandButton:
+      offers.push_back({ControlStep(Act::kClick, c, window, CaptionOf(c)), ButtonWeightOf(name)});
+      break;
+    case ControlKind::OptionButton: {
+      const bool selected = static_cast<OptionButton&>(c).Value();
+      offers.push_back({ControlStep(Act::kClick, c, window, CaptionOf(c)), selected ? 0.3 : 3});
+      break;
+    }
+    case ControlKind::CheckBox:
+      offers.push_back({ControlStep(Act::kClick, c, window, CaptionOf(c)), 2});
+      break;
+    case ControlKind::TextBox: {
+      auto& box = static_cast<TextBox&>(c);
+      const bool cell = Named(kCells, name);
+      if (!box.Locked() && GridOf(main.state(), name, c.Index()))
+        offers.push_back({ControlStep(Act::kType, c, window), cell ? 1.0 : 6.0});
+      if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), cell ? 1.0 : 0.3});
+      break;
+    }
+    case ControlKind::Label:
+      if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), Named(kActiveLabels, name) ? 1.5 : 0.2});
+      break;
+    case ControlKind::PictureBox:
+      if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), 0.5});
+      break;
+    case ControlKind::DirList:
+      for (const char* folder : kRoadFolders) {
+        Step s;
+        s.act = Act::kFolder;
+        s.text = folder;
+        offers.push_back({s, FolderWeight(folder)});
+      }
+      break;
+    default:
+      break;
+  }
+  if (Named(kRightClicked, name)) offers.push_back({ControlStep(Act::kRightClick, c, window), 2});
+}
+
+template <size_t N>
+void MenuOffers(FormMain& main, Window window, const MenuCommand (&commands)[N], std::vector<Offer>& offers) {
+  for (const MenuCommand& command : commands) {
+    Step s;
+    s.act = Act::kMenu;
+    s.window = window;
+    s.control = command.name;
+    s.index = command.index;
+    MenuItem* item = MenuItemOf(main, s);
+    if (!item || !InReach(*item)) continue;
+    for (const MenuItem* m = item; m; m = m->Parent()) s.caption = m->Caption() + (s.caption.empty() ? "" : " > ") + s.caption;
+    offers.push_back({s, command.weight});
+  }
+}
+
+void JobFileOffers(FormMain& main, const std::vector<std::string>& savedJobs, std::vector<Offer>& offers) {
+  Step save;
+  save.act = Act::kSaveJob;
+  if (WithinReach(main, save)) offers.push_back({save, 1.5});
+  Step open;
+  open.act = Act::kOpenJob;
+  if (!savedJobs.empty() && WithinReach(main, open)) offers.push_back({open, 1.5});
+  Step report;
+  report.act = Act::kReport;
+  if (WithinReach(main, report)) offers.push_back({report, 0.3});
+}
+
+}  // namespace
+
+std::vector<Offer> Offered(FormMain& main, const std::vector<std::string>& savedJobs) {
+  std::vector<Offer> offers;
+  switch (WorkingWindow(main)) {
+    case Working::kDialog:
+      for (Control* c : main.formShow().Controls()) ControlOffers(main, main.formShow(), *c, Window::kSecond, offers);
+      break;
+    case Working::kSecond:
+      MenuOffers(main, Window::kSecond, kSecondCommands, offers);
+      break;
+    case Working::kMain: {
+      for (Control* c : main.Controls()) ControlOffers(main, main, *c, Window::kMain, offers);
+      const size_t controls = offers.size();
+      MenuOffers(main, Window::kMain, kMainCommands, offers);
+      JobFileOffers(main, savedJobs, offers);
+      // A user in a working frame mostly works in it.
+      if (WorkingFrameUp(main))
+        for (size_t i = controls; i < offers.size(); ++i) offers[i].weight *= kMenusInAFrame;
+      break;
+    }
+  }
+  // Every offer can be done as offered (the dialog's controls only, while it is up).
+  std::erase_if(offers, [&main](const Offer& o) { return !WithinReach(main, o.step); });
+  return offers;
+}
+
+}  // namespace roads

@@ -1,0 +1,94 @@
+#include "roads/reach.h"
+
+#include "montecarlo/ui/random_variable_dialog.h"
+#include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
+#include "material/ui/data_service_panel.h"
+
+namespace roads {
+
+Working WorkingWindow(FormMain& main) {
+  FormShow& show = main.formShow();
+  if (show.Visible() && show.randomVariables().frm_rand.Visible()) return Working::kDialog;
+  if (show.Visible() && !main.Visible()) return Working::kSecond;
+  return Working::kMain;
+}
+
+bool InReach(const Form& form, const Control& c) {
+  return form.Visible() && c.IsShowing() && c.IsEnabledInForm() && form.FramesInFront(&c).empty();
+}
+
+bool InReach(const MenuItem& item) {
+  if (!item.ParentForm().Visible() || item.IsSeparator() || !item.IsEnabledInMenu()) return false;
+  for (const MenuItem* m = &item; m; m = m->Parent())
+    if (!m->Visible()) return false;
+  return true;
+}
+
+namespace {
+Form& FormOf(FormMain& main, const Step& step) {
+  return step.window == Window::kSecond ? static_cast<Form&>(main.formShow()) : main;
+}
+
+// Menus of the step kinds that name no menu item themselves.
+MenuItem* CommandOf(FormMain& main, const Step& step) {
+  switch (step.act) {
+    case Act::kSaveJob: return &main.menus().mnu_start(1);
+    case Act::kOpenJob: return &main.menus().mnu_start(0);
+    case Act::kReport:
+      return step.window == Window::kSecond ? &main.formShow().mnu_prt_file : &main.menus().mnu_pfile;
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+Control* ControlOf(FormMain& main, const Step& step) {
+  if (step.act == Act::kFolder) return &main.dataService().Dir1;
+  return FormOf(main, step).Find(step.control, step.index);
+}
+
+MenuItem* MenuItemOf(FormMain& main, const Step& step) {
+  if (MenuItem* m = CommandOf(main, step)) return m;
+  try {
+    return &FormOf(main, step).menu(step.control, step.index);
+  } catch (const std::logic_error&) {
+    return nullptr;
+  }
+}
+
+bool WithinReach(FormMain& main, const Step& step) {
+  const Working working = WorkingWindow(main);
+  const bool second = step.window == Window::kSecond;
+  switch (step.act) {
+    case Act::kMenu:
+    case Act::kSaveJob:
+    case Act::kOpenJob:
+    case Act::kReport: {
+      if (working == Working::kDialog || second != (working == Working::kSecond)) return false;
+      MenuItem* item = MenuItemOf(main, step);
+      return item && InReach(*item);
+    }
+    case Act::kLeave: {
+      auto* box = dynamic_cast<TextBox*>(main.ActiveControl());
+      return working == Working::kMain && !second && box && InReach(main, *box);
+    }
+    default: {
+      if (second != (working != Working::kMain)) return false;
+      Control* c = ControlOf(main, step);
+      if (!c || !InReach(FormOf(main, step), *c)) return false;
+      if (working == Working::kDialog) {
+        const Control& dialog = main.formShow().randomVariables().frm_rand;
+        bool inside = false;
+        for (const Control* p = c; p; p = p->Container()) inside = inside || p == &dialog;
+        if (!inside) return false;
+      }
+      if (step.act == Act::kType) {
+        auto* box = dynamic_cast<TextBox*>(c);
+        return box && !box->Locked();
+      }
+      return true;
+    }
+  }
+}
+
+}  // namespace roads

@@ -1,0 +1,62 @@
+#include "roads/road.h"
+
+#include <sstream>
+
+namespace roads {
+
+std::string ElementName(const std::string& name, int index) {
+  return index < 0 ? name : name + "(" + std::to_string(index) + ")";
+}
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Target(const Step& s) {
+  std::string t = (s.window == Window::kSecond ? "second window's " : "") + ElementName(s.control, s.index);
+  if (!s.caption.empty()) t += " " + Quoted(s.caption);
+  return t;
+}
+
+std::string Action(const Step& s) {
+  switch (s.act) {
+    case Act::kClick: return "click " + Target(s);
+    case Act::kType: return "type " + Quoted(s.text) + " into " + Target(s);
+    case Act::kRightClick:
+      return "right-click " + Target(s) + (s.popup.empty() ? "" : s.popup == kNoChoice ? ", choose nothing" : ", choose " + Quoted(s.popup));
+    case Act::kMenu: return "menu " + (s.caption.empty() ? ElementName(s.control, s.index) : Quoted(s.caption));
+    case Act::kFolder: return "folder list to " + Quoted(s.text);
+    case Act::kSaveJob: return "save the job as " + Quoted(s.text);
+    case Act::kOpenJob: return "open the job " + Quoted(s.text);
+    case Act::kLeave: return "leave the box with the focus";
+    case Act::kReport:
+      return std::string(s.window == Window::kSecond ? "the results view's " : "") + "summary report to " + Quoted(s.text);
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::string Describe(const Step& step) {
+  std::string line = Action(step);
+  if (!step.answers.empty()) {
+    line += " [answer";
+    for (const std::string& a : step.answers) line += " " + a;
+    line += "]";
+  }
+  if (!step.inner.empty()) {
+    line += " { ";
+    for (size_t i = 0; i < step.inner.size(); ++i) line += (i ? "; " : "") + Describe(step.inner[i]);
+    line += " }";
+  }
+  return line;
+}
+
+std::string Describe(const Road& road) {
+  std::ostringstream os;
+  os << "road of seed " << road.seed << ", " << road.steps.size() << " steps:\n";
+  for (size_t i = 0; i < road.steps.size(); ++i) os << "  " << (i + 1) << ". " << Describe(road.steps[i]) << "\n";
+  return os.str();
+}
+
+}  // namespace roads

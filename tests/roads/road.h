@@ -1,0 +1,71 @@
+#pragma once
+
+// A user road as data: what the user does, step by step, each step a plain
+// record that names the control, the menu item or the file it acts on, and
+// the answers the user gives to what the step brings up (a question, a popup
+// menu, a modal window). A road is made from a seed (road_generator.h) and
+// printed as its list of steps, one readable line each.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace roads {
+
+// What the user does in one step.
+enum class Act {
+  kClick,       // a left click on a button, option, check box, label or picture
+  kType,        // text typed into a box, then the box left
+  kRightClick,  // a right click on a control, and a choice in the popup menu it opens
+  kMenu,        // a command of the window's menus
+  kFolder,      // the data services' folder list moved to a folder of the road
+  kSaveJob,     // "&Save..." with a file name of the road's folder
+  kOpenJob,     // "&Open..." of a job the road saved before
+  kReport,      // the summary report "to  &File..." with a file name of the road's folder
+  kLeave,       // the box with the keyboard focus left (a click beside it)
+};
+
+// The window a step acts in.
+enum class Window { kMain, kSecond };
+
+inline constexpr const char* kNoChoice = "-";
+
+struct Step {
+  Act act = Act::kClick;
+  Window window = Window::kMain;
+  // The control or menu item, by name and index (-1 for none).
+  std::string control;
+  int index = -1;
+  // Typed text, the folder (relative to the road's folder: "alpha", "." for
+  // the road's own folder) or the job file's name.
+  std::string text;
+  // The popup menu item chosen; kNoChoice where a popup came up and was
+  // closed without a choice, "" where none came up.
+  std::string popup;
+  // Answers to the message boxes that ask a question, in the order they come
+  // ("Yes", "No", "OK", "Cancel", ...); a question beyond them gets its
+  // default button.
+  std::vector<std::string> answers;
+  // What the user does in the modal window that the step opens.
+  std::vector<Step> inner;
+  // What the step reads as, for the printed road: the caption of the
+  // control or the menu path, when it has one.
+  std::string caption;
+};
+
+// One line, e.g. `type "3.5" into SNmt`, `click chk_master "Master Curve"`,
+// `menu "&Run > &Calculate"`, `right-click Pic_Distr, choose "Weibull"`.
+std::string Describe(const Step& step);
+
+struct Road {
+  uint64_t seed = 0;
+  std::vector<Step> steps;
+};
+
+// The road's seed and its steps, numbered, one a line.
+std::string Describe(const Road& road);
+
+// The name of a control element as the program writes it: Name or Name(index).
+std::string ElementName(const std::string& name, int index);
+
+}  // namespace roads

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace roads {
+
+// A check that a road failed: its short id and what differed.
+//   message      a message box that no step of the road provoked
+//   folders      the data services' folder and the database they act on disagree
+//   history      the history in use is not the history file of its batch's folder
+//   reopen       the job opened in a program started anew differs from the job saved
+//   resave       the job saved again after Open is another file
+//   same-program the job opened again in the program that made it differs from the job opened anew
+//   shown-value  a value box on show does not show the value in use
+//   real-input   a step done by real input did not do what it did headless
+struct Failure {
+  std::string check;
+  std::string what;
+  // The step after which it was found (1 ..), 0 for the checks at the end.
+  size_t step = 0;
+};
+
+using MaybeFailure = std::optional<Failure>;
+
+// What kind of failure it is: the check and the first two lines of what it
+// says, with numbers written "#" and folders "<folder>". A road shortened
+// keeps failing with a failure of the same kind; the runner groups the
+// failing roads by kind.
+std::string KindOf(const Failure& f);
+
+}  // namespace roads

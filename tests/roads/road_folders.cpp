@@ -1,0 +1,139 @@
+#include "roads/road_folders.h"
+
+#include <fstream>
+
+#include "loading/loading_db_fixtures.h"
+#include "material/fatigue_db_file.h"
+#include "material/fatigue_db_records.h"
+#include "support/fake_host.h"
+
+namespace roads {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SetRow {
+  const char* name;
+  float se, m, sy, su;
+  int32_t no;
+};
+
+// A batch of sets, with R = -1 and Pn = 50 %.
+void PutBatch(FatigueDatabase& db, int batch, const char* name, std::initializer_list<SetRow> sets) {
+  db.FdbBatchName[batch] = name;
+  int set = 0;
+  for (const SetRow& r : sets) {
+    ++set;
+    db.FdbSetName[batch][set] = r.name;
+    db.FdbSe[batch][set] = r.se;
+    db.FdbM[batch][set] = r.m;
+    db.FdbNo[batch][set] = r.no;
+    db.FdbR[batch][set] = -1.0f;
+    db.FdbPn[batch][set] = 50.0f;
+    db.FdbSy[batch][set] = r.sy;
+    db.FdbSu[batch][set] = r.su;
+  }
+  db.FdbSetCount[batch] = static_cast<int16_t>(set);
+}
+
+void WriteFatigueDatabase(const fs::path& folder, FatigueDatabase& db, int batches) {
+  FatigueDbState st;
+  st.FatigueBatchCount = static_cast<int16_t>(batches);
+  st.DatabaseDir = folder.string();
+  FakeHost host;
+  if (!::WriteFatigueDatabase(db, st, host)) throw std::runtime_error("fixture: " + host.Transcript());
+}
+
+void AlphaMaterials(const fs::path& folder) {
+  FatigueDatabase db;
+  PutBatch(db, 1, "Alpha steels", {{"S355", 50, 3.5f, 355, 510, 2000000}, {"S235", 80, 4, 235, 360, 2000000}});
+  PutBatch(db, 2, "Alpha welds", {{"FAT71", 36, 3, 355, 510, 5000000}});
+  WriteFatigueDatabase(folder, db, 2);
+}
+
+void BetaMaterials(const fs::path& folder) {
+  FatigueDatabase db;
+  PutBatch(db, 1, "Beta alloys", {{"AlMg3", 30, 5, 80, 180, 10000000}, {"Ti6Al4V", 200, 6, 830, 900, 1000000},
+                                  {"42CrMo4", 240, 8, 650, 900, 2000000}});
+  WriteFatigueDatabase(folder, db, 1);
+}
+
+using ldb_fixture::Batch;
+
+void AlphaLoadings(const fs::path& folder) {
+  Batch history = ldb_fixture::HistoryBatch("Alpha crane history", 9, "120", "-80");
+  history.time = "30";
+  Batch spectrum = ldb_fixture::SpectrumBatch("Alpha gust spectrum", {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}},
+                                              "240", "72", "100000");
+  Batch weibull;
+  weibull.name = "Alpha road distribution";
+  weibull.upper = "200";
+  weibull.blockCycles = "1000";
+  weibull.q = "0.5";
+  weibull.r = "2";
+  weibull.kind = "-1";
+  weibull.su = "600";
+  weibull.sy = "400";
+  weibull.kf = "1.5";
+  std::ofstream(folder / "duvdt.dat", std::ios::binary) << ldb_fixture::DatabaseText(-2, {history, spectrum, weibull});
+  std::ofstream(folder / "duvhs.1", std::ios::binary)
+      << ldb_fixture::HistoryText("9", "45", {"-80", "120", "-40", "100", "-60", "110", "-20", "90", "-80"});
+}
+
+// Other batches in another order: a spectrum first, the history second
+// (its history in duvhs.2), a Beta distribution without strengths, and a
+// second history whose file duvhs.4 has the same length as alpha's duvhs.1.
+void BetaLoadings(const fs::path& folder) {
+  Batch spectrum = ldb_fixture::SpectrumBatch(
+      "Beta block spectrum", {{"1", "2"}, {"0.8", "20"}, {"0.5", "200"}, {"0.25", "2000"}}, "300", "0", "2222");
+  Batch history = ldb_fixture::HistoryBatch("Beta axle history", 7, "150", "-50");
+  history.time = "5";
+  Batch beta;
+  beta.name = "Beta wave distribution";
+  beta.upper = "160";
+  beta.blockCycles = "10000";
+  beta.q = "2";
+  beta.r = "3";
+  beta.kind = "0";
+  Batch second = ldb_fixture::HistoryBatch("Beta crane history", 9, "90", "-90");
+  second.time = "20";
+  std::ofstream(folder / "duvdt.dat", std::ios::binary)
+      << ldb_fixture::DatabaseText(-2, {spectrum, history, beta, second});
+  std::ofstream(folder / "duvhs.2", std::ios::binary)
+      << ldb_fixture::HistoryText("7", "5", {"-50", "150", "0", "120", "-30", "140", "-50"});
+  std::ofstream(folder / "duvhs.4", std::ios::binary)
+      << ldb_fixture::HistoryText("9", "20", {"-90", "90", "-10", "60", "-70", "80", "0", "40", "-90"});
+  // A file of the same number as alpha's history, which no batch here names.
+  std::ofstream(folder / "duvhs.1", std::ios::binary)
+      << ldb_fixture::HistoryText("9", "45", {"-30", "30", "-10", "20", "-20", "25", "-5", "15", "-30"});
+}
+
+}  // namespace
+
+RoadFolders::RoadFolders() {
+  for (const char* name : {"alpha", "beta", "empty"}) fs::create_directory(root() / name);
+  AlphaMaterials(root() / "alpha");
+  AlphaLoadings(root() / "alpha");
+  BetaMaterials(root() / "beta");
+  BetaLoadings(root() / "beta");
+}
+
+std::string DatabaseOrigin(const std::string& firstBatchName) {
+  for (const char* origin : {"Alpha", "Beta"})
+    if (firstBatchName.rfind(origin, 0) == 0) return origin;
+  return "";
+}
+
+namespace {
+std::string OriginInFile(const fs::path& file) {
+  const std::string bytes = FileBytes(file);
+  const bool alpha = bytes.find("Alpha ") != std::string::npos, beta = bytes.find("Beta ") != std::string::npos;
+  return alpha == beta ? "" : alpha ? "Alpha" : "Beta";
+}
+}  // namespace
+
+std::string FatigueFileOrigin(const fs::path& folder) { return OriginInFile(folder / "duvak.dat"); }
+std::string LoadingFileOrigin(const fs::path& folder) { return OriginInFile(folder / "duvdt.dat"); }
+
+}  // namespace roads

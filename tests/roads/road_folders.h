@@ -1,0 +1,41 @@
+#pragma once
+
+// The folders of one road: a fresh folder that is the program's current
+// folder while the road runs, the jobs saved there, and beside them the
+// databases a user keeps in two folders of their own, "alpha" and "beta",
+// each with its material (fatigue) database, its loading database and the
+// history of its history batch, plus "empty", a folder without databases.
+// The two databases differ in every batch and set (their names begin with
+// "Alpha" and "Beta"), and so do the two histories, so that data taken from
+// the one folder under the name of the other shows.
+
+#include <filesystem>
+#include <string>
+
+#include "support/scoped_folder.h"
+
+namespace roads {
+
+// The folders that the data services' folder list goes to, relative to the
+// road's folder ("." is the road's folder itself).
+inline constexpr const char* kRoadFolders[] = {"alpha", "beta", "empty", "."};
+
+class RoadFolders {
+ public:
+  RoadFolders();
+  const std::filesystem::path& root() const { return folder_.path(); }
+  std::filesystem::path File(const std::string& name) const { return folder_.path() / name; }
+
+ private:
+  ScopedCurrentFolder folder_{"road"};
+};
+
+// Which of the two user's databases a database is: "Alpha", "Beta", or ""
+// for one made anew in the editor (no batch name of either). By the names of
+// its batches.
+std::string DatabaseOrigin(const std::string& firstBatchName);
+// The same for the database file of a folder ("" when it has none).
+std::string FatigueFileOrigin(const std::filesystem::path& folder);
+std::string LoadingFileOrigin(const std::filesystem::path& folder);
+
+}  // namespace roads

@@ -1,0 +1,96 @@
+#include "roads/road_generator.h"
+
+#include "montecarlo/ui/random_variable_dialog.h"
+#include "roads/offered_steps.h"
+#include "roads/value_grids.h"
+#include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
+
+namespace roads {
+
+namespace {
+// How often a typed value is one that the box refuses.
+constexpr double kRefusedValueShare = 0.08;
+// How often a popup menu is closed without a choice.
+constexpr double kNoPopupChoiceShare = 0.1;
+// The most steps done in the random-variable dialog before OK or Cancel.
+constexpr int kDialogStepsMost = 4;
+// How often the dialog ends with OK.
+constexpr double kDialogOkShare = 0.8;
+}  // namespace
+
+std::string RoadGenerator::Value(FormMain& main, const Step& step) {
+  const ValueGrid* grid = GridOf(main.state(), step.control, step.index);
+  if (!grid) return "";
+  const bool refused = !grid->refused.empty() && rng_.Chance(kRefusedValueShare);
+  const std::vector<std::string>& values = refused ? grid->refused : grid->taken;
+  return values[rng_.Below(values.size())];
+}
+
+bool RoadGenerator::NextStep(FormMain& main, Step& step) {
+  std::vector<Offer> offers = Offered(main, savedJobs_);
+  if (offers.empty()) return false;
+  std::vector<double> weights;
+  for (const Offer& o : offers) weights.push_back(o.weight);
+  step = offers[rng_.Pick(weights)].step;
+  switch (step.act) {
+    case Act::kType: step.text = Value(main, step); break;
+    case Act::kSaveJob: step.text = "job_" + std::to_string(++saves_) + ".sns"; break;
+    case Act::kOpenJob: step.text = savedJobs_[rng_.Below(savedJobs_.size())]; break;
+    case Act::kReport: step.text = "report_" + std::to_string(++reports_) + ".txt"; break;
+    default: break;
+  }
+  return true;
+}
+
+void RoadGenerator::Done(const Step& step, bool fileWritten) {
+  if (step.act == Act::kSaveJob && fileWritten) savedJobs_.push_back(step.text);
+}
+
+int RoadGenerator::Answer(const FakeHost::Message& m, Step& step, size_t) {
+  const std::vector<int> offered = Answers(m.buttons, m.defaultButton);
+  // The default button twice as often as each other one.
+  std::vector<double> weights(offered.size(), 1.0);
+  weights[0] = 2.0;
+  const int answer = offered[rng_.Pick(weights)];
+  step.answers.push_back(AnswerName(answer));
+  return answer;
+}
+
+int RoadGenerator::Popup(const std::vector<PopupMenuItem>& items, Step& step) {
+  std::vector<size_t> choosable;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].visible && items[i].enabled && !items[i].separator) choosable.push_back(i);
+  if (choosable.empty() || rng_.Chance(kNoPopupChoiceShare)) {
+    step.popup = kNoChoice;
+    return -1;
+  }
+  const size_t chosen = choosable[rng_.Below(choosable.size())];
+  step.popup = items[chosen].caption;
+  return static_cast<int>(chosen);
+}
+
+void RoadGenerator::InModal(HeadlessUser& user, Step& step) {
+  RandomVariableDialog& dialog = user.Main().formShow().randomVariables();
+  const int count = rng_.Between(0, kDialogStepsMost);
+  for (int i = 0; i < count && dialog.frm_rand.Visible(); ++i) {
+    std::vector<Offer> offers = Offered(user.Main(), {});
+    std::vector<double> weights;
+    for (const Offer& o : offers)
+      weights.push_back(o.step.control == "cmd_ok" || o.step.control == "cmd_cancel" ? 0 : o.weight);
+    double total = 0;
+    for (double w : weights) total += w;
+    if (total <= 0) break;
+    Step inner = offers[rng_.Pick(weights)].step;
+    if (inner.act == Act::kType) inner.text = Value(user.Main(), inner);
+    if (user.PerformInModal(inner)) step.inner.push_back(inner);
+  }
+  if (!dialog.frm_rand.Visible()) return;
+  Step close;
+  close.act = Act::kClick;
+  close.window = Window::kSecond;
+  close.control = rng_.Chance(kDialogOkShare) ? "cmd_ok" : "cmd_cancel";
+  if (user.PerformInModal(close)) step.inner.push_back(close);
+}
+
+}  // namespace roads

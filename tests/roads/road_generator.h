@@ -1,0 +1,41 @@
+#pragma once
+
+// The generator of roads: at each point of a running program it picks one
+// of the steps on offer (offered_steps.h) by their weights, the value it
+// types from the box's grid (now and then one that the box refuses), the
+// answers to the questions that come up, the item of a popup menu, and what
+// it does in the random-variable dialog; all drawn from the road's seed.
+
+#include <string>
+#include <vector>
+
+#include "roads/headless_user.h"
+#include "roads/road_rng.h"
+
+namespace roads {
+
+class RoadGenerator : public Choices {
+ public:
+  explicit RoadGenerator(uint64_t seed) : rng_(seed) {}
+
+  RoadRng& rng() { return rng_; }
+  // The next step, among those the program offers now; false when none is offered.
+  bool NextStep(FormMain& main, Step& step);
+  // After the step: the jobs it saved (a save that wrote no file saved none).
+  void Done(const Step& step, bool fileWritten);
+
+  int Answer(const FakeHost::Message& m, Step& step, size_t nth) override;
+  int Popup(const std::vector<PopupMenuItem>& items, Step& step) override;
+  void InModal(HeadlessUser& user, Step& step) override;
+
+ private:
+  // The text typed into the step's box.
+  std::string Value(FormMain& main, const Step& step);
+
+  RoadRng rng_;
+  std::vector<std::string> savedJobs_;
+  int saves_ = 0;
+  int reports_ = 0;
+};
+
+}  // namespace roads

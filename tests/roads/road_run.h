@@ -1,0 +1,73 @@
+#pragma once
+
+// One road at work: its steps done one by one by a user at the program,
+// each followed by the checks that hold after every step (the message boxes
+// it brought up, the databases' folders), and the checks at the end of the
+// road (end_checks.h).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "roads/end_checks.h"
+#include "roads/road.h"
+#include "roads/road_failure.h"
+
+namespace roads {
+
+class RoadFolders;
+class RoadUser;
+
+class RoadRun {
+ public:
+  // Does `step` where it is within reach and checks what followed; false
+  // where it could not be done (it is counted as skipped) or where a check
+  // failed (`failure` says which).
+  bool Do(RoadUser& user, Step& step);
+  // `what` for the step numbers of the failures found at the end: the
+  // checks' own steps are not steps of the road.
+  void AtTheEnd() { stepNumber_ = 0; atTheEnd_ = true; }
+
+  MaybeFailure failure;
+  int done = 0;
+  int skipped = 0;
+  // The job at the end of the road could be calculated (the checks compared
+  // lives and reports, not only files and texts).
+  bool calculated = false;
+
+ private:
+  size_t stepNumber_ = 0;
+  bool atTheEnd_ = false;
+};
+
+// How long the roads that the generator makes are.
+struct RoadLength {
+  int fewest = 15;
+  int most = 60;
+};
+
+struct RoadOutcome {
+  Road road;
+  MaybeFailure failure;            // the first failure
+  std::vector<Failure> failures;   // every failure found, the first first
+  int done = 0;
+  int skipped = 0;
+  bool calculated = false;
+  std::vector<std::string> profile;  // the job at the road's end (road_profile.h)
+};
+
+// The road of `seed`, made step by step on a running program (each step one
+// of those on offer then), with the checks after every step and at the end.
+RoadOutcome MakeRoad(uint64_t seed, RoadLength length = {});
+// A road done again as it stands (a step not within reach is skipped), with
+// the same checks.
+RoadOutcome ReplayRoad(const Road& road);
+
+// The same for a road done by another user (real input): `start` makes
+// that user's program in the road's folders.
+RoadOutcome ReplayRoad(const Road& road, const std::function<std::unique_ptr<RoadUser>(const RoadFolders&)>& start,
+                       const EndChecks& which);
+
+}  // namespace roads

@@ -1,0 +1,56 @@
+#pragma once
+
+// The user at a running program, as the roads' checks see them: they do a
+// step where it can be done, and they read what came up. Two users do the
+// steps: through the headless control layer (headless_user.h) and through
+// real Qt input (tests/real_input/real_road_user.h).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "roads/road.h"
+
+class Control;
+class FormMain;
+struct ProgramState;
+
+namespace roads {
+
+class RoadFolders;
+
+// A message box that came up, with the answer given.
+struct ShownMessage {
+  std::string title;
+  std::string text;
+  bool question = false;  // it offered more than one button
+  std::string answer;
+};
+
+class RoadUser {
+ public:
+  virtual ~RoadUser() = default;
+
+  virtual FormMain& Main() = 0;
+  virtual ProgramState& State() = 0;
+  virtual const RoadFolders& Folders() const = 0;
+
+  // Does the step where its control or menu item is within reach now, the
+  // questions answered as the step says; false (nothing done) otherwise.
+  virtual bool Perform(Step& step) = 0;
+  // The text a control shows (a caption, a box's text; an option's or a
+  // check box's value with it); "" for a control without one.
+  virtual std::string TextOf(const Control& c) = 0;
+  // What went wrong with the steps done since the last call, "" nothing: a
+  // step that the user could not do as the road recorded it (through real
+  // input: a control that no click reaches, a message box that did not come).
+  virtual std::string TakeProblem() { return ""; }
+  // Every message box that came up so far, in order.
+  virtual std::vector<ShownMessage> Messages() = 0;
+  // A new run of the program in the same folders (the databases, the jobs
+  // and the settings file that this one left there), started with the
+  // warranty accepted; nothing else is shared.
+  virtual std::unique_ptr<RoadUser> StartAnew() = 0;
+};
+
+}  // namespace roads

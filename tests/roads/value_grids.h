@@ -1,0 +1,25 @@
+#pragma once
+
+// The values a road types into each input box: a grid of values that the
+// box takes and shows as typed (in either unit system: a stress typed in ksi
+// is shown in ksi), and values that it refuses, which a road types now and
+// then. One row per box; a box without a row is not typed into.
+
+#include <string>
+#include <vector>
+
+struct ProgramState;
+
+namespace roads {
+
+struct ValueGrid {
+  std::vector<std::string> taken;
+  std::vector<std::string> refused;
+};
+
+// The grid of box `name(index)` in the state at hand (the extension's first
+// box holds Se'/Se or No' as the summary shows it); nullptr for a box that
+// roads do not type into.
+const ValueGrid* GridOf(const ProgramState& s, const std::string& name, int index);
+
+}  // namespace roads
