@@ -7,13 +7,6 @@
 
 namespace {
 
-// A local stress approach without the notch radius works with the plain
-// specimen's own notch factor 1.
-void ResetKtForLocalApproach(ProgramState& s) {
-  const AnalysisOptions& o = s.analysisOptions;
-  if (o.SNDataSpecimen != 1 && !NotchRadiusShown(s) && o.StressApproach == 2) s.componentData.Kt = 1.0f;
-}
-
 void SetNotchFactorAndTags(ProgramState& s) {
   const AnalysisOptions& o = s.analysisOptions;
   ResultsDisplay& rd = s.resultsDisplay;
@@ -30,6 +23,11 @@ void SetNotchFactorAndTags(ProgramState& s) {
 }
 
 }  // namespace
+
+void ResetKtForLocalApproach(ProgramState& s) {
+  const AnalysisOptions& o = s.analysisOptions;
+  if (o.SNDataSpecimen != 1 && !NotchRadiusShown(s) && o.StressApproach == 2) s.componentData.Kt = 1.0f;
+}
 
 void UpdateSummaryValues(ProgramState& s) {
   FillExtensionCycles(s.materialData);

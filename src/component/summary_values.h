@@ -9,9 +9,15 @@ struct ProgramState;
 //   beyond the Single range is held as 1E+30, the infinite-life marker; with
 //   Se 0 both stay 0;
 // - a plain specimen with the notch-radius row hidden and the local stress
-//   approach takes Kt = 1;
+//   approach takes Kt = 1 (ResetKtForLocalApproach);
 // - with the mean-stress effect accounted (not for a distribution loading)
 //   and notch sensitivity accounted, Kf follows from the specimen's notch
 //   factor by notch sensitivity;
 // - the mean-stress tags MseTag and MseTag2.
 void UpdateSummaryValues(ProgramState& s);
+
+// A local stress approach on a plain specimen without the notch radius
+// works with the specimen's own notch factor: Kt := 1. The problem
+// definition's OK applies it as it commits such a job, so that the job
+// holds the Kt it works with before its summary is first drawn.
+void ResetKtForLocalApproach(ProgramState& s);

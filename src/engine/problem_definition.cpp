@@ -1,10 +1,12 @@
 #include "engine/problem_definition.h"
 
+#include "component/summary_values.h"
 #include "engine/endurance_limit_range.h"
 #include "engine/job_checks.h"
 #include "loading/batch_selection.h"
 #include "loading/loading_units.h"
 #include "loading/selected_batch.h"
+#include "loading/stress_entries.h"
 #include "program_state.h"
 #include "shell/user_messages.h"
 
@@ -106,16 +108,14 @@ void CommitProblemDefinition(ProgramState& s) {
   s.loadingData.ScalingFactorApplied = s.loadingData.ScalingFactorMean;
   CommitSpecimen(s);
   CommitNotchSensitivityAndApproach(s);
+  ResetKtForLocalApproach(s);
   CommitLoadingType(s);
   // A single case made after a master curve over Se works at its lower end.
   SettleEnduranceLimit(s.materialData, s.analysisOptions);
   FollowLoadingUnits(s);
   // The batch's strengths name its notch factor for a feature specimen only.
   FollowBatchStrengthTexts(s);
-  if (s.analysisOptions.MeanStressOption == mean_stress_option::kNeglect) {
-    s.loadingData.StressMinOrMean = 0.0f;
-    s.loadingData.StressMinOrMeanInput = 0.0f;
-  }
+  ZeroNeglectedMeanStress(s);
 }
 
 bool ConfirmLoadingOnCommit(ProgramState& s, Host& host) {
@@ -169,5 +169,5 @@ void PresetDialogFromOptions(ProgramState& s) {
 void ReapplyProblemDefinition(ProgramState& s) {
   ApplySpecimenNotchFactor(s);
   if (s.analysisOptions.MeanStressOption == mean_stress_option::kNeglect) s.loadingData.StressMinOrMean = 0.0f;
-  s.wizardFlags.LoadingDataReady = true;
+  s.wizardFlags.LoadingDataReady = LoadingReadyFor(s.analysisOptions.LoadingType, s);
 }

@@ -38,7 +38,8 @@ void ApplySpecimenNotchFactor(ProgramState& s);
 // - ScalingFactorApplied := ScalingFactorMean;
 // - specimen with its tags and notch factor (ApplySpecimenNotchFactor);
 // - notch sensitivity and stress approach, the committed and the job's
-//   copies, with their tags;
+//   copies, with their tags; a local approach on a plain specimen without
+//   the notch radius takes Kt := 1 (ResetKtForLocalApproach);
 // - loading type and mean-stress option; a distribution takes its stresses
 //   as range and minimum (StressInputMode 1) and its block volume as the
 //   cycles per block;
@@ -72,5 +73,7 @@ void PresetDialogFromOptions(ProgramState& s);
 
 // Re-applying the committed definition after a job was opened: the
 // specimen's notch factor, a neglected mean stress (StressMinOrMean := 0),
-// and the loading counts as ready.
+// and the loading counts as ready where the loading in place fits the
+// loading type (LoadingReadyFor): a spectrum or history saved before its
+// batch was taken waits for its batch, as it did before the save.
 void ReapplyProblemDefinition(ProgramState& s);

@@ -11,6 +11,7 @@
 #include "loading/history_file.h"
 #include "loading/loading_units.h"
 #include "loading/selected_batch.h"
+#include "loading/stress_entries.h"
 #include "loading/stress_pair.h"
 #include "platform/event_pump.h"
 #include "platform/host.h"
@@ -180,7 +181,10 @@ void TakeStresses(ProgramState& s, int b) {
   }
   l.StressMinOrMeanInput = l.StressMinOrMean;
   l.ScalingFactor = l.ScalingFactorMin = l.ScalingFactorMax = 1.0f;
-  DeriveStressPair(l);
+  DeriveStressPair(l);  // a history's pair is that of its extremes
+  // A job that neglects the mean stress keeps it at 0, as its problem
+  // definition made it, whatever mean the batch's history has.
+  ZeroNeglectedMeanStress(s);
 }
 
 // One damage per rainflow cycle class of a history, else per level.

@@ -39,7 +39,8 @@ enum class BatchTaking {
 // batch fills the loading records from it: the source, the batch selected
 // and taken (with its database's folder, LoadingDbOwnFolder, which becomes the
 // job's loading folder DataDirectory(1)), levels, name,
-// distribution kind, cycles per block, stresses and stress pair, scaling
+// distribution kind, cycles per block, stresses and stress pair (a
+// neglected mean stress stays 0: ZeroNeglectedMeanStress), scaling
 // factors 1, the damage array, the mean-stress texts, quantity and units,
 // LoadingDataReady. Strengths and screen are the caller's.
 // A long history is read and its work arrays made in pieces, letting pending

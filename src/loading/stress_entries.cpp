@@ -52,10 +52,13 @@ void SwitchMeanAndMinimum(ProgramState& s) {
     l.StressInputMode = 2;
   }
   l.StressMinOrMeanInput = l.StressMinOrMean;
-  if (MeanNeglected(s)) {
-    l.StressMinOrMean = 0;
-    l.StressMinOrMeanInput = 0;
-  }
+  ZeroNeglectedMeanStress(s);
+}
+
+void ZeroNeglectedMeanStress(ProgramState& s) {
+  if (!MeanNeglected(s)) return;
+  s.loadingData.StressMinOrMean = 0;
+  s.loadingData.StressMinOrMeanInput = 0;
 }
 
 void StoreStressMinOrMean(ProgramState& s, float v) {

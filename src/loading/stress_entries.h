@@ -37,6 +37,11 @@ bool SwitchRangeAndAmplitude(ProgramState& s);
 void SwitchMeanAndMinimum(ProgramState& s);
 // Stores an accepted mean or minimum (and its copy) and derives the pair.
 void StoreStressMinOrMean(ProgramState& s, float v);
+// A neglected mean stress is 0, in use and as typed (StressMinOrMean and
+// StressMinOrMeanInput), whatever gave the loading: the problem
+// definition's OK, the switch of mean and minimum and a batch taken from
+// the loading database leave it so. Nothing changes while it is accounted.
+void ZeroNeglectedMeanStress(ProgramState& s);
 
 // ---- the spectrum frame (SSmaxt, SSmeant)
 

@@ -77,8 +77,9 @@ JobSources JobSourcesOf(const JobFile& job);
 //   ApplyAnalysisOptions and the input view.
 // CommitJobFile runs the three phases without restores.
 
-// Records 1 to 12 and 34: the options, job texts, units as read, loading
-// units, folders and material; then SuUsed := Su, SyUsed := Sy, and SeFrom
+// Records 1 to 12, 34 and 38: the options, job texts, units as read, loading
+// units, folders and material with its survival probability (a file without
+// it keeps the Pn in use); then SuUsed := Su, SyUsed := Sy, and SeFrom
 // and SeTo := the ends of record 34 (the endurance limit the job calculated
 // with, and the upper end of its master curve), or Se at both ends in files
 // without it.
@@ -98,8 +99,11 @@ void CommitJobMaterial(const JobFile& job, ProgramState& state);
 // selected batch's level count := 0, BrowsedLoadingBatch := the job's batch.
 // The job's batch is selected for a database loading only: a typed-in
 // loading selects none (no row of the database in memory is taken as its
-// data) and is restored as constant amplitude (LoadingType 3), but for a
-// typed-in distribution whose law and block volume the file keeps.
+// data) and keeps the job's loading type, so that a spectrum or history
+// saved before its batch was taken opens waiting for its batch (the
+// problem definition's re-application finds it not ready); a typed-in
+// distribution of a file without its law and block volume opens as
+// constant amplitude (LoadingType 3), as such files always have.
 void CommitJobLoading(const JobFile& job, ProgramState& state);
 
 // Records 20 to 32: the random variables and simulation settings; then

@@ -94,6 +94,9 @@ void CheckNumbers(const JobFile& j) {
   if (!aboveZero || (overIt && !(ends.from <= ends.to)))
     Refuse("endurance limit from " + NumberText(ends.from) + " to " + NumberText(ends.to) +
            (overIt ? " (expected above 0, the lower end first)" : " (expected above 0)"));
+  // the S-N box's own rule
+  if (j.SurvivalProbability && !SurvivalProbabilityRefusal(*j.SurvivalProbability).empty())
+    Refuse("survival probability = " + NumberText(*j.SurvivalProbability) + " (expected above 0 and below 100)");
   const std::string quantity = j.LoadQuantity.substr(0, 6);
   if (quantity != "Stress" && quantity != "Strain") {
     Refuse("loading quantity \"" + j.LoadQuantity + "\" (expected Stress or Strain)");

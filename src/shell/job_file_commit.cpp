@@ -42,6 +42,7 @@ void CommitMaterial(const JobFile& j, MaterialData& m) {
   m.DataSy = j.DataSy;
   m.EnduranceCycles = j.EnduranceCycles;
   m.MaterialSpareValue = j.MaterialSpareValue;
+  if (j.SurvivalProbability) m.SurvivalProbability = *j.SurvivalProbability;  // older files keep the Pn in use
   m.SuUsed = m.Su;
   m.SyUsed = m.Sy;
   // The endurance limit that the job calculated with (SeFrom) and the end of
@@ -158,10 +159,11 @@ void CommitJobLoading(const JobFile& j, ProgramState& s) {
   s.componentData.MseNotchFactor = ShownNotchFactorOf(s);
   if (j.NotchRadius) s.componentData.NotchRadius = *j.NotchRadius;  // older files keep the radius in use
   s.loadingDatabase.BatchLevelCount[SelectedBatchOf(s)] = 0;
-  // A typed-in loading is constant amplitude, but for a distribution whose
-  // law and block volume the file keeps.
-  const bool keptDistribution = TypedInDistribution(j) && j.Distribution;
-  if (db.LoadingSource == 2 && !keptDistribution) s.analysisOptions.LoadingType = 3;
+  // A typed-in loading keeps the job's loading type: a spectrum or history
+  // saved before its batch was taken opens as that, waiting for its batch. A
+  // typed-in distribution of a file that does not keep its law and block
+  // volume is constant amplitude, as such files have always opened.
+  if (TypedInDistribution(j) && !j.Distribution) s.analysisOptions.LoadingType = loading_type::kConstantAmplitude;
 }
 
 void CommitJobLoadingOverBatch(const JobFile& j, ProgramState& s) {

@@ -100,6 +100,7 @@ void VisitRecords(Io& io, Job& j) {
   io.Trailing(33, "notch radius", j.NotchRadius);
   io.Trailing(34, "endurance limit ends", j.EnduranceLimitEnds);
   io.Group(35, kDistributionDataHeader, 36, "loading distribution", j.Distribution);
+  io.Group(37, kSurvivalProbabilityHeader, 38, "survival probability", j.SurvivalProbability);
 }
 
 std::string TrimBlanks(const std::string& text) {
@@ -262,13 +263,22 @@ class RecordReader {
     item = value;
   }
 
-  // Records 35 and 36, in a file that holds them only: the header must read
-  // as written.
+  // A header and its record, in a file that holds them only. The first
+  // group (records 35 and 36) follows records 33 and 34 where TailOf found
+  // its header: it must read as written. A later group is read where its
+  // header follows the group before; where the file ends there, or goes on
+  // with anything else (a later program's records, other text), neither
+  // it nor what follows is read.
   template <typename T>
   void Group(int header, const char* text, int record, const char* what, std::optional<T>& item) {
     if (tail_ != Tail::kWhole) return;
     At(header, text);
-    if (TrimBlanks(in_.ReadString()) != text) throw RuntimeError(kErrTypeMismatch);
+    if (groupRead_ && !HeaderFollows(text)) {
+      tail_ = Tail::kNone;
+      return;
+    }
+    if (!groupRead_ && TrimBlanks(in_.ReadString()) != text) throw RuntimeError(kErrTypeMismatch);
+    groupRead_ = true;
     T value{};
     Record(record, what, value);
     item = value;
@@ -305,6 +315,18 @@ class RecordReader {
     d.DistributionType = in_.ReadInteger();
     d.BlockVolumeEntry = in_.ReadLong();
   }
+  // Whether `text` is the next item, read past it if so.
+  bool HeaderFollows(const char* text) {
+    if (in_.NoItemsLeft()) return false;
+    const std::size_t start = in_.Tell();
+    try {
+      if (TrimBlanks(in_.ReadString()) == text) return true;
+    } catch (const RuntimeError&) {
+    }
+    in_.Seek(start);
+    return false;
+  }
+
   void Get(const LoneCr&) {}
   void Get(TrailingBlank<std::string>& quantity) { quantity.text = TrimBlanks(in_.ReadString()) + " "; }
   // The whole line, quoted or (in older files) not; taken by the rule of the
@@ -322,6 +344,7 @@ class RecordReader {
   int record_ = 0;
   std::string what_;
   Tail tail_ = Tail::kNone;
+  bool groupRead_ = false;  // a group after record 34 has been read
 };
 
 // The loading batch that record 15 names and the folder of its database
@@ -434,6 +457,7 @@ JobFile JobFileOf(const ProgramState& s) {
   j.NotchRadius = c.NotchRadius;
   j.EnduranceLimitEnds = JobRange{m.SeFrom, m.SeTo};
   j.Distribution = JobDistribution{l.DistributionType, l.BlockVolumeEntry};
+  j.SurvivalProbability = m.SurvivalProbability;
   return j;
 }
 

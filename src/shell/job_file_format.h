@@ -41,6 +41,8 @@ struct JobDistribution {
 // and the ends of the endurance limit. It tells the job's own records from
 // other text after record 32.
 inline constexpr const char* kDistributionDataHeader = "Distribution data";
+// The header of record 37, before the S-N curve's survival probability.
+inline constexpr const char* kSurvivalProbabilityHeader = "Survival probability";
 
 // Every item of a job file (*.sns), grouped by record as the file holds them.
 // It is the staging copy of a read: nothing reaches the program's records
@@ -99,6 +101,9 @@ struct JobFile {
   // 35: kDistributionDataHeader; 36: the loading distribution's law and
   // block volume. Files written before they were kept end after record 34.
   std::optional<JobDistribution> Distribution;
+  // 37: kSurvivalProbabilityHeader; 38: the survival probability Pn of the
+  // S-N curve in %. Files written before it was kept end after record 36.
+  std::optional<float> SurvivalProbability;
 
   bool operator==(const JobFile&) const = default;
 };
@@ -124,7 +129,7 @@ inline bool TypedInDistribution(const JobFile& j) {
 // up the selection, the batch taken last with its database's folder).
 JobFile JobFileOf(const ProgramState& state);
 
-// The file: records 1 to 36, each a print statement ended by CR LF; record 5
+// The file: records 1 to 38, each a print statement ended by CR LF; record 5
 // separates its three texts by a lone CR. Texts follow the rule of the
 // program's files (seq_text.h): in double quotes where the reader would not
 // take them back whole, without control characters. LoadQuantity is written
@@ -160,8 +165,10 @@ class JobFileError : public std::runtime_error {
 //   33 and 34, the rest not read;
 // - other text: not the job's, and not read (files of 32 records with notes
 //   after them open as before).
-// Whatever follows the last record read (a later program's records) is not
-// read.
+// After record 36, the header of record 37 and record 38 where the file
+// holds them (files written before the survival probability was kept end
+// after record 36). Whatever follows the last record read (a later
+// program's records, other text) is not read.
 // Throws JobFileError naming the record when an item is missing or malformed.
 JobFile ParseJobFile(SeqReader& in);
 
@@ -169,7 +176,8 @@ JobFile ParseJobFile(SeqReader& in);
 // an option or kind code, a batch or set number, a count, a notch radius
 // that is not above 0, an endurance limit that is not above 0 at either end
 // as Open takes them (EnduranceLimitEndsOf), ends out of order in a master
-// curve over it, a distribution law other than 1 to 3. (The length unit
+// curve over it, a distribution law other than 1 to 3, a survival
+// probability that its box would refuse (0 < Pn < 100). (The length unit
 // factor is not checked: exactly 1 opens as SI, any other value as US. The
 // block volume is not checked: Calculate refuses a typed one that its box
 // would refuse.)

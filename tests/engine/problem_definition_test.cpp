@@ -96,6 +96,29 @@ TEST(CommitProblemDefinition, DistributionAndNeglectedMeanStress) {
   EXPECT_EQ(s.loadingData.StressMinOrMeanInput, 0.0f);
 }
 
+// A local stress approach on a plain specimen works with Kt 1 where the
+// notch radius is not in play (notch sensitivity neglected, or Kt 1 or
+// less), as soon as OK commits it; the specimen's notch factor and Kf are
+// taken before (the Kt on the specimen's row). Any other job keeps its Kt.
+TEST(CommitProblemDefinition, ALocalApproachOnAPlainSpecimenWithoutTheRadiusTakesKt1) {
+  struct Case {
+    Working w;
+    float kt;
+  };
+  const Case cases[] = {
+      {{1, 1, 2, 2, 2, 2, 1}, 1.0f},  // local, plain, notch sensitivity neglected
+      {{1, 1, 3, 2, 2, 2, 2}, 2.2f},  // the radius in play
+      {{1, 1, 3, 2, 2, 1, 1}, 2.2f},  // nominal
+      {{1, 1, 3, 2, 1, 2, 1}, 2.2f},  // feature specimen
+  };
+  for (const Case& c : cases) {
+    ProgramState s = WithWorkingCopies(c.w);
+    CommitProblemDefinition(s);
+    EXPECT_EQ(s.componentData.Kt, c.kt);
+    EXPECT_EQ(s.componentData.Kf, c.w.specimen == 2 ? 2.2f : 1.7f);
+  }
+}
+
 TEST(CommitProblemDefinition, LoadingUnitsFollow) {
   ProgramState s = WithWorkingCopies({1, 1, 3, 2, 1, 1, 1});
   s.loadingUnits.LoadQuantity = "Strain ";
@@ -282,6 +305,28 @@ TEST(ReapplyProblemDefinition, NotchFactorMeanStressAndReadiness) {
     EXPECT_EQ(s.loadingData.StressMinOrMean, option == 1 ? 0.0f : 30.0f);
     EXPECT_EQ(s.loadingData.StressMinOrMeanInput, 30.0f);  // only the value in use
     EXPECT_TRUE(s.wizardFlags.LoadingDataReady);
+  }
+}
+
+// A job opened with a spectrum or history whose batch was never taken
+// waits for its batch, as it did before it was saved; with its batch in
+// place, or of a type that needs none, it is ready.
+TEST(ReapplyProblemDefinition, ALoadingWithoutItsBatchIsNotReady) {
+  struct Case {
+    int16_t type;
+    int16_t batch;
+    bool ready;
+  };
+  const Case cases[] = {{1, 0, false}, {2, 0, false}, {3, 0, true}, {4, 0, true}, {1, 1, true}, {2, 2, true}};
+  for (const Case& c : cases) {
+    ProgramState s;
+    s.analysisOptions.LoadingType = c.type;
+    s.loadingDbState.SelectedLoadingBatch = c.batch;
+    s.loadingDatabase.BatchPointCount[1] = 9;
+    s.loadingDatabase.BatchLevelCount[2] = 3;
+    s.wizardFlags.LoadingDataReady = !c.ready;
+    ReapplyProblemDefinition(s);
+    EXPECT_EQ(s.wizardFlags.LoadingDataReady, c.ready) << c.type << " " << c.batch;
   }
 }
 

@@ -134,16 +134,22 @@ TEST_F(BatchSelection, AHistoryBatchBecomesTheJobsHistory) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+// A job that neglects the mean stress keeps it at 0 (as its problem
+// definition made it), whatever the history's mean; the pair stays that of
+// the history's extremes.
 TEST_F(BatchSelection, TheStressPairComesFromTheExtremesWhereTheUpperRangeIs0) {
+  for (const int16_t option : {mean_stress_option::kAccount, mean_stress_option::kNeglect})
   for (int16_t mode : {1, 2}) {
     History(1, {"120", "-80", "100", "-60"}, 120, -80);
+    s.analysisOptions.MeanStressOption = option;
     s.loadingData.StressInputMode = mode;
     ASSERT_EQ(Take(1, 1), BatchTaking::Taken);
     const LoadingData& l = s.loadingData;
     EXPECT_EQ(l.StressRange, 200.0f);
     EXPECT_EQ(l.MaxStressInput, 200.0f);
     EXPECT_EQ(l.StressRangeFrom, 200.0f);
-    EXPECT_EQ(l.StressMinOrMean, mode == 1 ? -80.0f : 20.0f);
+    const float mean = option == mean_stress_option::kNeglect ? 0.0f : (mode == 1 ? -80.0f : 20.0f);
+    EXPECT_EQ(l.StressMinOrMean, mean) << option << " " << mode;
     EXPECT_EQ(l.StressMinOrMeanInput, l.StressMinOrMean);
     EXPECT_EQ(l.SpectrumSmax, 120.0f);
     EXPECT_EQ(l.SpectrumSmin, -80.0f);

@@ -157,6 +157,14 @@ void ConstantAmplitude(RealProgram& p, const UsersFolders&) {
   TypeOn(p, sn.SNmt, "4", sn.Pic_SN);
 }
 
+// The same on an S-N curve of the survival probability 97.5 % (typed on
+// the S-N diagram).
+void TypedSurvivalProbability(RealProgram& p, const UsersFolders& f) {
+  ASSERT_NO_FATAL_FAILURE(ConstantAmplitude(p, f));
+  SnFramePanel& sn = p.main.snInputs();
+  TypeOn(p, sn.SNPnt, "97.5", sn.Pic_SN);
+}
+
 // The same with a mean stress of 40 MPa accounted, the mean-stress notch
 // factor 2.0 and a hot spot thickness of 40 mm with its exponent .3.
 void ConstantAmplitudeWithMeanStress(RealProgram& p, const UsersFolders&) {
@@ -385,6 +393,7 @@ struct Job {
 
 const Job kJobs[] = {
     {"constant_amplitude", ConstantAmplitude},
+    {"typed_survival_probability", TypedSurvivalProbability},
     {"constant_amplitude_with_mean_stress", ConstantAmplitudeWithMeanStress},
     {"notched_plain_specimen", NotchedPlainSpecimen},
     {"plain_specimen_without_notch_sensitivity", PlainSpecimenWithoutNotchSensitivity},

@@ -4,7 +4,8 @@
 // program started again opening it as it was saved; a job whose batch the
 // database no longer holds opened and saved again under its name and batch;
 // a job saved after the database was read again opened with its batch; a
-// job of 32 records with notes after it opened as before; a job whose
+// spectrum saved before its batch was taken opened waiting for it; a job of
+// 32 records with notes after it opened as before; a job whose
 // endurance limit no box would take refused on Open with the reason.
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ TEST(JobRoads, AJobWhoseBatchIsGoneKeepsItsNameAndBatchWhenSavedAgain) {
   const std::string first = (p.folder.path() / "gust.sns").string();
   ASSERT_NO_FATAL_FAILURE(SaveJob(p, first));
   const std::vector<std::string> saved = JobFileRecords(p.folder.Read("gust.sns"));
-  ASSERT_EQ(saved.size(), 36u);
+  ASSERT_EQ(saved.size(), 38u);
   ASSERT_EQ(saved[2], " 1  0  2  2  2  1  1  1 ");
   ASSERT_EQ(saved[13], "Gust spectrum");
   ASSERT_EQ(saved[14], " 1  2 ");
@@ -188,7 +189,7 @@ TEST(JobRoads, AJobWhoseBatchIsGoneKeepsItsNameAndBatchWhenSavedAgain) {
   again.watchdog.Step("saving it again");
   ASSERT_NO_FATAL_FAILURE(SaveJob(again, again.folder.path() / "again.sns"));
   const std::vector<std::string> resaved = JobFileRecords(again.folder.Read("again.sns"));
-  ASSERT_EQ(resaved.size(), 36u);
+  ASSERT_EQ(resaved.size(), 38u);
   EXPECT_EQ(resaved[2], " 1  0  3  2  2  1  1  1 ") << "constant amplitude";
   EXPECT_EQ(resaved[13], "Gust spectrum");
   EXPECT_EQ(resaved[14], " 2  2 ") << "typed in, the batch kept";
@@ -234,11 +235,58 @@ TEST(JobRoads, AJobSavedAfterTheDatabaseWasReadAgainReopensWithItsBatch) {
   EXPECT_TRUE(again.main.menus().mnu_calculate.Enabled());
 }
 
+// A spectrum chosen and left before its batch was taken is saved. A
+// program started again opens it as a spectrum waiting for its batch (Run
+// and the input view off, as in the program that saved it), saved again it
+// is the same file, and with the batch taken it gives the life that the
+// first program gives with the same batch.
+TEST(JobRoads, ASpectrumSavedBeforeItsBatchWasTakenOpensWaitingForIt) {
+  RealProgram p("spectrum_waiting", ldb_fixture::PutThreeBatches);
+  User& user = p.user;
+  FormMain& main = p.main;
+  ProblemDefinitionPanel& pd = main.problemDefinition();
+  user.Click(pd.chk_spectrum);
+  user.Click(pd.Cmd_analysis_next);
+  ASSERT_TRUE(main.dataService().frm_data_serv.IsShowing()) << "the loading data come next";
+  user.Click(main.dataService().cmd_data_cancel);
+  ASSERT_FALSE(main.menus().mnu_Run.Enabled());
+  p.watchdog.Step("saving the job");
+  const std::filesystem::path path = p.folder.path() / "waiting.sns";
+  ASSERT_NO_FATAL_FAILURE(SaveJob(p, path));
+  p.watchdog.Step("the batch taken in the first program");
+  user.Choose(main.menus().mnu_loading);
+  ASSERT_NO_FATAL_FAILURE(ReadAndBrowseTheLoadingDatabase(p));
+  ASSERT_NO_FATAL_FAILURE(TakeTheBrowsedBatch(p, 2));
+  user.Choose(main.menus().mnu_calculate);
+  const std::string life = main.dataBox().Result.Caption();
+  ASSERT_NE(life.find("Fatigue life:"), std::string::npos) << life;
+  user.Choose(main.menus().mnu_start(2));  // Exit
+
+  RealProgram again("spectrum_waiting_opened");
+  again.watchdog.Step("opening the job");
+  ASSERT_NO_FATAL_FAILURE(OpenJob(again, path));
+  ASSERT_TRUE(again.user.Messages().empty()) << again.user.Messages()[0].text;
+  EXPECT_EQ(again.state.analysisOptions.LoadingType, 2);
+  EXPECT_FALSE(again.main.menus().mnu_Run.Enabled());
+  EXPECT_FALSE(again.main.menus().mnu_calculations.Enabled());
+  const std::filesystem::path resaved = again.folder.path() / "resaved.sns";
+  ASSERT_NO_FATAL_FAILURE(SaveJob(again, resaved));
+  EXPECT_EQ(FileBytes(resaved), FileBytes(path));
+
+  again.watchdog.Step("the batch taken in the program started again");
+  again.user.Choose(again.main.menus().mnu_loading);
+  ASSERT_NO_FATAL_FAILURE(ReadAndBrowseTheLoadingDatabase(again));
+  ASSERT_NO_FATAL_FAILURE(TakeTheBrowsedBatch(again, 2));
+  again.user.Choose(again.main.menus().mnu_calculate);
+  EXPECT_EQ(again.main.dataBox().Result.Caption(), life);
+}
+
 // The job as files held it before the notch radius was kept: records 1 to 32.
 JobFile Of32Records(JobFile job) {
   job.NotchRadius.reset();
   job.EnduranceLimitEnds.reset();
   job.Distribution.reset();
+  job.SurvivalProbability.reset();
   return job;
 }
 
@@ -271,7 +319,7 @@ TEST(JobRoads, AJobOf32RecordsWithNotesAfterItOpensAsBefore) {
   again.watchdog.Step("saved again and opened");
   const std::filesystem::path resaved = again.folder.path() / "resaved.sns";
   ASSERT_NO_FATAL_FAILURE(SaveJob(again, resaved));
-  EXPECT_EQ(JobFileRecords(FileBytes(resaved)).size(), 36u);
+  EXPECT_EQ(JobFileRecords(FileBytes(resaved)).size(), 38u);
   ASSERT_NO_FATAL_FAILURE(OpenJob(again, resaved));
   EXPECT_TRUE(again.user.Messages().empty()) << again.user.Messages()[0].text;
   again.user.Choose(again.main.menus().mnu_calculate);

@@ -48,9 +48,11 @@ const std::string kTypedInJobOf32Records =
 // As the version before wrote it: the notch radius (1 mm) and the ends of
 // the endurance limit follow.
 const std::string kTypedInJobOf34Records = kTypedInJobOf32Records + " 1 \r\n 100  100 \r\n";
-// As it is written now: the header of the distribution data, then the
-// distribution's law (Beta) and block volume.
-const std::string kTypedInJob = kTypedInJobOf34Records + "Distribution data\r\n 1  1000 \r\n";
+// As the version before wrote it: the header of the distribution data,
+// then the distribution's law (Beta) and block volume.
+const std::string kTypedInJobOf36Records = kTypedInJobOf34Records + "Distribution data\r\n 1  1000 \r\n";
+// As it is written now: the header of the survival probability, then Pn.
+const std::string kTypedInJob = kTypedInJobOf36Records + "Survival probability\r\n 50 \r\n";
 
 JobFile Parse(const std::string& text) {
   SeqReader in = SeqReader::FromText(text);
@@ -81,6 +83,7 @@ TEST(JobFileBytes, UsDatabaseJobWholeFile) {
   s->componentData.NotchRadius = 0.2f;
   s->loadingData.DistributionType = 2;
   s->loadingData.BlockVolumeEntry = 25000;
+  s->materialData.SurvivalProbability = 97.5f;
   const std::string expected =
       "Analysis options\r\n"
       "Shaft shoulder\r\n"
@@ -113,7 +116,9 @@ TEST(JobFileBytes, UsDatabaseJobWholeFile) {
       " .2 \r\n"
       " 160  160 \r\n"
       "Distribution data\r\n"
-      " 2  25000 \r\n";
+      " 2  25000 \r\n"
+      "Survival probability\r\n"
+      " 97.5 \r\n";
   const std::string bytes = JobFileBytes(JobFileOf(*s));
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(JobFileBytes(Parse(bytes)), expected);  // and reads back to the same items
@@ -201,36 +206,46 @@ TEST(ParseJobFile, EverySingleReadsBackAsItWasHeld) {
 
 // What follows record 32 is the job's only in the form the program writes:
 // files of 32 records (some with blank lines or other text after them) read
-// as before, without the records kept since; the version before's records 33
-// and 34 are read where the file goes on, also with text after them; this
-// version's records are read whatever the line breaks, and whatever follows
-// them (a later version's records) is not read.
+// as before, without the records kept since; the records 33 and 34 of the
+// versions before are read where the file goes on, also with text after
+// them; records 33 to 36 are read whatever the line breaks, and records 37
+// and 38 where the file goes on with them; whatever follows the last of them
+// (other text, a later version's records) is not read.
 TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
   const std::string of32 = kTypedInJobOf32Records;
   const std::string of34 = kTypedInJobOf34Records;
+  const std::string of36 = kTypedInJobOf36Records;
   const std::optional<JobRange> none, ends{JobRange{100, 100}};
   const std::optional<JobDistribution> beta{JobDistribution{1, 1000}};
+  const std::optional<float> noPn, pn{50.0f};
   const struct {
     const char* name;
     std::string text;
     std::optional<float> radius;
     std::optional<JobRange> ends;
     std::optional<JobDistribution> distribution;
+    std::optional<float> pn;
   } cases[] = {
-      {"32 records", of32, std::nullopt, none, std::nullopt},
-      {"blank lines after them", of32 + "\r\n  \r\n", std::nullopt, none, std::nullopt},
-      {"other text after them", of32 + "Checked by H. M.\r\nsee drawing 4711\r\n", std::nullopt, none, std::nullopt},
-      {"other text that begins with numbers", of32 + " 3 shafts\r\n 2  4 \r\n", std::nullopt, none, std::nullopt},
-      {"the radius after them", of32 + " .2 \r\n", 0.2f, none, std::nullopt},
-      {"the radius on record 32's line", of32.substr(0, of32.size() - 2) + " 2.5", 2.5f, none, std::nullopt},
-      {"the radius and the ends", of32 + " .2 \r\n 80  160 \r\n", 0.2f, JobRange{80, 160}, std::nullopt},
+      {"32 records", of32, std::nullopt, none, std::nullopt, noPn},
+      {"blank lines after them", of32 + "\r\n  \r\n", std::nullopt, none, std::nullopt, noPn},
+      {"other text after them", of32 + "Checked by H. M.\r\nsee drawing 4711\r\n", std::nullopt, none, std::nullopt,
+       noPn},
+      {"other text that begins with numbers", of32 + " 3 shafts\r\n 2  4 \r\n", std::nullopt, none, std::nullopt,
+       noPn},
+      {"the radius after them", of32 + " .2 \r\n", 0.2f, none, std::nullopt, noPn},
+      {"the radius on record 32's line", of32.substr(0, of32.size() - 2) + " 2.5", 2.5f, none, std::nullopt, noPn},
+      {"the radius and the ends", of32 + " .2 \r\n 80  160 \r\n", 0.2f, JobRange{80, 160}, std::nullopt, noPn},
       {"the radius and the ends, then other text", of32 + " .2 \r\n 80  160 \r\nChecked\r\n", 0.2f,
-       JobRange{80, 160}, std::nullopt},
-      {"this version's records", of34 + "Distribution data\r\n 3  500 \r\n", 1.0f, ends, JobDistribution{3, 500}},
-      {"this version's records on two lines", of32 + " 1  100  100 \r\nDistribution data, 1  1000 \r\n", 1.0f, ends,
-       beta},
-      {"this version's records, then other text", kTypedInJob + "Checked\r\n", 1.0f, ends, beta},
-      {"this version's records, then a later one", kTypedInJob + " 7  7 \r\n", 1.0f, ends, beta},
+       JobRange{80, 160}, std::nullopt, noPn},
+      {"the distribution data", of34 + "Distribution data\r\n 3  500 \r\n", 1.0f, ends, JobDistribution{3, 500}, noPn},
+      {"the distribution data on two lines", of32 + " 1  100  100 \r\nDistribution data, 1  1000 \r\n", 1.0f, ends,
+       beta, noPn},
+      {"the distribution data, then other text", of36 + "Checked\r\n", 1.0f, ends, beta, noPn},
+      {"the distribution data, then numbers", of36 + " 97.5 \r\n", 1.0f, ends, beta, noPn},
+      {"this version's records", of36 + "Survival probability\r\n 97.5 \r\n", 1.0f, ends, beta, 97.5f},
+      {"this version's records on one line", of36 + "Survival probability, 10 \r\n", 1.0f, ends, beta, 10.0f},
+      {"this version's records, then other text", kTypedInJob + "Checked\r\n", 1.0f, ends, beta, pn},
+      {"this version's records, then a later one", kTypedInJob + " 7  7 \r\n", 1.0f, ends, beta, pn},
   };
   for (const auto& c : cases) {
     const JobFile read = Parse(c.text);
@@ -238,6 +253,7 @@ TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
     expected.NotchRadius = c.radius;
     expected.EnduranceLimitEnds = c.ends;
     expected.Distribution = c.distribution;
+    expected.SurvivalProbability = c.pn;
     EXPECT_TRUE(read == expected) << c.name;
   }
 }
@@ -277,6 +293,9 @@ TEST(ParseJobFile, NamesTheRecordAndTheRuntimesErrorWhenReadingFails) {
        "Type mismatch\r(reading record 36: loading distribution)"},
       {kTypedInJobOf34Records + "Distribution data\r\n 1  3000000000 \r\n",
        "Overflow\r(reading record 36: loading distribution)"},
+      {kTypedInJobOf36Records + "Survival probability\r\n", "Input past end of file\r(reading record 38: survival probability)"},
+      {kTypedInJobOf36Records + "Survival probability\r\n 97.5%\r\n",
+       "Type mismatch\r(reading record 38: survival probability)"},
       {Replace(kTypedInJob, " 100  3.5 ", " 100  x3.5 "),
        "Type mismatch\r(reading record 11: S-N curve)"},
       {Replace(kTypedInJob, " 1  1  1 -1 ", " 1  1  99999 -1 "),
@@ -342,6 +361,9 @@ TEST(CheckJobFile, RefusesCodesIndicesFactorsAndCountsOutOfRange) {
       {[](JobFile& j) { j.EnduranceLimitEnds = JobRange{160, -1}; }, "endurance limit from 160 to -1 (expected above 0)"},
       {[](JobFile& j) { j.Distribution = JobDistribution{0, 1000}; }, "loading distribution = 0 (expected 1 to 3)"},
       {[](JobFile& j) { j.Distribution = JobDistribution{4, 1000}; }, "loading distribution = 4 (expected 1 to 3)"},
+      {[](JobFile& j) { j.SurvivalProbability = 0.0f; }, "survival probability = 0 (expected above 0 and below 100)"},
+      {[](JobFile& j) { j.SurvivalProbability = 100.0f; },
+       "survival probability = 100 (expected above 0 and below 100)"},
   };
   for (const auto& c : cases) {
     JobFile spoilt = good;

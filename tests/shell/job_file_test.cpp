@@ -95,7 +95,8 @@ TEST_F(JobFileTest, TheNotchRadiusAndTheShownNotchFactorComeWithTheJob) {
     saved->materialData.KtInput = 2.5f;
     ASSERT_TRUE(SaveJobFile(path, *saved, host));
     std::string written = Get();
-    const std::string after32 = " .2 \r\n 100  100 \r\nDistribution data\r\n 1  1000 \r\n";
+    const std::string after32 =
+        " .2 \r\n 100  100 \r\nDistribution data\r\n 1  1000 \r\nSurvival probability\r\n 50 \r\n";
     ASSERT_EQ(written.substr(written.size() - after32.size()), after32);
     if (c.of32Records) Put(written.substr(0, written.size() - after32.size()));
     auto opened = std::make_unique<ProgramState>();
@@ -189,13 +190,35 @@ TEST_F(JobFileTest, DatabaseJobInUsUnitsSavedAndReopenedNamesItsSources) {
   EXPECT_EQ(sources.loadingDbFolder, "/data/loads");
 }
 
-TEST_F(JobFileTest, ATypedInLoadingOpensAsConstantAmplitude) {
-  auto saved = TypedInConstantAmplitudeJob();
-  saved->analysisOptions.LoadingType = 1;
-  ASSERT_TRUE(SaveJobFile(path, *saved, host));
-  auto opened = std::make_unique<ProgramState>();
-  ASSERT_TRUE(Open(*opened));
-  EXPECT_EQ(opened->analysisOptions.LoadingType, 3);
+// A typed-in loading opens with the loading type it was saved with: a
+// history or spectrum saved before its batch was taken waits for its batch
+// again, and the job saved again is the same job.
+TEST_F(JobFileTest, ATypedInLoadingOpensWithItsLoadingType) {
+  for (const int16_t type : {1, 2, 3}) {
+    auto saved = TypedInConstantAmplitudeJob();
+    saved->analysisOptions.LoadingType = type;
+    ASSERT_TRUE(SaveJobFile(path, *saved, host));
+    auto opened = std::make_unique<ProgramState>();
+    ASSERT_TRUE(Open(*opened));
+    EXPECT_EQ(opened->analysisOptions.LoadingType, type);
+    EXPECT_EQ(opened->loadingDbState.SelectedLoadingBatch, 0) << type;
+    EXPECT_TRUE(JobFileOf(*opened) == JobFileOf(*saved)) << type;
+  }
+}
+
+// The survival probability of the S-N curve goes with the job; a file
+// written before it was kept keeps the Pn in use.
+TEST_F(JobFileTest, TheSurvivalProbabilityComesWithTheJob) {
+  for (const bool of36Records : {false, true}) {
+    auto saved = TypedInConstantAmplitudeJob();
+    saved->materialData.SurvivalProbability = 97.5f;
+    ASSERT_TRUE(SaveJobFile(path, *saved, host));
+    if (of36Records) Put(Get().substr(0, Get().find("Survival probability\r\n")));
+    auto opened = std::make_unique<ProgramState>();
+    opened->materialData.SurvivalProbability = 10.0f;  // left by the job before
+    ASSERT_TRUE(Open(*opened)) << host.Transcript();
+    EXPECT_EQ(opened->materialData.SurvivalProbability, of36Records ? 10.0f : 97.5f);
+  }
 }
 
 // A typed-in distribution opens with its law and block volume, which are

@@ -7,6 +7,7 @@
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/endurance_limit_range.h"
+#include "engine/job_checks.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/selected_batch.h"
 #include "loading/ui/loading_db_panel.h"
@@ -96,8 +97,13 @@ void ShowDistributionDiagram(FormMain& main) {
   if (loadLevel && l.StressRangeTo == l.StressRangeFrom) f.DTSmaxt(0).SetFocus();
 }
 
+// A history job waiting for its batch has no history to show.
 void ShowHistoryDiagram(FormMain& main) {
   LoadingFramesPanel& f = main.loadingFrames();
+  if (!LoadingReadyFor(loading_type::kHistory, main.state())) {
+    f.frm_Hist.SetVisible(false);
+    return;
+  }
   DrawHistoryDiagram(main, f.Pic_Hist.surface(), SelectedBatchOf(main.state()));
   f.frm_Hist.SetVisible(true);
   f.Pic_Hist.SetVisible(true);

@@ -171,5 +171,12 @@ void ApplyAnalysisOptions(FormMain& main) {
   lf.DTmeant.SetEnabled(account);
   ShowMenusOfAnalysisKind(main, false);
   ShowStrengthInputs(main, account);
-  EnableControl(main.menus().mnu_Run);
+  // A job waiting for its loading batch cannot run, as after the OK that made it.
+  MainMenus& m = main.menus();
+  if (s.wizardFlags.LoadingDataReady) {
+    EnableControl(m.mnu_Run);
+  } else {
+    DisableControl(m.mnu_Run);
+    DisableControl(m.mnu_calculations);
+  }
 }

@@ -151,6 +151,9 @@ void OpenJob(FormMain& main) {
   if (sources.materialFromDatabase) RestoreMaterial(main, sources);
   CommitJobLoading(*job, s);
   if (sources.loadingFromDatabase) RestoreLoading(main, *job, sources);
+  // The working copies follow the loading type as the loading came back (a
+  // batch given up leaves a constant amplitude), for the step buttons too.
+  PresetDialogFromOptions(s);
   // The databases were read from the job's folders; the data services act
   // on the folder their list shows, as before.
   main.dataService().ActOnTheFolderShown();
@@ -158,6 +161,7 @@ void OpenJob(FormMain& main) {
   ShowJobSettings(main);
   ApplyAnalysisOptions(main);
   ShowInputViewOfTheJob(main);
+  UpdateStepButtons(main);  // "&Run", or the loading input for a job waiting for its batch
 }
 
 }  // namespace

@@ -168,6 +168,10 @@ TEST_F(InputStepTest, RangesAndFocusOfEachAnalysisAndLoading) {
     s.materialData.SeTo = c.seTo;
     s.loadingData.StressRangeFrom = c.rangeFrom;
     s.loadingData.StressRangeTo = c.rangeTo;
+    if (c.loadingType == loading_type::kHistory) {  // a history in place
+      s.loadingDbState.SelectedLoadingBatch = 1;
+      s.loadingDatabase.BatchPointCount[1] = 3;
+    }
     // The stress boxes show once the loading diagrams have placed them.
     m.loadingFrames().DTSmaxt(0).SetVisible(true);
     m.loadingFrames().SSmaxt(0).SetVisible(true);
@@ -187,6 +191,16 @@ TEST_F(InputStepTest, RangesAndFocusOfEachAnalysisAndLoading) {
       EXPECT_EQ(focus, nullptr) << c.what << ": " << focus->Name();
     }
   }
+}
+
+// A history job waiting for its batch (opened so) has no history to show:
+// the history frame of the job on show before does not stay up over it.
+TEST_F(InputStepTest, AHistoryWaitingForItsBatchShowsNoHistoryFrame) {
+  state.analysisOptions.LoadingType = loading_type::kHistory;
+  main.loadingFrames().frm_Hist.SetVisible(true);
+  mnu_calculations_Click(main);
+  EXPECT_TRUE(main.snInputs().frm_SN.Visible());
+  EXPECT_FALSE(main.loadingFrames().frm_Hist.Visible());
 }
 
 TEST_F(InputStepTest, LoadingDataWithAnEmptyDatabaseOffersOnlyReading) {

@@ -9,6 +9,7 @@
 
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
+#include "engine/ui/problem_definition_panel.h"
 #include "loading/loading_db_file.h"
 #include "loading/loading_db_fixtures.h"
 #include "loading/ui/loading_frames_panel.h"
@@ -254,6 +255,11 @@ TEST_F(JobFileCommandsTest, ADatabaseJobReadsItsMaterialDatabaseAgain) {
   expected.LoadingType = 3;
   // the job's loading name and batch stay for the next save
   EXPECT_TRUE(JobFileOf(*w.state) == expected);
+  // The constant amplitude is ready: the problem definition and the step
+  // buttons know it.
+  EXPECT_EQ(w.state->analysisDialogState.DlgLoadingType, 3);
+  EXPECT_EQ(w.main.problemDefinition().Cmd_analysis_next.ToolTipText(), "Calculate fatigue life");
+  EXPECT_TRUE(w.main.menus().mnu_Run.Enabled());
 }
 
 TEST_F(JobFileCommandsTest, AJobWhoseMaterialDatabaseIsGoneKeepsItsValuesAsTypedIn) {

@@ -1,0 +1,201 @@
+// Jobs saved on the way to their first life (the survival probability
+// typed, a spectrum or history whose batch is not taken yet, a history
+// taken for a job that neglects the mean stress) open again as they were
+// saved, in a program started anew and in the one that made them, and
+// saved again they are the same file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "component/ui/data_box_panel.h"
+#include "engine/ui/problem_definition_panel.h"
+#include "loading/loading_db_fixtures.h"
+#include "loading/ui/loading_db_panel.h"
+#include "loading/ui/loading_frames_panel.h"
+#include "material/ui/data_service_panel.h"
+#include "material/ui/sn_frame_panel.h"
+#include "program_state.h"
+#include "shell/ui/form_main.h"
+#include "support/scoped_folder.h"
+#include "support/user_road.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class JobReopenedAsSaved : public ::testing::Test {
+ protected:
+  void SetUp() override { ldb_fixture::PutThreeBatches(loads); }
+
+  std::string Path(const std::string& name) const { return (folder.path() / name).string(); }
+
+  static void Save(Program& p, const std::string& path) {
+    p.host.saveAnswers.push_back(path);
+    Choose(p.main.menus().mnu_start(1));
+  }
+  static void Open(Program& p, const std::string& path) {
+    p.host.openAnswers.push_back(path);
+    Choose(p.main.menus().mnu_start(0));
+  }
+
+  // From the loading input (the data services on show) to batch `batch` of
+  // the folder "loads" taken by the browser's Select.
+  void TakeBatch(Program& p, int batch) {
+    DataServicePanel& ds = p.main.dataService();
+    ASSERT_TRUE(ds.frm_data_serv.IsShowing()) << "the loading data come next";
+    ds.Dir1.SetPath(loads.string());
+    Press(ds.cmd_data_do);  // read
+    Press(ds.cmd_data_do);  // browse
+    LoadingDbPanel& b = p.main.loadingDb();
+    for (int i = 1; i < batch; ++i) Press(b.Cmd_Load_Db_Next);
+    Press(b.Cmd_Load_Db_OK);
+    ASSERT_EQ(p.state.loadingDbState.SelectedLoadingBatch, batch) << p.host.Transcript();
+  }
+
+  // On to the input view where it is not up (by the data services' step
+  // button where they are on show), and the life.
+  static std::string Calculate(Program& p) {
+    CommandButton& next = p.main.dataService().cmd_data_next;
+    if (next.IsShowing()) Press(next);
+    if (!p.main.snInputs().frm_SN.IsShowing()) Choose(p.main.menus().mnu_calculations);
+    Choose(p.main.menus().mnu_calculate);
+    EXPECT_TRUE(p.main.dataBox().Result.IsShowing()) << p.host.Transcript();
+    return p.main.dataBox().Result.Caption();
+  }
+
+  ScopedCurrentFolder folder{"job_reopened_as_saved_test"};
+  const fs::path loads = folder.path() / "loads";
+};
+
+// The survival probability typed on the S-N diagram comes back with the
+// job: on the diagram and in its box, in a program started anew and in the
+// one that made it after another was typed there.
+TEST_F(JobReopenedAsSaved, TheTypedSurvivalProbabilityComesBack) {
+  const std::string job = Path("pn.sns");
+  Program made;
+  Press(made.main.problemDefinition().Cmd_analysis_next);
+  Enter(made.main.snInputs().SNPnt, "97.5");
+  ASSERT_EQ(made.state.materialData.SurvivalProbability, 97.5f);
+  Save(made, job);
+
+  Program anew;
+  Open(anew, job);
+  Enter(made.main.snInputs().SNPnt, "10");
+  Open(made, job);
+  for (Program* p : {&anew, &made}) {
+    SnFramePanel& sn = p->main.snInputs();
+    EXPECT_EQ(p->state.materialData.SurvivalProbability, 97.5f);
+    EXPECT_EQ(sn.SNPnt.Text(), "97.5");
+    EXPECT_EQ(sn.SNPn.Caption(), "Pn = 97.5  %");
+    EXPECT_TRUE(p->host.messages.empty()) << p->host.Transcript();
+  }
+}
+
+// A spectrum or history chosen after a constant amplitude, saved before its
+// batch was taken, opens as that loading waiting for its batch, as it was:
+// Run off and the step buttons leading to the loading input, no history on
+// show; its simulation settings and life unit as saved, so that saved again
+// it is the same file. Its batch taken then, it calculates the life of the
+// same job made in one go.
+TEST_F(JobReopenedAsSaved, ALoadingSavedBeforeItsBatchWasTakenWaitsForIt) {
+  struct Case {
+    const char* name;
+    OptionButton& (*type)(ProblemDefinitionPanel&);
+    bool probabilistic;
+    int batch;
+  };
+  const Case cases[] = {
+      {"spectrum", [](ProblemDefinitionPanel& pd) -> OptionButton& { return pd.chk_spectrum; }, false, 2},
+      {"probabilistic history", [](ProblemDefinitionPanel& pd) -> OptionButton& { return pd.chk_history; }, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string job = Path(std::string(c.name) + ".sns"), again = Path("again.sns");
+    Program made;
+    ProblemDefinitionPanel& pd = made.main.problemDefinition();
+    Press(pd.Cmd_analysis_next);  // the constant amplitude's input view
+    Choose(made.main.menus().mnu_target);
+    Press(c.type(pd));
+    if (c.probabilistic) Press(pd.chk_end_limit);
+    Press(pd.Cmd_analysis_next);  // on to the loading input
+    Press(made.main.dataService().cmd_data_cancel);
+    ASSERT_FALSE(made.main.menus().mnu_Run.Enabled());
+    Save(made, job);
+    const std::string saved = folder.Read(fs::path(job).filename().string());
+
+    Program anew;
+    Open(anew, job);
+    ASSERT_TRUE(anew.host.messages.empty()) << anew.host.Transcript();
+    EXPECT_EQ(anew.state.analysisOptions.LoadingType, made.state.analysisOptions.LoadingType);
+    EXPECT_FALSE(anew.state.wizardFlags.LoadingDataReady);
+    EXPECT_FALSE(anew.main.menus().mnu_Run.Enabled());
+    EXPECT_FALSE(anew.main.menus().mnu_calculations.Enabled());
+    EXPECT_EQ(anew.main.problemDefinition().Cmd_analysis_next.ToolTipText(), "Input the loading data");
+    EXPECT_FALSE(anew.main.loadingFrames().frm_Hist.Visible());
+    Save(anew, again);
+    EXPECT_EQ(folder.Read("again.sns"), saved);
+
+    Choose(anew.main.menus().mnu_loading);
+    ASSERT_NO_FATAL_FAILURE(TakeBatch(anew, c.batch));
+    Program direct;
+    Press(c.type(direct.main.problemDefinition()));
+    Press(direct.main.problemDefinition().Cmd_analysis_next);
+    ASSERT_NO_FATAL_FAILURE(TakeBatch(direct, c.batch));
+    if (c.probabilistic) continue;  // a simulation's life is its own
+    EXPECT_EQ(Calculate(anew), Calculate(direct));
+  }
+}
+
+// A spectrum chosen with the local stress approach and saved before its
+// batch was taken holds the Kt it works with (1, the plain specimen's own),
+// and the life unit it was saved with: saved again after Open, the same file.
+TEST_F(JobReopenedAsSaved, ALocalSpectrumWithoutItsBatchKeepsItsKtAndLifeUnit) {
+  const std::string job = Path("local.sns");
+  Program made;
+  ProblemDefinitionPanel& pd = made.main.problemDefinition();
+  Press(pd.chk_spectrum);
+  Press(pd.chk_local);
+  Press(pd.Cmd_analysis_next);
+  EXPECT_EQ(made.state.componentData.Kt, 1.0f);
+  Save(made, job);
+  Program anew;
+  Open(anew, job);
+  Save(anew, Path("again.sns"));
+  EXPECT_EQ(folder.Read("again.sns"), folder.Read("local.sns"));
+  EXPECT_EQ(anew.state.analysisOptions.LifeUnit, 3);
+}
+
+// A history taken for a job that neglects the mean stress leaves it at 0,
+// as the problem definition made it: the job opened anew holds the same
+// mean stress, also after its loading database was read from another
+// folder (which gives the batch up in the program that made it), and saved
+// again it is the same file.
+TEST_F(JobReopenedAsSaved, AHistoryForAJobThatNeglectsTheMeanStressKeepsIt0) {
+  fs::create_directory(folder.path() / "other");
+  Program made;
+  ProblemDefinitionPanel& pd = made.main.problemDefinition();
+  Press(pd.chk_history);
+  Press(pd.chk_neglect);
+  Press(pd.Cmd_analysis_next);
+  ASSERT_NO_FATAL_FAILURE(TakeBatch(made, 1));
+  EXPECT_EQ(made.state.loadingData.StressMinOrMean, 0.0f);
+  Save(made, Path("taken.sns"));
+  DataServicePanel& ds = made.main.dataService();
+  ds.Dir1.SetPath((folder.path() / "other").string());
+  made.host.QueueAnswer(kAnswerOK);  // "File not found"
+  Press(ds.cmd_data_do);
+  Save(made, Path("given_up.sns"));
+  for (const char* job : {"taken.sns", "given_up.sns"}) {
+    SCOPED_TRACE(job);
+    Program anew;
+    Open(anew, Path(job));
+    ASSERT_EQ(anew.state.loadingDbState.SelectedLoadingBatch, 1) << anew.host.Transcript();
+    EXPECT_EQ(anew.state.loadingData.StressMinOrMean, 0.0f);
+    Save(anew, Path("again.sns"));
+    EXPECT_EQ(folder.Read("again.sns"), folder.Read(job));
+  }
+}
+
+}  // namespace
