@@ -222,6 +222,14 @@ void CraneHistoryOnS235(RealProgram& p, const UsersFolders& f) {
   ASSERT_NO_FATAL_FAILURE(TakeS235(p, f));
 }
 
+// The same history for a job that neglects the mean stress, which stays 0
+// whatever the history's mean.
+void CraneHistoryNeglectingTheMeanStress(RealProgram& p, const UsersFolders& f) {
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, f, pd.chk_history, 1, {&pd.chk_neglect}));
+  ASSERT_EQ(p.state.loadingData.StressMinOrMean, 0.0f);
+}
+
 // Batch 3 of "loads", the Weibull distribution with its strengths.
 void RoadDistribution(RealProgram& p, const UsersFolders& f) {
   ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, f, p.main.problemDefinition().chk_beta_distrib, 3));
@@ -400,6 +408,7 @@ const Job kJobs[] = {
     {"local_stress_with_notch_sensitivity", LocalStressWithNotchSensitivity},
     {"block_spectrum_of_the_database", GustSpectrum},
     {"history_of_the_database_on_a_set_of_the_database", CraneHistoryOnS235},
+    {"history_of_the_database_neglecting_the_mean_stress", CraneHistoryNeglectingTheMeanStress},
     {"distribution_of_the_database", RoadDistribution},
     {"master_curve_over_the_load_level", MasterCurveOverTheLoadLevel, Job::kMasterCurve},
     {"master_curve_over_the_endurance_limit", MasterCurveOverTheEnduranceLimit, Job::kMasterCurve},
