@@ -235,7 +235,8 @@ TEST(JobRoads, AJobSavedAfterTheDatabaseWasReadAgainReopensWithItsBatch) {
   EXPECT_TRUE(again.main.menus().mnu_calculate.Enabled());
 }
 
-// A spectrum chosen and left before its batch was taken is saved. A
+// A spectrum by the local stress approach on a plain specimen (Kt 1, the
+// specimen's own) chosen and left before its batch was taken is saved. A
 // program started again opens it as a spectrum waiting for its batch (Run
 // and the input view off, as in the program that saved it), saved again it
 // is the same file, and with the batch taken it gives the life that the
@@ -245,6 +246,7 @@ TEST(JobRoads, ASpectrumSavedBeforeItsBatchWasTakenOpensWaitingForIt) {
   User& user = p.user;
   FormMain& main = p.main;
   ProblemDefinitionPanel& pd = main.problemDefinition();
+  user.Click(pd.chk_local);
   user.Click(pd.chk_spectrum);
   user.Click(pd.Cmd_analysis_next);
   ASSERT_TRUE(main.dataService().frm_data_serv.IsShowing()) << "the loading data come next";
