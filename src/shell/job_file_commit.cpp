@@ -42,7 +42,9 @@ void CommitMaterial(const JobFile& j, MaterialData& m) {
   m.DataSy = j.DataSy;
   m.EnduranceCycles = j.EnduranceCycles;
   m.MaterialSpareValue = j.MaterialSpareValue;
-  if (j.SurvivalProbability) m.SurvivalProbability = *j.SurvivalProbability;  // older files keep the Pn in use
+  // A file written before Pn was kept opens with the Pn of a program started
+  // anew, whatever was in use before.
+  m.SurvivalProbability = j.SurvivalProbability.value_or(MaterialData{}.SurvivalProbability);
   m.SuUsed = m.Su;
   m.SyUsed = m.Sy;
   // The endurance limit that the job calculated with (SeFrom) and the end of

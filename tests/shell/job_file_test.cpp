@@ -207,7 +207,8 @@ TEST_F(JobFileTest, ATypedInLoadingOpensWithItsLoadingType) {
 }
 
 // The survival probability of the S-N curve goes with the job; a file
-// written before it was kept keeps the Pn in use.
+// written before it was kept opens with the Pn of a program started anew,
+// not with the one in use.
 TEST_F(JobFileTest, TheSurvivalProbabilityComesWithTheJob) {
   for (const bool of36Records : {false, true}) {
     auto saved = TypedInConstantAmplitudeJob();
@@ -217,7 +218,7 @@ TEST_F(JobFileTest, TheSurvivalProbabilityComesWithTheJob) {
     auto opened = std::make_unique<ProgramState>();
     opened->materialData.SurvivalProbability = 10.0f;  // left by the job before
     ASSERT_TRUE(Open(*opened)) << host.Transcript();
-    EXPECT_EQ(opened->materialData.SurvivalProbability, of36Records ? 10.0f : 97.5f);
+    EXPECT_EQ(opened->materialData.SurvivalProbability, of36Records ? 50.0f : 97.5f);
   }
 }
 
