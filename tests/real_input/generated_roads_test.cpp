@@ -32,9 +32,10 @@ TEST_P(GeneratedRoadByRealInput, KeepsThePromises) {
                              << roads::Describe(real.road);
 }
 
-// Roads of seeds whose jobs end on a database batch and set, in US units,
-// and a probabilistic one.
-INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedRoadByRealInput, ::testing::Values(uint64_t{1}, uint64_t{2}, uint64_t{3}),
+// Roads whose jobs end on a history batch of the database (plain specimen,
+// local approach), on a material set of the database (probabilistic), and on
+// a master curve over a history batch in US units.
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedRoadByRealInput, ::testing::Values(uint64_t{49}, uint64_t{133}, uint64_t{278}),
                          [](const ::testing::TestParamInfo<uint64_t>& info) { return std::to_string(info.param); });
 
 }  // namespace

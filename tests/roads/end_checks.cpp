@@ -211,9 +211,11 @@ std::vector<std::string> LinesOf(const std::string& text) {
 
 // The first difference between two calculations, "" where none.
 // Two lines read alike: the same words, and numbers that differ by no more
-// than the job file's Singles keep (seven digits: a value typed in ksi or
-// inches and held in MPa or mm comes back from the file within them).
-constexpr double kFileDigits = 5e-7;
+// than the job file's Singles carry through a calculation: the file keeps
+// seven digits (a value typed in ksi or inches and held in MPa or mm comes
+// back within them), and a damage raised to the S-N exponent (up to 9)
+// spreads that to the sixth digit that the report prints.
+constexpr double kReportDigits = 2e-5;
 
 bool Alike(const std::string& x, const std::string& y) {
   if (x == y) return true;
@@ -228,7 +230,7 @@ bool Alike(const std::string& x, const std::string& y) {
     char* endV = nullptr;
     const double p = std::strtod(u.c_str(), &endU), q = std::strtod(v.c_str(), &endV);
     if (*endU || *endV || endU == u.c_str() || endV == v.c_str()) return false;
-    if (std::fabs(p - q) > kFileDigits * 10 * std::max(std::fabs(p), std::fabs(q))) return false;
+    if (std::fabs(p - q) > kReportDigits * std::max(std::fabs(p), std::fabs(q))) return false;
   }
 }
 
@@ -363,6 +365,7 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
 
 std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) {
   run.AtTheEnd();
+  made.AnswerOthersByDefault();
   std::vector<Failure> found;
   // A failure of a step's own checks ends the checks; the others are noted
   // and the checks go on, so that one fault does not hide the next.
@@ -382,14 +385,13 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
     if (auto f = ShownValues(run, made, "first")) found.push_back(*f);
   if (run.failure) return ended();
 
-  // Opened in a program started anew.
+  // Opened in a program started anew and saved again straight away (before
+  // Calculate, which may change what a job holds, such as the life unit):
+  // the same bytes.
   std::unique_ptr<RoadUser> anew = made.StartAnew();
+  anew->AnswerOthersByDefault();
   Step open = FileStep(Act::kOpenJob, "final.sns");
   if (!run.Do(*anew, open)) return ended();
-  const Calculated opened = CalculateAndRead(run, *anew, "anew");
-  if (run.failure) return ended();
-  const std::string diff = Difference(saved, opened, "made", "opened anew");
-  if (!diff.empty()) found.push_back(Failure{"reopen", diff, 0});
   Step resave = FileStep(Act::kSaveJob, "final_again.sns");
   run.Do(*anew, resave);
   if (run.failure) return ended();
@@ -400,6 +402,11 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
     for (size_t i = 1; i < d.items.size(); ++i) what += "\n  and " + d.items[i];
     found.push_back(Failure{"resave", what, 0});
   }
+  // Calculated: what the program that made it showed.
+  const Calculated opened = CalculateAndRead(run, *anew, "anew");
+  if (run.failure) return ended();
+  const std::string diff = Difference(saved, opened, "made", "opened anew");
+  if (!diff.empty()) found.push_back(Failure{"reopen", diff, 0});
   if (which.shownValues)
     if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
   if (run.failure) return ended();

@@ -28,7 +28,7 @@ TEST_P(GeneratedRoad, KeepsThePromises) {
 // The seeds: as many as the tests' time allows (scripts/test runs them in
 // both builds); scripts/roads runs thousands more.
 constexpr uint64_t kFirstSeed = 1;
-constexpr uint64_t kSeeds = 24;
+constexpr uint64_t kSeeds = 40;
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedRoad, ::testing::Range(kFirstSeed, kFirstSeed + kSeeds),
                          [](const ::testing::TestParamInfo<uint64_t>& info) { return std::to_string(info.param); });
