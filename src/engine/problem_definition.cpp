@@ -1,6 +1,8 @@
 #include "engine/problem_definition.h"
 
+#include "engine/endurance_limit_range.h"
 #include "engine/job_checks.h"
+#include "loading/batch_selection.h"
 #include "loading/loading_units.h"
 #include "loading/selected_batch.h"
 #include "program_state.h"
@@ -105,7 +107,11 @@ void CommitProblemDefinition(ProgramState& s) {
   CommitSpecimen(s);
   CommitNotchSensitivityAndApproach(s);
   CommitLoadingType(s);
+  // A single case made after a master curve over Se works at its lower end.
+  SettleEnduranceLimit(s.materialData, s.analysisOptions);
   FollowLoadingUnits(s);
+  // The batch's strengths name its notch factor for a feature specimen only.
+  FollowBatchStrengthTexts(s);
   if (s.analysisOptions.MeanStressOption == mean_stress_option::kNeglect) {
     s.loadingData.StressMinOrMean = 0.0f;
     s.loadingData.StressMinOrMeanInput = 0.0f;

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "loading/distribution_shape.h"
 #include "loading/history_file.h"
 #include "loading/loading_units.h"
+#include "loading/selected_batch.h"
 #include "loading/stress_pair.h"
 #include "platform/event_pump.h"
 #include "platform/host.h"
@@ -153,9 +155,12 @@ void TakeLevels(ProgramState& s, int b) {
   l.SpectrumLevelCount = static_cast<int16_t>(m);
 }
 
+// The batch's kind as the law in use: 0 Beta, -1 Weibull, any other kind
+// log-normal, as the browser's preview draws it (the calculation knows no
+// other law).
 void TakeDistributionKind(LoadingData& l, int16_t kind) {
-  l.DistributionType = static_cast<int16_t>(1 - kind);
-  l.DistributionName = l.DistributionType == 1 ? "Beta " : l.DistributionType == 2 ? "Weibull " : "Log-norm ";
+  l.DistributionType = static_cast<int16_t>(DistributionTypeOfBatch(kind));
+  l.DistributionName = DistributionNameOf(l.DistributionType);
 }
 
 void TakeStresses(ProgramState& s, int b) {
@@ -185,11 +190,14 @@ void SizeLevelDamage(ProgramState& s, int b) {
   std::vector<float>(static_cast<std::size_t>(last) + 1).swap(s.results.LevelDamage);
 }
 
+// A batch whose Su is not above this carries no strengths.
+constexpr float kNoStrengthSu = 1.0001f;
+
 // The batch's strengths for the summary ("DMSE(+): ..."), or "DMSE(-)  ".
 void TakeStrengthTexts(ProgramState& s, int b) {
   const LoadingDatabase& db = s.loadingDatabase;
   LoadingData& l = s.loadingData;
-  if (!(db.BatchSu[b] > 1.0001f)) {
+  if (!(db.BatchSu[b] > kNoStrengthSu)) {
     l.BatchMseText = l.BatchMseText2 = kDmseMinus;
     return;
   }
@@ -210,6 +218,13 @@ void TakeQuantity(ProgramState& s, int b) {
 }
 
 }  // namespace
+
+bool FollowBatchStrengthTexts(ProgramState& s) {
+  const int b = SelectedBatchOf(s);
+  if (!(s.loadingDatabase.BatchSu[b] > kNoStrengthSu)) return false;
+  TakeStrengthTexts(s, b);
+  return true;
+}
 
 std::string QuantityOfBatch(const std::string& batchQuantity) {
   // Six characters, not bytes: a character beyond ASCII takes two to four.
@@ -239,7 +254,8 @@ BatchTaking TakeBrowsedBatch(ProgramState& s, Host& host, const std::function<bo
   }
   l.SelectedHistoryLength = noted;
   st.SelectedLoadingBatch = st.TakenLoadingBatch = static_cast<int16_t>(b);
-  st.TakenLoadingFolder = s.fatigueDbState.DataDirectory[1];
+  // the job's loading now comes from the database in memory: it names its folder
+  st.TakenLoadingFolder = s.fatigueDbState.DataDirectory[1] = st.LoadingDbOwnFolder;
   TakeLevels(s, b);
   st.LoadingSource = 1;
   s.jobTexts.LoadingName = s.loadingDatabase.BatchName[b];

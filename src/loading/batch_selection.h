@@ -37,7 +37,8 @@ enum class BatchTaking {
 // that fails leave the job's loading as it was (MseQuestionAnswered aside,
 // and what the history reader writes into the database row); taking the
 // batch fills the loading records from it: the source, the batch selected
-// and taken (with its database's folder, DataDirectory(1)), levels, name,
+// and taken (with its database's folder, LoadingDbOwnFolder, which becomes the
+// job's loading folder DataDirectory(1)), levels, name,
 // distribution kind, cycles per block, stresses and stress pair, scaling
 // factors 1, the damage array, the mean-stress texts, quantity and units,
 // LoadingDataReady. Strengths and screen are the caller's.
@@ -48,3 +49,11 @@ enum class BatchTaking {
 // and the job's loading stays as it was (its rainflow work arrays may be left
 // short; the damage calculation sizes them to the history it counts).
 BatchTaking TakeBrowsedBatch(ProgramState& s, Host& host, const std::function<bool()>& goOn = {});
+
+// The selected batch's mean-stress texts (BatchMseText, BatchMseText2) made
+// again as taking the batch makes them, in the stress unit and for the
+// specimen of now: "DMSE(+): Su=<Su>, Sy=<Sy>" with ", Kf=<Kf> " for a
+// feature specimen, and "DMSE(+): <Su>/<Sy>" with "/<Kf> ". Only for a
+// batch that carries strengths (Su above 1.0001); returns whether they were
+// made. A typed-in loading, which selects no batch, keeps its texts.
+bool FollowBatchStrengthTexts(ProgramState& s);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/endurance_limit_range.h"
 #include "engine/job_checks.h"
 #include "program_state.h"
 #include "support/fake_host.h"
@@ -101,6 +102,34 @@ TEST(CommitProblemDefinition, LoadingUnitsFollow) {
   CommitProblemDefinition(s);
   EXPECT_EQ(s.loadingUnits.LoadUnit, "\xC2\xB5str");
   EXPECT_EQ(s.loadingUnits.LoadUnitFactor, 1e6f / 210000.0f);
+}
+
+// The selected batch's strengths name its notch factor for a feature
+// specimen only, whatever the specimen was when the batch was taken; a
+// typed-in loading keeps its texts.
+TEST(CommitProblemDefinition, TheBatchsMeanStressTextsFollowTheSpecimen) {
+  struct Case {
+    int16_t batch, specimen;
+    const char* text;
+    const char* text2;
+  };
+  const Case cases[] = {
+      {3, 1, "DMSE(+): Su=600, Sy=400, Kf=1.5 ", "DMSE(+): 600/400/1.5 "},
+      {3, 2, "DMSE(+): Su=600, Sy=400", "DMSE(+): 600/400"},
+      {0, 2, "as typed", "as typed too"},
+  };
+  for (const Case& c : cases) {
+    ProgramState s = WithWorkingCopies({1, 1, 2, 2, c.specimen, 1, 1});
+    s.loadingDbState.SelectedLoadingBatch = c.batch;
+    s.loadingDatabase.BatchSu[3] = 600;
+    s.loadingDatabase.BatchSy[3] = 400;
+    s.loadingDatabase.BatchKf[3] = 1.5f;
+    s.loadingData.BatchMseText = "as typed";
+    s.loadingData.BatchMseText2 = "as typed too";
+    CommitProblemDefinition(s);
+    EXPECT_EQ(s.loadingData.BatchMseText, c.text) << c.specimen;
+    EXPECT_EQ(s.loadingData.BatchMseText2, c.text2) << c.specimen;
+  }
 }
 
 TEST(ConfirmLoadingOnCommit, ReadyOrNotAndTheOfferOfTypedInParameters) {
@@ -257,3 +286,48 @@ TEST(ReapplyProblemDefinition, NotchFactorMeanStressAndReadiness) {
 }
 
 }  // namespace
+
+// The endurance limit a job calculates with: a master curve over Se keeps
+// its range (not running backwards), every other job its lower end; Se is
+// the one calculated with.
+TEST(SettleEnduranceLimit, KeepsTheRangeOfAMasterCurveOverSeOnly) {
+  const struct {
+    int16_t mode, parameter;
+    float se, from, to;
+    float settledTo;
+    bool empty;
+  } cases[] = {
+      {2, 2, 240, 160, 240, 240, false},  // the upper end typed last
+      {2, 2, 160, 160, 120, 160, true},   // an upper end below the lower
+      {2, 2, 160, 160, 160, 160, true},
+      {2, 1, 240, 160, 240, 160, false},  // over the load level
+      {1, 0, 140, 80, 140, 80, false},    // a single case after a range
+      {1, 0, 80, 80, 80, 80, false},
+  };
+  for (const auto& c : cases) {
+    MaterialData m;
+    m.Se = c.se;
+    m.SeFrom = c.from;
+    m.SeTo = c.to;
+    AnalysisOptions a;
+    a.AnalysisMode = c.mode;
+    a.MasterCurveParameter = c.parameter;
+    EXPECT_EQ(SettleEnduranceLimit(m, a), c.empty) << c.mode << " " << c.parameter << " " << c.to;
+    EXPECT_EQ(m.SeFrom, c.from);
+    EXPECT_EQ(m.SeTo, c.settledTo) << c.mode << " " << c.parameter << " " << c.to;
+    EXPECT_EQ(m.Se, c.from);
+  }
+}
+
+// The problem definition's commit of a single case after a master curve
+// over Se: the job works at the lower end at once, not only once the input
+// view is built again.
+TEST(CommitProblemDefinition, ASingleCaseWorksAtTheLowerEndOfTheRange) {
+  ProgramState s = WithWorkingCopies({1, 1, 3, 1, 1, 1, 1});
+  s.materialData.Se = 140;
+  s.materialData.SeFrom = 80;
+  s.materialData.SeTo = 140;
+  CommitProblemDefinition(s);
+  EXPECT_EQ(s.materialData.Se, 80);
+  EXPECT_EQ(s.materialData.SeTo, 80);
+}

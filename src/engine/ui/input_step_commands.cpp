@@ -6,6 +6,7 @@
 #include "diagrams/ui/damage_frame.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
+#include "engine/endurance_limit_range.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/selected_batch.h"
 #include "loading/ui/loading_db_panel.h"
@@ -77,21 +78,17 @@ void HideResultsAndWorkingFrames(FormMain& main) {
 // needs a range that does not run backwards, and an empty range is to be
 // entered first.
 void SettleEnduranceLimitRange(FormMain& main) {
-  const AnalysisOptions& a = main.state().analysisOptions;
-  MaterialData& m = main.state().materialData;
-  if (a.AnalysisMode == analysis_mode::kMasterCurve &&
-      a.MasterCurveParameter == master_curve_parameter::kEnduranceLimit) {
-    if (m.SeTo < m.SeFrom) m.SeTo = m.SeFrom;
-    if (m.SeTo == m.SeFrom) main.snInputs().SNset(0).SetFocus();
-  } else {
-    m.SeTo = m.SeFrom;
-  }
+  ProgramState& s = main.state();
+  if (SettleEnduranceLimit(s.materialData, s.analysisOptions)) main.snInputs().SNset(0).SetFocus();
 }
 
+// A master curve over the load level does not run backwards; any other job
+// keeps the range typed into its one box (StressRangeTo), as the spectrum
+// does, rather than taking the lower end's.
 void ShowDistributionDiagram(FormMain& main) {
   const bool loadLevel = LoadLevelMasterCurve(main.state().analysisOptions);
   LoadingData& l = main.state().loadingData;
-  if (!loadLevel || l.StressRangeTo < l.StressRangeFrom) l.StressRangeTo = l.StressRangeFrom;
+  if (loadLevel && l.StressRangeTo < l.StressRangeFrom) l.StressRangeTo = l.StressRangeFrom;
   LoadingFramesPanel& f = main.loadingFrames();
   DrawDistributionDiagram(main, f.Pic_Distr.surface(), SelectedBatchOf(main.state()));
   f.frm_Distr.SetVisible(true);
@@ -247,10 +244,11 @@ void mnu_loading_Click(FormMain& main) {
   ProgramState& s = main.state();
   DataServicePanel& ds = main.dataService();
   s.fatigueDbState.DataServiceMode = 1;
-  ds.ShowFolder(s.fatigueDbState.DataDirectory[1]);
   main.menus().mnu_Run.SetEnabled(false);
   DisablePrintCommands(main);
   OfferLoadingDatabaseActions(main);
+  // on the job's folder, where the database in memory is browsed only if it came from there
+  ds.ShowFolder(s.fatigueDbState.DataDirectory[1]);
   LeaveMasterCurveScreen(main);
   if (!s.wizardFlags.LoadingDataReady) ds.cmd_data_next.SetEnabled(false);
   const bool stepOn = LoadingLetsStepOn(s);
@@ -265,8 +263,8 @@ void mnu_fatigue_Click(FormMain& main) {
   DataServicePanel& ds = main.dataService();
   LeaveMasterCurveScreen(main);
   s.fatigueDbState.DataServiceMode = 2;
-  ds.ShowFolder(s.fatigueDbState.DataDirectory[2]);
   OfferFatigueDatabaseActions(main);
+  ds.ShowFolder(s.fatigueDbState.DataDirectory[2]);
   const bool inputViewUp = main.snInputs().frm_SN.Visible();
   if (LoadingLetsStepOn(s) && inputViewUp) SetDataNextTexts(main, StepButtonTextsFor(true, true));
   main.menus().mnu_Run.SetEnabled(false);

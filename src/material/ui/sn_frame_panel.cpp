@@ -4,7 +4,9 @@
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/damage.h"
+#include "engine/endurance_limit_range.h"
 #include "loading/loading_units.h"
+#include "material/sn_extension.h"
 #include "material/sn_input_rules.h"
 #include "material/ui/material_commands.h"
 #include "platform/runtime/format.h"
@@ -85,10 +87,7 @@ bool SnFramePanel::TwoSeBoxes() const {
   return o.AnalysisMode == 2 && o.MasterCurveParameter != 1;
 }
 
-bool SnFramePanel::MasterCurveOverSe() const {
-  const auto& o = state().analysisOptions;
-  return o.AnalysisMode == 2 && o.MasterCurveParameter == 2;
-}
+bool SnFramePanel::MasterCurveOverSe() const { return EnduranceLimitMasterCurve(state().analysisOptions); }
 
 bool SnFramePanel::MeanStressAccounted() const { return state().analysisOptions.MeanStressOption == 2; }
 
@@ -115,7 +114,6 @@ void SnFramePanel::SNSe_Click(int index) {
   if (md.MaterialSource != 2 && !MasterCurveOverSe()) return;
   if (index == 1 && state().analysisOptions.AnalysisMode == 1) return;
   if (!SNset.Exists(index)) return;
-  md.Se = index == 0 ? md.SeFrom : md.SeTo;
   SNset(index).SetFocus();
 }
 
@@ -313,10 +311,9 @@ void SnFramePanel::SNmt_LostFocus() {
   Accepted(SNmt, Format(md.SNExponent, "#0.0#"), 100, state().colourSettings.ColourSN);
   HideStaleResults(main);
   // The extension never falls below the curve: m' follows a larger m.
-  if (md.SNExtensionExponent < md.SNExponent) {
-    ApplyExtensionExponent(md.SNExponent);
-    ExtSNt(1).SetText(Format(md.SNExtensionExponent, "#0.0#"));
-  }
+  if (md.SNExtensionExponent < md.SNExponent) ApplyExtensionExponent(md, md.SNExponent);
+  // The summary shows m' (m itself for a distribution) as now in use.
+  UpdateDataBox();
   const int type = state().analysisOptions.LoadingType;
   if (type == 1 || type == 2) DrawSN();
   EnableRunWhenReady();
@@ -331,9 +328,12 @@ void SnFramePanel::SNNot_LostFocus() {
     return;
   }
   md.EnduranceCycles = CLng(v);
+  // The extension keeps its ratio; a No' on show follows the new No.
+  ExtensionCyclesFollowTheRatio(md);
   SNNo.SetCaption("No = " + Format(md.EnduranceCycles, "0E+0#"));
   Accepted(SNNot, Format(md.EnduranceCycles, "0E+0#"), 120, state().colourSettings.ColourSN);
   HideStaleResults(main);
+  UpdateDataBox();
   EnableRunWhenReady();
 }
 
@@ -376,11 +376,10 @@ void SnFramePanel::SNset_LostFocus(int index) {
     Refuse(SNset(index), reason, kTitleEnduranceLimit, SeText(index));
     return;
   }
-  md.Se = v;
-  if (index == 1)
-    md.SeTo = md.Se;
-  else
-    md.SeFrom = md.Se;
+  (index == 1 ? md.SeTo : md.SeFrom) = v;
+  // Only a master curve over Se runs over a range; any other job works at
+  // this one endurance limit, and Se is the one calculated with.
+  SettleEnduranceLimit(md, s.analysisOptions);
   Label& label = SNSe(index);
   label.SetCaption(SeCaption(index));
   Accepted(SNset(index), SeText(index), 100, s.colourSettings.ColourSN);
