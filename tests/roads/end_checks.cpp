@@ -131,15 +131,27 @@ std::string Trimmed(std::string line) {
   return line;
 }
 
-// A text on show as the user reads it: its words, whatever blanks lie
-// between them and in whatever order a caption puts them ("Se = Min. 50.0
-// MPa" as drawn, "Min. Se = 50.0 MPa" as typed: where a caption places its
-// value is the layout's matter).
-std::string Words(const std::string& text) {
+// A text on show as the user reads it: exactly, but for the blanks at
+// its ends, which a box's mask adds after typing ("##.0# " gives "3.0 ")
+// and a box filled by the program leaves out.
+std::string Shown(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The endurance limit's caption on the S-N diagram is drawn as "Se = " and
+// its prefix (ten blanks, " Min.  " or " Max. ") before the value, and set
+// by its box as the prefix before "Se = " and the value: the box covers the
+// value and the blanks, and the prefix stands on either side of "Se =". Read
+// as "Se = [Min.|Max.] <value> <unit>" with single blanks; nothing else of
+// it is left out.
+std::string EnduranceLimitCaption(const std::string& caption) {
+  std::istringstream in(caption);
   std::vector<std::string> words;
-  std::istringstream in(text);
   for (std::string w; in >> w;) words.push_back(w);
-  std::sort(words.begin(), words.end());
+  if (!words.empty() && (words.front() == "Min." || words.front() == "Max.") && words.size() >= 3 &&
+      words[1] == "Se" && words[2] == "=")
+    std::rotate(words.begin(), words.begin() + 1, words.begin() + 3);
   std::string joined;
   for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;
   return joined;
@@ -154,7 +166,7 @@ std::vector<std::string> ShownTexts(RoadUser& user) {
     texts.push_back(std::string(unit) + (main.menu(unit).Checked() ? " checked" : " unchecked"));
   for (Control* c : main.Controls()) {
     if (!c->IsShowing() || !main.FramesInFront(c).empty()) continue;
-    const std::string text = Words(user.TextOf(*c));
+    const std::string text = c->Name() == "SNSe" ? EnduranceLimitCaption(user.TextOf(*c)) : Shown(user.TextOf(*c));
     if (!text.empty()) texts.push_back(ElementName(c->Name(), c->Index()) + ": " + text);
   }
   return texts;
@@ -209,30 +221,8 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-// The first difference between two calculations, "" where none.
-// Two lines read alike: the same words, and numbers that differ by no more
-// than the job file's Singles carry through a calculation: the file keeps
-// seven digits (a value typed in ksi or inches and held in MPa or mm comes
-// back within them), and a damage raised to the S-N exponent (up to 9)
-// spreads that to the sixth digit that the report prints.
-constexpr double kReportDigits = 2e-5;
-
-bool Alike(const std::string& x, const std::string& y) {
-  if (x == y) return true;
-  std::istringstream a(x), b(y);
-  std::string u, v;
-  while (true) {
-    const bool more = static_cast<bool>(a >> u);
-    if (more != static_cast<bool>(b >> v)) return false;
-    if (!more) return true;
-    if (u == v) continue;
-    char* endU = nullptr;
-    char* endV = nullptr;
-    const double p = std::strtod(u.c_str(), &endU), q = std::strtod(v.c_str(), &endV);
-    if (*endU || *endV || endU == u.c_str() || endV == v.c_str()) return false;
-    if (std::fabs(p - q) > kReportDigits * std::max(std::fabs(p), std::fabs(q))) return false;
-  }
-}
+// Two lines read alike: the same characters, but for blanks at the end.
+bool Alike(const std::string& x, const std::string& y) { return Trimmed(x) == Trimmed(y); }
 
 bool AlikeLines(const std::vector<std::string>& x, const std::vector<std::string>& y) {
   if (x.size() != y.size()) return false;
@@ -361,6 +351,23 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
   return std::nullopt;
 }
 
+// The databases in memory looked at through the data services: each dialog
+// opened on the job's folder, Browse chosen where it is offered and the
+// database listed; the checks after every step (folder_checks.h) compare
+// the folder on show with the database listed. Closed again by Settle.
+void LookAtTheDatabases(RoadRun& run, RoadUser& user) {
+  for (const char* service : {"mnu_fatigue", "mnu_loading"}) {
+    if (!Settle(run, user)) return;
+    Step open = Menu(service);
+    if (!run.Do(user, open)) continue;
+    Step browse = Click("chk_Input_Dbase");
+    if (!run.Do(user, browse)) continue;
+    Step ok = Click("cmd_data_do");
+    run.Do(user, ok);
+  }
+  Settle(run, user);
+}
+
 }  // namespace
 
 std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) {
@@ -410,6 +417,8 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
   if (which.shownValues)
     if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
   if (run.failure) return ended();
+  LookAtTheDatabases(run, *anew);
+  if (run.failure) return ended();
 
   // Opened again in the program that made it.
   if (!saved.viewUp || !which.sameProgram) return ended();
@@ -420,6 +429,7 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
   if (run.failure) return ended();
   const std::string same = Difference(opened, reopened, "opened anew", "opened in the program that made it");
   if (!same.empty()) found.push_back(Failure{"same-program", same, 0});
+  LookAtTheDatabases(run, made);
   return ended();
 }
 
