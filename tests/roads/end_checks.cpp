@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "component/ui/data_box_panel.h"
+#include "engine/analysis_records.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/loading_records.h"
 #include "loading/ui/loading_db_panel.h"
+#include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
@@ -90,11 +93,30 @@ bool InputViewUp(RoadUser& user) {
   return dynamic_cast<TextBox*>(main.ActiveControl()) == nullptr;
 }
 
+// A spectrum shown as a distribution ("Display Loading &Distribution" of the
+// spectrum diagram's menu) is a way of looking at the job, which its file
+// does not hold: a program that opens the job shows the spectrum. The
+// checks compare what each program shows of the job, so the view is turned
+// back to the spectrum by the same menu before the texts are read.
+bool SpectrumShownAsDistribution(RoadUser& user) {
+  FormMain& main = user.Main();
+  return user.State().analysisOptions.LoadingType == loading_type::kSpectrum &&
+         main.loadingFrames().frm_Distr.IsShowing() && main.FramesInFront(&main.loadingFrames().frm_Distr).empty();
+}
+
 // Leads the program to its input view, idle; false where it cannot (a job
 // whose loading is not ready keeps "&Run" off) or a step's check failed.
 bool Settle(RoadRun& run, RoadUser& user) {
   for (int tries = 0; tries < 16; ++tries) {
     if (run.failure) return false;
+    if (InputViewUp(user) && SpectrumShownAsDistribution(user)) {
+      Step spectrum;
+      spectrum.act = Act::kRightClick;
+      spectrum.control = "Pic_Distr";
+      spectrum.popup = "Display Loading &Spectrum";
+      if (run.Do(user, spectrum) && !SpectrumShownAsDistribution(user)) continue;
+      return !run.failure;
+    }
     if (InputViewUp(user)) return true;
     Step leave;
     leave.act = Act::kLeave;
@@ -277,6 +299,25 @@ std::string Difference(const Calculated& a, const Calculated& b, const char* aNa
 // shown unit to the program's (inches to mm).
 constexpr double kLargestUnitFactor = 25.4;
 
+// The relative rounding of what follows from a box's value. A typed
+// Weibull's or log-normal's largest range is worked out from its Q and R
+// (loading/distribution_shape.cpp: a Weibull's Q x (-ln 0.0002)^(1/R), a
+// log-normal's e^(Q + R^2/2 + 3.3 R)); Q or R retyped within its box's
+// rounding moves that range by the law's sensitivity to them, which is more
+// than the box's own relative rounding: a log-normal's Q is a logarithm, whose
+// absolute rounding is the range's relative one.
+double RoundingOfWhatFollows(const ProgramState& s, const TextBox& box, double value, double half) {
+  const double relative = value != 0 ? half / std::fabs(value) : 0;
+  const LoadingData& l = s.loadingData;
+  if (box.Name() != "DTt" || s.loadingDbState.LoadingSource != 2) return relative;
+  const double r = std::fabs(l.DistR);
+  double logarithmic = 0;  // the rounding of ln(largest range)
+  if (l.DistributionType == 3) logarithmic = box.Index() == 0 ? half : half * (r + 3.3);
+  if (l.DistributionType == 2 && box.Index() == 1 && r > half)
+    logarithmic = std::log(-std::log(0.0002)) * half / ((r - half) * (r - half));
+  return std::max(relative, std::expm1(logarithmic));
+}
+
 // The value boxes on show in the main window's input view.
 std::vector<TextBox*> ValueBoxes(RoadUser& user) {
   std::vector<TextBox*> boxes;
@@ -291,10 +332,13 @@ std::vector<TextBox*> ValueBoxes(RoadUser& user) {
   return boxes;
 }
 
-// Calculate stopped on a refused value.
+// Calculate stopped on a refused value. The simulation's "Sorry,
+// Insufficient number of random variables." refuses no value: a box that
+// refuses its own text in such a job is a box's fault.
 bool Refused(const Calculated& c) {
   for (const std::string& m : c.messages)
-    if (m.find("Sorry, ") != std::string::npos) return true;
+    if (m.find("Sorry, ") != std::string::npos && m.find("Insufficient number of random variables") == std::string::npos)
+      return true;
   return false;
 }
 
@@ -329,7 +373,7 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
     if (refusal < after.size())
       return Failure{"shown-value", std::string("in the ") + program + " program, " + name + " refuses its own text \"" + shown +
                                         "\": " + after[refusal].title + ": " + after[refusal].text};
-    const double relative = value != 0 ? half / std::fabs(value) : 0;
+    const double relative = RoundingOfWhatFollows(user.State(), *box, value, half);
     const JobDifference d = CompareJobs(before, JobText(user.State()), relative * 1.001 + 1e-6, half * kLargestUnitFactor);
     Calculated again = CalculateAndRead(run, user, std::string(program) + "_shown");
     if (run.failure) return std::nullopt;
