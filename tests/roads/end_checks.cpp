@@ -139,6 +139,7 @@ bool Settle(RoadRun& run, RoadUser& user) {
 // What the user reads of a calculated job.
 struct Calculated {
   bool viewUp = false;      // the input view could be reached
+  std::string whyNot;       // where it could not: the box that keeps the focus and what it says
   bool calculable = false;
   std::string life;                   // the life label on show ("" none)
   std::vector<std::string> messages;  // what Calculate brought up
@@ -205,7 +206,15 @@ std::string Life(RoadUser& user) {
 // `tag` names the report's file.
 Calculated CalculateAndRead(RoadRun& run, RoadUser& user, const std::string& tag) {
   Calculated seen;
-  if (!(seen.viewUp = Settle(run, user))) return seen;
+  const size_t shownBefore = user.Messages().size();
+  if (!(seen.viewUp = Settle(run, user))) {
+    if (auto* box = dynamic_cast<TextBox*>(user.Main().ActiveControl())) {
+      seen.whyNot = ElementName(box->Name(), box->Index()) + " keeps the focus";
+      const std::vector<ShownMessage> shown = user.Messages();
+      if (shown.size() > shownBefore) seen.whyNot += ", refusing \"" + box->Text() + "\": " + shown.back().title + ": " + shown.back().text;
+    }
+    return seen;
+  }
   const size_t before = user.Messages().size();
   Step calculate = Menu("mnu_calculate");
   seen.calculable = run.Do(user, calculate);
@@ -258,7 +267,8 @@ std::string Difference(const Calculated& a, const Calculated& b, const char* aNa
   std::ostringstream os;
   // A job whose input view the road could not reach is compared by its file only.
   if (!a.viewUp) return "";
-  if (!b.viewUp) return std::string(bName) + ": the input view cannot be reached";
+  if (!b.viewUp)
+    return std::string(bName) + ": the input view cannot be reached" + (b.whyNot.empty() ? "" : " (" + b.whyNot + ")");
   auto differs = [&](const std::string& what, const std::string& x, const std::string& y) {
     if (os.tellp() > 0) os << "\n";
     os << what << ":\n    " << aName << ": " << x << "\n    " << bName << ": " << y;
