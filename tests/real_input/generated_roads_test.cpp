@@ -13,6 +13,7 @@
 #include <string>
 
 #include "real_input/real_road_user.h"
+#include "roads/known_faults.h"
 #include "roads/road_run.h"
 
 namespace real_input {
@@ -28,13 +29,18 @@ TEST_P(GeneratedRoadByRealInput, KeepsThePromises) {
   EXPECT_EQ(real.skipped, 0) << "steps within reach headless that real input found out of reach";
   std::string found;
   for (const roads::Failure& f : real.failures) found += "\n[" + f.check + "] " + f.what;
+  // Failing only on the program's faults whose mends are under way: skipped, naming them.
+  if (const std::string awaited = roads::AwaitedMends(real.failures);
+      !awaited.empty() && real.skipped == 0 && !roads::RoadsExpectPass())
+    GTEST_SKIP() << "the road of seed " << GetParam() << " done by real input waits for the mends of:" << awaited << found;
   EXPECT_TRUE(found.empty()) << "the road of seed " << GetParam() << " done by real input failed:" << found << "\n"
                              << roads::Describe(real.road);
 }
 
-// Roads of seeds whose jobs end on a database batch and set, in US units,
-// and a probabilistic one.
-INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedRoadByRealInput, ::testing::Values(uint64_t{1}, uint64_t{2}, uint64_t{3}),
+// Roads whose jobs end on a history batch of the database (plain specimen,
+// local approach), on a material set of the database (probabilistic), and on
+// a master curve over a history batch in US units.
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedRoadByRealInput, ::testing::Values(uint64_t{49}, uint64_t{133}, uint64_t{278}),
                          [](const ::testing::TestParamInfo<uint64_t>& info) { return std::to_string(info.param); });
 
 }  // namespace

@@ -28,6 +28,7 @@ class RealRoadUser : public roads::RoadUser {
   std::string TextOf(const Control& c) override;
   std::vector<roads::ShownMessage> Messages() override;
   std::string TakeProblem() override;
+  void AnswerOthersByDefault() override { program_->user.AnswerMessagesByDefault(true); }
   // Ends this program first: the user answers the windows of the program
   // started last.
   std::unique_ptr<roads::RoadUser> StartAnew() override;

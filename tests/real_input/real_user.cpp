@@ -231,6 +231,10 @@ void User::Poll() {
   handled_.emplace_back(w);
   const Shown s = Describe(w);
   shown.push_back(s);
+  if (queue_.empty() && byDefault_ && s.kind == "message") {
+    Key(Qt::Key_Return);
+    return;
+  }
   if (queue_.empty() || queue_.front().kind != s.kind) {
     ADD_FAILURE() << "Unexpected " << s.kind << " \"" << s.title << "\" (" << NameOf(w) << "): " << s.text
                   << (queue_.empty() ? std::string() : " (the next answer is for a " + queue_.front().kind + ")");

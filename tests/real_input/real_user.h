@@ -144,6 +144,9 @@ class User : public QObject {
   void AnswerDialog(std::function<void(QWidget* dialog)> act);
   // A click on the button on show in `window` whose caption reads `button`.
   void PressButton(QWidget* window, const std::string& button);
+  // With `on`, a message box that comes up while no answer is queued gets
+  // its default button (Enter) instead of failing the test.
+  void AnswerMessagesByDefault(bool on) { byDefault_ = on; }
   // Whether every queued answer has been used.
   bool AllAnswered() const { return queue_.empty(); }
   // The answers queued that nothing came up for, dropped (a road done
@@ -178,6 +181,7 @@ class User : public QObject {
   QWidget* OpenSubmenu(MenuItem& item, QWidget* in);
 
   std::deque<Answer> queue_;
+  bool byDefault_ = false;
   // The windows answered that are still on show.
   std::vector<QPointer<QWidget>> handled_;
   std::vector<QPointer<QWidget>> activeHistory_;

@@ -21,6 +21,7 @@ enum class When {
   kSimulation,      // the simulation options' OK
   kReadWithout,     // the data services' Open in a folder without that database's file
   kEditOverFile,    // the data services' Edit in a folder that holds a material database
+  kSaveOverFile,    // their Save in a folder that holds a material database
   kEditorLeft,      // the fatigue database frame was up: the new set typed there may be given up
   kSelect,          // the loading database browser's Select
   kBoxEntered,      // a box entered to type into it: typed into, clicked, or its label clicked
@@ -44,6 +45,8 @@ const Rule kRules[] = {
      When::kValueChecked},
     {"local stress above Su", "Loading Data", "Attention! Local stress, Smax > Su. - Neglect?", When::kCalculate},
     {"immediate crack", "Loading Data", "Immidiate crack! (Nominal stress, Smax > Su)", When::kCalculate},
+    {"a batch and the mean-stress option disagree", "Current Data Batch", "Data Without Mean Stress Effect! Continue?",
+     When::kCalculate},
     {"nominal stress above Su", "Damage Calculation", "Nominal stress exceeds Su! Can't continue...", When::kCalculate},
     {"simulation without a random variable", "MCS Simulation", "Sorry, Insufficient number of random variables.",
      When::kSimulation},
@@ -51,6 +54,7 @@ const Rule kRules[] = {
     {"no loading database in the folder", "Loading Database", "File not found", When::kReadWithout},
     {"no material database in the folder", "Material Database", "File not found", When::kReadWithout},
     {"overwrite question", "Material Database", "Material Database already exists. Overwrite?", When::kEditOverFile},
+    {"overwrite question of a save", "Material Database", "Overwrite the existing Fatigue Database?", When::kSaveOverFile},
     {"new set given up", "Fatifue Data", "Wuold you like to abandon the new data set?", When::kEditorLeft},
     {"a bound of the scatter refused", "Truncate Distribution", "X", When::kValueChecked},
     {"a batch that the loading type cannot use", "Current Data Batch", "Sorry, the data is incomplete!", When::kSelect},
@@ -63,6 +67,10 @@ const Rule kRules[] = {
      "Sorry, first you have to save the Database.", When::kEditElsewhere},
     {"changes of the material database lost", "", "Changes in Fatigue Database will be lost.", When::kChangesLost},
     {"a set deleted", "Material Database", "Delete the Marked Data Set?", When::kDeleteSet},
+    {"a batch deleted", "Material Database", "Delete the Current Data Batch?", When::kDeleteSet},
+    {"a refused coefficient of variation", "Coefficienf of Variation", "C.O.V. out of range", When::kValueChecked},
+    {"a database batch given up for another law", "Loading Data", "Would you like to abandon the data batch",
+     When::kPopupChoice},
     {"a batch's constant amplitude in other units", "Stress / Strain Change", "The current Data Batch cannot be converted.",
      When::kPopupChoice},
     {"no master curve over the load level for Weibull or log-normal", "Loading Data",
@@ -121,6 +129,9 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
     case When::kEditOverFile:
       return Clicked(step, "cmd_data_do") && before.editSelected && before.fatigueService &&
              fs::exists(fs::path(before.folderShown) / "duvak.dat");
+    case When::kSaveOverFile:
+      return Clicked(step, "cmd_data_do") && before.saveSelected && before.fatigueService &&
+             fs::exists(fs::path(before.folderShown) / "duvak.dat");
     case When::kEditorLeft:
       return before.fatigueEditorUp;
     case When::kSelect:
@@ -154,7 +165,8 @@ BeforeStep StateBeforeStep(FormMain& main) {
   b.fatigueService = main.state().fatigueDbState.DataServiceMode == 2;
   b.folderShown = ds.Dir1.Path();
   const FatigueDbState& st = main.state().fatigueDbState;
-  b.fatigueDbFolder = st.DataDirectory[2];
+  b.fatigueDbFolder = st.FatigueDbOwnFolder;
+  b.saveSelected = ds.chk_Save_Dbase.Value();
   b.fatigueDbLoaded = st.FatigueBatchCount > 0;
   b.fatigueDbChanged = st.FatigueDbModified != 0;
   return b;

@@ -23,9 +23,10 @@ struct BeforeStep {
   bool fatigueEditorUp = false;     // the fatigue database frame was on show
   bool readSelected = false;        // the data services' "Open" was selected
   bool editSelected = false;        // their "Edit" was selected
+  bool saveSelected = false;        // their "Save" was selected
   bool fatigueService = false;      // they served the fatigue database
   std::string folderShown;          // their folder list's folder
-  std::string fatigueDbFolder;      // the folder of the material database in memory
+  std::string fatigueDbFolder;      // the folder the material database in memory keeps as its own
   bool fatigueDbLoaded = false;     // a material database is in memory
   bool fatigueDbChanged = false;    // it was changed since it was read or saved
 };

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "component/ui/data_box_panel.h"
+#include "engine/analysis_records.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/loading_records.h"
 #include "loading/ui/loading_db_panel.h"
+#include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
@@ -90,11 +93,30 @@ bool InputViewUp(RoadUser& user) {
   return dynamic_cast<TextBox*>(main.ActiveControl()) == nullptr;
 }
 
+// A spectrum shown as a distribution ("Display Loading &Distribution" of the
+// spectrum diagram's menu) is a way of looking at the job, which its file
+// does not hold: a program that opens the job shows the spectrum. The
+// checks compare what each program shows of the job, so the view is turned
+// back to the spectrum by the same menu before the texts are read.
+bool SpectrumShownAsDistribution(RoadUser& user) {
+  FormMain& main = user.Main();
+  return user.State().analysisOptions.LoadingType == loading_type::kSpectrum &&
+         main.loadingFrames().frm_Distr.IsShowing() && main.FramesInFront(&main.loadingFrames().frm_Distr).empty();
+}
+
 // Leads the program to its input view, idle; false where it cannot (a job
 // whose loading is not ready keeps "&Run" off) or a step's check failed.
 bool Settle(RoadRun& run, RoadUser& user) {
   for (int tries = 0; tries < 16; ++tries) {
     if (run.failure) return false;
+    if (InputViewUp(user) && SpectrumShownAsDistribution(user)) {
+      Step spectrum;
+      spectrum.act = Act::kRightClick;
+      spectrum.control = "Pic_Distr";
+      spectrum.popup = "Display Loading &Spectrum";
+      if (run.Do(user, spectrum) && !SpectrumShownAsDistribution(user)) continue;
+      return !run.failure;
+    }
     if (InputViewUp(user)) return true;
     Step leave;
     leave.act = Act::kLeave;
@@ -117,6 +139,7 @@ bool Settle(RoadRun& run, RoadUser& user) {
 // What the user reads of a calculated job.
 struct Calculated {
   bool viewUp = false;      // the input view could be reached
+  std::string whyNot;       // where it could not: the box that keeps the focus and what it says
   bool calculable = false;
   std::string life;                   // the life label on show ("" none)
   std::vector<std::string> messages;  // what Calculate brought up
@@ -131,15 +154,27 @@ std::string Trimmed(std::string line) {
   return line;
 }
 
-// A text on show as the user reads it: its words, whatever blanks lie
-// between them and in whatever order a caption puts them ("Se = Min. 50.0
-// MPa" as drawn, "Min. Se = 50.0 MPa" as typed: where a caption places its
-// value is the layout's matter).
-std::string Words(const std::string& text) {
+// A text on show as the user reads it: exactly, but for the blanks at
+// its ends, which a box's mask adds after typing ("##.0# " gives "3.0 ")
+// and a box filled by the program leaves out.
+std::string Shown(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The endurance limit's caption on the S-N diagram is drawn as "Se = " and
+// its prefix (ten blanks, " Min.  " or " Max. ") before the value, and set
+// by its box as the prefix before "Se = " and the value: the box covers the
+// value and the blanks, and the prefix stands on either side of "Se =". Read
+// as "Se = [Min.|Max.] <value> <unit>" with single blanks; nothing else of
+// it is left out.
+std::string EnduranceLimitCaption(const std::string& caption) {
+  std::istringstream in(caption);
   std::vector<std::string> words;
-  std::istringstream in(text);
   for (std::string w; in >> w;) words.push_back(w);
-  std::sort(words.begin(), words.end());
+  if (!words.empty() && (words.front() == "Min." || words.front() == "Max.") && words.size() >= 3 &&
+      words[1] == "Se" && words[2] == "=")
+    std::rotate(words.begin(), words.begin() + 1, words.begin() + 3);
   std::string joined;
   for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;
   return joined;
@@ -154,7 +189,7 @@ std::vector<std::string> ShownTexts(RoadUser& user) {
     texts.push_back(std::string(unit) + (main.menu(unit).Checked() ? " checked" : " unchecked"));
   for (Control* c : main.Controls()) {
     if (!c->IsShowing() || !main.FramesInFront(c).empty()) continue;
-    const std::string text = Words(user.TextOf(*c));
+    const std::string text = c->Name() == "SNSe" ? EnduranceLimitCaption(user.TextOf(*c)) : Shown(user.TextOf(*c));
     if (!text.empty()) texts.push_back(ElementName(c->Name(), c->Index()) + ": " + text);
   }
   return texts;
@@ -171,7 +206,15 @@ std::string Life(RoadUser& user) {
 // `tag` names the report's file.
 Calculated CalculateAndRead(RoadRun& run, RoadUser& user, const std::string& tag) {
   Calculated seen;
-  if (!(seen.viewUp = Settle(run, user))) return seen;
+  const size_t shownBefore = user.Messages().size();
+  if (!(seen.viewUp = Settle(run, user))) {
+    if (auto* box = dynamic_cast<TextBox*>(user.Main().ActiveControl())) {
+      seen.whyNot = ElementName(box->Name(), box->Index()) + " keeps the focus";
+      const std::vector<ShownMessage> shown = user.Messages();
+      if (shown.size() > shownBefore) seen.whyNot += ", refusing \"" + box->Text() + "\": " + shown.back().title + ": " + shown.back().text;
+    }
+    return seen;
+  }
   const size_t before = user.Messages().size();
   Step calculate = Menu("mnu_calculate");
   seen.calculable = run.Do(user, calculate);
@@ -209,28 +252,8 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-// The first difference between two calculations, "" where none.
-// Two lines read alike: the same words, and numbers that differ by no more
-// than the job file's Singles keep (seven digits: a value typed in ksi or
-// inches and held in MPa or mm comes back from the file within them).
-constexpr double kFileDigits = 5e-7;
-
-bool Alike(const std::string& x, const std::string& y) {
-  if (x == y) return true;
-  std::istringstream a(x), b(y);
-  std::string u, v;
-  while (true) {
-    const bool more = static_cast<bool>(a >> u);
-    if (more != static_cast<bool>(b >> v)) return false;
-    if (!more) return true;
-    if (u == v) continue;
-    char* endU = nullptr;
-    char* endV = nullptr;
-    const double p = std::strtod(u.c_str(), &endU), q = std::strtod(v.c_str(), &endV);
-    if (*endU || *endV || endU == u.c_str() || endV == v.c_str()) return false;
-    if (std::fabs(p - q) > kFileDigits * 10 * std::max(std::fabs(p), std::fabs(q))) return false;
-  }
-}
+// Two lines read alike: the same characters, but for blanks at the end.
+bool Alike(const std::string& x, const std::string& y) { return Trimmed(x) == Trimmed(y); }
 
 bool AlikeLines(const std::vector<std::string>& x, const std::vector<std::string>& y) {
   if (x.size() != y.size()) return false;
@@ -244,7 +267,8 @@ std::string Difference(const Calculated& a, const Calculated& b, const char* aNa
   std::ostringstream os;
   // A job whose input view the road could not reach is compared by its file only.
   if (!a.viewUp) return "";
-  if (!b.viewUp) return std::string(bName) + ": the input view cannot be reached";
+  if (!b.viewUp)
+    return std::string(bName) + ": the input view cannot be reached" + (b.whyNot.empty() ? "" : " (" + b.whyNot + ")");
   auto differs = [&](const std::string& what, const std::string& x, const std::string& y) {
     if (os.tellp() > 0) os << "\n";
     os << what << ":\n    " << aName << ": " << x << "\n    " << bName << ": " << y;
@@ -285,6 +309,25 @@ std::string Difference(const Calculated& a, const Calculated& b, const char* aNa
 // shown unit to the program's (inches to mm).
 constexpr double kLargestUnitFactor = 25.4;
 
+// The relative rounding of what follows from a box's value. A typed
+// Weibull's or log-normal's largest range is worked out from its Q and R
+// (loading/distribution_shape.cpp: a Weibull's Q x (-ln 0.0002)^(1/R), a
+// log-normal's e^(Q + R^2/2 + 3.3 R)); Q or R retyped within its box's
+// rounding moves that range by the law's sensitivity to them, which is more
+// than the box's own relative rounding: a log-normal's Q is a logarithm, whose
+// absolute rounding is the range's relative one.
+double RoundingOfWhatFollows(const ProgramState& s, const TextBox& box, double value, double half) {
+  const double relative = value != 0 ? half / std::fabs(value) : 0;
+  const LoadingData& l = s.loadingData;
+  if (box.Name() != "DTt" || s.loadingDbState.LoadingSource != 2) return relative;
+  const double r = std::fabs(l.DistR);
+  double logarithmic = 0;  // the rounding of ln(largest range)
+  if (l.DistributionType == 3) logarithmic = box.Index() == 0 ? half : half * (r + 3.3);
+  if (l.DistributionType == 2 && box.Index() == 1 && r > half)
+    logarithmic = std::log(-std::log(0.0002)) * half / ((r - half) * (r - half));
+  return std::max(relative, std::expm1(logarithmic));
+}
+
 // The value boxes on show in the main window's input view.
 std::vector<TextBox*> ValueBoxes(RoadUser& user) {
   std::vector<TextBox*> boxes;
@@ -299,10 +342,13 @@ std::vector<TextBox*> ValueBoxes(RoadUser& user) {
   return boxes;
 }
 
-// Calculate stopped on a refused value.
+// Calculate stopped on a refused value. The simulation's "Sorry,
+// Insufficient number of random variables." refuses no value: a box that
+// refuses its own text in such a job is a box's fault.
 bool Refused(const Calculated& c) {
   for (const std::string& m : c.messages)
-    if (m.find("Sorry, ") != std::string::npos) return true;
+    if (m.find("Sorry, ") != std::string::npos && m.find("Insufficient number of random variables") == std::string::npos)
+      return true;
   return false;
 }
 
@@ -337,7 +383,7 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
     if (refusal < after.size())
       return Failure{"shown-value", std::string("in the ") + program + " program, " + name + " refuses its own text \"" + shown +
                                         "\": " + after[refusal].title + ": " + after[refusal].text};
-    const double relative = value != 0 ? half / std::fabs(value) : 0;
+    const double relative = RoundingOfWhatFollows(user.State(), *box, value, half);
     const JobDifference d = CompareJobs(before, JobText(user.State()), relative * 1.001 + 1e-6, half * kLargestUnitFactor);
     Calculated again = CalculateAndRead(run, user, std::string(program) + "_shown");
     if (run.failure) return std::nullopt;
@@ -359,10 +405,28 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
   return std::nullopt;
 }
 
+// The databases in memory looked at through the data services: each dialog
+// opened on the job's folder, Browse chosen where it is offered and the
+// database listed; the checks after every step (folder_checks.h) compare
+// the folder on show with the database listed. Closed again by Settle.
+void LookAtTheDatabases(RoadRun& run, RoadUser& user) {
+  for (const char* service : {"mnu_fatigue", "mnu_loading"}) {
+    if (!Settle(run, user)) return;
+    Step open = Menu(service);
+    if (!run.Do(user, open)) continue;
+    Step browse = Click("chk_Input_Dbase");
+    if (!run.Do(user, browse)) continue;
+    Step ok = Click("cmd_data_do");
+    run.Do(user, ok);
+  }
+  Settle(run, user);
+}
+
 }  // namespace
 
 std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) {
   run.AtTheEnd();
+  made.AnswerOthersByDefault();
   std::vector<Failure> found;
   // A failure of a step's own checks ends the checks; the others are noted
   // and the checks go on, so that one fault does not hide the next.
@@ -382,14 +446,13 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
     if (auto f = ShownValues(run, made, "first")) found.push_back(*f);
   if (run.failure) return ended();
 
-  // Opened in a program started anew.
+  // Opened in a program started anew and saved again straight away (before
+  // Calculate, which may change what a job holds, such as the life unit):
+  // the same bytes.
   std::unique_ptr<RoadUser> anew = made.StartAnew();
+  anew->AnswerOthersByDefault();
   Step open = FileStep(Act::kOpenJob, "final.sns");
   if (!run.Do(*anew, open)) return ended();
-  const Calculated opened = CalculateAndRead(run, *anew, "anew");
-  if (run.failure) return ended();
-  const std::string diff = Difference(saved, opened, "made", "opened anew");
-  if (!diff.empty()) found.push_back(Failure{"reopen", diff, 0});
   Step resave = FileStep(Act::kSaveJob, "final_again.sns");
   run.Do(*anew, resave);
   if (run.failure) return ended();
@@ -400,8 +463,15 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
     for (size_t i = 1; i < d.items.size(); ++i) what += "\n  and " + d.items[i];
     found.push_back(Failure{"resave", what, 0});
   }
+  // Calculated: what the program that made it showed.
+  const Calculated opened = CalculateAndRead(run, *anew, "anew");
+  if (run.failure) return ended();
+  const std::string diff = Difference(saved, opened, "made", "opened anew");
+  if (!diff.empty()) found.push_back(Failure{"reopen", diff, 0});
   if (which.shownValues)
     if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
+  if (run.failure) return ended();
+  LookAtTheDatabases(run, *anew);
   if (run.failure) return ended();
 
   // Opened again in the program that made it.
@@ -413,6 +483,7 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
   if (run.failure) return ended();
   const std::string same = Difference(opened, reopened, "opened anew", "opened in the program that made it");
   if (!same.empty()) found.push_back(Failure{"same-program", same, 0});
+  LookAtTheDatabases(run, made);
   return ended();
 }
 

@@ -10,7 +10,10 @@
 //   shown-value     in both programs, every value box on show retyped with
 //                   its own text: the value in use is the value shown (within
 //                   the box's rounding), and where it is the very same value
-//                   the life is the same.
+//                   the life is the same;
+//   and in both programs last, the material and the loading database
+//   browsed from the data services as a user finds them, with the checks of
+//   every step (folder_checks.h).
 // Each program is first led to its input view (settle): the frames on show
 // closed by their Cancel or Close, the second window left, "Check/Change
 // &Input Data..." where the view is not up.

@@ -7,8 +7,10 @@ namespace roads {
 
 // A check that a road failed: its short id and what differed.
 //   message      a message box that no step of the road provoked
-//   folders      the data services' folder and the database they act on disagree
-//   history      the history in use is not the history file of its batch's folder
+//   folders      the folder the data services show and the database they read, list or edit disagree
+//   disk         a step wrote a database file it should not have (another folder's, or without the question)
+//   history      a history taken is not the history file of its batch's folder
+//   open         a job opened on the road in the program that saved it is not the job its file holds
 //   reopen       the job opened in a program started anew differs from the job saved
 //   resave       the job saved again after Open is another file
 //   same-program the job opened again in the program that made it differs from the job opened anew

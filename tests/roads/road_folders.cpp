@@ -133,6 +133,21 @@ std::string OriginInFile(const fs::path& file) {
 }
 }  // namespace
 
+std::string HistoryFileOfBatch(const std::string& batchName) {
+  static const std::pair<const char*, const char*> kHistories[] = {
+      {"Alpha crane history", "alpha/duvhs.1"}, {"Beta axle history", "beta/duvhs.2"}, {"Beta crane history", "beta/duvhs.4"}};
+  for (const auto& [name, file] : kHistories)
+    if (batchName == name) return file;
+  return "";
+}
+
+std::vector<std::string> DatabaseFiles() {
+  std::vector<std::string> files;
+  for (const char* folder : kRoadFolders)
+    for (const char* file : {"duvak.dat", "duvdt.dat"}) files.push_back((fs::path(folder) / file).lexically_normal().string());
+  return files;
+}
+
 std::string FatigueFileOrigin(const fs::path& folder) { return OriginInFile(folder / "duvak.dat"); }
 std::string LoadingFileOrigin(const fs::path& folder) { return OriginInFile(folder / "duvdt.dat"); }
 

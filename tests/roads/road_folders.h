@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/scoped_folder.h"
 
@@ -37,5 +38,14 @@ std::string DatabaseOrigin(const std::string& firstBatchName);
 // The same for the database file of a folder ("" when it has none).
 std::string FatigueFileOrigin(const std::filesystem::path& folder);
 std::string LoadingFileOrigin(const std::filesystem::path& folder);
+
+// The history file of the history batch that the user's databases name
+// `batchName`, relative to the road's folder: the file beside the database
+// that holds the batch ("" for a name of no history batch of theirs).
+std::string HistoryFileOfBatch(const std::string& batchName);
+
+// The database files of the road's folders, relative to the road's folder:
+// the material and the loading database of each folder.
+std::vector<std::string> DatabaseFiles();
 
 }  // namespace roads

@@ -30,21 +30,25 @@ std::string RoadGenerator::Value(FormMain& main, const Step& step) {
 bool RoadGenerator::NextStep(FormMain& main, Step& step) {
   std::vector<Offer> offers = Offered(main, savedJobs_);
   if (offers.empty()) return false;
+  guide_.Lean(main, offers, savedJobs_);
   std::vector<double> weights;
   for (const Offer& o : offers) weights.push_back(o.weight);
   step = offers[rng_.Pick(weights)].step;
   switch (step.act) {
     case Act::kType: step.text = Value(main, step); break;
     case Act::kSaveJob: step.text = "job_" + std::to_string(++saves_) + ".sns"; break;
-    case Act::kOpenJob: step.text = savedJobs_[rng_.Below(savedJobs_.size())]; break;
+    case Act::kOpenJob:
+      step.text = guide_.JobToOpen().empty() ? savedJobs_[rng_.Below(savedJobs_.size())] : guide_.JobToOpen();
+      break;
     case Act::kReport: step.text = "report_" + std::to_string(++reports_) + ".txt"; break;
     default: break;
   }
   return true;
 }
 
-void RoadGenerator::Done(const Step& step, bool fileWritten) {
+void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
   if (step.act == Act::kSaveJob && fileWritten) savedJobs_.push_back(step.text);
+  guide_.Done(main, step, fileWritten);
 }
 
 int RoadGenerator::Answer(const FakeHost::Message& m, Step& step, size_t) {

@@ -1,28 +1,33 @@
 #pragma once
 
 // The generator of roads: at each point of a running program it picks one
-// of the steps on offer (offered_steps.h) by their weights, the value it
-// types from the box's grid (now and then one that the box refuses), the
-// answers to the questions that come up, the item of a popup menu, and what
-// it does in the random-variable dialog; all drawn from the road's seed.
+// of the steps on offer (offered_steps.h) by their weights, leaning towards
+// the road's aims (road_guide.h), the value it types from the box's grid
+// (now and then one that the box refuses), the answers to the questions
+// that come up, the item of a popup menu, and what it does in the
+// random-variable dialog; all drawn from the road's seed.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "roads/headless_user.h"
+#include "roads/road_guide.h"
 #include "roads/road_rng.h"
 
 namespace roads {
 
 class RoadGenerator : public Choices {
  public:
-  explicit RoadGenerator(uint64_t seed) : rng_(seed) {}
+  // `root`: the road's folder.
+  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root) {}
 
   RoadRng& rng() { return rng_; }
   // The next step, among those the program offers now; false when none is offered.
   bool NextStep(FormMain& main, Step& step);
   // After the step: the jobs it saved (a save that wrote no file saved none).
-  void Done(const Step& step, bool fileWritten);
+  void Done(FormMain& main, const Step& step, bool fileWritten);
+  const RoadGuide& guide() const { return guide_; }
 
   int Answer(const FakeHost::Message& m, Step& step, size_t nth) override;
   int Popup(const std::vector<PopupMenuItem>& items, Step& step) override;
@@ -33,6 +38,7 @@ class RoadGenerator : public Choices {
   std::string Value(FormMain& main, const Step& step);
 
   RoadRng rng_;
+  RoadGuide guide_;
   std::vector<std::string> savedJobs_;
   int saves_ = 0;
   int reports_ = 0;

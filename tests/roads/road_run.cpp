@@ -8,10 +8,12 @@
 #include "roads/end_checks.h"
 #include "roads/folder_checks.h"
 #include "roads/headless_user.h"
+#include "roads/job_values.h"
 #include "roads/road_folders.h"
 #include "roads/road_profile.h"
 #include "roads/road_generator.h"
 #include "roads/road_user.h"
+#include "support/scoped_folder.h"
 
 namespace roads {
 
@@ -29,6 +31,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   if (!atTheEnd_) ++stepNumber_;
   const size_t before = user.Messages().size();
   const BeforeStep state = StateBeforeStep(user.Main());
+  const FolderScene scene = SceneBeforeStep(user);
   const bool performed = user.Perform(step);
   if (Tracing()) {
     std::cerr << (atTheEnd_ ? "  check: " : "  step: ") << Describe(step) << (performed ? "" : "  (not within reach)") << "\n";
@@ -49,14 +52,29 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
                           (atTheEnd_ ? "the checks' step " : "") + "\"" + Describe(step) + "\"",
                       stepNumber_};
   }
+  const std::vector<ShownMessage> said(shown.begin() + static_cast<long>(before), shown.end());
   if (!failure) {
-    failure = FolderFault(user);
+    failure = FolderFault(user, scene, step, said);
     if (failure) {
       failure->step = stepNumber_;
       failure->what += " (after \"" + Describe(step) + "\")";
     }
   }
+  if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
   return !failure;
+}
+
+void RoadRun::NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said) {
+  // An Open the user called off (a question answered Cancel or No) opened nothing.
+  for (const ShownMessage& m : said)
+    if (m.question && (m.answer == "Cancel" || m.answer == "No")) return;
+  const std::string file = FileBytes(user.Folders().File(step.text));
+  const std::string opened = JobText(user.State());
+  if (opened == file) return;
+  const JobDifference d = CompareJobs(file, opened, 0, 0);
+  std::string what = "the job \"" + step.text + "\" opened in the program that saved it is another job than its file: " + d.beyond;
+  for (size_t i = 1; i < d.items.size(); ++i) what += "\n  and " + d.items[i];
+  noted.push_back(Failure{"open", what, stepNumber_});
 }
 
 namespace {
@@ -67,6 +85,9 @@ RoadOutcome Finish(RoadRun& run, RoadUser& user, Road road, const EndChecks& whi
   const std::vector<std::string> profile = ProfileOf(user.State());
   if (run.failure) failures.push_back(*run.failure);
   else failures = CheckTheEnd(run, user, which);
+  // What was noted on the way comes after a failure that ended the road and
+  // before what the checks at the end found.
+  failures.insert(failures.begin() + (run.failure ? 1 : 0), run.noted.begin(), run.noted.end());
   RoadOutcome o{std::move(road), std::nullopt, failures, run.done, run.skipped, run.calculated, profile};
   if (!failures.empty()) o.failure = failures.front();
   return o;
@@ -77,10 +98,11 @@ RoadOutcome Finish(RoadRun& run, RoadUser& user, Road road, const EndChecks& whi
 RoadOutcome MakeRoad(uint64_t seed, RoadLength length) {
   RoadFolders folders;
   HeadlessUser user(folders);
-  RoadGenerator generator(seed);
+  RoadGenerator generator(seed, folders.root());
   Road road;
   road.seed = seed;
   const int steps = generator.rng().Between(length.fewest, length.most);
+  if (Tracing()) std::cerr << "  aims: " << generator.guide().Aims() << "\n";
   RoadRun run;
   user.UseChoices(&generator);
   for (int i = 0; i < steps && !run.failure; ++i) {
@@ -88,11 +110,13 @@ RoadOutcome MakeRoad(uint64_t seed, RoadLength length) {
     if (!generator.NextStep(user.Main(), step)) break;
     const bool done = run.Do(user, step);
     road.steps.push_back(step);
-    generator.Done(step, std::filesystem::exists(folders.File(step.text)));
+    generator.Done(user.Main(), step, std::filesystem::exists(folders.File(step.text)));
     (void)done;
   }
   user.UseChoices(nullptr);
-  return Finish(run, user, std::move(road));
+  RoadOutcome o = Finish(run, user, std::move(road));
+  for (const std::string& word : generator.guide().Reached()) o.profile.push_back(word);
+  return o;
 }
 
 RoadOutcome ReplayRoad(const Road& road) {

@@ -19,6 +19,7 @@ namespace roads {
 
 class RoadFolders;
 class RoadUser;
+struct ShownMessage;
 
 class RoadRun {
  public:
@@ -31,6 +32,9 @@ class RoadRun {
   void AtTheEnd() { stepNumber_ = 0; atTheEnd_ = true; }
 
   MaybeFailure failure;
+  // Failures found on the way that do not end the road: a job opened in the
+  // program that saved it is not the job its file holds (check "open").
+  std::vector<Failure> noted;
   int done = 0;
   int skipped = 0;
   // The job at the end of the road could be calculated (the checks compared
@@ -38,6 +42,8 @@ class RoadRun {
   bool calculated = false;
 
  private:
+  void NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said);
+
   size_t stepNumber_ = 0;
   bool atTheEnd_ = false;
 };

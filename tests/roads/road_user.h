@@ -45,6 +45,9 @@ class RoadUser {
   // step that the user could not do as the road recorded it (through real
   // input: a control that no click reaches, a message box that did not come).
   virtual std::string TakeProblem() { return ""; }
+  // From now on a message box that no step's answers provide for gets its
+  // default button (the checks' own steps record no answers).
+  virtual void AnswerOthersByDefault() {}
   // Every message box that came up so far, in order.
   virtual std::vector<ShownMessage> Messages() = 0;
   // A new run of the program in the same folders (the databases, the jobs

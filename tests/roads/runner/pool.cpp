@@ -297,7 +297,7 @@ class Pool {
     }
     const size_t n = roads_.size();
     std::cout << "roads: " << n << " from seed " << o_.seed << ", " << steps << " steps (" << skipped
-              << " skipped on replay), " << calculated << " ending on a job that calculates; " << failed << " failed\n"
+              << " not within reach), " << calculated << " ending on a job that calculates; " << failed << " failed\n"
               << "time: " << static_cast<long>(seconds) << " s on " << o_.jobs << " workers, "
               << (n ? ms / static_cast<long>(n) : 0) << " ms a road\n";
     std::cout << "the jobs at the roads' ends:";

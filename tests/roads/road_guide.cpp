@@ -1,0 +1,309 @@
+#include "roads/road_guide.h"
+
+#include <algorithm>
+
+#include "engine/ui/problem_definition_panel.h"
+#include "loading/ui/loading_db_panel.h"
+#include "material/ui/data_service_panel.h"
+#include "material/ui/fatigue_db_panel.h"
+#include "program_state.h"
+#include "roads/road_folders.h"
+#include "shell/ui/form_main.h"
+#include "support/scoped_folder.h"
+
+namespace roads {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How often a road takes each aim.
+constexpr double kBatchShare = 0.42;
+constexpr double kSetShare = 0.5;
+constexpr double kEditShare = 0.2;
+constexpr double kChangedShare = 0.12;
+// The share of the offers' weight that the steps towards the aim get: more
+// for the longer roads to the aim.
+double Leaning(int aim) {
+  static const double kShares[] = {0.5, 0.5, 0.65, 0.75};  // batch, set, edit, changed
+  return kShares[aim];
+}
+// The index of a wanted step that any element of its control array matches.
+constexpr int kAnyIndex = -2;
+
+// The user's folders that hold databases.
+const char* const kUsersFolders[] = {"alpha", "beta"};
+
+Step Wanted(Act act, const std::string& control = "", int index = -1) {
+  Step s;
+  s.act = act;
+  s.control = control;
+  s.index = index;
+  return s;
+}
+
+Step Click(const std::string& control, int index = -1) { return Wanted(Act::kClick, control, index); }
+Step MenuCommand(const std::string& item) { return Wanted(Act::kMenu, item); }
+
+Step ToFolder(const std::string& folder) {
+  Step s = Wanted(Act::kFolder);
+  s.text = folder;
+  return s;
+}
+
+bool Matches(const Step& offered, const Step& wanted) {
+  if (offered.act != wanted.act || offered.control != wanted.control) return false;
+  if (wanted.index != kAnyIndex && offered.index != wanted.index) return false;
+  return wanted.act != Act::kFolder || offered.text == wanted.text;
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) || fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+}
+
+// The road folder (as kRoadFolders names it) that `folder` is, "" none.
+std::string RoadFolderName(const fs::path& root, const std::string& folder) {
+  for (const char* name : kRoadFolders)
+    if (SameFolder(folder, (root / name).lexically_normal().string())) return name;
+  return "";
+}
+
+bool UsersFolder(const std::string& name) { return name == "alpha" || name == "beta"; }
+
+// Whether the loading batch holds what the loading type needs (as Select
+// asks of it).
+bool BatchFits(const ProgramState& s, int b) {
+  if (b < 1 || b > kLoadingBatchMax) return false;
+  const LoadingDatabase& db = s.loadingDatabase;
+  switch (s.analysisOptions.LoadingType) {
+    case loading_type::kHistory: return db.BatchPointCount[b] > 0;
+    case loading_type::kSpectrum: return db.BatchLevelCount[b] > 0.0f;
+    case loading_type::kDistribution: return db.BatchR[b] > 0.0f;
+    default: return false;
+  }
+}
+
+// The data services on show, serving the loading (1) or material (2) database.
+bool ServiceUp(FormMain& main, int mode) {
+  return main.dataService().frm_data_serv.IsShowing() && main.state().fatigueDbState.DataServiceMode == mode;
+}
+
+// The steps in the data services that lead to browsing a user's database
+// of the kind served: to a user's folder, Read there, Browse.
+std::vector<Step> TowardsBrowsing(FormMain& main, const fs::path& root) {
+  DataServicePanel& ds = main.dataService();
+  const std::string shown = RoadFolderName(root, ds.Dir1.Path());
+  std::vector<Step> steps;
+  if (!UsersFolder(shown)) {
+    for (const char* f : kUsersFolders) steps.push_back(ToFolder(f));
+    if (ds.chk_Input_Dbase.IsEnabledInForm() && !ds.chk_Input_Dbase.Value()) steps.push_back(Click("chk_Input_Dbase"));
+  } else if (ds.chk_Input_Dbase.Value() || ds.chk_Read_Dbase.Value()) {
+    steps.push_back(Click("cmd_data_do"));
+  } else {
+    steps.push_back(Click("chk_Read_Dbase"));
+  }
+  return steps;
+}
+
+const char* LoadingOption(int16_t type) {
+  switch (type) {
+    case loading_type::kHistory: return "chk_history";
+    case loading_type::kSpectrum: return "chk_spectrum";
+    default: return "chk_beta_distrib";
+  }
+}
+
+}  // namespace
+
+RoadGuide::RoadGuide(RoadRng& rng, fs::path root) : rng_(rng), root_(std::move(root)) {
+  if (rng_.Chance(kChangedShare)) {
+    if (rng_.Chance(kBatchShare)) aims_.push_back(Aim::kBatch);
+    aims_.push_back(Aim::kChanged);
+  } else {
+    if (rng_.Chance(kBatchShare)) aims_.push_back(Aim::kBatch);
+    if (rng_.Chance(kSetShare)) aims_.push_back(Aim::kSet);
+    if (rng_.Chance(kEditShare)) aims_.push_back(Aim::kEdit);
+    for (size_t i = aims_.size(); i > 1; --i) std::swap(aims_[i - 1], aims_[rng_.Below(i)]);
+  }
+  static const int16_t kTypes[] = {loading_type::kHistory, loading_type::kSpectrum, loading_type::kDistribution};
+  loadingType_ = kTypes[rng_.Below(3)];
+  static const char* const kSaveFolders[] = {"", "", "alpha", "beta", "empty", "."};
+  saveFolder_ = kSaveFolders[rng_.Below(6)];
+  cellsWanted_ = rng_.Between(1, 3);
+}
+
+std::string RoadGuide::Aims() const {
+  static const char* const kNames[] = {"batch", "set", "edit", "changed"};
+  std::string t;
+  for (Aim a : aims_) t += (t.empty() ? "" : " ") + std::string(kNames[static_cast<int>(a)]);
+  return t;
+}
+
+std::vector<std::string> RoadGuide::Reached() const {
+  std::vector<std::string> words;
+  if (anySaved_) words.push_back("db-saved");
+  if (reopened_) words.push_back("changed-reopened");
+  return words;
+}
+
+std::string RoadGuide::DatabaseFileBytes() const {
+  // A save that writes the bytes the file held is a save too: its time tells.
+  std::string all;
+  for (const char* folder : kRoadFolders) {
+    const fs::path file = root_ / folder / "duvak.dat";
+    std::error_code ec;
+    const auto time = fs::last_write_time(file, ec);
+    all += FileBytes(file) + '\0' + (ec ? "" : std::to_string(time.time_since_epoch().count())) + '\0';
+  }
+  return all;
+}
+
+bool RoadGuide::Reached(FormMain& main, Aim aim) const {
+  const ProgramState& s = main.state();
+  switch (aim) {
+    case Aim::kBatch: return s.loadingDbState.LoadingSource == 1;
+    case Aim::kSet: return s.materialData.MaterialSource == 1;
+    case Aim::kEdit: return saved_;
+    case Aim::kChanged: return reopened_;
+  }
+  return true;
+}
+
+std::vector<Step> RoadGuide::TowardsBatch(FormMain& main) const {
+  const ProgramState& s = main.state();
+  if (main.problemDefinition().frm_analysis.IsShowing()) {
+    if (!main.option(LoadingOption(loadingType_)).Value()) return {Click(LoadingOption(loadingType_))};
+    return {Click("Cmd_analysis_next"), Click("cmd_analysis_done")};
+  }
+  if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) return {MenuCommand("mnu_target")};
+  if (main.loadingDb().frm_Load_Dbase.IsShowing()) {
+    if (BatchFits(s, s.loadingDbState.BrowsedLoadingBatch)) return {Click("Cmd_Load_Db_OK")};
+    return {Click("Cmd_Load_Db_Next"), Click("Cmd_Load_Db_Prev")};
+  }
+  if (main.fatigueDb().frm_Fatigue_Dbase.IsShowing()) return {Click("cmd_Fatigue_Db_Cancel")};
+  if (ServiceUp(main, 1)) return TowardsBrowsing(main, root_);
+  if (ServiceUp(main, 2)) return {Click("cmd_data_cancel")};
+  return {MenuCommand("mnu_loading")};
+}
+
+std::vector<Step> RoadGuide::TowardsSet(FormMain& main) const {
+  const ProgramState& s = main.state();
+  FatigueDbPanel& fdb = main.fatigueDb();
+  if (fdb.frm_Fatigue_Dbase.IsShowing()) {
+    if (!main.dataService().chk_Input_Dbase.Value()) return {Click("cmd_Fatigue_Db_Cancel")};
+    std::vector<Step> steps{Click("cmd_fatigue_Db_OK"), Click("cmd_fatigue_Db_Next")};
+    const int b = std::clamp<int>(s.fatigueDbState.CurrentFatigueBatch, 1, kFdbMaxBatches);
+    for (int i = 0; i < s.fatigueDatabase.FdbSetCount[b]; ++i) steps.push_back(Click("Text2", i));
+    return steps;
+  }
+  if (main.loadingDb().frm_Load_Dbase.IsShowing()) return {Click("Cmd_Load_Db_Cancel")};
+  if (ServiceUp(main, 2)) return TowardsBrowsing(main, root_);
+  if (ServiceUp(main, 1)) return {Click("cmd_data_cancel")};
+  return {MenuCommand("mnu_fatigue")};
+}
+
+std::vector<Step> RoadGuide::TowardsEdit(FormMain& main) const {
+  const ProgramState& s = main.state();
+  const FatigueDbState& st = s.fatigueDbState;
+  DataServicePanel& ds = main.dataService();
+  FatigueDbPanel& fdb = main.fatigueDb();
+  if (fdb.frm_Fatigue_Dbase.IsShowing()) {
+    if (ds.chk_Input_Dbase.Value() || cellsTyped_ >= cellsWanted_) return {Click("cmd_Fatigue_Db_Cancel")};
+    std::vector<Step> steps;
+    const int b = std::clamp<int>(st.CurrentFatigueBatch, 1, kFdbMaxBatches);
+    for (int i = 0; i < s.fatigueDatabase.FdbSetCount[b]; ++i)
+      for (const char* row : {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"})
+        steps.push_back(Wanted(Act::kType, row, i));
+    return steps;
+  }
+  if (main.loadingDb().frm_Load_Dbase.IsShowing()) return {Click("Cmd_Load_Db_Cancel")};
+  if (ServiceUp(main, 1)) return {Click("cmd_data_cancel")};
+  if (!ServiceUp(main, 2)) return {MenuCommand("mnu_fatigue")};
+  const std::string shown = RoadFolderName(root_, ds.Dir1.Path());
+  if (edited_) {
+    const std::string target = saveFolder_.empty() ? RoadFolderName(root_, st.FatigueDbOwnFolder) : saveFolder_;
+    if (!target.empty() && shown != target) return {ToFolder(target)};
+    if (!ds.chk_Save_Dbase.Value()) return {Click("chk_Save_Dbase")};
+    return {Click("cmd_data_do")};
+  }
+  if (st.FatigueBatchCount == 0 || DatabaseOrigin(s.fatigueDatabase.FdbBatchName[1]).empty())
+    return TowardsBrowsing(main, root_);
+  if (!SameFolder(ds.Dir1.Path(), st.FatigueDbOwnFolder)) {
+    const std::string own = RoadFolderName(root_, st.FatigueDbOwnFolder);
+    if (!own.empty()) return {ToFolder(own)};
+    return {Click("chk_Input_Dbase")};
+  }
+  if (!ds.chk_Edit_Dbase.Value()) return {Click("chk_Edit_Dbase")};
+  return {Click("cmd_data_do")};
+}
+
+std::vector<Step> RoadGuide::TowardsChanged(FormMain& main) const {
+  if (jobWithSet_.empty()) {
+    if (!Reached(main, Aim::kSet)) return TowardsSet(main);
+    return {Wanted(Act::kSaveJob)};
+  }
+  if (!changedSince_) return TowardsEdit(main);
+  return {Wanted(Act::kOpenJob)};
+}
+
+std::vector<Step> RoadGuide::Towards(FormMain& main, Aim aim) const {
+  switch (aim) {
+    case Aim::kBatch: return TowardsBatch(main);
+    case Aim::kSet: return TowardsSet(main);
+    case Aim::kEdit: return TowardsEdit(main);
+    case Aim::kChanged: return TowardsChanged(main);
+  }
+  return {};
+}
+
+void RoadGuide::Lean(FormMain& main, std::vector<Offer>& offers, const std::vector<std::string>& savedJobs) {
+  jobToOpen_.clear();
+  for (Aim aim : aims_) {
+    if (Reached(main, aim)) continue;
+    const std::vector<Step> wanted = Towards(main, aim);
+    double all = 0, towards = 0;
+    std::vector<bool> leads(offers.size(), false);
+    for (size_t i = 0; i < offers.size(); ++i) {
+      all += offers[i].weight;
+      for (const Step& w : wanted) leads[i] = leads[i] || Matches(offers[i].step, w);
+      if (leads[i]) towards += offers[i].weight;
+    }
+    // None of them on offer now (a question or a frame in the way): the next aim.
+    if (towards <= 0) continue;
+    const double share = Leaning(static_cast<int>(aim));
+    const double factor = towards >= all ? 1 : share / (1 - share) * (all - towards) / towards;
+    for (size_t i = 0; i < offers.size(); ++i)
+      if (leads[i]) offers[i].weight *= std::max(1.0, factor);
+    if (aim == Aim::kChanged && changedSince_ &&
+        std::find(savedJobs.begin(), savedJobs.end(), jobWithSet_) != savedJobs.end())
+      jobToOpen_ = jobWithSet_;
+    break;
+  }
+  filesBefore_ = DatabaseFileBytes();
+}
+
+void RoadGuide::Done(FormMain& main, const Step& step, bool fileWritten) {
+  const ProgramState& s = main.state();
+  const bool editing = main.fatigueDb().frm_Fatigue_Dbase.IsShowing() && !main.dataService().chk_Input_Dbase.Value();
+  const int b = std::clamp<int>(s.fatigueDbState.CurrentFatigueBatch, 1, kFdbMaxBatches);
+  if (step.act == Act::kType && step.control.rfind("Text", 0) == 0 && editing && step.index < s.fatigueDatabase.FdbSetCount[b])
+    ++cellsTyped_;
+  if (cellsTyped_ >= cellsWanted_ && !main.fatigueDb().frm_Fatigue_Dbase.IsShowing()) edited_ = true;
+  const bool written = DatabaseFileBytes() != filesBefore_;
+  anySaved_ = anySaved_ || written;
+  if (edited_ && written) {
+    saved_ = true;
+    changedSince_ = !jobWithSet_.empty();
+  }
+  if (step.act == Act::kSaveJob && fileWritten && s.materialData.MaterialSource == 1 && jobWithSet_.empty()) {
+    jobWithSet_ = step.text;
+    // The database is changed after this save: the editing begins anew, saved into its own folder.
+    cellsTyped_ = 0;
+    edited_ = saved_ = false;
+    saveFolder_.clear();
+  }
+  if (step.act == Act::kOpenJob && changedSince_ && step.text == jobWithSet_) reopened_ = true;
+}
+
+}  // namespace roads
