@@ -100,6 +100,7 @@ void VisitRecords(Io& io, Job& j) {
   io.Trailing(33, "notch radius", j.NotchRadius);
   io.Trailing(34, "endurance limit ends", j.EnduranceLimitEnds);
   io.Group(35, kDistributionDataHeader, 36, "loading distribution", j.Distribution);
+  io.GroupIfHeaded(37, kNotchWordingsHeader, 38, "notch factor wordings", j.NotchWordings);
 }
 
 std::string TrimBlanks(const std::string& text) {
@@ -134,6 +135,11 @@ class RecordWriter {
     Record(record, what, *item);
   }
 
+  template <typename T>
+  void GroupIfHeaded(int header, const char* text, int record, const char* what, const std::optional<T>& item) {
+    Group(header, text, record, what, item);
+  }
+
   const SeqWriter& Writer() const { return out_; }
 
  private:
@@ -149,6 +155,7 @@ class RecordWriter {
     Put(range.to);
   }
   void Put(const JobDistribution& d) { out_.Print(d.DistributionType).Print(d.BlockVolumeEntry); }
+  void Put(const JobNotchWordings& w) { out_.Print(w.KtRow).Print(w.MseNotch); }
   void Put(LoneCr) { out_.Print("\r"); }
   // Written without its outer blanks and with the one blank that the reader
   // adds back, as files always held it ("Stress ").
@@ -274,6 +281,27 @@ class RecordReader {
     item = value;
   }
 
+  // A header and its record after records 35 and 36, where the header
+  // follows them; other text there is not the job's and is not read.
+  template <typename T>
+  void GroupIfHeaded(int header, const char* text, int record, const char* what, std::optional<T>& item) {
+    if (tail_ != Tail::kWhole || in_.NoItemsLeft()) return;
+    const std::size_t start = in_.Tell();
+    bool headed = false;
+    try {
+      headed = TrimBlanks(in_.ReadString()) == text;
+    } catch (const RuntimeError&) {
+    }
+    if (!headed) {
+      in_.Seek(start);
+      return;
+    }
+    At(header, text);
+    T value{};
+    Record(record, what, value);
+    item = value;
+  }
+
   // Runs `read`, turning a runtime error into a message that names the record.
   template <typename F>
   void Guard(F read) {
@@ -304,6 +332,10 @@ class RecordReader {
   void Get(JobDistribution& d) {
     d.DistributionType = in_.ReadInteger();
     d.BlockVolumeEntry = in_.ReadLong();
+  }
+  void Get(JobNotchWordings& w) {
+    w.KtRow = in_.ReadInteger();
+    w.MseNotch = in_.ReadInteger();
   }
   void Get(const LoneCr&) {}
   void Get(TrailingBlank<std::string>& quantity) { quantity.text = TrimBlanks(in_.ReadString()) + " "; }
@@ -434,6 +466,7 @@ JobFile JobFileOf(const ProgramState& s) {
   j.NotchRadius = c.NotchRadius;
   j.EnduranceLimitEnds = JobRange{m.SeFrom, m.SeTo};
   j.Distribution = JobDistribution{l.DistributionType, l.BlockVolumeEntry};
+  j.NotchWordings = JobNotchWordings{c.KtRowWording, c.MseNotchWording};
   return j;
 }
 

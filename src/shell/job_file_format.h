@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "component/component_data.h"
 #include "engine/analysis_records.h"
 #include "montecarlo/random_variables.h"
 #include "platform/runtime/seq_writer.h"
@@ -36,6 +37,19 @@ struct JobDistribution {
 
   bool operator==(const JobDistribution&) const = default;
 };
+
+// How the job summary words its notch factors (notch_wording: 1 Kt, 2 Kf):
+// the Kt row and the notch factor of the mean-stress effect, kept on one
+// record.
+struct JobNotchWordings {
+  int16_t KtRow = notch_wording::kKt;
+  int16_t MseNotch = notch_wording::kKt;
+
+  bool operator==(const JobNotchWordings&) const = default;
+};
+
+// The header of record 37, before the notch factors' wordings.
+inline constexpr const char* kNotchWordingsHeader = "Notch factor wordings";
 
 // The header of record 35, before the records kept since the notch radius
 // and the ends of the endurance limit. It tells the job's own records from
@@ -99,6 +113,10 @@ struct JobFile {
   // 35: kDistributionDataHeader; 36: the loading distribution's law and
   // block volume. Files written before they were kept end after record 34.
   std::optional<JobDistribution> Distribution;
+  // 37: kNotchWordingsHeader; 38: the notch factors' wordings. Files
+  // written before they were kept end after record 36 (or hold other text
+  // there).
+  std::optional<JobNotchWordings> NotchWordings;
 
   bool operator==(const JobFile&) const = default;
 };
@@ -124,7 +142,7 @@ inline bool TypedInDistribution(const JobFile& j) {
 // up the selection, the batch taken last with its database's folder).
 JobFile JobFileOf(const ProgramState& state);
 
-// The file: records 1 to 36, each a print statement ended by CR LF; record 5
+// The file: records 1 to 38, each a print statement ended by CR LF; record 5
 // separates its three texts by a lone CR. Texts follow the rule of the
 // program's files (seq_text.h): in double quotes where the reader would not
 // take them back whole, without control characters. LoadQuantity is written
@@ -160,6 +178,8 @@ class JobFileError : public std::runtime_error {
 //   33 and 34, the rest not read;
 // - other text: not the job's, and not read (files of 32 records with notes
 //   after them open as before).
+// After record 36, records 37 and 38 where the header of record 37 follows
+// (each read in full); anything else there is not the job's and not read.
 // Whatever follows the last record read (a later program's records) is not
 // read.
 // Throws JobFileError naming the record when an item is missing or malformed.
@@ -169,7 +189,8 @@ JobFile ParseJobFile(SeqReader& in);
 // an option or kind code, a batch or set number, a count, a notch radius
 // that is not above 0, an endurance limit that is not above 0 at either end
 // as Open takes them (EnduranceLimitEndsOf), ends out of order in a master
-// curve over it, a distribution law other than 1 to 3. (The length unit
+// curve over it, a distribution law other than 1 to 3, a notch factor's
+// wording other than 1 or 2. (The length unit
 // factor is not checked: exactly 1 opens as SI, any other value as US. The
 // block volume is not checked: Calculate refuses a typed one that its box
 // would refuse.)

@@ -48,9 +48,12 @@ const std::string kTypedInJobOf32Records =
 // As the version before wrote it: the notch radius (1 mm) and the ends of
 // the endurance limit follow.
 const std::string kTypedInJobOf34Records = kTypedInJobOf32Records + " 1 \r\n 100  100 \r\n";
-// As it is written now: the header of the distribution data, then the
-// distribution's law (Beta) and block volume.
-const std::string kTypedInJob = kTypedInJobOf34Records + "Distribution data\r\n 1  1000 \r\n";
+// As the version before wrote it: the header of the distribution data, then
+// the distribution's law (Beta) and block volume.
+const std::string kTypedInJobOf36Records = kTypedInJobOf34Records + "Distribution data\r\n 1  1000 \r\n";
+// As it is written now: the header of the notch factors' wordings, then the
+// wordings of the Kt row and of the mean-stress notch factor (both Kt).
+const std::string kTypedInJob = kTypedInJobOf36Records + "Notch factor wordings\r\n 1  1 \r\n";
 
 JobFile Parse(const std::string& text) {
   SeqReader in = SeqReader::FromText(text);
@@ -113,7 +116,10 @@ TEST(JobFileBytes, UsDatabaseJobWholeFile) {
       " .2 \r\n"
       " 160  160 \r\n"
       "Distribution data\r\n"
-      " 2  25000 \r\n";
+      " 2  25000 \r\n"
+      "Notch factor wordings\r\n"
+      " 2  1 \r\n";
+  s->componentData.KtRowWording = notch_wording::kKf;
   const std::string bytes = JobFileBytes(JobFileOf(*s));
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(JobFileBytes(Parse(bytes)), expected);  // and reads back to the same items
@@ -204,18 +210,22 @@ TEST(ParseJobFile, EverySingleReadsBackAsItWasHeld) {
 // as before, without the records kept since; the version before's records 33
 // and 34 are read where the file goes on, also with text after them; this
 // version's records are read whatever the line breaks, and whatever follows
-// them (a later version's records) is not read.
+// them (a later version's records) is not read. After the distribution
+// data, the notch factors' wordings are read where their header follows.
 TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
   const std::string of32 = kTypedInJobOf32Records;
   const std::string of34 = kTypedInJobOf34Records;
+  const std::string of36 = kTypedInJobOf36Records;
   const std::optional<JobRange> none, ends{JobRange{100, 100}};
   const std::optional<JobDistribution> beta{JobDistribution{1, 1000}};
+  const std::optional<JobNotchWordings> kt{JobNotchWordings{}};
   const struct {
     const char* name;
     std::string text;
     std::optional<float> radius;
     std::optional<JobRange> ends;
     std::optional<JobDistribution> distribution;
+    std::optional<JobNotchWordings> wordings = std::nullopt;
   } cases[] = {
       {"32 records", of32, std::nullopt, none, std::nullopt},
       {"blank lines after them", of32 + "\r\n  \r\n", std::nullopt, none, std::nullopt},
@@ -226,11 +236,17 @@ TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
       {"the radius and the ends", of32 + " .2 \r\n 80  160 \r\n", 0.2f, JobRange{80, 160}, std::nullopt},
       {"the radius and the ends, then other text", of32 + " .2 \r\n 80  160 \r\nChecked\r\n", 0.2f,
        JobRange{80, 160}, std::nullopt},
-      {"this version's records", of34 + "Distribution data\r\n 3  500 \r\n", 1.0f, ends, JobDistribution{3, 500}},
-      {"this version's records on two lines", of32 + " 1  100  100 \r\nDistribution data, 1  1000 \r\n", 1.0f, ends,
+      {"the distribution data", of34 + "Distribution data\r\n 3  500 \r\n", 1.0f, ends, JobDistribution{3, 500}},
+      {"the distribution data on two lines", of32 + " 1  100  100 \r\nDistribution data, 1  1000 \r\n", 1.0f, ends,
        beta},
-      {"this version's records, then other text", kTypedInJob + "Checked\r\n", 1.0f, ends, beta},
-      {"this version's records, then a later one", kTypedInJob + " 7  7 \r\n", 1.0f, ends, beta},
+      {"the distribution data, then other text", of36 + "Checked\r\n", 1.0f, ends, beta},
+      {"the distribution data, then numbers", of36 + " 7  7 \r\n", 1.0f, ends, beta},
+      {"this version's records", of36 + "Notch factor wordings\r\n 2  1 \r\n", 1.0f, ends, beta,
+       JobNotchWordings{2, 1}},
+      {"this version's records on one line", of36 + "Notch factor wordings, 1  2 \r\n", 1.0f, ends, beta,
+       JobNotchWordings{1, 2}},
+      {"this version's records, then other text", kTypedInJob + "Checked\r\n", 1.0f, ends, beta, kt},
+      {"this version's records, then a later one", kTypedInJob + " 7  7 \r\n", 1.0f, ends, beta, kt},
   };
   for (const auto& c : cases) {
     const JobFile read = Parse(c.text);
@@ -238,6 +254,7 @@ TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
     expected.NotchRadius = c.radius;
     expected.EnduranceLimitEnds = c.ends;
     expected.Distribution = c.distribution;
+    expected.NotchWordings = c.wordings;
     EXPECT_TRUE(read == expected) << c.name;
   }
 }
@@ -277,6 +294,10 @@ TEST(ParseJobFile, NamesTheRecordAndTheRuntimesErrorWhenReadingFails) {
        "Type mismatch\r(reading record 36: loading distribution)"},
       {kTypedInJobOf34Records + "Distribution data\r\n 1  3000000000 \r\n",
        "Overflow\r(reading record 36: loading distribution)"},
+      {kTypedInJobOf36Records + "Notch factor wordings\r\n",
+       "Input past end of file\r(reading record 38: notch factor wordings)"},
+      {kTypedInJobOf36Records + "Notch factor wordings\r\n 1  Kf \r\n",
+       "Type mismatch\r(reading record 38: notch factor wordings)"},
       {Replace(kTypedInJob, " 100  3.5 ", " 100  x3.5 "),
        "Type mismatch\r(reading record 11: S-N curve)"},
       {Replace(kTypedInJob, " 1  1  1 -1 ", " 1  1  99999 -1 "),
@@ -342,6 +363,8 @@ TEST(CheckJobFile, RefusesCodesIndicesFactorsAndCountsOutOfRange) {
       {[](JobFile& j) { j.EnduranceLimitEnds = JobRange{160, -1}; }, "endurance limit from 160 to -1 (expected above 0)"},
       {[](JobFile& j) { j.Distribution = JobDistribution{0, 1000}; }, "loading distribution = 0 (expected 1 to 3)"},
       {[](JobFile& j) { j.Distribution = JobDistribution{4, 1000}; }, "loading distribution = 4 (expected 1 to 3)"},
+      {[](JobFile& j) { j.NotchWordings = JobNotchWordings{0, 1}; }, "Kt row wording = 0 (expected 1 to 2)"},
+      {[](JobFile& j) { j.NotchWordings = JobNotchWordings{1, 3}; }, "notch factor wording = 3 (expected 1 to 2)"},
   };
   for (const auto& c : cases) {
     JobFile spoilt = good;

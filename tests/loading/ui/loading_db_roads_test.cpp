@@ -318,7 +318,7 @@ TEST_F(LoadingDbRoads, ABatchThatCannotBeTakenBackIsGivenUpKeepingItsNameAndNumb
     Choose(p.main.menus().mnu_start(1));
   }
   std::vector<std::string> saved = JobFileRecords(folder.Read("spectrum_job.sns"));
-  ASSERT_EQ(saved.size(), 36u);
+  ASSERT_EQ(saved.size(), 38u);
   ASSERT_EQ(saved[2], " 1  0  2  2  2  1  1  1 ");
   ASSERT_EQ(saved[14], " 1  2 ");
   const Batch history = ldb_fixture::HistoryBatch("Crane history", 9, "120", "-80");
@@ -464,6 +464,31 @@ TEST_F(LoadingDbRoads, ADistributionDeclinedOverASpectrumHidesTheSpectrumsLife) 
   EXPECT_FALSE(menus.mnu_form.Enabled());
   EXPECT_FALSE(menus.mnu_report.Enabled());
   EXPECT_FALSE(menus.mnu_Run.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The previews lie over the main window, not in the browser: a command
+// that closes the browser by bringing up another frame takes them along,
+// and About over the browser hides them until they are shown again.
+TEST_F(LoadingDbRoads, TheBrowsersPreviewsGoWithTheBrowser) {
+  const auto closing = [](MainMenus& m) -> std::vector<MenuItem*> {
+    return {&m.mnu_fatigue, &m.mnu_loading, &m.mnu_target, &m.mnu_settings};
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    Program p;
+    LoadingDbPanel& b = p.main.loadingDb();
+    ToTheBrowser(p, p.main.problemDefinition().chk_spectrum);
+    Press(b.Cmd_Load_Db_Prev);  // batch 3, the distribution
+    Press(b.Cmd_Load_Db_Show);
+    ASSERT_TRUE(b.frm_DistrSH.IsShowing());
+    MenuItem& command = *closing(p.main.menus())[i];
+    Choose(command);
+    EXPECT_FALSE(b.frm_Load_Dbase.Visible()) << command.Caption();
+    for (Frame* f : {&b.frm_HistSH, &b.frm_SpectrSH, &b.frm_DistrSH}) EXPECT_FALSE(f->Visible()) << command.Caption();
+  }
 }
 
 }  // namespace
