@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "component/notch_inputs.h"
 #include "engine/problem_definition.h"
 #include "layout/layout_scales.h"
 #include "material/fatigue_db_file.h"
@@ -186,10 +187,10 @@ void SetComponentStart(FormMain& main) {
   c.NotchRadius = 1;
   const char* kfTip = "Click to change for Notch Factor, Kf";
   Label& scf = main.label("SCF", 0);
-  scf.SetCaption("Stress Conc. Factor:  Kt = ");
+  scf.SetCaption(KtRowCaption(s));
   scf.SetToolTipText(kfTip);
   Label& ddbmse = main.label("DDBmse", 2);
-  ddbmse.SetCaption("Kt = ");
+  ddbmse.SetCaption(MseNotchCaption(s));
   ddbmse.SetToolTipText(kfTip);
   main.textBox("DBmset", 2).SetBackColor(s.colourSettings.ColourDataBox);
 }
