@@ -1,8 +1,26 @@
 #include "program_state.h"
 
+#include "engine/problem_definition.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// A job never defined is the one that a job saved before any OK opens as:
+// its options, tags and the specimen's notch factor are those the rules give.
+TEST(ProgramState, TheStartDefinitionIsWhatOpenMakesOfAJobNeverDefined) {
+  const ProgramState fresh;
+  ProgramState opened;
+  opened.analysisOptions.StressApproach = 2;
+  opened.analysisOptions.NotchSensitivityMode = 2;
+  opened.analysisOptions.StressApproachTag.clear();
+  opened.analysisOptions.SpecimenText.clear();
+  opened.componentData.SpecimenNotchFactor = 3.0f;
+  CommitJobProblemDefinition(opened.analysisOptions);
+  ApplySpecimenNotchFactor(opened);
+  EXPECT_EQ(opened.analysisOptions, fresh.analysisOptions);
+  EXPECT_EQ(opened.componentData, fresh.componentData);
+}
 
 TEST(ProgramState, FreshStateHoldsTheStartValues) {
   const ProgramState s;
@@ -12,8 +30,10 @@ TEST(ProgramState, FreshStateHoldsTheStartValues) {
   EXPECT_EQ(ao.LoadingType, 3);
   EXPECT_EQ(ao.MeanStressOption, 2);
   EXPECT_EQ(ao.SNDataSpecimen, 1);
-  EXPECT_EQ(ao.StressApproach, 0);
-  EXPECT_EQ(ao.NotchSensitivityMode, 0);
+  EXPECT_EQ(ao.StressApproach, 1);
+  EXPECT_EQ(ao.NotchSensitivityMode, 1);
+  EXPECT_EQ(ao.JobStressApproach, 0);
+  EXPECT_EQ(ao.JobNotchSensitivity, 0);
   EXPECT_EQ(ao.AnalysisKind, 1);
   EXPECT_EQ(ao.MasterCurveSteps, 20);
   EXPECT_EQ(ao.LifeUnit, 3);
@@ -45,7 +65,8 @@ TEST(ProgramState, FreshStateHoldsTheStartValues) {
   EXPECT_EQ(md.MaterialSource, 2);
 
   const ComponentData& cd = s.componentData;
-  for (float v : {cd.Kt, cd.SpecimenNotchFactor, cd.KtFrom, cd.KtTo, cd.Kf, cd.MseNotchFactor}) EXPECT_EQ(v, 3.0f);
+  for (float v : {cd.Kt, cd.KtFrom, cd.KtTo, cd.Kf, cd.MseNotchFactor}) EXPECT_EQ(v, 3.0f);
+  EXPECT_EQ(cd.SpecimenNotchFactor, 1.0f);
   EXPECT_EQ(cd.NotchRadius, 1.0f);
 
   const LoadingData& ld = s.loadingData;

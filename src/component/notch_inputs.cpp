@@ -23,6 +23,29 @@ std::string NotchToggleTip(bool ktWording) {
 
 std::string NotchWord(bool ktWording) { return ktWording ? "Kt" : "Kf"; }
 
+namespace {
+int16_t Other(int16_t wording) {
+  return wording == notch_wording::kKt ? notch_wording::kKf : notch_wording::kKt;
+}
+}  // namespace
+
+bool KtRowKtWording(const ProgramState& s) { return s.componentData.KtRowWording == notch_wording::kKt; }
+
+bool MseNotchKtWording(const ProgramState& s) { return s.componentData.MseNotchWording == notch_wording::kKt; }
+
+std::string KtRowCaption(const ProgramState& s) { return KtRowKtWording(s) ? kKtRowCaption : kKfRowCaption; }
+
+std::string MseNotchCaption(const ProgramState& s) { return MseNotchKtWording(s) ? "Kt = " : "Kf = "; }
+
+void ToggleKtRowWording(ProgramState& s) {
+  if (s.analysisOptions.NotchSensitivityMode == notch_sensitivity::kAccount) return;
+  s.componentData.KtRowWording = Other(s.componentData.KtRowWording);
+}
+
+void ToggleMseNotchWording(ProgramState& s) {
+  s.componentData.MseNotchWording = Other(s.componentData.MseNotchWording);
+}
+
 std::string NotchFactorTitle(bool ktWording) {
   return ktWording ? " Stress Conc. Factor (Kt)" : " Notch Factor (Kf)";
 }

@@ -17,6 +17,19 @@ std::string NotchToggleTip(bool ktWording);
 
 // Kt or Kf as the labels word it ("Kt" or "Kf").
 std::string NotchWord(bool ktWording);
+
+// The wordings the job holds (ComponentData): whether the Kt row and the
+// notch factor of the mean-stress effect read "Kt", and their captions
+// (kKtRowCaption or kKfRowCaption; "Kt = " or "Kf = "), which the summary,
+// the reports and the results views show.
+bool KtRowKtWording(const ProgramState& s);
+bool MseNotchKtWording(const ProgramState& s);
+std::string KtRowCaption(const ProgramState& s);
+std::string MseNotchCaption(const ProgramState& s);
+// A click on a label: the other wording. The Kt row keeps "Kt" while notch
+// sensitivity is accounted (Kf is then worked out from Kt).
+void ToggleKtRowWording(ProgramState& s);
+void ToggleMseNotchWording(ProgramState& s);
 // The title of a refused Kt (or Kf) value.
 std::string NotchFactorTitle(bool ktWording);
 

@@ -58,19 +58,24 @@ struct AnalysisOptions {
   int16_t LoadingType = 3;           // 1 history, 2 block spectrum, 3 constant amplitude, 4 distribution
   int16_t MeanStressOption = 2;      // 1 neglect, 2 account
   int16_t SNDataSpecimen = 1;        // 1 feature specimen, 2 plain specimen
-  int16_t StressApproach = 0;        // 1 nominal, 2 local; 0 until first committed
-  int16_t NotchSensitivityMode = 0;  // 1 neglect, 2 account; 0 until first committed
+  // A job never defined works with the definition that the problem
+  // definition first offers: nominal stress, notch sensitivity neglected.
+  int16_t StressApproach = 1;        // 1 nominal, 2 local
+  int16_t NotchSensitivityMode = 1;  // 1 neglect, 2 account
   int16_t AnalysisKind = 1;          // 1 deterministic, 2 probabilistic
   int16_t MasterCurveSteps = 20;     // a master curve has MasterCurveSteps + 1 points
   int16_t LifeUnit = 3;              // 1 cycles, 2 blocks, 3 hours
   float DamageToFailure = 1.0f;      // critical damage sum d
   int16_t RelOption = 2;             // 1 the report prints the "REL" line, 2 it does not
   float RelValue = 0.8f;
+  // The job's own choices, 0 until the problem definition is committed.
   int16_t JobStressApproach = 0;
   int16_t JobNotchSensitivity = 0;
-  std::string SpecimenTag, SpecimenText;
-  std::string StressApproachTag, StressApproachText;
-  std::string NotchSensitivityTag, NotchSensitivityText;
+  // The committed options as the summary and the reports name them (the
+  // start-up definition's, as CommitJobProblemDefinition makes them).
+  std::string SpecimenTag = "FS/", SpecimenText = "Feature Specimen";
+  std::string StressApproachTag = "NomS/", StressApproachText = "Nominal Strs/Strn";
+  std::string NotchSensitivityTag = "NS(-)/", NotchSensitivityText = "Notch Sensitivity (-)";
 
   bool operator==(const AnalysisOptions&) const = default;
 };

@@ -38,6 +38,11 @@ void CommitNotchSensitivityAndApproach(ProgramState& s) {
   ao.NotchSensitivityMode = d.DlgNotchSensitivity;
   ao.JobNotchSensitivity = d.DlgNotchSensitivity;
   SetNotchSensitivityTags(ao, ao.NotchSensitivityMode);
+  // Kf is worked out from Kt: the summary names the notch factors Kt again.
+  if (ao.NotchSensitivityMode != notch_sensitivity::kNeglect) {
+    s.componentData.KtRowWording = notch_wording::kKt;
+    s.componentData.MseNotchWording = notch_wording::kKt;
+  }
   ao.StressApproach = d.DlgStressApproach;
   ao.JobStressApproach = d.DlgStressApproach;
   SetStressApproachTags(ao, ao.StressApproach);
@@ -143,14 +148,11 @@ bool ConfirmMeanStressOnCommit(ProgramState& s, Host& host) {
 }
 
 void CommitJobProblemDefinition(AnalysisOptions& ao) {
-  if (ao.JobStressApproach != 0) {
-    ao.StressApproach = ao.JobStressApproach;
-    SetStressApproachTags(ao, ao.StressApproach);
-  }
-  if (ao.JobNotchSensitivity != 0) {
-    ao.NotchSensitivityMode = ao.JobNotchSensitivity;
-    SetNotchSensitivityTags(ao, ao.NotchSensitivityMode);
-  }
+  const AnalysisOptions start;
+  ao.StressApproach = ao.JobStressApproach != 0 ? ao.JobStressApproach : start.StressApproach;
+  SetStressApproachTags(ao, ao.StressApproach);
+  ao.NotchSensitivityMode = ao.JobNotchSensitivity != 0 ? ao.JobNotchSensitivity : start.NotchSensitivityMode;
+  SetNotchSensitivityTags(ao, ao.NotchSensitivityMode);
   SetSpecimenTags(ao, ao.SNDataSpecimen);
 }
 
@@ -162,8 +164,8 @@ void PresetDialogFromOptions(ProgramState& s) {
   d.DlgLoadingType = a.LoadingType;
   d.DlgMeanStressOption = a.MeanStressOption;
   d.DlgSNDataSpecimen = a.SNDataSpecimen;
-  if (a.StressApproach != 0) d.DlgStressApproach = a.StressApproach;
-  if (a.NotchSensitivityMode != 0) d.DlgNotchSensitivity = a.NotchSensitivityMode;
+  d.DlgStressApproach = a.StressApproach;
+  d.DlgNotchSensitivity = a.NotchSensitivityMode;
 }
 
 void ReapplyProblemDefinition(ProgramState& s) {

@@ -39,7 +39,8 @@ void ApplySpecimenNotchFactor(ProgramState& s);
 // - specimen with its tags and notch factor (ApplySpecimenNotchFactor);
 // - notch sensitivity and stress approach, the committed and the job's
 //   copies, with their tags; a local approach on a plain specimen without
-//   the notch radius takes Kt := 1 (ResetKtForLocalApproach);
+//   the notch radius takes Kt := 1 (ResetKtForLocalApproach); notch
+//   sensitivity accounted words both notch factors of the summary as Kt;
 // - loading type and mean-stress option; a distribution takes its stresses
 //   as range and minimum (StressInputMode 1) and its block volume as the
 //   cycles per block;
@@ -61,14 +62,14 @@ bool ConfirmMeanStressOnCommit(ProgramState& s, Host& host);
 
 // Opening a job: the job's stress approach and notch sensitivity become the
 // committed ones with their tags, as OK makes them; a 0 (a job saved before
-// any OK) leaves the committed value as it is. The specimen's tags follow
-// SNDataSpecimen.
+// any OK) gives the start-up definition's (nominal, notch sensitivity
+// neglected), which that job was made with, whatever was in memory. The
+// specimen's tags follow SNDataSpecimen.
 void CommitJobProblemDefinition(AnalysisOptions& ao);
 
 // The working copies follow the definition of a job just opened: target,
-// parameter, loading type, mean-stress option and specimen; the stress
-// approach and notch sensitivity where one is committed (not 0), so that the
-// next OK keeps them.
+// parameter, loading type, mean-stress option, specimen, stress approach and
+// notch sensitivity, so that the next OK keeps them.
 void PresetDialogFromOptions(ProgramState& s);
 
 // Re-applying the committed definition after a job was opened: the

@@ -63,6 +63,8 @@ void CheckCodes(const JobFile& j) {
       {"simulation option N", j.SimulationOptionN, 0, 1},
       {"fast simulation", j.FastSimulation, 0, 1},
       {"loading distribution", j.Distribution ? j.Distribution->DistributionType : 1, 1, 3},
+      {"Kt row wording", j.NotchWordings.value_or(JobNotchWordings{}).KtRow, 1, 2},
+      {"notch factor wording", j.NotchWordings.value_or(JobNotchWordings{}).MseNotch, 1, 2},
   };
   for (const Range& r : ranges) CheckRange(r);
   for (int i = 1; i <= kRandomVarMax; ++i) {

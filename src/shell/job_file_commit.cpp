@@ -160,6 +160,11 @@ void CommitJobLoading(const JobFile& j, ProgramState& s) {
   // factor, not the one typed before the job was opened
   s.componentData.MseNotchFactor = ShownNotchFactorOf(s);
   if (j.NotchRadius) s.componentData.NotchRadius = *j.NotchRadius;  // older files keep the radius in use
+  // The summary words the notch factors as the job did (a file without the
+  // wordings as a program started anew does).
+  const JobNotchWordings wordings = j.NotchWordings.value_or(JobNotchWordings{});
+  s.componentData.KtRowWording = wordings.KtRow;
+  s.componentData.MseNotchWording = wordings.MseNotch;
   s.loadingDatabase.BatchLevelCount[SelectedBatchOf(s)] = 0;
   // A typed-in loading keeps the job's loading type: a spectrum or history
   // saved before its batch was taken opens as that, waiting for its batch. A

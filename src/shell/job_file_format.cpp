@@ -100,7 +100,8 @@ void VisitRecords(Io& io, Job& j) {
   io.Trailing(33, "notch radius", j.NotchRadius);
   io.Trailing(34, "endurance limit ends", j.EnduranceLimitEnds);
   io.Group(35, kDistributionDataHeader, 36, "loading distribution", j.Distribution);
-  io.Group(37, kSurvivalProbabilityHeader, 38, "survival probability", j.SurvivalProbability);
+  io.GroupIfHeaded(37, kSurvivalProbabilityHeader, 38, "survival probability", j.SurvivalProbability);
+  io.GroupIfHeaded(39, kNotchWordingsHeader, 40, "notch factor wordings", j.NotchWordings);
 }
 
 std::string TrimBlanks(const std::string& text) {
@@ -135,6 +136,11 @@ class RecordWriter {
     Record(record, what, *item);
   }
 
+  template <typename T>
+  void GroupIfHeaded(int header, const char* text, int record, const char* what, const std::optional<T>& item) {
+    Group(header, text, record, what, item);
+  }
+
   const SeqWriter& Writer() const { return out_; }
 
  private:
@@ -150,6 +156,7 @@ class RecordWriter {
     Put(range.to);
   }
   void Put(const JobDistribution& d) { out_.Print(d.DistributionType).Print(d.BlockVolumeEntry); }
+  void Put(const JobNotchWordings& w) { out_.Print(w.KtRow).Print(w.MseNotch); }
   void Put(LoneCr) { out_.Print("\r"); }
   // Written without its outer blanks and with the one blank that the reader
   // adds back, as files always held it ("Stress ").
@@ -263,22 +270,36 @@ class RecordReader {
     item = value;
   }
 
-  // A header and its record, in a file that holds them only. The first
-  // group (records 35 and 36) follows records 33 and 34 where TailOf found
-  // its header: it must read as written. A later group is read where its
-  // header follows the group before; where the file ends there, or goes on
-  // with anything else (a later program's records, other text), neither
-  // it nor what follows is read.
+  // Records 35 and 36, in a file that holds them only: the header must read
+  // as written.
   template <typename T>
   void Group(int header, const char* text, int record, const char* what, std::optional<T>& item) {
     if (tail_ != Tail::kWhole) return;
     At(header, text);
-    if (groupRead_ && !HeaderFollows(text)) {
-      tail_ = Tail::kNone;
+    if (TrimBlanks(in_.ReadString()) != text) throw RuntimeError(kErrTypeMismatch);
+    T value{};
+    Record(record, what, value);
+    item = value;
+  }
+
+  // A header and its record after records 35 and 36, where the header
+  // follows what was read before it (each group read in full); other text
+  // there is not the job's and is not read, and a file without the group
+  // (written before it was kept) reads as before.
+  template <typename T>
+  void GroupIfHeaded(int header, const char* text, int record, const char* what, std::optional<T>& item) {
+    if (tail_ != Tail::kWhole || in_.NoItemsLeft()) return;
+    const std::size_t start = in_.Tell();
+    bool headed = false;
+    try {
+      headed = TrimBlanks(in_.ReadString()) == text;
+    } catch (const RuntimeError&) {
+    }
+    if (!headed) {
+      in_.Seek(start);
       return;
     }
-    if (!groupRead_ && TrimBlanks(in_.ReadString()) != text) throw RuntimeError(kErrTypeMismatch);
-    groupRead_ = true;
+    At(header, text);
     T value{};
     Record(record, what, value);
     item = value;
@@ -315,18 +336,10 @@ class RecordReader {
     d.DistributionType = in_.ReadInteger();
     d.BlockVolumeEntry = in_.ReadLong();
   }
-  // Whether `text` is the next item, read past it if so.
-  bool HeaderFollows(const char* text) {
-    if (in_.NoItemsLeft()) return false;
-    const std::size_t start = in_.Tell();
-    try {
-      if (TrimBlanks(in_.ReadString()) == text) return true;
-    } catch (const RuntimeError&) {
-    }
-    in_.Seek(start);
-    return false;
+  void Get(JobNotchWordings& w) {
+    w.KtRow = in_.ReadInteger();
+    w.MseNotch = in_.ReadInteger();
   }
-
   void Get(const LoneCr&) {}
   void Get(TrailingBlank<std::string>& quantity) { quantity.text = TrimBlanks(in_.ReadString()) + " "; }
   // The whole line, quoted or (in older files) not; taken by the rule of the
@@ -344,7 +357,6 @@ class RecordReader {
   int record_ = 0;
   std::string what_;
   Tail tail_ = Tail::kNone;
-  bool groupRead_ = false;  // a group after record 34 has been read
 };
 
 // The loading batch that record 15 names and the folder of its database
@@ -458,6 +470,7 @@ JobFile JobFileOf(const ProgramState& s) {
   j.EnduranceLimitEnds = JobRange{m.SeFrom, m.SeTo};
   j.Distribution = JobDistribution{l.DistributionType, l.BlockVolumeEntry};
   j.SurvivalProbability = m.SurvivalProbability;
+  j.NotchWordings = JobNotchWordings{c.KtRowWording, c.MseNotchWording};
   return j;
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "component/component_data.h"
 #include "engine/analysis_records.h"
 #include "montecarlo/random_variables.h"
 #include "platform/runtime/seq_writer.h"
@@ -36,6 +37,19 @@ struct JobDistribution {
 
   bool operator==(const JobDistribution&) const = default;
 };
+
+// How the job summary words its notch factors (notch_wording: 1 Kt, 2 Kf):
+// the Kt row and the notch factor of the mean-stress effect, kept on one
+// record.
+struct JobNotchWordings {
+  int16_t KtRow = notch_wording::kKt;
+  int16_t MseNotch = notch_wording::kKt;
+
+  bool operator==(const JobNotchWordings&) const = default;
+};
+
+// The header of record 39, before the notch factors' wordings.
+inline constexpr const char* kNotchWordingsHeader = "Notch factor wordings";
 
 // The header of record 35, before the records kept since the notch radius
 // and the ends of the endurance limit. It tells the job's own records from
@@ -104,6 +118,10 @@ struct JobFile {
   // 37: kSurvivalProbabilityHeader; 38: the survival probability Pn of the
   // S-N curve in %. Files written before it was kept end after record 36.
   std::optional<float> SurvivalProbability;
+  // 39: kNotchWordingsHeader; 40: the notch factors' wordings. Files
+  // written before they were kept end after record 38 (or hold other text
+  // there).
+  std::optional<JobNotchWordings> NotchWordings;
 
   bool operator==(const JobFile&) const = default;
 };
@@ -129,7 +147,7 @@ inline bool TypedInDistribution(const JobFile& j) {
 // up the selection, the batch taken last with its database's folder).
 JobFile JobFileOf(const ProgramState& state);
 
-// The file: records 1 to 38, each a print statement ended by CR LF; record 5
+// The file: records 1 to 40, each a print statement ended by CR LF; record 5
 // separates its three texts by a lone CR. Texts follow the rule of the
 // program's files (seq_text.h): in double quotes where the reader would not
 // take them back whole, without control characters. LoadQuantity is written
@@ -165,10 +183,12 @@ class JobFileError : public std::runtime_error {
 //   33 and 34, the rest not read;
 // - other text: not the job's, and not read (files of 32 records with notes
 //   after them open as before).
-// After record 36, the header of record 37 and record 38 where the file
-// holds them (files written before the survival probability was kept end
-// after record 36). Whatever follows the last record read (a later
-// program's records, other text) is not read.
+// After record 36, each later group (records 37 and 38, the survival
+// probability; records 39 and 40, the notch factors' wordings) where its
+// header follows what was read before it, each read in full; anything else
+// there is not the job's and not read (files written before a group was
+// kept end without it). Whatever follows the last record read (a later
+// program's records) is not read.
 // Throws JobFileError naming the record when an item is missing or malformed.
 JobFile ParseJobFile(SeqReader& in);
 
@@ -177,7 +197,8 @@ JobFile ParseJobFile(SeqReader& in);
 // that is not above 0, an endurance limit that is not above 0 at either end
 // as Open takes them (EnduranceLimitEndsOf), ends out of order in a master
 // curve over it, a distribution law other than 1 to 3, a survival
-// probability that its box would refuse (0 < Pn < 100). (The length unit
+// probability that its box would refuse (0 < Pn < 100), a notch factor's
+// wording other than 1 or 2. (The length unit
 // factor is not checked: exactly 1 opens as SI, any other value as US. The
 // block volume is not checked: Calculate refuses a typed one that its box
 // would refuse.)

@@ -241,7 +241,7 @@ TEST(ConfirmMeanStressOnCommit, TheAnswerDecidesWhetherOkGoesOn) {
   }
 }
 
-TEST(CommitJobProblemDefinition, TheJobsCodesWinUnlessZero) {
+TEST(CommitJobProblemDefinition, TheJobsCodesWinAndZeroIsTheStartDefinition) {
   struct Case {
     int16_t jobApproach, jobSensitivity, specimen;
     int16_t approach, sensitivity;
@@ -250,7 +250,9 @@ TEST(CommitJobProblemDefinition, TheJobsCodesWinUnlessZero) {
   const Case cases[] = {
       {1, 1, 1, 1, 1, "NomS/FS/NS(-)/"},
       {2, 2, 2, 2, 2, "LocS/PS/NS(+)/"},
-      {0, 0, 2, 2, 1, "oldS/PS/oldNS/"},  // saved before any OK: the committed ones stay
+      // saved before any OK: the start-up definition, whatever was committed before
+      {0, 0, 2, 1, 1, "NomS/PS/NS(-)/"},
+      {0, 2, 1, 1, 2, "NomS/FS/NS(+)/"},
   };
   for (const Case& c : cases) {
     AnalysisOptions ao;
@@ -269,7 +271,7 @@ TEST(CommitJobProblemDefinition, TheJobsCodesWinUnlessZero) {
 }
 
 TEST(PresetDialogFromOptions, WorkingCopiesFollowTheOpenedJob) {
-  for (int16_t committed : {0, 2}) {
+  for (int16_t committed : {1, 2}) {
     ProgramState s;
     AnalysisOptions& a = s.analysisOptions;
     a.AnalysisMode = 2;
@@ -286,7 +288,7 @@ TEST(PresetDialogFromOptions, WorkingCopiesFollowTheOpenedJob) {
     expected.DlgLoadingType = 1;
     expected.DlgMeanStressOption = 1;
     expected.DlgSNDataSpecimen = 2;
-    if (committed) expected.DlgStressApproach = expected.DlgNotchSensitivity = committed;  // else kept
+    expected.DlgStressApproach = expected.DlgNotchSensitivity = committed;
     EXPECT_EQ(s.analysisDialogState, expected) << committed;
   }
 }

@@ -209,6 +209,28 @@ void LocalStressWithNotchSensitivity(RealProgram& p, const UsersFolders&) {
   TypeOn(p, lf.SSmaxt(0), "150", lf.Pic_Spectr);
 }
 
+// The mean stress accounted, its notch factor worded Kf by a click on its
+// label: the summary and the report say Kf after the job is reopened.
+void MeanStressNotchFactorWordedKf(RealProgram& p, const UsersFolders&) {
+  ASSERT_NO_FATAL_FAILURE(Define(p, {&p.main.problemDefinition().chk_account}));
+  DataBoxPanel& box = p.main.dataBox();
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  p.user.Click(box.DDBmse(2));
+  ASSERT_EQ(box.DDBmse(2).Caption(), "Kf = ");
+  TypeOn(p, lf.SSmeant, "30", lf.Pic_Spectr);
+}
+
+// A job never defined: the problem definition cancelled at start-up, the
+// input view reached from the menu and a mean stress of 20 MPa typed. It
+// works with the definition first offered, and so does the job reopened.
+void NeverDefined(RealProgram& p, const UsersFolders&) {
+  p.user.Click(p.main.problemDefinition().cmd_analysis_cancel);
+  p.user.Choose(p.main.menus().mnu_calculations);
+  ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << "the input view is not up";
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  TypeOn(p, lf.SSmeant, "20", lf.Pic_Spectr);
+}
+
 // Batch 2 of "loads", the block spectrum, with a hot spot thickness of 10 mm.
 void GustSpectrum(RealProgram& p, const UsersFolders& f) {
   ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, f, p.main.problemDefinition().chk_spectrum, 2));
@@ -406,6 +428,8 @@ const Job kJobs[] = {
     {"notched_plain_specimen", NotchedPlainSpecimen},
     {"plain_specimen_without_notch_sensitivity", PlainSpecimenWithoutNotchSensitivity},
     {"local_stress_with_notch_sensitivity", LocalStressWithNotchSensitivity},
+    {"mean_stress_notch_factor_worded_kf", MeanStressNotchFactorWordedKf},
+    {"never_defined", NeverDefined},
     {"block_spectrum_of_the_database", GustSpectrum},
     {"history_of_the_database_on_a_set_of_the_database", CraneHistoryOnS235},
     {"history_of_the_database_neglecting_the_mean_stress", CraneHistoryNeglectingTheMeanStress},

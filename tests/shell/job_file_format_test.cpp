@@ -51,8 +51,11 @@ const std::string kTypedInJobOf34Records = kTypedInJobOf32Records + " 1 \r\n 100
 // As the version before wrote it: the header of the distribution data,
 // then the distribution's law (Beta) and block volume.
 const std::string kTypedInJobOf36Records = kTypedInJobOf34Records + "Distribution data\r\n 1  1000 \r\n";
-// As it is written now: the header of the survival probability, then Pn.
-const std::string kTypedInJob = kTypedInJobOf36Records + "Survival probability\r\n 50 \r\n";
+// As it is written now: the header of the survival probability, then Pn;
+// the header of the notch factors' wordings, then the wordings of the Kt row
+// and of the mean-stress notch factor (both Kt).
+const std::string kTypedInJobOf38Records = kTypedInJobOf36Records + "Survival probability\r\n 50 \r\n";
+const std::string kTypedInJob = kTypedInJobOf38Records + "Notch factor wordings\r\n 1  1 \r\n";
 
 JobFile Parse(const std::string& text) {
   SeqReader in = SeqReader::FromText(text);
@@ -118,7 +121,10 @@ TEST(JobFileBytes, UsDatabaseJobWholeFile) {
       "Distribution data\r\n"
       " 2  25000 \r\n"
       "Survival probability\r\n"
-      " 97.5 \r\n";
+      " 97.5 \r\n"
+      "Notch factor wordings\r\n"
+      " 2  1 \r\n";
+  s->componentData.KtRowWording = notch_wording::kKf;
   const std::string bytes = JobFileBytes(JobFileOf(*s));
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(JobFileBytes(Parse(bytes)), expected);  // and reads back to the same items
@@ -208,9 +214,10 @@ TEST(ParseJobFile, EverySingleReadsBackAsItWasHeld) {
 // files of 32 records (some with blank lines or other text after them) read
 // as before, without the records kept since; the records 33 and 34 of the
 // versions before are read where the file goes on, also with text after
-// them; records 33 to 36 are read whatever the line breaks, and records 37
-// and 38 where the file goes on with them; whatever follows the last of them
-// (other text, a later version's records) is not read.
+// them; records 33 to 36 are read whatever the line breaks, and each later
+// group (the survival probability, the notch factors' wordings) where its
+// header follows; whatever follows the last of them (other text, a later
+// version's records) is not read.
 TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
   const std::string of32 = kTypedInJobOf32Records;
   const std::string of34 = kTypedInJobOf34Records;
@@ -218,6 +225,7 @@ TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
   const std::optional<JobRange> none, ends{JobRange{100, 100}};
   const std::optional<JobDistribution> beta{JobDistribution{1, 1000}};
   const std::optional<float> noPn, pn{50.0f};
+  const std::optional<JobNotchWordings> kt{JobNotchWordings{}};
   const struct {
     const char* name;
     std::string text;
@@ -225,6 +233,7 @@ TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
     std::optional<JobRange> ends;
     std::optional<JobDistribution> distribution;
     std::optional<float> pn;
+    std::optional<JobNotchWordings> wordings = std::nullopt;
   } cases[] = {
       {"32 records", of32, std::nullopt, none, std::nullopt, noPn},
       {"blank lines after them", of32 + "\r\n  \r\n", std::nullopt, none, std::nullopt, noPn},
@@ -242,10 +251,18 @@ TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
        beta, noPn},
       {"the distribution data, then other text", of36 + "Checked\r\n", 1.0f, ends, beta, noPn},
       {"the distribution data, then numbers", of36 + " 97.5 \r\n", 1.0f, ends, beta, noPn},
-      {"this version's records", of36 + "Survival probability\r\n 97.5 \r\n", 1.0f, ends, beta, 97.5f},
-      {"this version's records on one line", of36 + "Survival probability, 10 \r\n", 1.0f, ends, beta, 10.0f},
-      {"this version's records, then other text", kTypedInJob + "Checked\r\n", 1.0f, ends, beta, pn},
-      {"this version's records, then a later one", kTypedInJob + " 7  7 \r\n", 1.0f, ends, beta, pn},
+      {"the survival probability", of36 + "Survival probability\r\n 97.5 \r\n", 1.0f, ends, beta, 97.5f},
+      {"the survival probability on one line", of36 + "Survival probability, 10 \r\n", 1.0f, ends, beta, 10.0f},
+      {"the survival probability, then other text", of36 + "Survival probability\r\n 50 \r\nChecked\r\n", 1.0f,
+       ends, beta, pn},
+      {"the wordings without the survival probability", of36 + "Notch factor wordings\r\n 2  1 \r\n", 1.0f, ends,
+       beta, noPn, JobNotchWordings{2, 1}},
+      {"this version's records", of36 + "Survival probability\r\n 97.5 \r\nNotch factor wordings\r\n 2  1 \r\n",
+       1.0f, ends, beta, 97.5f, JobNotchWordings{2, 1}},
+      {"this version's records on one line", of36 + "Survival probability, 10, Notch factor wordings, 1  2 \r\n", 1.0f,
+       ends, beta, 10.0f, JobNotchWordings{1, 2}},
+      {"this version's records, then other text", kTypedInJob + "Checked\r\n", 1.0f, ends, beta, pn, kt},
+      {"this version's records, then a later one", kTypedInJob + " 7  7 \r\n", 1.0f, ends, beta, pn, kt},
   };
   for (const auto& c : cases) {
     const JobFile read = Parse(c.text);
@@ -254,6 +271,7 @@ TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
     expected.EnduranceLimitEnds = c.ends;
     expected.Distribution = c.distribution;
     expected.SurvivalProbability = c.pn;
+    expected.NotchWordings = c.wordings;
     EXPECT_TRUE(read == expected) << c.name;
   }
 }
@@ -296,6 +314,10 @@ TEST(ParseJobFile, NamesTheRecordAndTheRuntimesErrorWhenReadingFails) {
       {kTypedInJobOf36Records + "Survival probability\r\n", "Input past end of file\r(reading record 38: survival probability)"},
       {kTypedInJobOf36Records + "Survival probability\r\n 97.5%\r\n",
        "Type mismatch\r(reading record 38: survival probability)"},
+      {kTypedInJobOf38Records + "Notch factor wordings\r\n",
+       "Input past end of file\r(reading record 40: notch factor wordings)"},
+      {kTypedInJobOf38Records + "Notch factor wordings\r\n 1  Kf \r\n",
+       "Type mismatch\r(reading record 40: notch factor wordings)"},
       {Replace(kTypedInJob, " 100  3.5 ", " 100  x3.5 "),
        "Type mismatch\r(reading record 11: S-N curve)"},
       {Replace(kTypedInJob, " 1  1  1 -1 ", " 1  1  99999 -1 "),
@@ -364,6 +386,8 @@ TEST(CheckJobFile, RefusesCodesIndicesFactorsAndCountsOutOfRange) {
       {[](JobFile& j) { j.SurvivalProbability = 0.0f; }, "survival probability = 0 (expected above 0 and below 100)"},
       {[](JobFile& j) { j.SurvivalProbability = 100.0f; },
        "survival probability = 100 (expected above 0 and below 100)"},
+      {[](JobFile& j) { j.NotchWordings = JobNotchWordings{0, 1}; }, "Kt row wording = 0 (expected 1 to 2)"},
+      {[](JobFile& j) { j.NotchWordings = JobNotchWordings{1, 3}; }, "notch factor wording = 3 (expected 1 to 2)"},
   };
   for (const auto& c : cases) {
     JobFile spoilt = good;

@@ -72,6 +72,34 @@ TEST_F(JobFileTest, TypedInJobSavedAndReopenedIsTheSameJob) {
   EXPECT_FALSE(sources.loadingFromDatabase);
 }
 
+// The summary's wordings of the notch factors go with the job; a file
+// written before they were kept opens with the wordings of a program started
+// anew, whatever was on show before.
+TEST_F(JobFileTest, TheNotchFactorsWordingsComeWithTheJob) {
+  using namespace notch_wording;
+  const struct {
+    int16_t ktRow, mseNotch;
+    bool withoutWordings;
+    int16_t openedKtRow, openedMseNotch;
+  } cases[] = {
+      {kKf, kKf, false, kKf, kKf},
+      {kKt, kKf, false, kKt, kKf},
+      {kKf, kKf, true, kKt, kKt},
+  };
+  for (const auto& c : cases) {
+    const auto saved = TypedInConstantAmplitudeJob();
+    saved->componentData.KtRowWording = c.ktRow;
+    saved->componentData.MseNotchWording = c.mseNotch;
+    ASSERT_TRUE(SaveJobFile(path, *saved, host));
+    if (c.withoutWordings) Put(Get().substr(0, Get().find("Notch factor wordings\r\n")));
+    auto opened = std::make_unique<ProgramState>();
+    opened->componentData.KtRowWording = opened->componentData.MseNotchWording = kKf;  // the job before's
+    ASSERT_TRUE(Open(*opened)) << host.Transcript();
+    EXPECT_EQ(opened->componentData.KtRowWording, c.openedKtRow) << c.ktRow << c.withoutWordings;
+    EXPECT_EQ(opened->componentData.MseNotchWording, c.openedMseNotch) << c.mseNotch << c.withoutWordings;
+  }
+}
+
 // The notch radius goes with the job; the notch factor on show is the job's
 // own, that of the row its specimen shows (the mean-stress notch factor of
 // a feature specimen, the Kt of a plain one). A file of 32 records (written
@@ -96,7 +124,16 @@ TEST_F(JobFileTest, TheNotchRadiusAndTheShownNotchFactorComeWithTheJob) {
     ASSERT_TRUE(SaveJobFile(path, *saved, host));
     std::string written = Get();
     const std::string after32 =
-        " .2 \r\n 100  100 \r\nDistribution data\r\n 1  1000 \r\nSurvival probability\r\n 50 \r\n";
+        " .2 
+ 100  100 
+Distribution data
+ 1  1000 
+Survival probability
+ 50 
+"
+        "Notch factor wordings
+ 1  1 
+";
     ASSERT_EQ(written.substr(written.size() - after32.size()), after32);
     if (c.of32Records) Put(written.substr(0, written.size() - after32.size()));
     auto opened = std::make_unique<ProgramState>();

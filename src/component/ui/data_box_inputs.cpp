@@ -27,18 +27,19 @@ constexpr const char* kKtMask = "#0.0##";
 constexpr const char* kRadiusMask = "##0.0# ";
 constexpr const char* kNotchFactorMask = "##.0# ";
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string Toggled(const std::string& caption) { return caption == "Kt = " ? "Kf = " : "Kt = "; }
-
 }  // namespace
 
 // ---- shared steps
 
-bool DataBoxPanel::KtWording() const { return EndsWith(SCF(0).Caption(), "Kt = "); }
-bool DataBoxPanel::MseKtWording() const { return DDBmse(2).Caption() == "Kt = "; }
+bool DataBoxPanel::KtWording() const { return KtRowKtWording(state()); }
+bool DataBoxPanel::MseKtWording() const { return MseNotchKtWording(state()); }
+
+void DataBoxPanel::ShowNotchWordings() {
+  const ProgramState& s = state();
+  SCF(0).SetCaption(KtRowCaption(s));
+  DDBmse(2).SetCaption(MseNotchCaption(s));
+  DDBmse(2).SetToolTipText(s.shellState.ToolTipMode == 1 ? "" : NotchToggleTip(MseKtWording()));
+}
 
 void DataBoxPanel::BeginEditing(TextBox& box) {
   DisableControl(main.menus().mnu_Run);
@@ -75,10 +76,9 @@ bool DataBoxPanel::Refuse(TextBox& box, const std::string& reason, const std::st
 
 // ---- Kt
 
-void DataBoxPanel::SCF_Click(int index) {
-  if (state().analysisOptions.NotchSensitivityMode == 2) return;
-  Label& label = SCF(index);
-  label.SetCaption(label.Caption() == kKtRowCaption ? kKfRowCaption : kKtRowCaption);
+void DataBoxPanel::SCF_Click(int) {
+  if (state().analysisOptions.NotchSensitivityMode == notch_sensitivity::kAccount) return;
+  ToggleKtRowWording(state());
   UpdateDataBox();
 }
 
@@ -161,8 +161,9 @@ void DataBoxPanel::DBmse_Click(int) {
   main.results().Pic_Rel.SetVisible(false);
   if (s.materialData.SuUsed <= 1.0f) CalcEffectiveStrengths(s, main.host());
   // The hidden notch-factor row follows: the other wording and Kf.
+  ToggleMseNotchWording(s);
   Label& label = DDBmse(2);
-  label.SetCaption(Toggled(label.Caption()));
+  label.SetCaption(MseNotchCaption(s));
   TextBox& box = DBmset(2);
   box.SetLeft(label.Left() + label.Width());
   box.SetText(Format(s.componentData.Kf, "##.0#"));
@@ -170,10 +171,8 @@ void DataBoxPanel::DBmse_Click(int) {
 }
 
 void DataBoxPanel::DDBmse_Click(int) {
-  Label& label = DDBmse(2);
-  label.SetCaption(Toggled(label.Caption()));
-  const bool tipsHidden = state().shellState.ToolTipMode == 1;
-  label.SetToolTipText(tipsHidden ? "" : NotchToggleTip(MseKtWording()));
+  ToggleMseNotchWording(state());
+  ShowNotchWordings();
   UpdateDataBox();
 }
 

@@ -146,7 +146,7 @@ void DataBoxPanel::SetPointersAndTips() {
     const bool toggles = o.SNDataSpecimen == 2 && o.NotchSensitivityMode == 1;
     SCF(0).SetMousePointer(toggles ? kPointerUpArrow : kPointerDefault);
   }
-  const bool ktWording = SCF(0).Caption() == kKtRowCaption;
+  const bool ktWording = KtRowKtWording(s);
   SCF(0).SetToolTipText(tipsHidden || o.NotchSensitivityMode == 2 ? "" : NotchToggleTip(ktWording));
   DDBmse(2).SetMousePointer(MeanStressNotchFactorShown(s) ? kPointerUpArrow : kPointerDefault);
 }

@@ -25,6 +25,10 @@ class DataBoxPanel {
   // (a new background colour) prints it again.
   void PrintNotchSensitivityNote();
 
+  // The wordings of the Kt row and of the mean-stress notch factor, as the
+  // job holds them, on their labels (UpdateDataBox shows them too).
+  void ShowNotchWordings();
+
   // The Kt row: the label toggles between the Kt and the Kf wording (not
   // while notch sensitivity is accounted); the tag opens the random-variable
   // dialog of Kt; the box takes 1 to 20.

@@ -147,8 +147,9 @@ const Row kRows[] = {
      .top = Top::Below, .topOf = {"ExtSN", 0}, .topValue = 240, .caption = " m' = ",
      .box = {"ExtSNt", 1}, .boxLeft = BoxLeft::SameAs, .boxLeftOf = {"ExtSNt", 0},
      .text = Num(ExtensionExponent, "#0.0#")},
-    // Kt; its label's caption (Kt or Kf wording) is the inputs' to set.
-    {.label = {"SCF", 0}, .top = Top::KtRow, .box = {"SCFt", 0}, .text = Num(Kt, "#0.0##"), .fitWidth = true},
+    // Kt, in the wording the job holds (Kt or Kf).
+    {.label = {"SCF", 0}, .top = Top::KtRow, .caption = KtRowCaption, .box = {"SCFt", 0}, .text = Num(Kt, "#0.0##"),
+     .fitWidth = true},
     {.label = {"SCF_distr"}, .left = Left::After, .leftOf = {"SCFt", 0}, .leftOffset = 50,
      .top = Top::Below, .topOf = {"SCF", 0}},
     // Under Kt: the notch radius for a plain specimen, the thickness for a feature specimen.
@@ -171,7 +172,7 @@ const Row kRows[] = {
      .topValue = 480, .widthOf = {"DDBmse", 0}, .box = {"DBmset", 1}, .boxLeft = BoxLeft::Keep,
      .heightOfLabel = true, .dataColour = false},
     {.label = {"DDBmse", 2}, .left = Left::After, .leftOf = {"DBmse", 1}, .top = Top::Below, .topOf = {"DBmse", 0},
-     .box = {"DBmset", 2}, .text = Num(MseNotchFactor, "##.0#"), .fitWidth = true, .heightOfLabel = true,
+     .caption = MseNotchCaption, .box = {"DBmset", 2}, .text = Num(MseNotchFactor, "##.0#"), .fitWidth = true, .heightOfLabel = true,
      .dataColour = false},
     {.label = {"DTFf"}, .top = Top::Below, .topOf = {"SCF", 0}, .topValue = 990,
      .caption = "Damage to Failure:  d  =  ", .box = {"DTFft"}, .text = Num(DamageToFailure, "##0.0##")},

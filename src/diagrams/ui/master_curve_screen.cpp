@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "component/notch_inputs.h"
 #include "component/ui/data_box_panel.h"
 #include "diagrams/master_curve_diagram.h"
 #include "diagrams/master_curve_geometry.h"
@@ -73,7 +74,7 @@ MasterCurveLabels LabelsOf(FormMain& main) {
   labels.graphCaption = rf.frm_master.Caption();
   labels.textCaption = rf.frm_master1.Caption();
   labels.infiniteCaption = rf.Life_inf.Caption();
-  labels.summary = {box.DDBmse(2).Caption(), box.DBmset(2).Text(), box.SCF(0).Caption()};
+  labels.summary = {MseNotchCaption(main.state()), box.DBmset(2).Text(), KtRowCaption(main.state())};
   return labels;
 }
 

@@ -24,13 +24,6 @@
 
 namespace {
 
-// The Kt captions of the job summary box for a notch-sensitive analysis.
-void ShowNotchSensitivityCaptions(FormMain& main) {
-  if (main.state().analysisOptions.NotchSensitivityMode == notch_sensitivity::kNeglect) return;
-  main.dataBox().SCF(0).SetCaption("Stress Conc. Factor:  Kt = ");
-  main.dataBox().DDBmse(2).SetCaption("Kt = ");
-}
-
 // The mean-stress boxes: enabled while the mean stress is accounted; a
 // neglected one (zeroed by the commit) shows in both disabled boxes.
 void SwitchMeanStressBoxes(FormMain& main) {
@@ -107,11 +100,10 @@ void ProblemDefinitionPanel::cmd_analysis_done_Click() {
   if (s.analysisOptions.LoadingType != typeBefore) HideFramesOfOtherLoadingTypes(main);
   if (s.analysisOptions.AnalysisMode != analysis_mode::kMasterCurve && !main.formShow().IsLoaded())
     main.formShow().Load();
-  ShowNotchSensitivityCaptions(main);
+  main.dataBox().ShowNotchWordings();
   SwitchMeanStressBoxes(main);
   ShowMenusOfAnalysisKind(main, true);
   frm_analysis.SetVisible(false);
-  KeepTags();  // the committed tags are now those of this OK
   SnFramePanel& sn = main.snInputs();
   if (sn.frm_SN.Visible()) {
     DrawSNCurve(main, sn.Pic_SN.surface());
@@ -140,7 +132,6 @@ void ProblemDefinitionPanel::cmd_analysis_cancel_Click() {
   ProgramState& s = main.state();
   MainMenus& m = main.menus();
   if (main.snInputs().frm_SN.Visible()) main.dataBox().pic_DBox.surface().Refresh();
-  RestoreTags();
   const int16_t type = s.analysisOptions.LoadingType;
   if (!(type == 4 || LoadingReadyFor(type, s))) {
     DisableControl(m.mnu_Run);

@@ -37,7 +37,6 @@ ProblemDefinitionPanel::ProblemDefinitionPanel(FormMain& m)
       cmd_analysis_done(m.button("cmd_analysis_done")),
       cmd_analysis_cancel(m.button("cmd_analysis_cancel")) {
   WireHandlers();
-  KeepTags();
 }
 
 void ProblemDefinitionPanel::WireHandlers() {
@@ -64,8 +63,9 @@ void ProblemDefinitionPanel::WireHandlers() {
   cmd_analysis_cancel.onClick = [this] { cmd_analysis_cancel_Click(); };
 }
 
-// ---- Option buttons: working copies, the other buttons, and the tags that
-// change at once.
+// ---- Option buttons: working copies and the other buttons. The committed
+// options and their tags, which the summary and the reports show, change only
+// on OK: what is on show is the definition a calculation uses.
 
 namespace {
 void SwitchNotchSensitivityPair(ProblemDefinitionPanel& p, bool on) {
@@ -127,7 +127,6 @@ void ProblemDefinitionPanel::chk_nominal_Click() {
   chk_notched.SetEnabled(true);
   if (s.analysisDialogState.DlgSNDataSpecimen == sn_data_specimen::kFeature) SwitchNotchSensitivityPair(*this, false);
   s.analysisDialogState.DlgStressApproach = stress_approach::kNominal;
-  s.analysisOptions.StressApproachTag = StressApproachTagsOf(stress_approach::kNominal).tag;
 }
 
 void ProblemDefinitionPanel::chk_local_Click() {
@@ -136,9 +135,6 @@ void ProblemDefinitionPanel::chk_local_Click() {
   chk_notched.SetEnabled(false);
   if (s.analysisDialogState.DlgSNDataSpecimen == sn_data_specimen::kPlain) SwitchNotchSensitivityPair(*this, true);
   s.analysisDialogState.DlgStressApproach = stress_approach::kLocal;
-  // The text until OK commits it.
-  s.analysisOptions.StressApproachTag = StressApproachTagsOf(stress_approach::kLocal).tag;
-  s.analysisOptions.StressApproachText = "Local Stress";
 }
 
 void ProblemDefinitionPanel::chk_notched_Click() {
@@ -146,26 +142,20 @@ void ProblemDefinitionPanel::chk_notched_Click() {
   s.analysisDialogState.DlgSNDataSpecimen = sn_data_specimen::kFeature;
   SwitchNotchSensitivityPair(*this, false);
   SelectOption(chk_ns_neglect);
-  s.analysisOptions.SpecimenTag = SpecimenTagsOf(sn_data_specimen::kFeature).tag;
 }
 
 void ProblemDefinitionPanel::chk_unnotch_Click() {
   ProgramState& s = main.state();
   SwitchNotchSensitivityPair(*this, true);
   s.analysisDialogState.DlgSNDataSpecimen = sn_data_specimen::kPlain;
-  s.analysisOptions.SpecimenTag = SpecimenTagsOf(sn_data_specimen::kPlain).tag;
 }
 
 void ProblemDefinitionPanel::chk_ns_neglect_Click() {
-  ProgramState& s = main.state();
-  s.analysisDialogState.DlgNotchSensitivity = notch_sensitivity::kNeglect;
-  SetNotchSensitivityTags(s.analysisOptions, notch_sensitivity::kNeglect);
+  main.state().analysisDialogState.DlgNotchSensitivity = notch_sensitivity::kNeglect;
 }
 
 void ProblemDefinitionPanel::chk_ns_account_Click() {
-  ProgramState& s = main.state();
-  s.analysisDialogState.DlgNotchSensitivity = notch_sensitivity::kAccount;
-  SetNotchSensitivityTags(s.analysisOptions, notch_sensitivity::kAccount);
+  main.state().analysisDialogState.DlgNotchSensitivity = notch_sensitivity::kAccount;
 }
 
 void ProblemDefinitionPanel::chk_history_Click() {
@@ -202,19 +192,4 @@ void ProblemDefinitionPanel::chk_neglect_Click() {
 void ProblemDefinitionPanel::chk_account_Click() {
   main.state().analysisDialogState.DlgMeanStressOption = mean_stress_option::kAccount;
   main.state().results.MseQuestionAnswered = 0;
-}
-
-void ProblemDefinitionPanel::KeepTags() {
-  const AnalysisOptions& ao = main.state().analysisOptions;
-  tagsAtOpening_ = {ao.SpecimenTag, ao.StressApproachTag, ao.StressApproachText, ao.NotchSensitivityTag,
-                    ao.NotchSensitivityText};
-}
-
-void ProblemDefinitionPanel::RestoreTags() {
-  AnalysisOptions& ao = main.state().analysisOptions;
-  ao.SpecimenTag = tagsAtOpening_.specimen;
-  ao.StressApproachTag = tagsAtOpening_.stressApproach;
-  ao.StressApproachText = tagsAtOpening_.stressApproachText;
-  ao.NotchSensitivityTag = tagsAtOpening_.notchSensitivity;
-  ao.NotchSensitivityText = tagsAtOpening_.notchSensitivityText;
 }

@@ -74,13 +74,4 @@ class ProblemDefinitionPanel {
   void PresetGroups();
   void PresetStepButton();
   void UpdateMainView();
-
-  // The committed tags as they were when the frame opened: the option
-  // buttons write some of them at once, and Cancel puts them back.
-  struct CommittedTags {
-    std::string specimen, stressApproach, stressApproachText, notchSensitivity, notchSensitivityText;
-  };
-  CommittedTags tagsAtOpening_;
-  void KeepTags();
-  void RestoreTags();
 };

@@ -69,8 +69,10 @@ void ProblemDefinitionPanel::PresetGroups() {
     Preset({d.DlgParameter, 2, 3, &chk_end_limit, {&chk_load}});
   else if (ao.MasterCurveParameter == 0)
     Preset({d.DlgParameter, 1, 3, &chk_load, {&chk_end_limit}});
-  if (ao.JobStressApproach == 1) Preset({d.DlgStressApproach, 1, 3, &chk_nominal, {&chk_local}});
-  if (ao.JobStressApproach == 2) Preset({d.DlgStressApproach, 2, 3, &chk_local, {&chk_nominal}});
+  // The approach and notch sensitivity committed (a job never defined has
+  // the start-up ones).
+  if (ao.StressApproach == 1) Preset({d.DlgStressApproach, 1, 3, &chk_nominal, {&chk_local}});
+  if (ao.StressApproach == 2) Preset({d.DlgStressApproach, 2, 3, &chk_local, {&chk_nominal}});
   if (ao.SNDataSpecimen == 1) Preset({d.DlgSNDataSpecimen, 1, 3, &chk_notched, {&chk_unnotch}});
   if (ao.SNDataSpecimen == 2) Preset({d.DlgSNDataSpecimen, 2, 3, &chk_unnotch, {&chk_notched}});
   switch (ao.LoadingType) {
@@ -82,8 +84,8 @@ void ProblemDefinitionPanel::PresetGroups() {
   }
   if (ao.MeanStressOption == 1) Preset({d.DlgMeanStressOption, 1, 3, &chk_neglect, {&chk_account}});
   if (ao.MeanStressOption == 2) Preset({d.DlgMeanStressOption, 2, 3, &chk_account, {&chk_neglect}});
-  if (ao.JobNotchSensitivity == 1) Preset({d.DlgNotchSensitivity, 1, 3, &chk_ns_neglect, {&chk_ns_account}});
-  if (ao.JobNotchSensitivity == 2) Preset({d.DlgNotchSensitivity, 2, 3, &chk_ns_account, {&chk_ns_neglect}});
+  if (ao.NotchSensitivityMode == 1) Preset({d.DlgNotchSensitivity, 1, 3, &chk_ns_neglect, {&chk_ns_account}});
+  if (ao.NotchSensitivityMode == 2) Preset({d.DlgNotchSensitivity, 2, 3, &chk_ns_account, {&chk_ns_neglect}});
 }
 
 void ProblemDefinitionPanel::ShowProblemDefinition() {
@@ -97,14 +99,11 @@ void ProblemDefinitionPanel::ShowProblemDefinition() {
     results.frm_master1.SetVisible(false);
     EnableControl(m.mnu_calculate);
   }
-  // The tags as committed: the option buttons change some of them at once,
-  // and Cancel gives them back.
-  KeepTags();
   PresetGroups();
   main.settings().frm_settings.SetVisible(false);
   main.dataService().frm_data_serv.SetVisible(false);
   main.fatigueDb().frm_Fatigue_Dbase.SetVisible(false);
-  main.loadingDb().frm_Load_Dbase.SetVisible(false);
+  main.loadingDb().CloseBrowser();
   frm_analysis.SetVisible(true);
   if (main.snInputs().frm_SN.Visible()) {
     cmd_analysis_cancel.SetDefault(true);

@@ -110,9 +110,13 @@ void LoadingDbPanel::txt_Load_Db_LostFocus() {
   ShowLoadingDbBatch(st.BrowsedLoadingBatch);
 }
 
-void LoadingDbPanel::Cmd_Load_Db_Cancel_Click() {
+void LoadingDbPanel::CloseBrowser() {
   frm_Load_Dbase.SetVisible(false);
   HidePreviewFrames();
+}
+
+void LoadingDbPanel::Cmd_Load_Db_Cancel_Click() {
+  CloseBrowser();
   DataServicePanel& ds = main.dataService();
   ds.frm_data_serv.SetVisible(true);
   ds.cmd_data_cancel_Click();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "component/notch_inputs.h"
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
@@ -45,8 +46,8 @@ class OptionsProgress : public McsProgress {
     ShowRunsToGo(main_.state().mcsSettings.SimulationCount);
     main_.mcsOptions().Frm_MCS_opt.SetVisible(false);
   }
-  std::string NotchFactorCaption() override { return main_.dataBox().SCF(0).Caption(); }
-  std::string MeanStressNotchCaption() override { return main_.dataBox().DDBmse(2).Caption(); }
+  std::string NotchFactorCaption() override { return KtRowCaption(main_.state()); }
+  std::string MeanStressNotchCaption() override { return MseNotchCaption(main_.state()); }
 
  private:
   FormMain& main_;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "component/notch_inputs.h"
 #include "component/ui/data_box_panel.h"
 #include "diagrams/diagram_surface.h"
 #include "montecarlo/mcs_diagram_geometry.h"
@@ -102,7 +103,7 @@ void DrawMCSResultsDiagram(FormMain& main, Surface& target, Surface& side) {
   show.frm_diag.SetCaption(McsPlotTitle(s));
   McsHeaderTexts texts;
   texts.sideCaption = show.frm_master1.Caption();
-  texts.notchFactorLabel = main.dataBox().DDBmse(2).Caption();
+  texts.notchFactorLabel = MseNotchCaption(s);
   texts.notchFactorValue = main.dataBox().DBmset(2).Text();
   const McsDiagramOutcome out = DrawMcsResults(s, main.host(), target, side, g, texts);
   if (kind != SurfaceKind::Screen) return;

@@ -1,3 +1,4 @@
+#include "component/notch_inputs.h"
 #include "component/ui/data_box_panel.h"
 #include "platform/draw/printer_surface.h"
 #include "platform/runtime/date_time.h"
@@ -42,7 +43,8 @@ std::string AskSaveName(Host& host, CommonDialog& dialog, const std::string& fil
 
 ReportCaptions ReportCaptionsOf(FormMain& main) {
   DataBoxPanel& box = main.dataBox();
-  return {box.SCF(0).Caption(), box.DDBmse(2).Caption(), box.DBmset(2).Text(), main.formShow().Res_prob(1).Caption()};
+  const ProgramState& s = main.state();
+  return {KtRowCaption(s), MseNotchCaption(s), box.DBmset(2).Text(), main.formShow().Res_prob(1).Caption()};
 }
 
 PrintOutcome FinishPrinterDocument(FormMain& main, const std::string& title) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "component/notch_inputs.h"
+#include "engine/problem_definition.h"
 #include "layout/layout_scales.h"
 #include "material/fatigue_db_file.h"
 #include "layout/ui/layout_services.h"
@@ -176,16 +178,19 @@ void SetComponentStart(FormMain& main) {
   ProgramState& s = main.state();
   ComponentData& c = s.componentData;
   c.Kf = s.materialData.KtInput;
-  c.SpecimenNotchFactor = 3;
   c.Kt = 3;
   c.KtFrom = c.KtTo = c.Kt;
+  // The S-N data's notch factor follows the start-up specimen, as OK and
+  // Open make it: a job calculated before any definition was committed
+  // calculates alike when reopened.
+  ApplySpecimenNotchFactor(s);
   c.NotchRadius = 1;
   const char* kfTip = "Click to change for Notch Factor, Kf";
   Label& scf = main.label("SCF", 0);
-  scf.SetCaption("Stress Conc. Factor:  Kt = ");
+  scf.SetCaption(KtRowCaption(s));
   scf.SetToolTipText(kfTip);
   Label& ddbmse = main.label("DDBmse", 2);
-  ddbmse.SetCaption("Kt = ");
+  ddbmse.SetCaption(MseNotchCaption(s));
   ddbmse.SetToolTipText(kfTip);
   main.textBox("DBmset", 2).SetBackColor(s.colourSettings.ColourDataBox);
 }

@@ -77,12 +77,12 @@ TEST_F(ProblemDefinitionTest, OptionButtonsAdjustTheOtherGroups) {
   EXPECT_TRUE(p.chk_account.Enabled());
   EXPECT_TRUE(p.chk_neglect.Value());
 
+  const AnalysisOptions committed = ao;
   p.chk_local.click();
   EXPECT_TRUE(p.chk_unnotch.Value());
   EXPECT_FALSE(p.chk_notched.Enabled());
   EXPECT_TRUE(p.chk_ns_account.Enabled());
-  EXPECT_EQ(ao.StressApproachTag, "LocS/");
-  EXPECT_EQ(ao.StressApproachText, "Local Stress");
+  EXPECT_EQ(d.DlgStressApproach, 2);
   p.chk_nominal.click();
   EXPECT_TRUE(p.chk_notched.Enabled());
   EXPECT_TRUE(p.chk_unnotch.Value());
@@ -90,7 +90,9 @@ TEST_F(ProblemDefinitionTest, OptionButtonsAdjustTheOtherGroups) {
   p.chk_notched.click();
   EXPECT_FALSE(p.frm_anal_ns.Enabled());
   EXPECT_TRUE(p.chk_ns_neglect.Value());
-  EXPECT_EQ(ao.NotchSensitivityTag, "NS(-)/");
+  EXPECT_EQ(d.DlgNotchSensitivity, 1);
+  // The committed options and their tags wait for OK.
+  EXPECT_EQ(ao, committed);
 
   p.chk_master.click();
   p.chk_single.click();

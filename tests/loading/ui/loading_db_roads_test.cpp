@@ -467,3 +467,28 @@ TEST_F(LoadingDbRoads, ADistributionDeclinedOverASpectrumHidesTheSpectrumsLife) 
 }
 
 }  // namespace
+
+namespace {
+
+// The previews lie over the main window, not in the browser: a command
+// that closes the browser by bringing up another frame takes them along,
+// and About over the browser hides them until they are shown again.
+TEST_F(LoadingDbRoads, TheBrowsersPreviewsGoWithTheBrowser) {
+  const auto closing = [](MainMenus& m) -> std::vector<MenuItem*> {
+    return {&m.mnu_fatigue, &m.mnu_loading, &m.mnu_target, &m.mnu_settings};
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    Program p;
+    LoadingDbPanel& b = p.main.loadingDb();
+    ToTheBrowser(p, p.main.problemDefinition().chk_spectrum);
+    Press(b.Cmd_Load_Db_Prev);  // batch 3, the distribution
+    Press(b.Cmd_Load_Db_Show);
+    ASSERT_TRUE(b.frm_DistrSH.IsShowing());
+    MenuItem& command = *closing(p.main.menus())[i];
+    Choose(command);
+    EXPECT_FALSE(b.frm_Load_Dbase.Visible()) << command.Caption();
+    for (Frame* f : {&b.frm_HistSH, &b.frm_SpectrSH, &b.frm_DistrSH}) EXPECT_FALSE(f->Visible()) << command.Caption();
+  }
+}
+
+}  // namespace

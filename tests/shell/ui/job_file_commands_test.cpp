@@ -216,7 +216,7 @@ TEST_F(JobFileCommandsTest, OpenCommitsTheJobsStressApproachAndNotchSensitivity)
   Window saver(DatabaseJob());
   saver.Save(path);
   Window w(std::make_unique<ProgramState>());
-  ASSERT_EQ(w.state->analysisOptions.StressApproach, 0);
+  ASSERT_EQ(w.state->analysisOptions.StressApproach, 1);
   w.Open(path);
   EXPECT_EQ(w.state->analysisOptions.StressApproach, 2);
   EXPECT_EQ(w.state->analysisOptions.NotchSensitivityMode, 2);
