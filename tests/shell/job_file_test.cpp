@@ -124,16 +124,8 @@ TEST_F(JobFileTest, TheNotchRadiusAndTheShownNotchFactorComeWithTheJob) {
     ASSERT_TRUE(SaveJobFile(path, *saved, host));
     std::string written = Get();
     const std::string after32 =
-        " .2 
- 100  100 
-Distribution data
- 1  1000 
-Survival probability
- 50 
-"
-        "Notch factor wordings
- 1  1 
-";
+        " .2 \r\n 100  100 \r\nDistribution data\r\n 1  1000 \r\nSurvival probability\r\n 50 \r\n"
+        "Notch factor wordings\r\n 1  1 \r\n";
     ASSERT_EQ(written.substr(written.size() - after32.size()), after32);
     if (c.of32Records) Put(written.substr(0, written.size() - after32.size()));
     auto opened = std::make_unique<ProgramState>();
