@@ -166,7 +166,7 @@ TEST(JobRoads, AJobWhoseBatchIsGoneKeepsItsNameAndBatchWhenSavedAgain) {
   const std::string first = (p.folder.path() / "gust.sns").string();
   ASSERT_NO_FATAL_FAILURE(SaveJob(p, first));
   const std::vector<std::string> saved = JobFileRecords(p.folder.Read("gust.sns"));
-  ASSERT_EQ(saved.size(), 38u);
+  ASSERT_EQ(saved.size(), 40u);
   ASSERT_EQ(saved[2], " 1  0  2  2  2  1  1  1 ");
   ASSERT_EQ(saved[13], "Gust spectrum");
   ASSERT_EQ(saved[14], " 1  2 ");
@@ -189,7 +189,7 @@ TEST(JobRoads, AJobWhoseBatchIsGoneKeepsItsNameAndBatchWhenSavedAgain) {
   again.watchdog.Step("saving it again");
   ASSERT_NO_FATAL_FAILURE(SaveJob(again, again.folder.path() / "again.sns"));
   const std::vector<std::string> resaved = JobFileRecords(again.folder.Read("again.sns"));
-  ASSERT_EQ(resaved.size(), 38u);
+  ASSERT_EQ(resaved.size(), 40u);
   EXPECT_EQ(resaved[2], " 1  0  3  2  2  1  1  1 ") << "constant amplitude";
   EXPECT_EQ(resaved[13], "Gust spectrum");
   EXPECT_EQ(resaved[14], " 2  2 ") << "typed in, the batch kept";
@@ -321,7 +321,7 @@ TEST(JobRoads, AJobOf32RecordsWithNotesAfterItOpensAsBefore) {
   again.watchdog.Step("saved again and opened");
   const std::filesystem::path resaved = again.folder.path() / "resaved.sns";
   ASSERT_NO_FATAL_FAILURE(SaveJob(again, resaved));
-  EXPECT_EQ(JobFileRecords(FileBytes(resaved)).size(), 38u);
+  EXPECT_EQ(JobFileRecords(FileBytes(resaved)).size(), 40u);
   ASSERT_NO_FATAL_FAILURE(OpenJob(again, resaved));
   EXPECT_TRUE(again.user.Messages().empty()) << again.user.Messages()[0].text;
   again.user.Choose(again.main.menus().mnu_calculate);
