@@ -133,7 +133,7 @@ void ShowDataServiceFrame(FormMain& main, const char* caption) {
   main.settings().frm_settings.SetVisible(false);
   main.problemDefinition().frm_analysis.SetVisible(false);
   ds.frm_data_serv.SetVisible(true);
-  main.loadingDb().frm_Load_Dbase.SetVisible(false);
+  main.loadingDb().CloseBrowser();
   main.fatigueDb().frm_Fatigue_Dbase.SetVisible(false);
 }
 

@@ -48,7 +48,10 @@ void SwitchMeanStressBoxes(FormMain& main) {
   }
 }
 
-void ShowStrengthInputs(FormMain& main, bool on) {
+// The Sy and Su inputs of the S-N frame are on show while the mean stress is
+// accounted, and only then (E takes Sy's place while it is neglected).
+void ShowStrengthInputs(FormMain& main) {
+  const bool on = main.state().analysisOptions.MeanStressOption != mean_stress_option::kNeglect;
   SnFramePanel& sn = main.snInputs();
   for (int i : {2, 3}) {
     sn.SNth(i).SetVisible(on);
@@ -109,6 +112,7 @@ void ProblemDefinitionPanel::cmd_analysis_done_Click() {
     main.formShow().Load();
   ShowNotchSensitivityCaptions(main);
   SwitchMeanStressBoxes(main);
+  ShowStrengthInputs(main);
   ShowMenusOfAnalysisKind(main, true);
   frm_analysis.SetVisible(false);
   KeepTags();  // the committed tags are now those of this OK
@@ -125,9 +129,11 @@ void ProblemDefinitionPanel::cmd_analysis_done_Click() {
     if (s.analysisOptions.LoadingType != typeBefore) HideStaleResults(main);
     return;
   }
-  if (!ConfirmMeanStressOnCommit(s, main.host())) return;
+  if (!ConfirmMeanStressOnCommit(s, main.host())) {
+    ShowStrengthInputs(main);  // a No to the question has neglected the mean stress
+    return;
+  }
   s.wizardFlags.LoadingDataReady = true;
-  if (s.analysisOptions.MeanStressOption != mean_stress_option::kNeglect) ShowStrengthInputs(main, true);
   EnableControl(m.mnu_Run);
   if (!sn.frm_SN.Visible()) {
     EnableControl(m.mnu_calculations);
@@ -170,6 +176,6 @@ void ApplyAnalysisOptions(FormMain& main) {
   lf.SSmeant.SetEnabled(account);
   lf.DTmeant.SetEnabled(account);
   ShowMenusOfAnalysisKind(main, false);
-  ShowStrengthInputs(main, account);
+  ShowStrengthInputs(main);
   EnableControl(main.menus().mnu_Run);
 }

@@ -104,7 +104,7 @@ void ProblemDefinitionPanel::ShowProblemDefinition() {
   main.settings().frm_settings.SetVisible(false);
   main.dataService().frm_data_serv.SetVisible(false);
   main.fatigueDb().frm_Fatigue_Dbase.SetVisible(false);
-  main.loadingDb().frm_Load_Dbase.SetVisible(false);
+  main.loadingDb().CloseBrowser();
   frm_analysis.SetVisible(true);
   if (main.snInputs().frm_SN.Visible()) {
     cmd_analysis_cancel.SetDefault(true);

@@ -36,6 +36,9 @@ class LoadingDbPanel {
   // events through; closing the browser meanwhile leaves the job's loading
   // as it was.
   void Cmd_Load_Db_OK_Click();
+  // The browser closed by another frame coming up in its place (the problem
+  // definition, the data services): its previews go with it.
+  void CloseBrowser();
   // Select for a job being opened: the browsed batch taken as Select takes
   // it, the diagrams and the summary left to the job's input view, which is
   // drawn once the job is read whole.
