@@ -20,8 +20,8 @@
 #include "program_state.h"
 #include "shell/job_file.h"
 #include "shell/job_file_work.h"
-#include "shell/ui/form_main.h"
 #include "shell/ui/display_colours.h"
+#include "shell/ui/form_main.h"
 #include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
