@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "loading/stress_pair.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
 #include "program_state.h"
@@ -21,6 +22,17 @@ bool EndsTyped(const AnalysisOptions& a) {
 
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
+// The ends of a master curve over the load level are in order when each
+// passes its box's check against the other: the lower end by magnitude not
+// above the upper (U x sgn(L) >= |L|), the upper not below the lower
+// (L x sgn(U) <= |U|). Both are asked of either box, so that a box takes no
+// end that leaves the other out of order: an upper end of 0 (sgn 0) passes
+// its own check against any lower end, but leaves a positive lower end
+// above it.
+bool EndsInOrder(float lower, float upper) {
+  return !(upper * Sign(lower) < std::fabs(lower)) && !(lower * Sign(upper) > std::fabs(upper));
+}
+
 }  // namespace
 
 float TypedStressRange(const ProgramState& s, const std::string& text) {
@@ -33,6 +45,16 @@ float ShownStressRange(const ProgramState& s, float range) {
 
 float TypedStress(const ProgramState& s, const std::string& text) {
   return BoxSingle(text) / s.loadingUnits.LoadUnitFactor;
+}
+
+std::string StressValueText(float shown) { return Format(shown, "####0.0#"); }
+
+float EnteredStressRange(const ProgramState& s, const std::string& text, float kept) {
+  return text == StressValueText(ShownStressRange(s, kept)) ? kept : TypedStressRange(s, text);
+}
+
+float EnteredStress(const ProgramState& s, const std::string& text, float kept) {
+  return text == StressValueText(kept * s.loadingUnits.LoadUnitFactor) ? kept : TypedStress(s, text);
 }
 
 bool SwitchRangeAndAmplitude(ProgramState& s) {
@@ -82,9 +104,8 @@ std::optional<std::string> SpectrumRangeRefusal(const ProgramState& s, int box, 
   } else if (!std::isfinite(v)) {
     reason = "(SS too big)";
   } else if (EndsTyped(s.analysisOptions)) {
-    const float sign = Sign(v), magnitude = std::fabs(v);
-    const bool outOfOrder = box == 1 ? l.StressRangeTo * sign < magnitude : l.StressRangeFrom * sign > magnitude;
-    if (!outOfOrder) return std::nullopt;
+    const bool inOrder = box == 1 ? EndsInOrder(v, l.StressRangeTo) : EndsInOrder(l.StressRangeFrom, v);
+    if (inOrder) return std::nullopt;
     reason = "(SSmax < SSmin)";
   } else {
     return std::nullopt;

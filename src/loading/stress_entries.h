@@ -26,6 +26,16 @@ float TypedStressRange(const ProgramState& s, const std::string& text);
 float ShownStressRange(const ProgramState& s, float range);
 // The stored stress of a typed mean or minimum: leading number / LoadUnitFactor.
 float TypedStress(const ProgramState& s, const std::string& text);
+// A stress as its box shows it, "####0.0#" of the value in the load unit.
+std::string StressValueText(float shown);
+
+// A box takes back its own text: the text that a stress box shows for its
+// stored value stands for that value itself, not for the rounded number it
+// reads as (a range of 100 MPa shows 14.5 ksi, which reads as 99.98 MPa and,
+// beside a minimum of -50 MPa, as a negative mean). Any other text reads as
+// above. `kept` is the stored range, or the stored mean or minimum.
+float EnteredStressRange(const ProgramState& s, const std::string& text, float kept);
+float EnteredStress(const ProgramState& s, const std::string& text, float kept);
 
 // Range and amplitude trade places (mode 1 <-> 2); the stored range and
 // minimum-or-mean keep their values and so change their meaning. Not while
@@ -51,8 +61,10 @@ std::string SpectrumRangeTitle(const ProgramState& s);
 // Whether range `v` (stored form) may go into SS box `box` (0 the range or
 // upper end, 1 the lower end). Refused: a negative range; in range-and-
 // minimum mode a range whose implied mean (v / 2 + minimum) is negative; for
-// a master curve over the load level an end beyond the other (by magnitude,
-// with the sign of v). Reasons: "" while the mean stress is neglected, else
+// a master curve over the load level an end that leaves the two out of order
+// (the lower beyond the upper by magnitude, each with the other's sign; an
+// upper end of 0 below a lower end above 0). Calculate checks the job's ends
+// by the same rule. Reasons: "" while the mean stress is neglected, else
 // "(SS < 0)" for v <= 0 or NaN, "(Sm < 0)" for a negative implied mean,
 // "(SSmax < SSmin)" for the order of the ends, "(SS too big)" for an
 // infinite v.

@@ -56,6 +56,9 @@ TEST(SpectrumRangeRefusal, SignsImpliedMeanAndTheOrderOfTheEnds) {
       {"master curve, -lower with +upper", {.mode = 2, .inputMode = 1, .from = 150, .to = 300, .minOrMean = 100}, 1, -50,
        "(SSmax < SSmin)"},
       {"master curve, lower in order", {.mode = 2, .from = 150, .to = 300}, 1, 50, kAccepted},
+      {"master curve, upper 0 below a lower above 0", {.mode = 2, .meanOption = 1, .from = 50, .to = 150}, 0, 0, ""},
+      {"master curve, upper 0 over a lower of 0", {.mode = 2, .from = 0, .to = 150}, 0, 0, kAccepted},
+      {"master curve, lower above an upper of 0", {.mode = 2, .from = 0, .to = 0}, 1, 50, "(SSmax < SSmin)"},
       {"over the endurance limit: no order", {.mode = 2, .parameter = 2, .from = 150, .to = 300}, 0, 120, kAccepted},
   };
   for (const Case& c : cases) {
@@ -139,6 +142,23 @@ TEST(TypedStress, DisplayUnitsAndTheInputMode) {
   EXPECT_EQ(TypedStressRange(s, "abc"), 0.0f);
   EXPECT_EQ(TypedStressRange(s, "1e39"), std::numeric_limits<float>::infinity()) << "no Single holds it";
   EXPECT_TRUE(std::isnan(TypedStress(s, "-1e-50")));
+}
+
+// A box's own text stands for the value it shows, held exactly; any other
+// text is read as typed.
+TEST(EnteredStress, TheBoxsOwnTextKeepsTheValueHeld) {
+  ProgramState s = StateOf({.minOrMean = -50});
+  s.unitSettings = UnitsOf(UnitSystem::US);
+  s.loadingUnits.LoadUnitFactor = s.unitSettings.StressUnitFactor;
+  const float range = 100, mean = -50;
+  const std::string rangeText = StressValueText(ShownStressRange(s, range));
+  const std::string meanText = StressValueText(mean * s.loadingUnits.LoadUnitFactor);
+  EXPECT_EQ(rangeText, "7.25") << "an amplitude in ksi";
+  EXPECT_NE(TypedStressRange(s, rangeText), range) << "the rounded text alone reads as another value";
+  EXPECT_EQ(EnteredStressRange(s, rangeText, range), range);
+  EXPECT_EQ(EnteredStress(s, meanText, mean), mean);
+  EXPECT_EQ(EnteredStressRange(s, "7.3", range), TypedStressRange(s, "7.3"));
+  EXPECT_EQ(EnteredStress(s, "-7", mean), TypedStress(s, "-7"));
 }
 
 TEST(StressInputSwitches, RangeAndAmplitudeKeepTheStoredValues) {

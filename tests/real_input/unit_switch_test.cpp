@@ -15,7 +15,9 @@
 
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/ui/loading_frames_panel.h"
 #include "material/ui/sn_frame_panel.h"
+#include "program_state.h"
 #include "platform/qt/text_fit.h"
 #include "real_input/real_user.h"
 #include "shell/ui/main_menus.h"
@@ -130,6 +132,27 @@ TEST_F(UnitSwitch, TheNotchRadiusFollowsTheUnits) {
   EXPECT_EQ(ShownText(box.Reliabt), "0.04 ");
   EXPECT_EQ(TextsNaming(main, "MPa|mm"), std::vector<std::string>{});
   ExpectLaidOutAsAfterOk("after U&S");
+}
+
+// In US units the amplitude's box shows 100 MPa as "14.5" ksi; typed back
+// as it stands, over a mean of -50 MPa, it is taken as the value held, not
+// refused as an amplitude over a negative mean.
+TEST_F(UnitSwitch, TheAmplitudeBoxTakesBackItsOwnTextInKsi) {
+  LoadingFramesPanel& lf = main.loadingFrames();
+  user.Click(pd.Cmd_analysis_next);
+  p.watchdog.Step("U&S");
+  user.Choose(main.menus().mnu_US);
+  user.Click(lf.SSmean);
+  const LoadingData before = p.state.loadingData;
+  const std::string own = ShownText(lf.SSmaxt(0));
+  ASSERT_EQ(own, "14.5");
+  p.watchdog.Step("the amplitude's own text");
+  user.Retype(lf.SSmaxt(0), own);
+  user.Click(lf.Pic_Spectr);
+  EXPECT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
+  EXPECT_EQ(p.state.loadingData.StressRangeTo, before.StressRangeTo);
+  EXPECT_EQ(p.state.loadingData.StressRange, before.StressRange);
+  EXPECT_EQ(ShownText(lf.SSmaxt(0)), own);
 }
 
 }  // namespace

@@ -41,7 +41,10 @@ void SwitchMeanStressBoxes(FormMain& main) {
   }
 }
 
-void ShowStrengthInputs(FormMain& main, bool on) {
+// The Sy and Su inputs of the S-N frame are on show while the mean stress is
+// accounted, and only then (E takes Sy's place while it is neglected).
+void ShowStrengthInputs(FormMain& main) {
+  const bool on = main.state().analysisOptions.MeanStressOption != mean_stress_option::kNeglect;
   SnFramePanel& sn = main.snInputs();
   for (int i : {2, 3}) {
     sn.SNth(i).SetVisible(on);
@@ -102,6 +105,7 @@ void ProblemDefinitionPanel::cmd_analysis_done_Click() {
     main.formShow().Load();
   main.dataBox().ShowNotchWordings();
   SwitchMeanStressBoxes(main);
+  ShowStrengthInputs(main);
   ShowMenusOfAnalysisKind(main, true);
   frm_analysis.SetVisible(false);
   SnFramePanel& sn = main.snInputs();
@@ -117,9 +121,11 @@ void ProblemDefinitionPanel::cmd_analysis_done_Click() {
     if (s.analysisOptions.LoadingType != typeBefore) HideStaleResults(main);
     return;
   }
-  if (!ConfirmMeanStressOnCommit(s, main.host())) return;
+  if (!ConfirmMeanStressOnCommit(s, main.host())) {
+    ShowStrengthInputs(main);  // a No to the question has neglected the mean stress
+    return;
+  }
   s.wizardFlags.LoadingDataReady = true;
-  if (s.analysisOptions.MeanStressOption != mean_stress_option::kNeglect) ShowStrengthInputs(main, true);
   EnableControl(m.mnu_Run);
   if (!sn.frm_SN.Visible()) {
     EnableControl(m.mnu_calculations);
@@ -161,7 +167,7 @@ void ApplyAnalysisOptions(FormMain& main) {
   lf.SSmeant.SetEnabled(account);
   lf.DTmeant.SetEnabled(account);
   ShowMenusOfAnalysisKind(main, false);
-  ShowStrengthInputs(main, account);
+  ShowStrengthInputs(main);
   // A job waiting for its loading batch cannot run, as after the OK that made it.
   MainMenus& m = main.menus();
   if (s.wizardFlags.LoadingDataReady) {

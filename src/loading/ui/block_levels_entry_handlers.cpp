@@ -61,7 +61,7 @@ void LoadingFramesPanel::SSmaxt_LostFocus(int index) {
   ProgramState& s = state();
   TextBox& box = SSmaxt(index);
   const float kept = index == 1 ? s.loadingData.StressRangeFrom : s.loadingData.StressRangeTo;
-  const float v = TypedStressRange(s, box.Text());
+  const float v = EnteredStressRange(s, box.Text(), kept);
   if (const auto reason = SpectrumRangeRefusal(s, index, v)) {
     RefuseInput(s.shellState, main.host(), Pic_Spectr, box, DataIncorrectText(*reason), SpectrumRangeTitle(s),
                 StressValueText(ShownStressRange(s, kept)));
@@ -81,7 +81,7 @@ void LoadingFramesPanel::SSmeant_LostFocus() {
   LoadingData& l = s.loadingData;
   const float unit = s.loadingUnits.LoadUnitFactor;
   l.StressMinOrMeanInput = l.StressMinOrMean;
-  const float v = TypedStress(s, SSmeant.Text());
+  const float v = EnteredStress(s, SSmeant.Text(), l.StressMinOrMean);
   if (const std::optional<InputRefusal> refusal = SpectrumMeanRefusal(s, v)) {
     AlertBox(s.shellState, main.host(), refusal->text, MsgButtons::OKOnly, refusal->icon, 1, refusal->title);
     SSmeant.SetText(StressValueText(l.StressMinOrMean * unit));

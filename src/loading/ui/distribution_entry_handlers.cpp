@@ -131,7 +131,7 @@ void LoadingFramesPanel::DTSmaxt_LostFocus(int index) {
   ProgramState& s = state();
   TextBox& box = DTSmaxt(index);
   const float kept = index == 1 ? s.loadingData.StressRangeTo : s.loadingData.StressRangeFrom;
-  const float v = TypedStressRange(s, box.Text());
+  const float v = EnteredStressRange(s, box.Text(), kept);
   if (const auto reason = DistributionRangeRefusal(s, index, v)) {
     RefuseInput(s.shellState, main.host(), Pic_Distr, box, kDataIncorrect + *reason, DistributionRangeTitle(s),
                 StressValueText(ShownStressRange(s, kept)));
@@ -149,7 +149,7 @@ void LoadingFramesPanel::DTmeant_LostFocus() {
   const LoadingData& l = s.loadingData;
   const float unit = s.loadingUnits.LoadUnitFactor;
   BeginDistributionMean(s);
-  const float v = TypedStress(s, DTmeant.Text());
+  const float v = EnteredStress(s, DTmeant.Text(), l.StressMinOrMean);
   const std::optional<InputRefusal> refusal = DistributionMeanRefusal(s, v);
   // A negative minimum is taken after a beep; a refused value beeps once.
   if (v < 0 || refusal) BeepIfEnabled(s.shellState, main.host());

@@ -79,6 +79,11 @@ void LoadingDbPanel::HidePreviewFrames() {
   for (Frame* f : {&frm_HistSH, &frm_SpectrSH, &frm_DistrSH}) f->SetVisible(false);
 }
 
+void LoadingDbPanel::CloseBrowser() {
+  frm_Load_Dbase.SetVisible(false);
+  HidePreviewFrames();
+}
+
 void LoadingDbPanel::Cmd_Load_Db_Next_Click() {
   LoadingDbState& st = main.state().loadingDbState;
   st.BrowsedLoadingBatch = st.BrowsedLoadingBatch < st.LoadingBatchCount ? st.BrowsedLoadingBatch + 1 : 1;
@@ -108,11 +113,6 @@ void LoadingDbPanel::txt_Load_Db_LostFocus() {
   }
   BeepIfEnabled(s.shellState, main.host());
   ShowLoadingDbBatch(st.BrowsedLoadingBatch);
-}
-
-void LoadingDbPanel::CloseBrowser() {
-  frm_Load_Dbase.SetVisible(false);
-  HidePreviewFrames();
 }
 
 void LoadingDbPanel::Cmd_Load_Db_Cancel_Click() {

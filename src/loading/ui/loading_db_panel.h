@@ -31,14 +31,15 @@ class LoadingDbPanel {
   void Cmd_Load_Db_Show_Click();
   // Close: back to the data services, which close as their Cancel does.
   void Cmd_Load_Db_Cancel_Click();
-  // The browser closed by another command (a frame or view that takes its
-  // place): its previews, which lie over the main window, go with it.
-  void CloseBrowser();
   // Select: takes the browsed batch as the job's loading (TakeBrowsedBatch)
   // and shows the job with it. A long history is read in pieces that let
   // events through; closing the browser meanwhile leaves the job's loading
   // as it was.
   void Cmd_Load_Db_OK_Click();
+  // The browser closed by another frame or view coming up in its place (the
+  // problem definition, the data services, the settings): its previews,
+  // which lie over the main window, go with it.
+  void CloseBrowser();
   // Select for a job being opened: the browsed batch taken as Select takes
   // it, the diagrams and the summary left to the job's input view, which is
   // drawn once the job is read whole.

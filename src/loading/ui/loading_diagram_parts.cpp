@@ -37,7 +37,6 @@ DiagramPlace PlaceLoadingDiagram(FormMain& main, Surface& surface, const Placeme
 }
 
 namespace {
-constexpr const char* kValueMask = "####0.0#";
 constexpr const char* kCaptionMask = "####0.0#  ";
 }  // namespace
 
@@ -67,8 +66,6 @@ void SetTip(Control& control, const std::string& tip, const ProgramState& s) {
 float ValueBoxWidth(const std::string& text, const ProgramState& s) {
   return static_cast<float>(text.size()) * 100 * s.layoutScales.FontScale;
 }
-
-std::string StressValueText(float v) { return Format(v, kValueMask); }
 
 std::string StressCaption(const ProgramState& s, float v) { return Format(v, kCaptionMask) + s.loadingUnits.LoadUnit; }
 

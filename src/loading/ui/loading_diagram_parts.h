@@ -4,6 +4,7 @@
 #include <string>
 
 #include "loading/diagram_placement.h"
+#include "loading/stress_entries.h"
 
 class FormMain;
 class Frame;
@@ -59,9 +60,9 @@ void SetTip(Control& control, const std::string& tip, const ProgramState& s);
 // Width of a value box sized to its text: 100 x FontScale twips a character.
 float ValueBoxWidth(const std::string& text, const ProgramState& s);
 
-// A stress as the value rows show it: the number alone ("####0.0#") in a
-// box, with two blanks and the loading unit in a label.
-std::string StressValueText(float v);
+// A stress as the value rows show it: the number alone in a box
+// (StressValueText, loading/stress_entries.h), with two blanks and the
+// loading unit in a label.
 std::string StressCaption(const ProgramState& s, float v);
 // The mean row's label before its value: "Mean " (amplitude and mean) or
 // "Min. " (range and minimum), the loading quantity and "=  ".

@@ -509,6 +509,11 @@ void Form::MoveFocus(Control* to) {
   SyncQtFocus();
 }
 
+void Form::DropFocus() {
+  focus_ = nullptr;
+  SyncQtFocus();
+}
+
 // Qt's focus goes where the form has it: to the active control, or, while
 // no control that can have it has it, to the window itself, so that no
 // control takes keys that the form does not know of.

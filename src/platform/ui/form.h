@@ -151,6 +151,10 @@ class Form {
   Control* ActiveControl() const { return focus_; }
   // Moves the focus (nullptr: to no control). See the class comment.
   void MoveFocus(Control* to);
+  // Takes the focus from the control that has it without its LostFocus:
+  // for a program that replaces what the control was editing whole, so that
+  // no check judges a text that no longer counts.
+  void DropFocus();
   // Next control in tab order that can take the focus (wrapping). A frame on
   // the form that lies over controls that could take the focus (made before
   // it) is a working frame: from inside it, Tab cycles within it. Tab never

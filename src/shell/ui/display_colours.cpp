@@ -41,6 +41,12 @@ constexpr BoxColour kBoxes[] = {
     {"Materialt", -1, &ColourSettings::ColourDataBox}, {"DBmset", 2, &ColourSettings::ColourDataBox},
 };
 
+const BoxColour* RestingColourOf(const TextBox& box) {
+  for (const BoxColour& b : kBoxes)
+    if (box.Name() == b.box && box.Index() == b.index) return &b;
+  return nullptr;
+}
+
 struct LabelColour {
   int index;
   int32_t ColourSettings::*colour;
@@ -61,9 +67,13 @@ void ApplyPictureColours(FormMain& main) {
   for (Control* control : main.Controls()) {
     auto* box = dynamic_cast<TextBox*>(control);
     if (!box || IsBeingEdited(*box)) continue;
-    for (const BoxColour& b : kBoxes)
-      if (box->Name() == b.box && box->Index() == b.index) box->SetBackColor(c.*(b.colour));
+    if (const BoxColour* b = RestingColourOf(*box)) box->SetBackColor(c.*(b->colour));
   }
+}
+
+void PaintBoxAtRest(FormMain& main, TextBox& box) {
+  const BoxColour* b = RestingColourOf(box);
+  PaintAccepted(box, b ? main.state().colourSettings.*(b->colour) : box.BackColor());
 }
 
 void PaintColourLabels(FormMain& main) {

@@ -20,6 +20,7 @@
 #include "program_state.h"
 #include "shell/job_file.h"
 #include "shell/job_file_work.h"
+#include "shell/ui/display_colours.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
@@ -138,6 +139,19 @@ void ShowInputViewOfTheJob(FormMain& main) {
   if (overMasterCurve) mnu_calculations_Click(main);
 }
 
+// The job on show is replaced whole: a box in hand gives up the focus
+// without its check, as no box of a program started anew holds it. Its text
+// belongs to the job replaced; checked against the job read, it could be
+// refused and keep the focus (a value that the job read refuses is refused
+// by Calculate as in a program started anew). The box rests: the input view
+// of the job read paints it.
+void LetGoOfTheBoxInHand(FormMain& main) {
+  Control* inHand = main.ActiveControl();
+  if (!inHand || inHand->Kind() != ControlKind::TextBox) return;
+  main.DropFocus();
+  PaintBoxAtRest(main, static_cast<TextBox&>(*inHand));
+}
+
 void OpenJob(FormMain& main) {
   ProgramState& s = main.state();
   const std::string path = main.host().ShowOpen(JobFileRequest());
@@ -146,6 +160,7 @@ void OpenJob(FormMain& main) {
   if (!job) return;
   const JobSources sources = JobSourcesOf(*job);
   if (!MayReplaceFatigueDatabase(main, sources)) return;
+  LetGoOfTheBoxInHand(main);
   CommitJobMaterial(*job, s);
   PresetDialogFromOptions(s);
   if (sources.materialFromDatabase) RestoreMaterial(main, sources);

@@ -18,6 +18,7 @@
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "program_state.h"
+#include "shell/ui/main_menus.h"
 #include "shell/job_file_format.h"
 #include "shell/job_file_records.h"
 #include "support/scoped_folder.h"
@@ -129,6 +130,30 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   EXPECT_FALSE(p.main.dataService().frm_data_serv.Visible());
   EXPECT_TRUE(p.state.loadingData.HistoryPoints.empty()) << "only Select changes the job's history";
   EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+}
+
+// The browser closed by another frame coming up in its place takes its
+// previews with it: none stays over the problem definition, the data
+// services or the input view after them.
+TEST_F(LoadingDbRoads, ThePreviewsCloseWithTheBrowserWhenAnotherFrameComesUp) {
+  const struct {
+    const char* name;
+    MenuItem& (*menu)(MainMenus&);
+  } cases[] = {
+      {"Define Problem", [](MainMenus& m) -> MenuItem& { return m.mnu_target; }},
+      {"Loading Data", [](MainMenus& m) -> MenuItem& { return m.mnu_loading; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Program p;
+    LoadingDbPanel& b = p.main.loadingDb();
+    ToTheBrowser(p, p.main.problemDefinition().chk_history);
+    Press(b.Cmd_Load_Db_Show);
+    ASSERT_TRUE(b.frm_DistrSH.IsShowing());
+    Choose(c.menu(p.main.menus()));
+    EXPECT_FALSE(b.frm_Load_Dbase.Visible());
+    for (Frame* f : {&b.frm_HistSH, &b.frm_SpectrSH, &b.frm_DistrSH}) EXPECT_FALSE(f->Visible()) << f->Name();
+  }
 }
 
 TEST_F(LoadingDbRoads, ASelectedHistoryIsCalculatedAndReopensWithTheJob) {
