@@ -13,7 +13,6 @@
 #include <string>
 
 #include "real_input/real_road_user.h"
-#include "roads/known_faults.h"
 #include "roads/road_run.h"
 
 namespace real_input {
@@ -29,10 +28,6 @@ TEST_P(GeneratedRoadByRealInput, KeepsThePromises) {
   EXPECT_EQ(real.skipped, 0) << "steps within reach headless that real input found out of reach";
   std::string found;
   for (const roads::Failure& f : real.failures) found += "\n[" + f.check + "] " + f.what;
-  // Failing only on the program's faults whose mends are under way: skipped, naming them.
-  if (const std::string awaited = roads::AwaitedMends(real.failures);
-      !awaited.empty() && real.skipped == 0 && !roads::RoadsExpectPass())
-    GTEST_SKIP() << "the road of seed " << GetParam() << " done by real input waits for the mends of:" << awaited << found;
   EXPECT_TRUE(found.empty()) << "the road of seed " << GetParam() << " done by real input failed:" << found << "\n"
                              << roads::Describe(real.road);
 }

@@ -1,15 +1,12 @@
 // A fixed set of generated user roads, one test each: every road is made
 // step by step from its seed on a running program, and must keep the
-// program's promises (road_run.h, end_checks.h). A road failing only on the
-// program's faults whose mends are under way is skipped, naming them
-// (known_faults.h). A failing road is printed with its seed; `scripts/roads 1 <seed>` runs it again and prints it
+// program's promises (road_run.h, end_checks.h). A failing road is printed with its seed; `scripts/roads 1 <seed>` runs it again and prints it
 // shortened to the fewest steps that still fail.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "roads/known_faults.h"
 #include "roads/road_run.h"
 
 namespace roads {
@@ -22,8 +19,6 @@ TEST_P(GeneratedRoad, KeepsThePromises) {
   if (!o.failure) return;
   std::string found;
   for (const Failure& f : o.failures) found += "\n[" + f.check + "] " + f.what;
-  if (const std::string awaited = AwaitedMends(o.failures); !awaited.empty() && !RoadsExpectPass())
-    GTEST_SKIP() << "the road of seed " << GetParam() << " waits for the mends of:" << awaited << found;
   ADD_FAILURE() << "the road of seed " << GetParam() << " failed (shortened by: scripts/roads 1 " << GetParam() << "):"
                 << found << "\n"
                 << Describe(o.road);
