@@ -64,7 +64,9 @@ std::string KtEntryRefusal(const ProgramState& s, int index, float v, bool ktWor
 
 void StoreKtEntry(ProgramState& s, int index, float v) {
   ComponentData& cd = s.componentData;
-  cd.SpecimenNotchFactor = v;
+  // The S-N data of a feature specimen hold its notch already (as OK and
+  // Open make it).
+  if (s.analysisOptions.SNDataSpecimen != sn_data_specimen::kFeature) cd.SpecimenNotchFactor = v;
   if (KtRangeEntry(s)) {
     (index == 1 ? cd.KtFrom : cd.KtTo) = v;
     return;

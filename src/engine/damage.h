@@ -14,8 +14,9 @@ void CalcDamage(ProgramState& state, Host& host);
 void CalcDamage(ProgramState& state, Host& host, CalcProgress& progress);
 
 // The notch factor in use from SpecimenNotchFactor (the S-N data's specimen
-// notch factor; in a simulation the run's Kt): sets KfUsed, and Kf where the
-// notch sensitivity decides it. Returns the factor by which the loading's
+// notch factor; in a simulation the run's Kt): sets KfUsed, and Kf, the
+// notch factor of the mean-stress effect (the one on show where the notch
+// sensitivity is neglected). Returns the factor by which the loading's
 // extremes are scaled for the overload check. Part of CalcDamage.
 float SettleNotchFactor(ProgramState& state);
 

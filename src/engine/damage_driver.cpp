@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "component/notch_inputs.h"
 #include "component/notch_sensitivity.h"
 #include "engine/calc_numbers.h"
 #include "engine/damage.h"
@@ -35,6 +36,10 @@ float SettleNotchFactor(ProgramState& s) {
   if (ao.NotchSensitivityMode == 1) {
     if (ao.StressApproach == 1) {
       res.KfUsed = kt;
+      // The mean-stress effect works with the notch factor on show: the
+      // mean-stress row's of a feature specimen, the Kt row's of a plain one,
+      // whichever box was typed last.
+      cd.Kf = ShownNotchFactorOf(s);
     } else {
       res.KfUsed = 1.0f;
       cd.Kf = 1.0f;

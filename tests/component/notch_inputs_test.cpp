@@ -48,6 +48,7 @@ TEST(NotchInputs, KtRangeAndItsMasterCurveEnds) {
 
 TEST(NotchInputs, AnAcceptedKtIsStored) {
   ProgramState s;
+  s.analysisOptions.SNDataSpecimen = sn_data_specimen::kPlain;
   StoreKtEntry(s, 0, 2);
   const ComponentData& cd = s.componentData;
   EXPECT_EQ(cd.Kt, 2);
@@ -60,6 +61,7 @@ TEST(NotchInputs, AnAcceptedKtIsStored) {
 
   // An end of a master curve over Kt sets only that end and the specimen's factor.
   ProgramState r;
+  r.analysisOptions.SNDataSpecimen = sn_data_specimen::kPlain;
   r.analysisOptions.AnalysisMode = 2;
   r.analysisOptions.MasterCurveParameter = 3;
   StoreKtEntry(r, 0, 5);
@@ -69,6 +71,14 @@ TEST(NotchInputs, AnAcceptedKtIsStored) {
   EXPECT_EQ(r.componentData.SpecimenNotchFactor, 1.5f);
   EXPECT_EQ(r.componentData.Kt, 3);
   EXPECT_EQ(r.componentData.Kf, 3);
+
+  // The S-N data of a feature specimen hold its notch: their factor stays 1.
+  ProgramState f;
+  f.analysisOptions.SNDataSpecimen = sn_data_specimen::kFeature;
+  f.componentData.SpecimenNotchFactor = 1;
+  StoreKtEntry(f, 0, 2);
+  EXPECT_EQ(f.componentData.Kt, 2);
+  EXPECT_EQ(f.componentData.SpecimenNotchFactor, 1);
 }
 
 TEST(NotchInputs, NotchRadiusIsASingleAboveZero) {

@@ -35,9 +35,12 @@ TEST(NotchFactorInUse, FollowsNotchSensitivityApproachAndSpecimen) {
     int16_t sensitivity, approach, specimen;
     float kfUsed, kf;
   };
-  // Kt 3, Su 269 MPa, notch radius 1 mm: q = 0.5, notch factor 2.
+  // Kt 3, Su 269 MPa, notch radius 1 mm: q = 0.5, notch factor 2. With the
+  // notch sensitivity neglected, the mean-stress effect takes the notch
+  // factor on show: the mean-stress row's (5) of a feature specimen, the Kt
+  // row's (4) of a plain one, whatever Kf was left by the box typed last.
   const Case cases[] = {
-      {1, 1, 1, 3.0f, 7.0f},  {1, 1, 2, 3.0f, 7.0f},      {1, 2, 1, 1.0f, 1.0f},
+      {1, 1, 1, 3.0f, 5.0f},  {1, 1, 2, 3.0f, 4.0f},      {1, 2, 1, 1.0f, 1.0f},
       {2, 2, 1, 2.0f / 3.0f, 2.0f}, {2, 1, 1, 1.0f, 3.0f}, {2, 1, 2, 2.0f, 2.0f},
   };
   for (const Case& c : cases) {
@@ -47,6 +50,8 @@ TEST(NotchFactorInUse, FollowsNotchSensitivityApproachAndSpecimen) {
     s.analysisOptions.SNDataSpecimen = c.specimen;
     s.componentData.SpecimenNotchFactor = 3.0f;
     s.componentData.Kf = 7.0f;
+    s.componentData.Kt = 4.0f;
+    s.materialData.KtInput = 5.0f;
     s.materialData.SuUsed = 269.0f;
     FakeHost host;
     CalcDamage(s, host);

@@ -170,8 +170,6 @@ void mnu_calculate_Click(FormMain& main) {
   if (ao.LoadingType == loading_type::kConstantAmplitude) s.loadingData.LevelCycles[1] = 1.0f;
   if (s.materialData.SNStressRatio == -1.0f || ao.MeanStressOption != mean_stress_option::kAccount) {
     if (DistributionParameterUnfinished(main)) return;
-    if (ao.MeanStressOption == mean_stress_option::kAccount && ao.SNDataSpecimen == sn_data_specimen::kPlain)
-      s.componentData.Kf = s.componentData.Kt;
   }
   LoadingFramesPanel& lf = main.loadingFrames();
   const int batch = SelectedBatchOf(s);

@@ -210,4 +210,31 @@ TEST_F(SummaryTexts, TheKtRowKeepsItsWordingWithTheJob) {
   EXPECT_EQ(anew.state.componentData.KtRowWording, notch_wording::kKt);
 }
 
+// A plain specimen's mean-stress effect works with the Kt row on show, not
+// with a mean-stress notch factor left from before: typing a strength after
+// Kt, retyping Kt with its own text and reopening the job give one life.
+TEST_F(SummaryTexts, APlainSpecimensMeanStressEffectTakesTheKtOnShow) {
+  const std::string path = Path("plain_mean_stress.sns");
+  Program made;
+  Press(made.main.problemDefinition().chk_unnotch);
+  ToTheInputView(made);
+  SnFramePanel& sn = made.main.snInputs();
+  DataBoxPanel& box = made.main.dataBox();
+  Enter(sn.SNrt, "-0.5");
+  Enter(made.main.loadingFrames().SSmeant, "50");
+  Enter(box.SCFt(0), "1");
+  Enter(sn.SNtht(2), "300");
+  ASSERT_TRUE(made.host.messages.empty()) << made.host.Transcript();
+  const Read typed = ReadJob(made);
+  ASSERT_TRUE(HasLine(typed.report, "MSE(+)"));
+  Enter(box.SCFt(0), box.SCFt(0).Text());
+  ExpectAlike(typed, ReadJob(made), "Kt retyped");
+  Save(made, path);
+  Program anew;
+  Open(anew, path);
+  ExpectAlike(typed, ReadJob(anew), "opened anew");
+  Enter(anew.main.snInputs().SNtht(2), anew.main.snInputs().SNtht(2).Text());
+  ExpectAlike(typed, ReadJob(anew), "Sy retyped in the job opened anew");
+}
+
 }  // namespace
