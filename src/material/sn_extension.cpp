@@ -39,6 +39,9 @@ void FillExtensionCycles(MaterialData& md) {
   if (md.SNExtensionRatio == 0.0f) {
     if (!(md.Se > 0.0f)) return;  // no endurance limit yet: nothing to divide by
     md.SNExtensionRatio = 1.0f / md.Se;
+    // A No' worked out for the ratio of 0 belongs to another ratio: it
+    // follows the one now in use.
+    md.SNExtensionCycles = 0.0f;
   }
   if (md.SNExtensionCycles != 0.0f) return;
   const float inverse = 1.0f / md.SNExtensionRatio;

@@ -18,7 +18,8 @@ float ExtensionRatioOf(const MaterialData& md, double cycles, double mPrime);
 void ApplyExtensionExponent(MaterialData& md, float mPrime);
 
 // With the extension shown as No': a ratio of 0 becomes 1 / Se (Se' = 1 MPa)
-// and a No' of 0 becomes Int(No x (1 / ratio)^m'); a No' beyond the Single
+// and No' is worked out again for it; a No' of 0 becomes
+// Int(No x (1 / ratio)^m'); a No' beyond the Single
 // range is held as 1E+30, the infinite-life marker; with Se 0 both stay 0.
 // With the ratio shown nothing changes.
 void FillExtensionCycles(MaterialData& md);

@@ -41,4 +41,25 @@ TEST(SnExtension, ExtensionCyclesFollowTheRatio) {
   }
 }
 
+// The extension shown as No' for the first time with a ratio of 0 (No'
+// worked out for the ratio display, where 0 counts as 0.01): the ratio
+// becomes that of Se' = 1 MPa and No' follows it, so that No' on show does
+// not change when No is retyped with its own value.
+TEST(SnExtension, NoPrimeShownFirstFollowsTheRatioItGets) {
+  MaterialData md;
+  md.Se = 200;
+  md.EnduranceCycles = 1000000;
+  ApplyExtensionExponent(md, 4);  // ratio display: No' for a ratio of 0.01
+  ASSERT_EQ(md.SNExtensionCycles, Sng(std::floor(1e6 * std::pow(100.0, 4))));
+  md.SNExtensionDisplay = 1;
+  FillExtensionCycles(md);
+  EXPECT_EQ(md.SNExtensionRatio, 1.0f / 200);
+  const float cycles = Sng(std::floor(1e6 * std::pow(200.0, 4)));
+  EXPECT_EQ(md.SNExtensionCycles, cycles);
+  ExtensionCyclesFollowTheRatio(md);  // No retyped
+  EXPECT_EQ(md.SNExtensionCycles, cycles);
+  FillExtensionCycles(md);  // shown again: nothing changes
+  EXPECT_EQ(md.SNExtensionCycles, cycles);
+}
+
 }  // namespace
