@@ -133,7 +133,10 @@ std::string TypedBlockVolume(const std::string& text, int32_t& n) {
   return reason;
 }
 
-void StoreBlockVolume(ProgramState& s, int32_t n) {
+bool StoreBlockVolume(ProgramState& s, int32_t n) {
+  // A database batch brings its own block volume, which Open takes again.
+  if (s.loadingDbState.LoadingSource == 1) return false;
   s.loadingData.BlockVolumeEntry = n;
   s.loadingData.CyclesPerBlock = n;
+  return true;
 }

@@ -62,8 +62,10 @@ std::optional<InputRefusal> DistributionMeanRefusal(const ProgramState& s, float
 std::string TypedBlockVolume(const std::string& text, int32_t& n);
 // The same check of a whole or typed block volume.
 std::string BlockVolumeRefusal(double volume);
-// Stores an accepted block volume: BlockVolumeEntry and CyclesPerBlock.
-void StoreBlockVolume(ProgramState& s, int32_t n);
+// Stores an accepted block volume: BlockVolumeEntry and CyclesPerBlock, for
+// a loading typed in. A database batch's block volume is the batch's: false,
+// nothing is stored.
+bool StoreBlockVolume(ProgramState& s, int32_t n);
 inline constexpr const char* kBlockVolumeReason = " (NS < 1)";
 inline constexpr const char* kBlockVolumeTooBig = " (NS > 2147483647)";
 inline constexpr const char* kBlockVolumeTitle = "Block volume";

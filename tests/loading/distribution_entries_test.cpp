@@ -147,9 +147,17 @@ TEST(TypedBlockVolume, WholeCyclesAboveOneThatALongHolds) {
     EXPECT_EQ(n, c.n) << c.typed.substr(0, 12);
   }
   ProgramState s;
-  StoreBlockVolume(s, 2);
+  s.loadingDbState.LoadingSource = 2;
+  EXPECT_TRUE(StoreBlockVolume(s, 2));
   EXPECT_EQ(s.loadingData.CyclesPerBlock, 2);
   EXPECT_EQ(s.loadingData.BlockVolumeEntry, 2);
+  // A database batch keeps its own block volume, as Open takes it again.
+  ProgramState b;
+  b.loadingDbState.LoadingSource = 1;
+  b.loadingData.CyclesPerBlock = b.loadingData.BlockVolumeEntry = 100000;
+  EXPECT_FALSE(StoreBlockVolume(b, 5000));
+  EXPECT_EQ(b.loadingData.CyclesPerBlock, 100000);
+  EXPECT_EQ(b.loadingData.BlockVolumeEntry, 100000);
 }
 
 }  // namespace

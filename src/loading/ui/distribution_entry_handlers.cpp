@@ -173,7 +173,10 @@ void LoadingFramesPanel::DTvolumet_LostFocus() {
                 NumberText(s.loadingData.CyclesPerBlock));
     return;
   }
-  StoreBlockVolume(s, n);
+  if (!StoreBlockVolume(s, n)) {
+    DTvolumet.SetText(NumberText(s.loadingData.CyclesPerBlock));  // the batch's, as on show before
+    return;
+  }
   DTvolume.SetCaption("n = " + NumberText(n) + " cyc");
   ShowAccepted(DTvolumet, DTvolumet.Text(), s.colourSettings.ColourLoading);
   WithdrawResults(true, true);
