@@ -138,6 +138,9 @@ void LoadingFramesPanel::DTSmaxt_LostFocus(int index) {
     return;
   }
   StoreDistributionRange(s, index, v);
+  // A Weibull's or log-normal's Q on show is told in stress of the largest
+  // range: the diagram and its parameter rows follow the range.
+  if (s.analysisOptions.LoadingType == loading_type::kDistribution) DrawDistribution();
   const float shown = ShownStressRange(s, v);
   DTSmax(index).SetCaption(StressCaption(s, shown));
   ShowAccepted(box, StressValueText(shown), s.colourSettings.ColourLoading);

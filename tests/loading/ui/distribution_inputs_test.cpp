@@ -165,6 +165,22 @@ TEST_F(DistributionInputs, TheStressBoxesHandOverForATypedWeibull) {
   EXPECT_TRUE(IsBeingEdited(lf.DTSmaxt(1)));
 }
 
+// A batch's Weibull tells Q in stress of the largest range: typing the range
+// shows Q for it at once, as a redrawn diagram does.
+TEST_F(DistributionInputs, AWeibullsQOnShowFollowsTheRange) {
+  UseBatch();
+  state.loadingData.DistributionType = 2;
+  state.loadingData.DistQInput = state.loadingData.DistQ = 0.5f;
+  state.loadingData.DistRInput = state.loadingData.DistR = 2.0f;
+  Show(4);
+  Enter(lf.DTSmaxt(1), "100");
+  ASSERT_TRUE(host.messages.empty()) << host.Transcript();
+  EXPECT_EQ(lf.DT(0).Caption(), "Q = 100.0") << "0.5 of the largest range, 200 MPa";
+  EXPECT_EQ(lf.DTt(0).Text(), "100.0");
+  Show(4);  // the diagram drawn again
+  EXPECT_EQ(lf.DT(0).Caption(), "Q = 100.0");
+}
+
 TEST_F(DistributionInputs, TheStressRange) {
   ShowResults();
   Enter(lf.DTSmaxt(1), "100");
