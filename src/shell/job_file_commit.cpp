@@ -180,6 +180,14 @@ void CommitJobLoadingOverBatch(const JobFile& j, ProgramState& s) {
   CommitStressesAndFactors(j, l);
   DeriveStressPair(l);
   if (s.analysisOptions.LoadingType == loading_type::kHistory) ScaleHistoryExtremes(s);
+  // A law chosen over the batch's own (fitted to the batch's distribution)
+  // comes back with its Q and R; the batch's law has the batch's Q and R.
+  if (s.analysisOptions.LoadingType == loading_type::kDistribution && j.Distribution) {
+    l.DistributionType = j.Distribution->DistributionType;
+    l.DistributionName = DistributionNameOf(l.DistributionType);
+    l.DistQ = l.DistQInput = j.DistQInput;
+    l.DistR = l.DistRInput = j.DistRInput;
+  }
 }
 
 void CommitJobRandomDataAndUnits(const JobFile& j, ProgramState& s) {

@@ -526,6 +526,34 @@ TEST(JobRestore, TheJobsOwnValuesGoBackOverTheBatch) {
   }
 }
 
+// A distribution's law chosen over the batch's own, with the Q and R fitted
+// for it, comes back over the batch's law; another loading keeps the batch's.
+TEST(JobRestore, ADistributionsLawChosenOverTheBatchComesBack) {
+  auto saved = DatabaseJobInUsUnits();
+  saved->analysisOptions.LoadingType = 4;
+  LoadingData& l = saved->loadingData;
+  l.DistributionType = 2;
+  l.DistributionName = "Weibull";
+  l.DistQ = l.DistQInput = 65.33949f;
+  l.DistR = l.DistRInput = 2.3179748f;
+  const JobFile job = JobFileOf(*saved);
+  for (int16_t type : {int16_t{4}, int16_t{2}}) {
+    auto s = std::make_unique<ProgramState>();  // as the Select of a Beta batch leaves it
+    s->analysisOptions.LoadingType = type;
+    LoadingData& r = s->loadingData;
+    r.DistributionType = 1;
+    r.DistQ = r.DistQInput = 2;
+    r.DistR = r.DistRInput = 3;
+    CommitJobLoadingOverBatch(job, *s);
+    const bool distribution = type == 4;
+    EXPECT_EQ(r.DistributionType, distribution ? 2 : 1) << type;
+    EXPECT_EQ(r.DistQInput, distribution ? 65.33949f : 2.0f) << type;
+    EXPECT_EQ(r.DistRInput, distribution ? 2.3179748f : 3.0f) << type;
+    EXPECT_EQ(r.DistQ, r.DistQInput) << type;
+    EXPECT_EQ(r.DistR, r.DistRInput) << type;
+  }
+}
+
 // A batch is taken back under the job's loading type when it holds what that
 // type needs, else under the type it was taken for before the problem
 // definition used it as another loading.
