@@ -117,7 +117,10 @@ void LoadingFramesPanel::DTt_LostFocus(int index) {
   if (const std::string reason = DistributionParameterRefusal(s, index, v); !reason.empty()) {
     AlertBox(s.shellState, main.host(), DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,
              DistributionParameterTitle(index));
+    // The box shows the parameter in use again, no longer one being typed:
+    // Calculate takes it as it is.
     box.SetText(ShownDistributionParameter(s, index));
+    PaintAccepted(box, s.colourSettings.ColourLoading);
     main.results().Pic_Distr_MouseDown(kRightButton, 0, 0, 0);
     return;
   }

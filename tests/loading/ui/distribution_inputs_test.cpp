@@ -84,6 +84,9 @@ TEST_F(DistributionInputs, TheParametersByLaw) {
       EXPECT_EQ(LawsShown(),
                 (std::vector<std::string>{"&Beta Distribution", "&Weibull Distribution", "&Log-Norm Distribution"}));
       EXPECT_FALSE(lf.DTt(c.index).HasFocus()) << "the focus is not put back";
+      // the value in use is on show, not one being typed, which Calculate would refuse
+      EXPECT_FALSE(IsBeingEdited(lf.DTt(c.index)));
+      EXPECT_EQ(lf.DTt(c.index).BackColor(), state.colourSettings.ColourLoading);
       EXPECT_EQ(state.loadingData.DistQInput, 3.0f);
       EXPECT_EQ(state.loadingData.DistRInput, 3.0f);
       EXPECT_TRUE(LifeShown());
