@@ -23,7 +23,9 @@ TEST(SummaryValues, ExtensionCyclesOfTheNoPrimeDisplay) {
   };
   const Case cases[] = {
       {"ratio and No' filled", 1, 100, 0, 0, 3.5f, 1.0f / 100, 2e13f},
-      {"a stored No' is kept", 1, 100, 0, 5e9f, 3.5f, 1.0f / 100, 5e9f},
+      {"a stored No' is kept", 1, 100, 0.5f, 5e9f, 3.5f, 0.5f, 5e9f},
+      // a No' left for a ratio of 0 belongs to no ratio: it follows Se' = 1 MPa
+      {"a No' of the ratio 0 follows", 1, 100, 0, 5e9f, 3.5f, 1.0f / 100, 2e13f},
       {"a stored ratio gives No'", 1, 100, 0.5f, 0, 3.5f, 0.5f, Sng(std::floor(2e6 * std::pow(2.0, 3.5)))},
       {"the ratio display fills nothing", 0, 100, 0, 0, 3.5f, 0, 0},
       {"Se 0 leaves both at 0", 1, 0, 0, 0, 3.5f, 0, 0},

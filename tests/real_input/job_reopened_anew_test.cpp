@@ -257,6 +257,19 @@ void RoadDistribution(RealProgram& p, const UsersFolders& f) {
   ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, f, p.main.problemDefinition().chk_beta_distrib, 3));
 }
 
+// A plain specimen, the mean stress accounted with the S-N data at r = -0.5:
+// Kt 1.0 typed, then Sy; the mean-stress effect works with the Kt on show.
+void PlainSpecimenMeanStressWithSyAfterKt(RealProgram& p, const UsersFolders&) {
+  ASSERT_NO_FATAL_FAILURE(Define(p, {&p.main.problemDefinition().chk_unnotch}));
+  DataBoxPanel& box = p.main.dataBox();
+  SnFramePanel& sn = p.main.snInputs();
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  TypeOn(p, sn.SNrt, "-0.5", sn.Pic_SN);
+  TypeOn(p, lf.SSmeant, "50", lf.Pic_Spectr);
+  TypeOn(p, box.SCFt(0), "1", box.pic_DBox);
+  TypeOn(p, sn.SNtht(2), "300", sn.Pic_SN);
+}
+
 // A master curve over the load level: stress amplitudes from 60 to 120 MPa
 // (the upper end in the upper box).
 void MasterCurveOverTheLoadLevel(RealProgram& p, const UsersFolders&) {
@@ -434,6 +447,7 @@ const Job kJobs[] = {
     {"history_of_the_database_on_a_set_of_the_database", CraneHistoryOnS235},
     {"history_of_the_database_neglecting_the_mean_stress", CraneHistoryNeglectingTheMeanStress},
     {"distribution_of_the_database", RoadDistribution},
+    {"plain_specimen_mean_stress_with_sy_after_kt", PlainSpecimenMeanStressWithSyAfterKt},
     {"master_curve_over_the_load_level", MasterCurveOverTheLoadLevel, Job::kMasterCurve},
     {"master_curve_over_the_endurance_limit", MasterCurveOverTheEnduranceLimit, Job::kMasterCurve},
     {"master_curve_over_kt", MasterCurveOverKt, Job::kMasterCurve},

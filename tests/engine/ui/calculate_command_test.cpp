@@ -107,19 +107,6 @@ TEST_F(CalculateTest, UnfinishedDistributionParameterIsRefused) {
   EXPECT_EQ(state.shellState.UiState, 1);
 }
 
-TEST_F(CalculateTest, PlainSpecimenTakesKtAsKf) {
-  StopAtEnduranceRange();
-  state.analysisOptions.SNDataSpecimen = 2;
-  state.componentData.Kt = 2.5f;
-  state.componentData.Kf = 1.0f;
-  state.materialData.SNStressRatio = -0.5f;
-  mnu_calculate_Click(main);
-  EXPECT_EQ(state.componentData.Kf, 1.0f);
-  state.materialData.SNStressRatio = -1.0f;
-  mnu_calculate_Click(main);
-  EXPECT_EQ(state.componentData.Kf, 2.5f);
-}
-
 TEST_F(CalculateTest, MasterCurveRangesWithEqualOrOppositeEndsAreRefused) {
   LoadingFramesPanel& lf = main.loadingFrames();
   SnFramePanel& sn = main.snInputs();
