@@ -1,5 +1,6 @@
 #include "component/summary_values.h"
 
+#include "component/notch_inputs.h"
 #include "component/notch_sensitivity.h"
 #include "component/summary_rows.h"
 #include "material/sn_extension.h"
@@ -26,7 +27,13 @@ void SetNotchFactorAndTags(ProgramState& s) {
 
 void ResetKtForLocalApproach(ProgramState& s) {
   const AnalysisOptions& o = s.analysisOptions;
-  if (o.SNDataSpecimen != 1 && !NotchRadiusShown(s) && o.StressApproach == 2) s.componentData.Kt = 1.0f;
+  if (o.SNDataSpecimen != 1 && !NotchRadiusShown(s) && o.StressApproach == 2) {
+    // Kt as typed 1 would leave it: the report's notch factor and the job's
+    // Kt range say the same as the Kt row (an end of a Kt range stays).
+    ComponentData& cd = s.componentData;
+    cd.Kt = 1.0f;
+    if (!KtRangeEntry(s)) cd.KtTo = cd.MseNotchFactor = 1.0f;
+  }
 }
 
 void UpdateSummaryValues(ProgramState& s) {

@@ -66,9 +66,12 @@ TEST(SummaryValues, KtOfThePlainSpecimenInTheLocalApproach) {
     s.analysisOptions.SNDataSpecimen = c.specimen;
     s.analysisOptions.StressApproach = c.approach;
     s.analysisOptions.NotchSensitivityMode = c.sensitivity;
-    s.componentData.Kt = c.kt;
+    s.componentData.Kt = s.componentData.KtTo = s.componentData.MseNotchFactor = c.kt;
     UpdateSummaryValues(s);
     EXPECT_EQ(s.componentData.Kt, c.ktAfter);
+    // the report's notch factor and the job's Kt range follow the Kt row
+    EXPECT_EQ(s.componentData.KtTo, c.ktAfter);
+    EXPECT_EQ(s.componentData.MseNotchFactor, c.ktAfter);
   }
 }
 
