@@ -202,6 +202,8 @@ void PlaceFatigueTableTag(FormMain& main) {
   tag.SetVisible(false);
 }
 
+}  // namespace
+
 void RebuildInputView(FormMain& main) {
   Host& host = main.host();
   host.SetMousePointer(kPointerHourglass);
@@ -228,8 +230,6 @@ void RebuildInputView(FormMain& main) {
   if (sn.frm_SN.Visible()) main.menus().mnu_calculations.SetEnabled(false);
   host.SetMousePointer(kPointerDefault);
 }
-
-}  // namespace
 
 void mnu_calculations_Click(FormMain& main) {
   if (!Idle(main)) return;
