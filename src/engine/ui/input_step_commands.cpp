@@ -80,7 +80,8 @@ void HideResultsAndWorkingFrames(FormMain& main) {
 // entered first.
 void SettleEnduranceLimitRange(FormMain& main) {
   ProgramState& s = main.state();
-  if (SettleEnduranceLimit(s.materialData, s.analysisOptions)) main.snInputs().SNset(0).SetFocus();
+  if (SettleEnduranceLimit(s.materialData, s.analysisOptions))
+    main.snInputs().SNset(EmptyEnduranceLimitRangeEntry(s.materialData)).SetFocus();
 }
 
 // A master curve over the load level does not run backwards; any other job
