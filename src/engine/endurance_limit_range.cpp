@@ -9,3 +9,5 @@ bool SettleEnduranceLimit(MaterialData& m, const AnalysisOptions& a) {
   m.Se = m.SeFrom;
   return range && m.SeTo == m.SeFrom;
 }
+
+int EmptyEnduranceLimitRangeEntry(const MaterialData& m) { return m.MaterialSource == 2 ? 0 : 1; }

@@ -76,6 +76,10 @@ struct FatigueDbState {
   // The folder the fatigue database in memory was read from, saved to or
   // made in; a job opened does not change it.
   std::string FatigueDbOwnFolder;
+  // The folder of the database the set in use was taken from (or that a job
+  // opened names): the job names it while it uses a set, whatever database
+  // was read, made or edited since.
+  std::string TakenFatigueFolder;
   bool DbEditStarted = false;                  // the Edit action has opened the editor in this run
 
   int16_t FatigueBatchCount = 0;     // 0..20; 0 = no database

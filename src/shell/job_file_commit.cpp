@@ -133,7 +133,7 @@ void CommitJobMaterial(const JobFile& j, ProgramState& s) {
   u.LoadToStressFactor = j.LoadToStressFactor;
   u.LoadUnitFactor = j.LoadUnitFactor;
   s.fatigueDbState.DataDirectory[1] = j.LoadingDbFolder;
-  s.fatigueDbState.DataDirectory[2] = j.FatigueDbFolder;
+  s.fatigueDbState.TakenFatigueFolder = s.fatigueDbState.DataDirectory[2] = j.FatigueDbFolder;
   s.jobTexts.MaterialName = j.MaterialName;
   s.fatigueDbState.UsedFatigueBatch = j.UsedFatigueBatch;
   s.fatigueDbState.UsedFatigueSet = j.UsedFatigueSet;

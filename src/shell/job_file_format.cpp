@@ -378,6 +378,15 @@ LoadingOrigin LoadingOriginOf(const ProgramState& s) {
   return {st.TakenLoadingBatch, st.TakenLoadingFolder};
 }
 
+// The folder of the fatigue database that record 7 names: that of the set in
+// use where the material comes from the database (a database read, made or
+// edited since in another folder is not the one the set came from), else the
+// job's material folder.
+const std::string& MaterialFolderOf(const ProgramState& s) {
+  const FatigueDbState& st = s.fatigueDbState;
+  return s.materialData.MaterialSource == 1 ? st.TakenFatigueFolder : st.DataDirectory[2];
+}
+
 }  // namespace
 
 JobFile JobFileOf(const ProgramState& s) {
@@ -406,7 +415,7 @@ JobFile JobFileOf(const ProgramState& s) {
   j.LoadUnitFactor = s.loadingUnits.LoadUnitFactor;
   LoadingOrigin origin = LoadingOriginOf(s);
   j.LoadingDbFolder = std::move(origin.folder);
-  j.FatigueDbFolder = s.fatigueDbState.DataDirectory[2];
+  j.FatigueDbFolder = MaterialFolderOf(s);
   j.MaterialName = s.jobTexts.MaterialName;
   j.MaterialSource = m.MaterialSource;
   j.UsedFatigueBatch = s.fatigueDbState.UsedFatigueBatch;

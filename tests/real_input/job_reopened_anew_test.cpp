@@ -18,6 +18,8 @@
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_frames_panel.h"
+#include "material/ui/data_service_panel.h"
+#include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "real_input/probabilistic_job.h"
@@ -415,6 +417,25 @@ void ExtensionTypedOverASet(RealProgram& p, const UsersFolders& f) {
   TypeOn(p, box.ExtSNt(1), "6", box.pic_DBox);
 }
 
+// Batch 2 of "loads" on the set S235 of "materials"; then a new fatigue
+// database made in "loads", where no database was, and the editor left at
+// once: the job still uses the set of "materials" and names that folder.
+void SetTakenBeforeANewDatabaseElsewhere(RealProgram& p, const UsersFolders& f) {
+  ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, f, p.main.problemDefinition().chk_spectrum, 2));
+  ASSERT_NO_FATAL_FAILURE(TakeS235(p, f));
+  DataServicePanel& ds = p.main.dataService();
+  p.user.Choose(p.main.menus().mnu_fatigue);
+  ASSERT_NO_FATAL_FAILURE(ToUsersFolder(p, f, "loads"));
+  p.user.Click(ds.chk_new_Dbase);
+  p.user.Click(ds.cmd_data_do);
+  FatigueDbPanel& db = p.main.fatigueDb();
+  ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing()) << "the editor of the new database is not up";
+  p.user.Click(db.cmd_Fatigue_Db_Cancel);
+  if (ds.frm_data_serv.IsShowing()) p.user.Click(ds.cmd_data_cancel);
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  ASSERT_EQ(p.state.materialData.MaterialSource, 1);
+}
+
 // In US units: batch 1 of "loads", the stress history, scaled by 1.5 (typed
 // in the box that a click on the history's caption opens).
 void UsHistoryWithAScalingFactor(RealProgram& p, const UsersFolders& f) {
@@ -480,6 +501,7 @@ const Job kJobs[] = {
     {"master_curve_over_the_endurance_limit_of_a_set", MasterCurveOverTheEnduranceLimitOfASet, Job::kMasterCurve},
     {"set_taken_after_a_typed_extension", SetTakenAfterATypedExtension},
     {"extension_typed_over_a_set", ExtensionTypedOverASet},
+    {"set_taken_before_a_new_database_elsewhere", SetTakenBeforeANewDatabaseElsewhere},
     {"us_history_with_a_scaling_factor", UsHistoryWithAScalingFactor},
     {"probabilistic", [](RealProgram& p, const UsersFolders&) { DefineProbabilisticJob(p); }, Job::kSimulation},
 };

@@ -283,6 +283,46 @@ TEST(JobRoads, ASpectrumSavedBeforeItsBatchWasTakenOpensWaitingForIt) {
   EXPECT_EQ(again.main.dataBox().Result.Caption(), life);
 }
 
+// A single case calculated, then made a master curve over the load level of
+// a spectrum, whose batch is not taken yet: Next leads to the loading input,
+// and, cancelled, the input view shows the job as it now is, the spectrum's
+// two levels of the master curve (Max and Min), Run off, as a program
+// started again shows the job saved there.
+TEST(JobRoads, AMasterCurveLeftWaitingForItsSpectrumShowsWhatOpenShows) {
+  RealProgram p("master_spectrum_waiting");
+  User& user = p.user;
+  FormMain& main = p.main;
+  ProblemDefinitionPanel& pd = main.problemDefinition();
+  user.Click(pd.Cmd_analysis_next);
+  ASSERT_TRUE(main.snInputs().frm_SN.IsShowing()) << "the input view of the single case";
+  user.Choose(main.menus().mnu_target);
+  user.Click(pd.chk_spectrum);
+  user.Click(pd.chk_master);
+  user.Click(pd.Cmd_analysis_next);
+  ASSERT_TRUE(main.dataService().frm_data_serv.IsShowing()) << "the loading data come next";
+  user.Click(main.dataService().cmd_data_cancel);
+  ASSERT_FALSE(main.menus().mnu_Run.Enabled());
+  LoadingFramesPanel& lf = main.loadingFrames();
+  auto levels = [](LoadingFramesPanel& f) {
+    std::string shown;
+    for (int i : {0, 1})
+      if (f.SSmax(i).IsShowing()) shown += "|" + f.SSmax(i).Caption() + " " + f.SSrng(i).Caption();
+    return shown;
+  };
+  const std::string made = levels(lf);
+  EXPECT_NE(made.find("(Min)"), std::string::npos) << made;
+  p.watchdog.Step("saving the job");
+  const std::filesystem::path path = p.folder.path() / "waiting.sns";
+  ASSERT_NO_FATAL_FAILURE(SaveJob(p, path));
+  user.Choose(main.menus().mnu_start(2));  // Exit
+
+  RealProgram again("master_spectrum_waiting_opened");
+  again.watchdog.Step("opening the job");
+  ASSERT_NO_FATAL_FAILURE(OpenJob(again, path));
+  EXPECT_FALSE(again.main.menus().mnu_Run.Enabled());
+  EXPECT_EQ(levels(again.main.loadingFrames()), made);
+}
+
 // The job as files held it before the notch radius was kept: records 1 to 32.
 JobFile Of32Records(JobFile job) {
   job.NotchRadius.reset();

@@ -478,6 +478,11 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
   if (!saved.viewUp || !which.sameProgram) return ended();
   Settle(run, made);
   Step reopen = FileStep(Act::kOpenJob, "final.sns");
+  // Opening the job there drops a database edited and not saved: the user
+  // who opens it agrees ("Changes in Fatigue Database will be lost." has
+  // Cancel for its default, which keeps the job on show unopened, and there
+  // would be nothing opened to compare).
+  reopen.answers = {"OK"};
   if (!run.Do(made, reopen)) return ended();
   const Calculated reopened = CalculateAndRead(run, made, "reopened");
   if (run.failure) return ended();

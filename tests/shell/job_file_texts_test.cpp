@@ -50,7 +50,8 @@ const struct {
      [](const JobFile& j) -> const std::string& { return j.LoadUnit; }},
     {"loading database folder", [](ProgramState& s) -> std::string& { return s.fatigueDbState.DataDirectory[1]; },
      [](const JobFile& j) -> const std::string& { return j.LoadingDbFolder; }},
-    {"fatigue database folder", [](ProgramState& s) -> std::string& { return s.fatigueDbState.DataDirectory[2]; },
+    // the job uses a set of the database: its folder is that of the set
+    {"fatigue database folder", [](ProgramState& s) -> std::string& { return s.fatigueDbState.TakenFatigueFolder; },
      [](const JobFile& j) -> const std::string& { return j.FatigueDbFolder; }},
     {"batch mean-stress text", [](ProgramState& s) -> std::string& { return s.loadingData.BatchMseText; },
      [](const JobFile& j) -> const std::string& { return j.BatchMseText; }},

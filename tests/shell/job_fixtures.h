@@ -42,6 +42,7 @@ inline std::unique_ptr<ProgramState> DatabaseJobInUsUnits() {
   s->fatigueDbState.DataDirectory[1] = "/data/loads";
   s->fatigueDbState.UsedFatigueBatch = 2;
   s->fatigueDbState.UsedFatigueSet = 2;
+  s->fatigueDbState.TakenFatigueFolder = s->fatigueDbState.DataDirectory[2];  // the set's database's
   MaterialData& m = s->materialData;
   m.MaterialSource = 1;
   m.Se = m.SeFrom = m.SeTo = 160;

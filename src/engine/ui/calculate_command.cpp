@@ -8,6 +8,7 @@
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/damage.h"
+#include "engine/endurance_limit_range.h"
 #include "engine/job_checks.h"
 #include "engine/ui/engine_commands.h"
 #include "engine/ui/problem_definition_panel.h"
@@ -76,7 +77,7 @@ bool MasterRangeRefused(FormMain& main) {
   if (!text) return false;
   AlertBox(s.shellState, main.host(), text, MsgButtons::OKOnly, MsgIcon::Critical, 1, title);
   if (ao.MasterCurveParameter == master_curve_parameter::kEnduranceLimit)
-    main.snInputs().SNset(0).SetFocus();
+    main.snInputs().SNset(EmptyEnduranceLimitRangeEntry(s.materialData)).SetFocus();
   else if (ao.LoadingType == loading_type::kHistory)
     lf.SHSmax_Click();
   else if (lf.frm_Spectr.Visible() && ao.LoadingType < loading_type::kDistribution)

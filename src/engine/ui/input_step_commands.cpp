@@ -80,7 +80,8 @@ void HideResultsAndWorkingFrames(FormMain& main) {
 // entered first.
 void SettleEnduranceLimitRange(FormMain& main) {
   ProgramState& s = main.state();
-  if (SettleEnduranceLimit(s.materialData, s.analysisOptions)) main.snInputs().SNset(0).SetFocus();
+  if (SettleEnduranceLimit(s.materialData, s.analysisOptions))
+    main.snInputs().SNset(EmptyEnduranceLimitRangeEntry(s.materialData)).SetFocus();
 }
 
 // A master curve over the load level does not run backwards; any other job
@@ -202,6 +203,8 @@ void PlaceFatigueTableTag(FormMain& main) {
   tag.SetVisible(false);
 }
 
+}  // namespace
+
 void RebuildInputView(FormMain& main) {
   Host& host = main.host();
   host.SetMousePointer(kPointerHourglass);
@@ -228,8 +231,6 @@ void RebuildInputView(FormMain& main) {
   if (sn.frm_SN.Visible()) main.menus().mnu_calculations.SetEnabled(false);
   host.SetMousePointer(kPointerDefault);
 }
-
-}  // namespace
 
 void mnu_calculations_Click(FormMain& main) {
   if (!Idle(main)) return;

@@ -6,6 +6,12 @@ class FormMain;
 
 // "Check/Change &Input Data...": leaves the results and shows the input view.
 void mnu_calculations_Click(FormMain& main);
+// The input view drawn anew for the job in use: the results and working
+// frames hidden, the data box, the S-N curve, the damage frame and the
+// loading frame of the job's loading type (none for a history waiting for
+// its batch). Open shows a job so, and the problem definition's OK so shows
+// a job it leaves waiting for its batch.
+void RebuildInputView(FormMain& main);
 // "&Loading Data...": the data-service frame for the loading database.
 void mnu_loading_Click(FormMain& main);
 // "&Material Data...": the data-service frame for the fatigue database.

@@ -9,6 +9,7 @@
 #include "engine/problem_definition.h"
 #include "engine/ui/analysis_menus.h"
 #include "engine/ui/engine_commands.h"
+#include "engine/ui/input_step_commands.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
@@ -115,10 +116,13 @@ void ProblemDefinitionPanel::cmd_analysis_done_Click() {
     main.dataBox().pic_DBox.surface().Refresh();
   }
   if (!ConfirmLoadingOnCommit(s, main.host())) {
-    DisableControl(m.mnu_Run);
-    DisableControl(m.mnu_calculations);
     // The life on show belongs to a loading the job no longer has.
     if (s.analysisOptions.LoadingType != typeBefore) HideStaleResults(main);
+    // The input view shows the job now waiting for its batch, as Open
+    // shows it: not the frames of the loading or the analysis it had.
+    if (sn.frm_SN.Visible()) RebuildInputView(main);
+    DisableControl(m.mnu_Run);
+    DisableControl(m.mnu_calculations);
     return;
   }
   if (!ConfirmMeanStressOnCommit(s, main.host())) {

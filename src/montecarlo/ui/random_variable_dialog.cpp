@@ -178,7 +178,7 @@ void RandomVariableDialog::cmd_ok_Click() {
   MainMenus& m = main.menus();
   EnableControl(m.mnu_target);
   DisableControl(m.mnu_form);
-  EnableControl(m.mnu_Run);
+  if (s.wizardFlags.LoadingDataReady) EnableControl(m.mnu_Run);  // a job waiting for its batch cannot run
   for (PictureBox* pic : {&lf.Pic_Distr, &lf.Pic_Hist, &lf.Pic_Spectr}) pic->SetMousePointer(kPointerCross);
 }
 
@@ -197,5 +197,5 @@ void RandomVariableDialog::Close() {
   show.SetLeft(main.Left());
   show.SetTop(main.Top());
   main.Show();
-  EnableControl(main.menus().mnu_Run);
+  if (main.state().wizardFlags.LoadingDataReady) EnableControl(main.menus().mnu_Run);
 }

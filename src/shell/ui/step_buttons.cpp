@@ -3,6 +3,7 @@
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
+#include "engine/endurance_limit_range.h"
 #include "engine/job_checks.h"
 #include "engine/ui/engine_commands.h"
 #include "engine/ui/input_step_commands.h"
@@ -39,7 +40,7 @@ void CheckRangesAndCalculate(FormMain& main, StepFrom from) {
       a.MasterCurveParameter == master_curve_parameter::kEnduranceLimit)
     DrawSNCurveOnScreen(main);
   if (step == RangeStep::EnduranceLimitInput) {
-    SNSe_Click(main, 0);
+    SNSe_Click(main, EmptyEnduranceLimitRangeEntry(s.materialData));
     return;
   }
   if (fromProblemDefinition) {

@@ -65,4 +65,34 @@ TEST(RandomVariableRoad, EnduranceLimitTakesALogNormalScatter) {
   EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
 }
 
+// A probabilistic job waiting for its loading batch cannot run: giving its
+// endurance limit a scatter, or opening the dialog and cancelling, leaves
+// "&Run" off until the batch is taken.
+TEST(RandomVariableRoad, AJobWaitingForItsBatchStaysWithoutRun) {
+  ScopedCurrentFolder folder{"random_variable_road"};
+  Program p;
+  FormMain& main = p.main;
+  FormShow& show = main.formShow();
+  RandomVariableDialog& dlg = show.randomVariables();
+  ProblemDefinitionPanel& analysis = main.problemDefinition();
+  Press(analysis.chk_end_limit);
+  Press(analysis.Cmd_analysis_next);
+  Choose(main.menus().mnu_target);
+  Press(analysis.chk_spectrum);
+  Press(analysis.cmd_analysis_done);
+  ASSERT_FALSE(main.menus().mnu_Run.Enabled());
+  Label& tag = main.snInputs().dN_distr(0);
+  ASSERT_TRUE(tag.IsShowing());
+  for (bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    p.host.onModal = [&] {
+      Press(dlg.chk_distr(3));
+      Press(ok ? dlg.cmd_ok : dlg.cmd_cancel);
+    };
+    Press(tag);
+    EXPECT_FALSE(show.Visible());
+    EXPECT_FALSE(main.menus().mnu_Run.Enabled());
+  }
+}
+
 }  // namespace

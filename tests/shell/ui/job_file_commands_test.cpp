@@ -89,7 +89,7 @@ class JobFileCommandsTest : public ::testing::Test {
   // The database job of the fixtures, its sources in this test's folders.
   std::unique_ptr<ProgramState> DatabaseJob() {
     auto s = DatabaseJobInUsUnits();
-    s->fatigueDbState.DataDirectory[2] = (dir / "materials").string();
+    s->fatigueDbState.TakenFatigueFolder = s->fatigueDbState.DataDirectory[2] = (dir / "materials").string();
     s->fatigueDbState.DataDirectory[1] = (dir / "loads").string();
     return s;
   }

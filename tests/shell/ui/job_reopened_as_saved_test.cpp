@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
@@ -63,6 +64,24 @@ class JobReopenedAsSaved : public ::testing::Test {
     Choose(p.main.menus().mnu_calculate);
     EXPECT_TRUE(p.main.dataBox().Result.IsShowing()) << p.host.Transcript();
     return p.main.dataBox().Result.Caption();
+  }
+
+  // The texts on show in the main window, each as its control's name and
+  // text: the frames' captions, the labels and the boxes not covered by a frame.
+  static std::vector<std::string> ShownTexts(Program& p) {
+    std::vector<std::string> texts;
+    for (Control* c : p.main.Controls()) {
+      if (!c->IsShowing() || !p.main.FramesInFront(c).empty()) continue;
+      std::string text;
+      switch (c->Kind()) {
+        case ControlKind::Label: text = static_cast<const Label&>(*c).Caption(); break;
+        case ControlKind::TextBox: text = static_cast<const TextBox&>(*c).Text(); break;
+        case ControlKind::Frame: text = static_cast<const Frame&>(*c).Caption(); break;
+        default: break;
+      }
+      if (!text.empty()) texts.push_back(c->Name() + "(" + std::to_string(c->Index()) + "): " + text);
+    }
+    return texts;
   }
 
   ScopedCurrentFolder folder{"job_reopened_as_saved_test"};
@@ -145,6 +164,57 @@ TEST_F(JobReopenedAsSaved, ALoadingSavedBeforeItsBatchWasTakenWaitsForIt) {
     ASSERT_NO_FATAL_FAILURE(TakeBatch(direct, c.batch));
     if (c.probabilistic) continue;  // a simulation's life is its own
     EXPECT_EQ(Calculate(anew), Calculate(direct));
+  }
+}
+
+// A job that the problem definition's OK leaves waiting for its batch shows
+// in the program that made it what Open shows of it: the input view of the
+// job as it now is, not the frames of the loading or the analysis it had
+// before (a distribution's or a history's diagram, a single case's one
+// level where a master curve over the load level shows two, no damage frame).
+TEST_F(JobReopenedAsSaved, AJobLeftWaitingForItsBatchShowsWhatOpenShows) {
+  using Pick = OptionButton& (*)(ProblemDefinitionPanel&);
+  struct Case {
+    const char* name;
+    std::vector<Pick> first, then;
+    bool next;  // Next rather than OK
+  };
+  const Pick spectrum = [](ProblemDefinitionPanel& pd) -> OptionButton& { return pd.chk_spectrum; };
+  const Pick history = [](ProblemDefinitionPanel& pd) -> OptionButton& { return pd.chk_history; };
+  const Pick distribution = [](ProblemDefinitionPanel& pd) -> OptionButton& { return pd.chk_beta_distrib; };
+  const Pick master = [](ProblemDefinitionPanel& pd) -> OptionButton& { return pd.chk_master; };
+  const Pick probabilistic = [](ProblemDefinitionPanel& pd) -> OptionButton& { return pd.chk_end_limit; };
+  const Pick deterministic = [](ProblemDefinitionPanel& pd) -> OptionButton& { return pd.chk_load; };
+  const Case cases[] = {
+      {"a master curve's spectrum after a single case", {}, {spectrum, master}, true},
+      {"a spectrum after a history opened waiting for its batch", {history}, {spectrum}, true},
+      {"a spectrum after a probabilistic job", {probabilistic}, {deterministic, spectrum}, true},
+      {"a history after a distribution", {distribution}, {history}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string job = Path("waiting.sns");
+    Program made;
+    ProblemDefinitionPanel& pd = made.main.problemDefinition();
+    for (Pick pick : c.first) Press(pick(pd));
+    Press(pd.Cmd_analysis_next);
+    CommandButton& cancel = made.main.dataService().cmd_data_cancel;
+    if (cancel.IsShowing()) Press(cancel);
+    if (!made.main.snInputs().frm_SN.IsShowing()) {  // a history waiting: its input view comes with Open
+      Save(made, Path("first.sns"));
+      Open(made, Path("first.sns"));
+    }
+    Choose(made.main.menus().mnu_target);
+    for (Pick pick : c.then) Press(pick(pd));
+    Press(c.next ? pd.Cmd_analysis_next : pd.cmd_analysis_done);
+    if (cancel.IsShowing()) Press(cancel);
+    ASSERT_FALSE(made.main.menus().mnu_Run.Enabled());
+    ASSERT_TRUE(made.main.snInputs().frm_SN.IsShowing());
+    Save(made, job);
+    Program anew;
+    Open(anew, job);
+    EXPECT_EQ(ShownTexts(made), ShownTexts(anew));
+    EXPECT_TRUE(anew.host.messages.empty()) << anew.host.Transcript();
   }
 }
 
