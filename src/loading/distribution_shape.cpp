@@ -57,6 +57,16 @@ void NormaliseTypedDistribution(LoadingData& loading) {
   }
 }
 
+void TypedFormOfNormalisedQ(LoadingData& loading) {
+  const float top = loading.StressRangeTo;
+  if (loading.DistributionType == kBeta || !(top > 0)) return;
+  const float q = loading.DistQInput;
+  const float typed = loading.DistributionType == kWeibull ? Sng(q * top) : Sng(q + std::log(top));
+  if (!std::isfinite(typed)) return;
+  loading.DistQ = loading.DistQInput = typed;
+  NormaliseTypedDistribution(loading);
+}
+
 double DistributionExceedance(int distributionType, float q, float r) {
   if (distributionType == kBeta) return 0.0;
   if (distributionType == kWeibull) return std::exp(-1.0 / std::pow(static_cast<double>(q), r));

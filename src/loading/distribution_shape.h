@@ -30,6 +30,12 @@ bool TypedDistributionPlaceable(int distributionType, float q, float r);
 // distribution that cannot be placed, are left as they are.
 void NormaliseTypedDistribution(LoadingData& loading);
 
+// The other way: a Weibull's or log-normal's Q told over its largest range
+// (as a database batch keeps it) is told in stress again, as it is typed, so
+// that the Q on show is the Q in use once the batch is left for the keyboard;
+// the distribution is then placed as a typed one (NormaliseTypedDistribution).
+void TypedFormOfNormalisedQ(LoadingData& loading);
+
 // The probability that a stress range exceeds Smax, with q and r relative to
 // s: Beta 0; Weibull exp(-1 / q^r); log-normal 1 - the trapezoid sum of the
 // density over s = h, 2h, ... while s <= 1, with h = 0.0001 and s advancing

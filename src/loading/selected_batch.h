@@ -17,3 +17,8 @@ void KeepLoadingAsTypedIn(ProgramState& s);
 // The loading is given up as a database batch and taken as typed on the
 // keyboard: KeepLoadingAsTypedIn, and the loading name "???".
 void LeaveBatchForKeyboard(ProgramState& s);
+
+// Yes to leaving the batch for keyboard input: LeaveBatchForKeyboard, and a
+// distribution with the batch's own Weibull or log-normal law keeps its Q as
+// typed (in stress), which Open and a retyped Q read the same way.
+void LeaveBatchLawForKeyboard(ProgramState& s);

@@ -2,6 +2,8 @@
 
 #include "component/ui/data_box_panel.h"
 #include "loading/selected_batch.h"
+#include "loading/ui/loading_frames_panel.h"
+#include "loading/ui/loading_services.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "shell/user_messages.h"
@@ -17,7 +19,12 @@ bool AskToLeaveLoadingBatch(FormMain& main) {
   const int answer =
       AlertBox(s.shellState, main.host(), kLeaveBatch, MsgButtons::YesNo, MsgIcon::Question, 1, " Loading Data");
   if (answer != kAnswerYes) return false;
-  LeaveBatchForKeyboard(s);
+  const float top = s.loadingData.StressRangeTo;
+  LeaveBatchLawForKeyboard(s);
   main.dataBox().Loadt.SetText(s.jobTexts.LoadingName);
+  // A Weibull or log-normal placed anew as typed has another largest range.
+  if (s.loadingData.StressRangeTo != top) {
+    DrawDistributionDiagram(main, main.loadingFrames().Pic_Distr.surface(), SelectedBatchOf(s));
+  }
   return true;
 }

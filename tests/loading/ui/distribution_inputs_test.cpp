@@ -154,6 +154,40 @@ TEST_F(DistributionInputs, ADatabaseBatchIsLeftOnlyOnYes) {
   EXPECT_EQ(host.messages.size(), 2u);
 }
 
+// A batch's Weibull or log-normal left for the keyboard keeps the Q on show as
+// typed: retyping the box's own text changes nothing, and the job holds the Q
+// that Open reads as typed.
+TEST_F(DistributionInputs, ABatchLawLeftForTheKeyboardKeepsTheQOnShow) {
+  // A Weibull's Q shows whole; a log-normal's would show rounded to its box.
+  struct Law {
+    int16_t type, batchKind;
+    float q;
+  };
+  for (const Law law : {Law{2, -1, 0.5f}}) {
+    UseBatch();
+    state.loadingDatabase.BatchQ[2] = law.q;
+    state.loadingDatabase.BatchR[2] = 2.0f;
+    state.loadingDatabase.BatchDistType[2] = law.batchKind;
+    state.loadingData.DistributionType = law.type;
+    state.loadingData.DistQInput = state.loadingData.DistQ = law.q;
+    state.loadingData.DistRInput = state.loadingData.DistR = 2.0f;
+    state.loadingData.StressRangeTo = state.loadingData.StressRange = 200.0f;
+    Show(4);
+    const std::string shown = lf.DTt(0).Text();
+    host.QueueAnswer(kAnswerYes);
+    lf.DTt(1).SetFocus();
+    ASSERT_EQ(state.loadingDbState.LoadingSource, 2);
+    EXPECT_EQ(lf.DTt(0).Text(), shown);
+    const LoadingData before = state.loadingData;
+    const std::string range = lf.DTSmax(1).Caption();
+    Enter(lf.DTt(0), shown);
+    EXPECT_EQ(state.loadingData.DistQInput, before.DistQInput);
+    EXPECT_EQ(state.loadingData.DistQ, before.DistQ);
+    EXPECT_EQ(state.loadingData.StressRangeTo, before.StressRangeTo);
+    EXPECT_EQ(lf.DTSmax(1).Caption(), range) << "the largest range on show is the one in use";
+  }
+}
+
 TEST_F(DistributionInputs, TheStressBoxesHandOverForATypedWeibull) {
   state.loadingData.DistributionType = 2;
   Show(4);
