@@ -51,8 +51,15 @@ void HideFramesOfOtherLoadingTypes(FormMain& main) {
                                               {&lf.frm_Spectr, f.spectrum},
                                               {&lf.frm_Distr, f.distribution},
                                               {&rf.frm_Dam, f.damage}};
-    for (const auto& [frame, shown] : frames)
-      if (!shown) frame->SetVisible(false);
+    for (const auto& [frame, shown] : frames) {
+      // A spectrum keeps the distribution frame only as the display of its
+      // database batch's distribution; a typed spectrum, or one waiting for
+      // its batch, shows its own frame, as the job opened anew does.
+      const bool kept = frame == &lf.frm_Distr && type == loading_type::kSpectrum
+                            ? KeepsDistributionDisplay(main.state(), lf)
+                            : shown;
+      if (!kept) frame->SetVisible(false);
+    }
   }
 }
 

@@ -100,6 +100,25 @@ TEST_F(DisplayMenus, FallingSpectrumShownAsDistributionAndBack) {
   EXPECT_EQ(state.resultsDisplay.DamageDisplayMode, 0) << "the damage display is not touched";
 }
 
+// A distribution job changed to a typed spectrum in the problem definition
+// leaves the distribution frame: only a database batch's spectrum may show its
+// distribution, as the job opened anew does.
+TEST_F(DisplayMenus, ATypedSpectrumLeavesTheDistributionFrame) {
+  state.analysisOptions.LoadingType = 2;
+  state.loadingDbState.SelectedLoadingBatch = 0;
+  state.loadingDbState.LoadingSource = 2;
+  lf.frm_Distr.SetVisible(true);
+  HideFramesOfOtherLoadingTypes(main);
+  EXPECT_FALSE(lf.frm_Distr.Visible());
+  // A batch's spectrum shown as its distribution keeps it.
+  state.loadingDbState.SelectedLoadingBatch = 1;
+  state.loadingDbState.LoadingSource = 1;
+  state.loadingDatabase.BatchR[1] = 3;
+  lf.frm_Distr.SetVisible(true);
+  HideFramesOfOtherLoadingTypes(main);
+  EXPECT_TRUE(lf.frm_Distr.Visible());
+}
+
 TEST_F(DisplayMenus, DistributionLawMenuChecksTheLawInUse) {
   state.analysisOptions.LoadingType = 4;
   state.loadingDbState.LoadingSource = 2;
