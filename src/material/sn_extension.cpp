@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
+#include "platform/runtime/typed_number.h"
 #include "platform/runtime/whole_numbers.h"
 
 namespace {
@@ -15,6 +17,9 @@ constexpr float kInfiniteLife = 1e30f;
 double RatioForCycles(const MaterialData& md) {
   return md.SNExtensionRatio == 0 ? 0.01 : static_cast<double>(md.SNExtensionRatio);
 }
+
+// The value the text of `value` on show in the No' box stands for.
+float ShownCycles(double value) { return BoxSingle(Format(value, kExtensionCyclesMask)); }
 
 }  // namespace
 
@@ -57,4 +62,22 @@ void ExtensionCyclesFollowTheRatio(MaterialData& md) {
   // out when it is needed (ApplyExtensionExponent, the No' display).
   md.SNExtensionCycles = 0.0f;
   FillExtensionCycles(md);
+}
+
+ExtensionCyclesEntry CheckExtensionCycles(const MaterialData& md, float typed) {
+  ExtensionCyclesEntry e;
+  e.cycles = typed;
+  if (md.SNExtensionCycles > 0 && typed == ShownCycles(md.SNExtensionCycles)) {
+    e.keep = true;
+    e.cycles = md.SNExtensionCycles;
+    return e;
+  }
+  const float nmax = Sng(md.EnduranceCycles * std::pow(static_cast<double>(md.Se), md.SNExtensionExponent));
+  if (typed < md.EnduranceCycles && typed == ShownCycles(md.EnduranceCycles)) e.cycles = md.EnduranceCycles;
+  if (typed > nmax && std::isfinite(nmax) && typed == ShownCycles(nmax)) e.cycles = nmax;
+  if (!(e.cycles >= md.EnduranceCycles))
+    e.reason = "(No' < No)";
+  else if (!(e.cycles <= nmax) || !std::isfinite(e.cycles))
+    e.reason = "(No' > Nmax)";
+  return e;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "material/material_data.h"
 
 // The S-N extension below the endurance limit: from (Se, No) with the
@@ -29,3 +31,19 @@ void FillExtensionCycles(MaterialData& md);
 // No' is worked out again from it, so that a No' on show is the extension
 // that the damage is calculated with.
 void ExtensionCyclesFollowTheRatio(MaterialData& md);
+
+// The mask No' is shown with in its box.
+inline constexpr const char* kExtensionCyclesMask = "0E+0";
+
+// A No' typed into its box, checked against No <= No' <= Nmax (Nmax = No x
+// Se^m', the life at which the extension reaches 1 MPa). No' on show is
+// rounded to one digit, so its text may lie beyond a bound that the value
+// it stands for keeps: the text of the No' held leaves the extension as it
+// is, and the text of a bound stands for that bound. `reason` is empty when
+// the value is taken; `keep` tells that nothing changes.
+struct ExtensionCyclesEntry {
+  std::string reason;  // "(No' < No)", "(No' > Nmax)" or empty
+  bool keep = false;
+  float cycles = 0;
+};
+ExtensionCyclesEntry CheckExtensionCycles(const MaterialData& md, float typed);

@@ -6,11 +6,39 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "material/fatigue_db_file.h"
 #include "material/fatigue_db_records.h"
 #include "support/fake_host.h"
+
+// A set of a fatigue database batch: name, Se, m, Sy and Su (MPa), No.
+struct FatigueSetRow {
+  const char* name;
+  float se, m, sy, su;
+  int32_t no;
+};
+
+// Batch `batch` named `name`, holding `sets` in their order, each with
+// R = -1 and Pn = 50 %.
+inline void PutFatigueBatch(FatigueDatabase& db, int batch, const char* name,
+                            std::initializer_list<FatigueSetRow> sets) {
+  db.FdbBatchName[batch] = name;
+  int set = 0;
+  for (const FatigueSetRow& r : sets) {
+    ++set;
+    db.FdbSetName[batch][set] = r.name;
+    db.FdbSe[batch][set] = r.se;
+    db.FdbM[batch][set] = r.m;
+    db.FdbNo[batch][set] = r.no;
+    db.FdbR[batch][set] = -1.0f;
+    db.FdbPn[batch][set] = 50.0f;
+    db.FdbSy[batch][set] = r.sy;
+    db.FdbSu[batch][set] = r.su;
+  }
+  db.FdbSetCount[batch] = static_cast<int16_t>(set);
+}
 
 // Set `set` of batch `batch` complete: its name, Se (MPa) and m, with
 // No = 2E+6, R = -1, Pn = 50 %, Sy = 355 and Su = 510 MPa.

@@ -5,6 +5,7 @@
 #include "loading/loading_db_fixtures.h"
 #include "material/fatigue_db_file.h"
 #include "material/fatigue_db_records.h"
+#include "material/steel_sets.h"
 #include "support/fake_host.h"
 
 namespace roads {
@@ -12,30 +13,6 @@ namespace roads {
 namespace fs = std::filesystem;
 
 namespace {
-
-struct SetRow {
-  const char* name;
-  float se, m, sy, su;
-  int32_t no;
-};
-
-// A batch of sets, with R = -1 and Pn = 50 %.
-void PutBatch(FatigueDatabase& db, int batch, const char* name, std::initializer_list<SetRow> sets) {
-  db.FdbBatchName[batch] = name;
-  int set = 0;
-  for (const SetRow& r : sets) {
-    ++set;
-    db.FdbSetName[batch][set] = r.name;
-    db.FdbSe[batch][set] = r.se;
-    db.FdbM[batch][set] = r.m;
-    db.FdbNo[batch][set] = r.no;
-    db.FdbR[batch][set] = -1.0f;
-    db.FdbPn[batch][set] = 50.0f;
-    db.FdbSy[batch][set] = r.sy;
-    db.FdbSu[batch][set] = r.su;
-  }
-  db.FdbSetCount[batch] = static_cast<int16_t>(set);
-}
 
 void WriteFatigueDatabase(const fs::path& folder, FatigueDatabase& db, int batches) {
   FatigueDbState st;
@@ -47,14 +24,14 @@ void WriteFatigueDatabase(const fs::path& folder, FatigueDatabase& db, int batch
 
 void AlphaMaterials(const fs::path& folder) {
   FatigueDatabase db;
-  PutBatch(db, 1, "Alpha steels", {{"S355", 50, 3.5f, 355, 510, 2000000}, {"S235", 80, 4, 235, 360, 2000000}});
-  PutBatch(db, 2, "Alpha welds", {{"FAT71", 36, 3, 355, 510, 5000000}});
+  PutFatigueBatch(db, 1, "Alpha steels", {{"S355", 50, 3.5f, 355, 510, 2000000}, {"S235", 80, 4, 235, 360, 2000000}});
+  PutFatigueBatch(db, 2, "Alpha welds", {{"FAT71", 36, 3, 355, 510, 5000000}});
   WriteFatigueDatabase(folder, db, 2);
 }
 
 void BetaMaterials(const fs::path& folder) {
   FatigueDatabase db;
-  PutBatch(db, 1, "Beta alloys", {{"AlMg3", 30, 5, 80, 180, 10000000}, {"Ti6Al4V", 200, 6, 830, 900, 1000000},
+  PutFatigueBatch(db, 1, "Beta alloys", {{"AlMg3", 30, 5, 80, 180, 10000000}, {"Ti6Al4V", 200, 6, 830, 900, 1000000},
                                   {"42CrMo4", 240, 8, 650, 900, 2000000}});
   WriteFatigueDatabase(folder, db, 1);
 }

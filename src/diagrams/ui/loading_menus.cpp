@@ -8,9 +8,11 @@
 #include "diagrams/display_choices.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
+#include "engine/endurance_limit_range.h"
 #include "loading/ui/batch_question.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_services.h"
+#include "material/ui/sn_frame_panel.h"
 #include "platform/draw/surface.h"
 #include "platform/runtime/typed_number.h"
 #include "program_state.h"
@@ -83,6 +85,10 @@ void ResultFramesPanel::ChooseDistributionLaw(int index) {
       return;
     }
     s.analysisOptions.AnalysisMode = 1;
+    // A single case works at one endurance limit: the S-N frame drops the
+    // range's boxes and captions as it does for a job defined so.
+    SettleEnduranceLimit(s.materialData, s.analysisOptions);
+    DrawSNCurve(main, main.snInputs().Pic_SN.surface());
   }
   Pic_Distr_Click();
 }

@@ -19,7 +19,7 @@
 namespace {
 
 std::string FirstBoxText(const MaterialData& md) {
-  return md.SNExtensionDisplay == 0 ? Format(md.SNExtensionRatio, "0.0##") : Format(md.SNExtensionCycles, "0E+0");
+  return md.SNExtensionDisplay == 0 ? Format(md.SNExtensionRatio, "0.0##") : Format(md.SNExtensionCycles, kExtensionCyclesMask);
 }
 }  // namespace
 
@@ -69,6 +69,7 @@ void SnFramePanel::ExtSNt_LostFocus(int index) {
   if (KeptUntyped(box, s.colourSettings.ColourDataBox)) return;
   const float v = BoxSingle(box.Text());
   std::string reason, symbol;
+  ExtensionCyclesEntry cyclesEntry;
   if (index == 1) {
     if (!(v >= md.SNExponent)) reason = "(m' < m)";
     else if (std::isinf(v)) reason = "(m' too big)";
@@ -78,9 +79,8 @@ void SnFramePanel::ExtSNt_LostFocus(int index) {
     else if (!(v <= 1)) reason = "(Se'/Se > 1)";
     symbol = "(Se')";
   } else {
-    const float nmax = Sng(md.EnduranceCycles * std::pow(static_cast<double>(md.Se), md.SNExtensionExponent));
-    if (!(v >= md.EnduranceCycles)) reason = "(No' < No)";
-    else if (!(v <= nmax) || !std::isfinite(v)) reason = "(No' > Nmax)";
+    cyclesEntry = CheckExtensionCycles(md, v);
+    reason = cyclesEntry.reason;
     symbol = "(No')";
   }
   if (!reason.empty()) {
@@ -96,9 +96,9 @@ void SnFramePanel::ExtSNt_LostFocus(int index) {
     if (md.SNExtensionDisplay == 0) {
       md.SNExtensionRatio = v;
       md.SNExtensionCycles = ExtensionCyclesOf(md, md.SNExtensionExponent);
-    } else {
-      md.SNExtensionCycles = v;
-      md.SNExtensionRatio = ExtensionRatioOf(md, v, md.SNExtensionExponent);
+    } else if (!cyclesEntry.keep) {
+      md.SNExtensionCycles = cyclesEntry.cycles;
+      md.SNExtensionRatio = ExtensionRatioOf(md, cyclesEntry.cycles, md.SNExtensionExponent);
     }
     box.SetText(FirstBoxText(md));
   }

@@ -110,6 +110,30 @@ TEST_F(LoadingInputRoads, DistributionTypedThenTurnedIntoAWeibull) {
   EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
 }
 
+// A master curve over Se given up for a Weibull loading becomes a single
+// case: the S-N frame shows the one endurance limit, as for a job defined
+// so, without the range's "Min."/"Max." captions and second box.
+TEST_F(LoadingInputRoads, MasterCurveGivenUpForAWeibullShowsOneEnduranceLimit) {
+  Program p;
+  ProblemDefinitionPanel& analysis = p.main.problemDefinition();
+  Press(analysis.chk_master);
+  Press(analysis.chk_beta_distrib);
+  Press(analysis.chk_end_limit);
+  Press(analysis.Cmd_analysis_next);
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  SnFramePanel& sn = p.main.snInputs();
+  ASSERT_TRUE(lf.Pic_Distr.IsShowing());
+  ASSERT_NE(sn.SNSe(0).Caption().find("Min."), std::string::npos) << sn.SNSe(0).Caption();
+  p.host.messages.clear();
+  p.host.QueueAnswer(kAnswerYes);
+  RightClick(p.host, lf.Pic_Distr, "&Weibull Distribution");
+  ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+  EXPECT_EQ(p.state.analysisOptions.AnalysisMode, 1);
+  EXPECT_EQ(sn.SNSe(0).Caption().find("Min."), std::string::npos) << sn.SNSe(0).Caption();
+  EXPECT_FALSE(sn.SNSe(1).IsShowing());
+  EXPECT_FALSE(sn.SNset(1).IsShowing());
+}
+
 // A job whose distribution parameters no box would take (a loading kept as
 // typed in after its batch, Q = R = 0) opens as constant amplitude; chosen as
 // a distribution, Calculate refuses each value with its box's refusal and

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "component/ui/data_box_panel.h"
+#include "material/sn_extension.h"
 #include "material/ui/sn_frame_panel.h"
 #include "material_ui_fixture.h"
 
@@ -139,6 +140,43 @@ TEST_F(SnExtension, UpFromTheRatioBoxOpensTheJobText) {
     ASSERT_NE(main.ActiveControl(), nullptr);
     EXPECT_EQ(main.ActiveControl()->Name(), c.box);
   }
+}
+
+// No' is shown to one digit: a bound whose text rounds beyond it (Nmax =
+// 2E6 x 180^3.5 = 1.565E14 shown "2E+14", No = 1.4E6 shown "1E+6") is taken
+// back by its own text, and the No' on show retyped leaves the job as it is.
+TEST_F(SnExtension, LifeShownRoundedIsTakenBack) {
+  md.SNExtensionDisplay = 1;
+  md.Se = 180;
+  md.SNExtensionExponent = 3.5f;
+  md.SNExtensionRatio = 0;
+  md.SNExtensionCycles = 0;
+  FillExtensionCycles(md);  // Se' of 1 MPa: No' at the bound
+  box(0).SetText("2E+14");
+  const MaterialData atBound = md;
+  const float nmax = md.SNExtensionCycles;
+  ASSERT_GT(2e14f, nmax);
+  Enter(0, "2E+14");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(md == atBound);
+  EXPECT_EQ(box(0).Text(), "2E+14");
+  Enter(0, "1E+7");
+  Enter(0, "2E+14");  // the bound's text: the bound
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(md.SNExtensionCycles, nmax);
+  Enter(0, "3E+14");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(LastMessage().text, "Sorry, Data Incorrect! (No' > Nmax)");
+  box(0).leave();
+  host.messages.clear();
+  md.EnduranceCycles = 1400000;
+  Enter(0, "1E+6");  // No's text: No
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(md.SNExtensionCycles, 1400000.0f);
+  EXPECT_FLOAT_EQ(md.SNExtensionRatio, 1.0f);
+  Enter(0, "9E+5");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(LastMessage().text, "Sorry, Data Incorrect! (No' < No)");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "material/fatigue_db_file.h"
 #include "material/fatigue_db_records.h"
+#include "material/steel_sets.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
@@ -23,30 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A batch's sets: name, Se, m, Sy, Su, No; R = -1 and Pn = 50 %.
-struct SetRow {
-  const char* name;
-  float se, m, sy, su;
-  int32_t no;
-};
-
-void PutBatch(FatigueDatabase& db, int batch, const char* name, std::initializer_list<SetRow> sets) {
-  db.FdbBatchName[batch] = name;
-  int set = 0;
-  for (const SetRow& r : sets) {
-    ++set;
-    db.FdbSetName[batch][set] = r.name;
-    db.FdbSe[batch][set] = r.se;
-    db.FdbM[batch][set] = r.m;
-    db.FdbNo[batch][set] = r.no;
-    db.FdbR[batch][set] = -1.0f;
-    db.FdbPn[batch][set] = 50.0f;
-    db.FdbSy[batch][set] = r.sy;
-    db.FdbSu[batch][set] = r.su;
-  }
-  db.FdbSetCount[batch] = static_cast<int16_t>(set);
-}
 
 void PutDatabase(const fs::path& folder, FatigueDatabase& db, int batches) {
   fs::create_directories(folder);
@@ -61,11 +38,11 @@ class JobMaterialFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     FatigueDatabase a;
-    PutBatch(a, 1, "Alpha steels", {{"S355", 50, 3.5f, 355, 510, 2000000}, {"S235", 80, 4, 235, 360, 2000000}});
-    PutBatch(a, 2, "Alpha welds", {{"FAT71", 36, 3, 355, 510, 5000000}});
+    PutFatigueBatch(a, 1, "Alpha steels", {{"S355", 50, 3.5f, 355, 510, 2000000}, {"S235", 80, 4, 235, 360, 2000000}});
+    PutFatigueBatch(a, 2, "Alpha welds", {{"FAT71", 36, 3, 355, 510, 5000000}});
     PutDatabase(alpha, a, 2);
     FatigueDatabase b;
-    PutBatch(b, 1, "Beta alloys", {{"AlMg3", 30, 5, 80, 180, 10000000}, {"Ti6Al4V", 200, 6, 830, 900, 1000000},
+    PutFatigueBatch(b, 1, "Beta alloys", {{"AlMg3", 30, 5, 80, 180, 10000000}, {"Ti6Al4V", 200, 6, 830, 900, 1000000},
                                    {"42CrMo4", 240, 8, 650, 900, 2000000}});
     PutDatabase(beta, b, 1);
     fs::create_directories(empty);
