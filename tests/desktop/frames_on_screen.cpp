@@ -109,6 +109,12 @@ int WholeTitleWidth(const QString& title) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   wide.setGeometry(screen.x() + 10, screen.y() + 40, screen.width() - 20, 100);
   wide.show();
-  wide.activateWindow();
-  return QTest::qWaitForWindowActive(&wide, 20000) ? ShownTitleWidth(wide) : 0;
+  // Under load the bar may be read before the window manager has drawn it
+  // as active: the window is activated again and read again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    wide.activateWindow();
+    if (!QTest::qWaitForWindowActive(&wide, 20000)) continue;
+    if (const int width = ShownTitleWidth(wide); width > 0) return width;
+  }
+  return 0;
 }
