@@ -2,7 +2,6 @@
 // radius, and the notch factor of the mean-stress effect on the options line.
 
 #include <string>
-
 #include "component/notch_inputs.h"
 #include "component/summary_rows.h"
 #include "component/ui/data_box_panel.h"
@@ -19,6 +18,7 @@
 #include "shell/ui/form_main.h"
 #include "shell/ui/job_texts_panel.h"
 #include "shell/ui/numeric_box.h"
+#include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
 namespace {
@@ -46,10 +46,6 @@ void DataBoxPanel::BeginEditing(TextBox& box) {
   PaintForEditing(box);
 }
 
-void DataBoxPanel::EnableRunWhenReady() {
-  if (state().wizardFlags.LoadingDataReady) EnableControl(main.menus().mnu_Run);
-}
-
 void DataBoxPanel::HideLifeAndDamage() {
   Result.SetVisible(false);
   main.results().Pic_Dam.SetVisible(false);
@@ -65,7 +61,7 @@ void DataBoxPanel::ShowAccepted(TextBox& box, const std::string& text, float twi
 
 bool DataBoxPanel::KeptUntyped(TextBox& box) {
   if (!LeftUntyped(box, state().colourSettings.ColourDataBox)) return false;
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
   return true;
 }
 
@@ -110,7 +106,7 @@ void DataBoxPanel::SCFt_LostFocus(int index) {
   // The box shows the value accepted: Kt itself, or the end of a Kt range.
   ShowAccepted(box, Format(v, kKtMask), 100);
   HideLifeAndDamage();
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
   const bool radius = NotchRadiusShown(s);
   Reliab.SetVisible(radius);
   Reliabt.SetVisible(radius);
@@ -142,7 +138,7 @@ void DataBoxPanel::Reliabt_LostFocus() {
   ScattFact.SetVisible(false);
   main.results().Pic_Rel.SetVisible(false);
   HideLifeAndDamage();
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
 }
 
 // ---- the mean-stress line and its notch factor
@@ -154,7 +150,7 @@ void DataBoxPanel::DBmse_Click(int) {
   if (DDBmse(2).Visible()) {
     // Ends an edit of the notch factor: its LostFocus stores or refuses it.
     pic_DBox.SetFocus();
-    if (!DBmset(2).HasFocus()) EnableRunWhenReady();
+    if (!DBmset(2).HasFocus()) EnableRunWhenReady(main);
     return;
   }
   HideLifeAndDamage();
@@ -205,5 +201,5 @@ void DataBoxPanel::DBmset_LostFocus(int index) {
   box.SetText(Format(s.componentData.Kf, kNotchFactorMask));
   PaintAccepted(box, s.colourSettings.ColourDataBox);
   CalcEffectiveStrengths(s, main.host());
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
 }

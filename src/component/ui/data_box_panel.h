@@ -91,7 +91,6 @@ class DataBoxPanel {
   // A box left without typing keeps its value (LeftUntyped) and Run comes back.
   bool KeptUntyped(TextBox& box);
   void BeginEditing(TextBox& box);
-  void EnableRunWhenReady();
   void HideLifeAndDamage();
   bool KtWording() const;
   bool MseKtWording() const;

@@ -13,6 +13,7 @@
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/numeric_box.h"
+#include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
 namespace {
@@ -83,7 +84,7 @@ void DTFft_LostFocus(FormMain& main) {
   DataBoxPanel& box = main.dataBox();
   TextBox& dtf = box.DTFft;
   if (LeftUntyped(dtf, s.colourSettings.ColourDataBox)) {
-    if (s.wizardFlags.LoadingDataReady) EnableControl(main.menus().mnu_Run);
+    EnableRunWhenReady(main);
     return;
   }
   const float v = BoxSingle(dtf.Text());
@@ -107,5 +108,5 @@ void DTFft_LostFocus(FormMain& main) {
   DisableControl(m.mnu_form);
   DisableControl(m.mnu_report);
   EnableControl(m.mnu_calculate);
-  if (s.wizardFlags.LoadingDataReady) EnableControl(m.mnu_Run);
+  EnableRunWhenReady(main);
 }

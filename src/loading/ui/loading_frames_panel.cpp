@@ -12,6 +12,7 @@
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/numeric_box.h"
+#include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
 LoadingFramesPanel::LoadingFramesPanel(FormMain& m)
@@ -128,7 +129,7 @@ void LoadingFramesPanel::WithdrawResults(bool reliability, bool printMenus) {
     DisableControl(m.mnu_form);
     DisableControl(m.mnu_report);
   }
-  if (state().wizardFlags.LoadingDataReady) EnableControl(m.mnu_Run);
+  EnableRunWhenReady(main);
 }
 
 void LoadingFramesPanel::DrawSpectrum() {

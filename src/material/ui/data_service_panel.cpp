@@ -13,6 +13,7 @@
 #include "program_state.h"
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
 DataServicePanel::DataServicePanel(FormMain& m)
@@ -110,7 +111,7 @@ void DataServicePanel::chk_new_Dbase_Click() {
 
 void DataServicePanel::cmd_data_cancel_Click() {
   frm_data_serv.SetVisible(false);
-  if (state().wizardFlags.LoadingDataReady) EnableControl(main.menus().mnu_Run);
+  EnableRunWhenReady(main);
 }
 
 void DataServicePanel::cmd_data_do_Click() {

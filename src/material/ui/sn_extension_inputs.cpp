@@ -14,6 +14,7 @@
 #include "shell/ui/form_main.h"
 #include "shell/ui/job_texts_panel.h"
 #include "shell/ui/numeric_box.h"
+#include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
 namespace {
@@ -109,5 +110,5 @@ void SnFramePanel::ExtSNt_LostFocus(int index) {
   main.results().Pic_Dam.SetVisible(false);
   main.results().Pic_Rel.SetVisible(false);
   DrawSN();
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
 }

@@ -17,6 +17,7 @@
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/numeric_box.h"
+#include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
 
@@ -248,13 +249,9 @@ void SnFramePanel::Accepted(TextBox& box, const std::string& text, double twipsP
   PaintAccepted(box, backColour);
 }
 
-void SnFramePanel::EnableRunWhenReady() {
-  if (state().wizardFlags.LoadingDataReady) EnableControl(main.menus().mnu_Run);
-}
-
 bool SnFramePanel::KeptUntyped(TextBox& box, int32_t backColour) {
   if (!LeftUntyped(box, backColour)) return false;
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
   return true;
 }
 
@@ -316,7 +313,7 @@ void SnFramePanel::SNmt_LostFocus() {
   UpdateDataBox();
   const int type = state().analysisOptions.LoadingType;
   if (type == 1 || type == 2) DrawSN();
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
 }
 
 void SnFramePanel::SNNot_LostFocus() {
@@ -334,7 +331,7 @@ void SnFramePanel::SNNot_LostFocus() {
   Accepted(SNNot, Format(md.EnduranceCycles, "0E+0#"), 120, state().colourSettings.ColourSN);
   HideStaleResults(main);
   UpdateDataBox();
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
 }
 
 void SnFramePanel::SNPnt_LostFocus() {
@@ -362,7 +359,7 @@ void SnFramePanel::SNrt_LostFocus() {
   SNr.SetCaption(" r = " + Format(md.SNStressRatio, "#0.0#"));
   Accepted(SNrt, Format(md.SNStressRatio, "#0.0#"), 100, state().colourSettings.ColourSN);
   HideStaleResults(main);
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
 }
 
 void SnFramePanel::SNset_LostFocus(int index) {
@@ -386,7 +383,7 @@ void SnFramePanel::SNset_LostFocus(int index) {
   if (dN_distr.Exists(0))
     dN_distr(0).SetLeft(Sng(label.Left() + label.Width() + 100.0 * s.layoutScales.ScaleX));
   HideStaleResults(main);
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
 }
 
 void SnFramePanel::SNtht_LostFocus(int index) {
@@ -435,7 +432,7 @@ void SnFramePanel::SNtht_LostFocus(int index) {
   if (index >= 2) CalcEffectiveStrengths(s, main.host());
   DrawSN();
   UpdateDataBox();
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
 }
 
 void SnFramePanel::SNEt_LostFocus() {
@@ -457,5 +454,5 @@ void SnFramePanel::SNEt_LostFocus() {
   DisableControl(main.menus().mnu_form);
   DisableControl(main.menus().mnu_report);
   if (s.loadingUnits.LoadQuantity == "Strain ") RescaleStrainLoading(s, oldE);
-  EnableRunWhenReady();
+  EnableRunWhenReady(main);
 }

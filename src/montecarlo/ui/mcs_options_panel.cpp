@@ -134,5 +134,5 @@ void McsOptionsPanel::No_simult_LostFocus() {
     return;
   }
   s.mcsSettings.SimulationCount = *count;
-  if (LoadingDataReady(main)) EnableControl(main.menus().mnu_Run);
+  EnableRunWhenReady(main);
 }

@@ -22,6 +22,7 @@
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/numeric_box.h"
+#include "shell/ui/shell_commands.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void RandomVariableDialog::cmd_ok_Click() {
   MainMenus& m = main.menus();
   EnableControl(m.mnu_target);
   DisableControl(m.mnu_form);
-  if (s.wizardFlags.LoadingDataReady) EnableControl(m.mnu_Run);  // a job waiting for its batch cannot run
+  EnableRunWhenReady(main);
   for (PictureBox* pic : {&lf.Pic_Distr, &lf.Pic_Hist, &lf.Pic_Spectr}) pic->SetMousePointer(kPointerCross);
 }
 
@@ -197,5 +198,5 @@ void RandomVariableDialog::Close() {
   show.SetLeft(main.Left());
   show.SetTop(main.Top());
   main.Show();
-  if (main.state().wizardFlags.LoadingDataReady) EnableControl(main.menus().mnu_Run);
+  EnableRunWhenReady(main);
 }

@@ -7,6 +7,9 @@ class FormMain;
 // Whether the loading data in place fit the committed loading type (the
 // step-button flag LoadingDataReady).
 bool LoadingDataReady(FormMain& main);
+// "&Run" offered again once an input is done, while the loading data are
+// ready (a job waiting for its loading batch cannot run).
+void EnableRunWhenReady(FormMain& main);
 // Sets the captions and tool tips of the Next and Run step buttons.
 void UpdateStepButtons(FormMain& main);
 // "SI" and "US" of "&Units": switch every unit text and display factor.

@@ -128,3 +128,7 @@ void WireStepButtons(FormMain& main) {
 }
 
 bool LoadingDataReady(FormMain& main) { return main.state().wizardFlags.LoadingDataReady; }
+
+void EnableRunWhenReady(FormMain& main) {
+  if (LoadingDataReady(main)) EnableControl(main.menus().mnu_Run);
+}
