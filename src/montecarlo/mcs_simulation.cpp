@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "component/notch_inputs.h"
 #include "engine/damage.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
@@ -199,7 +200,7 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   r.ResultsPath = m.WorkDir + kMcsWorkFileName;
   SeqWriter work;
   WriteMcsWorkFileHeader(work,
-                         McsResultsHeaderOf(s, progress.NotchFactorCaption(), progress.MeanStressNotchCaption()));
+                         McsResultsHeaderOf(s, KtRowCaption(s), MseNotchCaption(s)));
   if (!SaveWorkFile(s, host, work)) return Idle(s, McsOutcome::Aborted);
 
   ApplyRunInputs(s, DrawRunInputs(s, true));

@@ -22,12 +22,6 @@ class McsProgress {
   // written; the lives are not read back yet: time to show the number of
   // simulations again and to hide the simulation options.
   virtual void RunsEnded() {}
-  // The captions of the job summary's notch-factor label ("Stress Conc.
-  // Factor:  Kt = " or "Notch Factor:         Kf = ") and of its label of the
-  // mean-stress notch factor ("Kt = " or "Kf = "), which the results file
-  // keeps.
-  virtual std::string NotchFactorCaption() { return "Stress Conc. Factor:  Kt = "; }
-  virtual std::string MeanStressNotchCaption() { return "Kt = "; }
 };
 
 enum class McsOutcome {

@@ -2,6 +2,7 @@
 // radius, and the notch factor of the mean-stress effect on the options line.
 
 #include <string>
+
 #include "component/notch_inputs.h"
 #include "component/summary_rows.h"
 #include "component/ui/data_box_panel.h"
@@ -31,14 +32,11 @@ constexpr const char* kNotchFactorMask = "##.0# ";
 
 // ---- shared steps
 
-bool DataBoxPanel::KtWording() const { return KtRowKtWording(state()); }
-bool DataBoxPanel::MseKtWording() const { return MseNotchKtWording(state()); }
-
 void DataBoxPanel::ShowNotchWordings() {
   const ProgramState& s = state();
   SCF(0).SetCaption(KtRowCaption(s));
   DDBmse(2).SetCaption(MseNotchCaption(s));
-  DDBmse(2).SetToolTipText(s.shellState.ToolTipMode == 1 ? "" : NotchToggleTip(MseKtWording()));
+  DDBmse(2).SetToolTipText(s.shellState.ToolTipMode == 1 ? "" : NotchToggleTip(MseNotchKtWording(s)));
 }
 
 void DataBoxPanel::BeginEditing(TextBox& box) {
@@ -96,7 +94,7 @@ void DataBoxPanel::SCFt_LostFocus(int index) {
   TextBox& box = SCFt(index);
   if (KeptUntyped(box)) return;
   const float v = BoxSingle(box.Text());
-  const bool ktWording = KtWording();
+  const bool ktWording = KtRowKtWording(state());
   if (const std::string reason = KtEntryRefusal(s, index, v, ktWording); !reason.empty()) {
     const float kept = index == 1 ? s.componentData.KtFrom : s.componentData.KtTo;
     Refuse(box, reason, NotchFactorTitle(ktWording), Format(kept, kKtMask));
@@ -186,7 +184,7 @@ void DataBoxPanel::DBmset_LostFocus(int index) {
   TextBox& box = DBmset(2);
   if (KeptUntyped(box)) return;
   const float v = BoxSingle(box.Text());
-  const bool ktWording = MseKtWording();
+  const bool ktWording = MseNotchKtWording(state());
   if (const std::string reason = MeanStressNotchFactorRefusal(v, ktWording); !reason.empty()) {
     if (!pic_DBox.IsShowing()) return;
     AlertBox(s.shellState, main.host(), DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,

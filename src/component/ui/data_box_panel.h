@@ -92,6 +92,4 @@ class DataBoxPanel {
   bool KeptUntyped(TextBox& box);
   void BeginEditing(TextBox& box);
   void HideLifeAndDamage();
-  bool KtWording() const;
-  bool MseKtWording() const;
 };

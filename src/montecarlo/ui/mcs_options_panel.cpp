@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "component/notch_inputs.h"
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
@@ -46,8 +45,6 @@ class OptionsProgress : public McsProgress {
     ShowRunsToGo(main_.state().mcsSettings.SimulationCount);
     main_.mcsOptions().Frm_MCS_opt.SetVisible(false);
   }
-  std::string NotchFactorCaption() override { return KtRowCaption(main_.state()); }
-  std::string MeanStressNotchCaption() override { return MseNotchCaption(main_.state()); }
 
  private:
   FormMain& main_;
