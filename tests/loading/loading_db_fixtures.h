@@ -66,6 +66,28 @@ inline Batch SpectrumBatch(const std::string& name, std::vector<std::pair<std::s
   return b;
 }
 
+// A distribution of `kind` (the file's code: 0 Beta, -1 Weibull) with its
+// largest range, cycles per block and parameters Q and R.
+inline Batch DistributionBatch(const std::string& name, const std::string& kind, const std::string& upper,
+                               const std::string& cycles, const std::string& q, const std::string& r) {
+  Batch b;
+  b.name = name;
+  b.kind = kind;
+  b.upper = upper;
+  b.blockCycles = cycles;
+  b.q = q;
+  b.r = r;
+  return b;
+}
+
+// A distribution with the strengths the batch names (Su, Sy, Kf).
+inline Batch WithStrengths(Batch b, const std::string& su, const std::string& sy, const std::string& kf) {
+  b.su = su;
+  b.sy = sy;
+  b.kf = kf;
+  return b;
+}
+
 // "duvhs.k": title, count, record time and the values, one a line as the
 // runtime prints them.
 inline std::string HistoryText(const std::string& count, const std::string& time,
@@ -84,16 +106,8 @@ inline std::string ThreeBatchesText() {
   history.time = "30";
   Batch spectrum =
       SpectrumBatch("Gust spectrum", {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}}, "240", "72", "100000");
-  Batch distribution;
-  distribution.name = "Road distribution";
-  distribution.upper = "200";
-  distribution.blockCycles = "1000";
-  distribution.q = "0.5";
-  distribution.r = "2";
-  distribution.kind = "-1";
-  distribution.su = "600";
-  distribution.sy = "400";
-  distribution.kf = "1.5";
+  const Batch distribution =
+      WithStrengths(DistributionBatch("Road distribution", "-1", "200", "1000", "0.5", "2"), "600", "400", "1.5");
   return DatabaseText(-2, {history, spectrum, distribution});
 }
 

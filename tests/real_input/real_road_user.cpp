@@ -20,15 +20,6 @@ using roads::Step;
 namespace {
 // Long roads and the checks after them take their time.
 constexpr int kSeconds = 600;
-
-std::string Plain(const QString& caption) {
-  QString s;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    s += caption[i];
-  }
-  return s.toStdString();
-}
 }  // namespace
 
 RealRoadUser::RealRoadUser(const roads::RoadFolders& folders, const std::string& tag)

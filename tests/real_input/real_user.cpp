@@ -38,16 +38,6 @@ namespace real_input {
 
 namespace {
 
-// A caption as the user reads it: without the '&' that marks the access key.
-std::string Plain(const QString& caption) {
-  QString s;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    s += caption[i];
-  }
-  return s.toStdString();
-}
-
 std::string KindOf(QWidget* w) {
   if (qobject_cast<QMenu*>(w)) return "popup";
   if (qobject_cast<QMessageBox*>(w)) return "message";
@@ -131,6 +121,15 @@ QPoint AimAt(QWidget* w, QPoint& at, const std::set<const QWidget*>& controls = 
 }
 
 }  // namespace
+
+std::string Plain(const QString& caption) {
+  QString s;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    s += caption[i];
+  }
+  return s.toStdString();
+}
 
 std::string ShownText(TextBox& box) {
   if (auto* lines = qobject_cast<QPlainTextEdit*>(box.widget())) return lines->toPlainText().toStdString();

@@ -26,6 +26,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -79,6 +80,9 @@ struct Shown {
   // of copies that a print dialog opens on.
   std::string text;
 };
+
+// A caption as the user reads it: without the '&' that marks the access key.
+std::string Plain(const QString& caption);
 
 // What a text box shows on the screen (the lines of a multi-line box
 // separated by '\n').

@@ -43,16 +43,8 @@ void AlphaLoadings(const fs::path& folder) {
   history.time = "30";
   Batch spectrum = ldb_fixture::SpectrumBatch("Alpha gust spectrum", {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}},
                                               "240", "72", "100000");
-  Batch weibull;
-  weibull.name = "Alpha road distribution";
-  weibull.upper = "200";
-  weibull.blockCycles = "1000";
-  weibull.q = "0.5";
-  weibull.r = "2";
-  weibull.kind = "-1";
-  weibull.su = "600";
-  weibull.sy = "400";
-  weibull.kf = "1.5";
+  const Batch weibull = ldb_fixture::WithStrengths(
+      ldb_fixture::DistributionBatch("Alpha road distribution", "-1", "200", "1000", "0.5", "2"), "600", "400", "1.5");
   std::ofstream(folder / "duvdt.dat", std::ios::binary) << ldb_fixture::DatabaseText(-2, {history, spectrum, weibull});
   std::ofstream(folder / "duvhs.1", std::ios::binary)
       << ldb_fixture::HistoryText("9", "45", {"-80", "120", "-40", "100", "-60", "110", "-20", "90", "-80"});
@@ -66,13 +58,7 @@ void BetaLoadings(const fs::path& folder) {
       "Beta block spectrum", {{"1", "2"}, {"0.8", "20"}, {"0.5", "200"}, {"0.25", "2000"}}, "300", "0", "2222");
   Batch history = ldb_fixture::HistoryBatch("Beta axle history", 7, "150", "-50");
   history.time = "5";
-  Batch beta;
-  beta.name = "Beta wave distribution";
-  beta.upper = "160";
-  beta.blockCycles = "10000";
-  beta.q = "2";
-  beta.r = "3";
-  beta.kind = "0";
+  const Batch beta = ldb_fixture::DistributionBatch("Beta wave distribution", "0", "160", "10000", "2", "3");
   Batch second = ldb_fixture::HistoryBatch("Beta crane history", 9, "90", "-90");
   second.time = "20";
   std::ofstream(folder / "duvdt.dat", std::ios::binary)

@@ -10,6 +10,7 @@
 
 #include "program_state.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/main_menus.h"
 #include "shell/ui/warranty_dialog.h"
 #include "support/fake_host.h"
 #include "support/message_trace.h"
@@ -68,4 +69,14 @@ inline void EnterByReturn(TextBox& box, const std::string& text) {
   box.SetFocus();
   box.typeText(text);
   box.keyDown(kKeyReturn);
+}
+
+// "Save" and "Open" of the file menu, the file dialog answered with `path`.
+inline void SaveJobAs(Program& p, const std::string& path) {
+  p.host.saveAnswers.push_back(path);
+  Choose(p.main.menus().mnu_start(1));
+}
+inline void OpenJobFile(Program& p, const std::string& path) {
+  p.host.openAnswers.push_back(path);
+  Choose(p.main.menus().mnu_start(0));
 }

@@ -35,14 +35,8 @@ void ToTheInputView(Program& p) {
   ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing());
 }
 
-void Save(Program& p, const std::string& path) {
-  p.host.saveAnswers.push_back(path);
-  Choose(p.main.menus().mnu_start(1));
-}
-
 void Open(Program& p, const std::string& path) {
-  p.host.openAnswers.push_back(path);
-  Choose(p.main.menus().mnu_start(0));
+  OpenJobFile(p, path);
   ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
 }
 
@@ -125,7 +119,7 @@ TEST_F(SummaryTexts, AJobNeverDefinedShowsAndReopensWithTheStartDefinition) {
   Enter(made.main.loadingFrames().SSmeant, "20");
   const Read before = ReadJob(made);
   EXPECT_EQ(before.options, "Analysis Options:   NomS/FS/NS(-)/");
-  Save(made, path);
+  SaveJobAs(made, path);
 
   Program defined;
   ToTheInputView(defined);
@@ -144,7 +138,7 @@ TEST_F(SummaryTexts, AJobNeverDefinedShowsAndReopensWithTheStartDefinition) {
 TEST_F(SummaryTexts, OpenTakesTheStartDefinitionOfAJobSavedBeforeAnyOk) {
   const std::string path = Path("saved_first.sns");
   Program made;
-  Save(made, path);
+  SaveJobAs(made, path);
   ProblemDefinitionPanel& d = made.main.problemDefinition();
   Press(d.chk_local);
   Press(d.cmd_analysis_done);
@@ -173,7 +167,7 @@ TEST_F(SummaryTexts, TheMeanStressNotchFactorKeepsItsWordingWithTheJob) {
   EXPECT_EQ(wording.Caption(), "Kf = ");
   const Read before = ReadJob(made);
   EXPECT_TRUE(HasLine(before.report, "MSE(+): Kf = 3.0"));
-  Save(made, path);
+  SaveJobAs(made, path);
 
   Program anew;
   Open(anew, path);
@@ -197,7 +191,7 @@ TEST_F(SummaryTexts, TheKtRowKeepsItsWordingWithTheJob) {
   EXPECT_EQ(row.Caption(), "Notch Factor:         Kf = ");
   const Read before = ReadJob(made);
   EXPECT_TRUE(HasLine(before.report, "Notch Factor:         Kf = "));
-  Save(made, path);
+  SaveJobAs(made, path);
 
   Program anew;
   Open(anew, path);
@@ -229,7 +223,7 @@ TEST_F(SummaryTexts, APlainSpecimensMeanStressEffectTakesTheKtOnShow) {
   ASSERT_TRUE(HasLine(typed.report, "MSE(+)"));
   Enter(box.SCFt(0), box.SCFt(0).Text());
   ExpectAlike(typed, ReadJob(made), "Kt retyped");
-  Save(made, path);
+  SaveJobAs(made, path);
   Program anew;
   Open(anew, path);
   ExpectAlike(typed, ReadJob(anew), "opened anew");

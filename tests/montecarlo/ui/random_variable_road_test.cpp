@@ -13,17 +13,24 @@
 
 namespace {
 
-TEST(RandomVariableRoad, EnduranceLimitTakesALogNormalScatter) {
+// A probabilistic single case defined (Probabilistic, Next): the input view
+// shows the Se tag that opens the random-variable dialog.
+class RandomVariableRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Press(analysis.chk_end_limit);
+    Press(analysis.Cmd_analysis_next);
+  }
+
   ScopedCurrentFolder folder{"random_variable_road"};
   Program p;
   FormMain& main = p.main;
   FormShow& show = main.formShow();
   RandomVariableDialog& dlg = show.randomVariables();
-
-  // A probabilistic single case: the input view shows the Se tag.
   ProblemDefinitionPanel& analysis = main.problemDefinition();
-  Press(analysis.chk_end_limit);
-  Press(analysis.Cmd_analysis_next);
+};
+
+TEST_F(RandomVariableRoad, EnduranceLimitTakesALogNormalScatter) {
   Label& tag = main.snInputs().dN_distr(0);
   ASSERT_TRUE(main.snInputs().frm_SN.IsShowing());
   ASSERT_EQ(tag.Caption(), "{\u2013}");
@@ -68,15 +75,7 @@ TEST(RandomVariableRoad, EnduranceLimitTakesALogNormalScatter) {
 // A probabilistic job waiting for its loading batch cannot run: giving its
 // endurance limit a scatter, or opening the dialog and cancelling, leaves
 // "&Run" off until the batch is taken.
-TEST(RandomVariableRoad, AJobWaitingForItsBatchStaysWithoutRun) {
-  ScopedCurrentFolder folder{"random_variable_road"};
-  Program p;
-  FormMain& main = p.main;
-  FormShow& show = main.formShow();
-  RandomVariableDialog& dlg = show.randomVariables();
-  ProblemDefinitionPanel& analysis = main.problemDefinition();
-  Press(analysis.chk_end_limit);
-  Press(analysis.Cmd_analysis_next);
+TEST_F(RandomVariableRoad, AJobWaitingForItsBatchStaysWithoutRun) {
   Choose(main.menus().mnu_target);
   Press(analysis.chk_spectrum);
   Press(analysis.cmd_analysis_done);

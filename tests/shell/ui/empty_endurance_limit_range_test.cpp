@@ -54,11 +54,9 @@ TEST(EmptyEnduranceLimitRange, OverADatabaseSetTheUpperEndIsOpenedWithoutAQuesti
   EXPECT_EQ(p.state.materialData.MaterialSource, 1);
 
   const std::string job = (folder.path() / "range.sns").string();
-  p.host.saveAnswers.push_back(job);
-  Choose(p.main.menus().mnu_start(1));
+  SaveJobAs(p, job);
   Program anew;
-  anew.host.openAnswers.push_back(job);
-  Choose(anew.main.menus().mnu_start(0));
+  OpenJobFile(anew, job);
   for (const FakeHost::Message& m : anew.host.messages)
     EXPECT_EQ(m.text.find("abandon"), std::string::npos) << anew.host.Transcript();
   EXPECT_EQ(anew.main.ActiveControl(), &anew.main.snInputs().SNset(1));

@@ -50,15 +50,6 @@ class JobMaterialFolder : public ::testing::Test {
 
   std::string Job() const { return (folder.path() / "job.sns").string(); }
 
-  static void Save(Program& p, const std::string& path) {
-    p.host.saveAnswers.push_back(path);
-    Choose(p.main.menus().mnu_start(1));
-  }
-  static void Open(Program& p, const std::string& path) {
-    p.host.openAnswers.push_back(path);
-    Choose(p.main.menus().mnu_start(0));
-  }
-
   // The material data services opened on the folder `where`.
   static DataServicePanel& MaterialServices(Program& p, const fs::path& where) {
     Choose(p.main.menus().mnu_fatigue);
@@ -129,10 +120,10 @@ TEST_F(JobMaterialFolder, TheJobNamesTheFolderOfItsSetWhateverDatabaseCameLater)
     if (c.after == After::kNew) Press(made.main.fatigueDb().cmd_Fatigue_Db_Cancel);
     if (ds.frm_data_serv.IsShowing()) Press(ds.cmd_data_cancel);
     ASSERT_TRUE(made.host.messages.empty()) << made.host.Transcript();
-    Save(made, Job());
+    SaveJobAs(made, Job());
 
     Program anew;
-    Open(anew, Job());
+    OpenJobFile(anew, Job());
     EXPECT_TRUE(anew.host.messages.empty()) << anew.host.Transcript();
     const FatigueDbState& st = anew.state.fatigueDbState;
     EXPECT_EQ(anew.state.materialData.MaterialSource, 1);
@@ -143,7 +134,7 @@ TEST_F(JobMaterialFolder, TheJobNamesTheFolderOfItsSetWhateverDatabaseCameLater)
     EXPECT_EQ(anew.state.materialData, taken);
 
     made.host.messages.clear();
-    Open(made, Job());
+    OpenJobFile(made, Job());
     EXPECT_TRUE(made.host.messages.empty()) << made.host.Transcript();
     EXPECT_EQ(made.state.materialData.MaterialSource, 1);
     EXPECT_EQ(fs::path(made.state.fatigueDbState.FatigueDbOwnFolder), from);
@@ -164,9 +155,9 @@ TEST_F(JobMaterialFolder, TypedInDataNameTheFolderReadLast) {
   made.host.QueueAnswer(kAnswerYes);  // abandon the data batch
   Enter(made.main.snInputs().SNmt, "5");
   ASSERT_EQ(made.state.materialData.MaterialSource, 2) << made.host.Transcript();
-  Save(made, Job());
+  SaveJobAs(made, Job());
   Program anew;
-  Open(anew, Job());
+  OpenJobFile(anew, Job());
   EXPECT_TRUE(anew.host.messages.empty()) << anew.host.Transcript();
   EXPECT_EQ(fs::path(anew.state.fatigueDbState.DataDirectory[2]), alpha);
 }

@@ -32,15 +32,6 @@ class JobReopenedAsSaved : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return (folder.path() / name).string(); }
 
-  static void Save(Program& p, const std::string& path) {
-    p.host.saveAnswers.push_back(path);
-    Choose(p.main.menus().mnu_start(1));
-  }
-  static void Open(Program& p, const std::string& path) {
-    p.host.openAnswers.push_back(path);
-    Choose(p.main.menus().mnu_start(0));
-  }
-
   // From the loading input (the data services on show) to batch `batch` of
   // the folder "loads" taken by the browser's Select.
   void TakeBatch(Program& p, int batch) {
@@ -97,12 +88,12 @@ TEST_F(JobReopenedAsSaved, TheTypedSurvivalProbabilityComesBack) {
   Press(made.main.problemDefinition().Cmd_analysis_next);
   Enter(made.main.snInputs().SNPnt, "97.5");
   ASSERT_EQ(made.state.materialData.SurvivalProbability, 97.5f);
-  Save(made, job);
+  SaveJobAs(made, job);
 
   Program anew;
-  Open(anew, job);
+  OpenJobFile(anew, job);
   Enter(made.main.snInputs().SNPnt, "10");
-  Open(made, job);
+  OpenJobFile(made, job);
   for (Program* p : {&anew, &made}) {
     SnFramePanel& sn = p->main.snInputs();
     EXPECT_EQ(p->state.materialData.SurvivalProbability, 97.5f);
@@ -141,11 +132,11 @@ TEST_F(JobReopenedAsSaved, ALoadingSavedBeforeItsBatchWasTakenWaitsForIt) {
     Press(pd.Cmd_analysis_next);  // on to the loading input
     Press(made.main.dataService().cmd_data_cancel);
     ASSERT_FALSE(made.main.menus().mnu_Run.Enabled());
-    Save(made, job);
+    SaveJobAs(made, job);
     const std::string saved = folder.Read(fs::path(job).filename().string());
 
     Program anew;
-    Open(anew, job);
+    OpenJobFile(anew, job);
     ASSERT_TRUE(anew.host.messages.empty()) << anew.host.Transcript();
     EXPECT_EQ(anew.state.analysisOptions.LoadingType, made.state.analysisOptions.LoadingType);
     EXPECT_FALSE(anew.state.wizardFlags.LoadingDataReady);
@@ -153,7 +144,7 @@ TEST_F(JobReopenedAsSaved, ALoadingSavedBeforeItsBatchWasTakenWaitsForIt) {
     EXPECT_FALSE(anew.main.menus().mnu_calculations.Enabled());
     EXPECT_EQ(anew.main.problemDefinition().Cmd_analysis_next.ToolTipText(), "Input the loading data");
     EXPECT_FALSE(anew.main.loadingFrames().frm_Hist.Visible());
-    Save(anew, again);
+    SaveJobAs(anew, again);
     EXPECT_EQ(folder.Read("again.sns"), saved);
 
     Choose(anew.main.menus().mnu_loading);
@@ -201,8 +192,8 @@ TEST_F(JobReopenedAsSaved, AJobLeftWaitingForItsBatchShowsWhatOpenShows) {
     CommandButton& cancel = made.main.dataService().cmd_data_cancel;
     if (cancel.IsShowing()) Press(cancel);
     if (!made.main.snInputs().frm_SN.IsShowing()) {  // a history waiting: its input view comes with Open
-      Save(made, Path("first.sns"));
-      Open(made, Path("first.sns"));
+      SaveJobAs(made, Path("first.sns"));
+      OpenJobFile(made, Path("first.sns"));
     }
     Choose(made.main.menus().mnu_target);
     for (Pick pick : c.then) Press(pick(pd));
@@ -210,9 +201,9 @@ TEST_F(JobReopenedAsSaved, AJobLeftWaitingForItsBatchShowsWhatOpenShows) {
     if (cancel.IsShowing()) Press(cancel);
     ASSERT_FALSE(made.main.menus().mnu_Run.Enabled());
     ASSERT_TRUE(made.main.snInputs().frm_SN.IsShowing());
-    Save(made, job);
+    SaveJobAs(made, job);
     Program anew;
-    Open(anew, job);
+    OpenJobFile(anew, job);
     EXPECT_EQ(ShownTexts(made), ShownTexts(anew));
     EXPECT_TRUE(anew.host.messages.empty()) << anew.host.Transcript();
   }
@@ -229,10 +220,10 @@ TEST_F(JobReopenedAsSaved, ALocalSpectrumWithoutItsBatchKeepsItsKtAndLifeUnit) {
   Press(pd.chk_local);
   Press(pd.Cmd_analysis_next);
   EXPECT_EQ(made.state.componentData.Kt, 1.0f);
-  Save(made, job);
+  SaveJobAs(made, job);
   Program anew;
-  Open(anew, job);
-  Save(anew, Path("again.sns"));
+  OpenJobFile(anew, job);
+  SaveJobAs(anew, Path("again.sns"));
   EXPECT_EQ(folder.Read("again.sns"), folder.Read("local.sns"));
   EXPECT_EQ(anew.state.analysisOptions.LifeUnit, 3);
 }
@@ -251,19 +242,19 @@ TEST_F(JobReopenedAsSaved, AHistoryForAJobThatNeglectsTheMeanStressKeepsIt0) {
   Press(pd.Cmd_analysis_next);
   ASSERT_NO_FATAL_FAILURE(TakeBatch(made, 1));
   EXPECT_EQ(made.state.loadingData.StressMinOrMean, 0.0f);
-  Save(made, Path("taken.sns"));
+  SaveJobAs(made, Path("taken.sns"));
   DataServicePanel& ds = made.main.dataService();
   ds.Dir1.SetPath((folder.path() / "other").string());
   made.host.QueueAnswer(kAnswerOK);  // "File not found"
   Press(ds.cmd_data_do);
-  Save(made, Path("given_up.sns"));
+  SaveJobAs(made, Path("given_up.sns"));
   for (const char* job : {"taken.sns", "given_up.sns"}) {
     SCOPED_TRACE(job);
     Program anew;
-    Open(anew, Path(job));
+    OpenJobFile(anew, Path(job));
     ASSERT_EQ(anew.state.loadingDbState.SelectedLoadingBatch, 1) << anew.host.Transcript();
     EXPECT_EQ(anew.state.loadingData.StressMinOrMean, 0.0f);
-    Save(anew, Path("again.sns"));
+    SaveJobAs(anew, Path("again.sns"));
     EXPECT_EQ(folder.Read("again.sns"), folder.Read(job));
   }
 }

@@ -17,16 +17,6 @@
 
 namespace {
 
-void Save(Program& p, const std::string& path) {
-  p.host.saveAnswers.push_back(path);
-  Choose(p.main.menus().mnu_start(1));
-}
-
-void Open(Program& p, const std::string& path) {
-  p.host.openAnswers.push_back(path);
-  Choose(p.main.menus().mnu_start(0));
-}
-
 // The Sy and Su rows of the S-N frame: whether each shows, and its texts.
 std::string StrengthRows(Program& p) {
   SnFramePanel& sn = p.main.snInputs();
@@ -65,13 +55,13 @@ TEST_F(JobViewReopenedTest, SyAndSuShowAfterOpeningAsTheyShowedWhenMade) {
       if (us) Choose(made.main.menus().mnu_US);
       const std::string rows = StrengthRows(made);
       EXPECT_EQ(rows != "-|-|", c.shown) << rows;
-      Save(made, path);
+      SaveJobAs(made, path);
       ASSERT_TRUE(made.host.messages.empty()) << made.host.Transcript();
 
       Program anew;
-      Open(anew, path);
+      OpenJobFile(anew, path);
       EXPECT_EQ(StrengthRows(anew), rows);
-      Open(made, path);
+      OpenJobFile(made, path);
       EXPECT_EQ(StrengthRows(made), rows);
     }
   }
@@ -176,9 +166,9 @@ TEST_F(JobViewReopenedTest, AJobOpenedWhileARefusedBoxHasTheFocusLetsTheBoxGo) {
   EXPECT_EQ(p.host.messages[0].text, "Sorry, Data Incorrect! (Sm < 0)");
   auto* refused = dynamic_cast<TextBox*>(p.main.ActiveControl());
   ASSERT_NE(refused, nullptr) << "the refused box keeps the focus";
-  Save(p, path);
+  SaveJobAs(p, path);
 
-  Open(p, path);
+  OpenJobFile(p, path);
   EXPECT_EQ(p.main.ActiveControl(), nullptr);
   EXPECT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
   EXPECT_TRUE(p.main.snInputs().frm_SN.IsShowing());
