@@ -81,7 +81,11 @@ class BatchWeibull : public ::testing::Test {
 // The largest range typed: the Q row shows Q for it at once, in stress.
 TEST_F(BatchWeibull, TheQOnShowFollowsTheRange) {
   const std::string before = lf.DT(0).Caption();
-  TypeOnTheDiagram(p, lf.DTSmaxt(1), "300");
+  // Left by a click on the S-N diagram: nothing but the range draws the
+  // distribution again.
+  p.user.Retype(lf.DTSmaxt(1), "300");
+  p.user.Click(p.main.snInputs().Pic_SN);
+  ASSERT_FALSE(lf.DTSmaxt(1).HasFocus());
   ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
   EXPECT_EQ(lf.DTSmax(1).Caption(), "300.0  MPa");
   EXPECT_NE(before, "Q = 150.0");
