@@ -2,7 +2,8 @@
 // pieces while the window answers; a click on Close that arrives during the
 // read stops Select, and the job's loading stays as it was; a batch of a
 // quantity that is neither stress nor strain is refused; Alt+H is the
-// browser's "&Hide" while the browser is up, and the Help menu's otherwise.
+// browser's "&Hide" while the browser is up, and the Help menu's otherwise;
+// the previews go with the browser when another frame takes its place.
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,33 @@ TEST(LoadingDbRoad, AltHIsTheBrowsersHideWhileItIsUpAndOpensHelpOtherwise) {
   ASSERT_EQ(user.shown.size(), before + 1);
   EXPECT_EQ(user.shown.back().kind, "popup");
   EXPECT_EQ(user.shown.back().text, "Contents|-|About DUVAK...");
+}
+
+// The browser showing its previews, then another frame called up in its
+// place from the menu: the previews go with the browser, none stays over
+// the problem definition or the data services.
+TEST(LoadingDbRoad, ThePreviewsCloseWithTheBrowserWhenAnotherFrameComesUp) {
+  const struct {
+    const char* name;
+    MenuItem& (*menu)(MainMenus&);
+  } cases[] = {
+      {"Define Problem", [](MainMenus& m) -> MenuItem& { return m.mnu_target; }},
+      {"Loading Data", [](MainMenus& m) -> MenuItem& { return m.mnu_loading; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RealProgram p("loading_db_previews", ldb_fixture::PutThreeBatches);
+    LoadingDbPanel& b = p.main.loadingDb();
+    ASSERT_NO_FATAL_FAILURE(BrowseTheLoadingDatabase(p, p.main.problemDefinition().chk_history));
+    p.user.Click(b.Cmd_Load_Db_Show);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.Cmd_Load_Db_Show.Caption() == "&Hide"; }, 5000));
+    ASSERT_TRUE(b.frm_HistSH.IsShowing());
+    p.watchdog.Step(c.name);
+    p.user.Choose(c.menu(p.main.menus()));
+    EXPECT_FALSE(b.frm_Load_Dbase.IsShowing());
+    for (Frame* f : {&b.frm_HistSH, &b.frm_SpectrSH, &b.frm_DistrSH}) EXPECT_FALSE(f->Visible()) << f->Name();
+    EXPECT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  }
 }
 
 }  // namespace

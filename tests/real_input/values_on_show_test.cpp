@@ -1,7 +1,8 @@
 // What the screen shows is what is calculated, by real input: after a
 // material set is taken from the fatigue database, and after No is typed,
 // the S-N extension of the job summary shows the values the life is
-// calculated with.
+// calculated with; a No' shown rounded at its bound is taken back as it
+// stands.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,42 @@ TEST(ValuesOnShow, TheDistributionsExtensionRowShowsTheSetsExponent) {
   ASSERT_EQ(p.main.dataBox().ExtSN(1).Caption(), "  m'  =  3.5");
   ASSERT_NO_FATAL_FAILURE(TakeMaterialSet(p, folders, 1));
   EXPECT_EQ(p.main.dataBox().ExtSN(1).Caption(), "  m'  =  4.0");
+}
+
+// No' shown to one digit at a bound whose value its text rounds beyond:
+// Nmax of Se' = 1 MPa (Se 90 MPa typed, 180 as a range: 2E6 x 180^3.5 =
+// 1.565E14, shown "2E+14") and No (1.4E6, shown "1E+6") at a ratio of 1. The text on show typed again is
+// taken without a message, and the life stays as it was.
+TEST(ValuesOnShow, ANoPrimeShownRoundedAtItsBoundIsTakenBack) {
+  const struct {
+    const char* box;  // the S-N frame's box typed
+    const char* typed;
+    const char* ratio;
+    const char* shown;
+  } cases[] = {{"Se", "90", "0", "2E+14"}, {"No", "1.4E6", "1", "1E+6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    UsersFolders folders;
+    RealProgram p("no_prime_at_bound", {}, 120, folders.root.path());
+    DataBoxPanel& box = p.main.dataBox();
+    SnFramePanel& sn = p.main.snInputs();
+    ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, folders, p.main.problemDefinition().chk_spectrum, 2));
+    p.user.Retype(std::string(c.box) == "Se" ? sn.SNset(0) : sn.SNNot, c.typed);
+    p.user.Click(sn.Pic_SN);
+    ASSERT_NO_FATAL_FAILURE(TypeInSummary(p, box.ExtSNt(0), c.ratio));
+    ASSERT_NO_FATAL_FAILURE(TypeInSummary(p, box.ExtSNt(1), "3.5"));
+    p.user.AnswerPopup("No'");
+    p.user.Click(box.ExtSN(0), Qt::RightButton);
+    ASSERT_TRUE(p.user.AllAnswered());
+    ASSERT_EQ(ShownText(box.ExtSNt(0)), c.shown);
+    const std::string life = CalculatedLife(p);
+    ASSERT_NE(life.find("Fatigue life:"), std::string::npos) << life;
+
+    p.watchdog.Step("No' typed again as it stands");
+    ASSERT_NO_FATAL_FAILURE(TypeInSummary(p, box.ExtSNt(0), c.shown));
+    EXPECT_EQ(ShownText(box.ExtSNt(0)), c.shown);
+    EXPECT_EQ(CalculatedLife(p), life);
+  }
 }
 
 }  // namespace
