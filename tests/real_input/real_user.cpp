@@ -228,6 +228,7 @@ void User::Poll() {
   // whose parent window is active.)
   if (!w->windowHandle() || QGuiApplication::focusWindow() != w->windowHandle()) return;
   handled_.emplace_back(w);
+  w->installEventFilter(this);
   const Shown s = Describe(w);
   shown.push_back(s);
   if (queue_.empty() && byDefault_ && s.kind == "message") {
@@ -249,6 +250,14 @@ void User::Poll() {
     ADD_FAILURE() << "Could not answer the " << s.kind << " \"" << s.title << "\" by " << a.what << ": " << e.what();
     if (alive && alive->isVisible()) Dismiss(alive);
   }
+}
+
+bool User::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide) {
+    std::erase_if(handled_, [watched](const QPointer<QWidget>& h) { return !h || h == watched; });
+    watched->removeEventFilter(this);
+  }
+  return false;
 }
 
 void User::Dismiss(QWidget* w) {

@@ -174,6 +174,10 @@ class User : public QObject {
   void Arm();
   void Poll();
   void Dismiss(QWidget* w);
+  // A handled window that hides is forgotten at once: shown again (a form
+  // the program keeps and shows anew) it is answered anew, even when no
+  // check ran while it was hidden.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The window manager's part: the window that the user works in is active.
   void Activate(QWidget* window);
   // A click at `pos` of `w`'s window, aimed at `w`.
