@@ -90,8 +90,8 @@ void CommitJobMaterial(const JobFile& job, ProgramState& state);
 
 // Records 13 to 19, 33 and 36: loading name, source and batch, stresses,
 // notch factors, scaling factors, the batch's mean-stress text, the notch
-// radius (a file without it keeps the radius in use) and the distribution's
-// law and block volume (a file without them keeps those in use; a
+// radius and the distribution's law and block volume (a file without them
+// opens with those of a program started anew; a
 // distribution's cycles per block := its block volume); then
 // StressMinOrMeanInput := StressMinOrMean, Kf := KtInput,
 // SpecimenNotchFactor := Kt, MseNotchFactor := the job's own shown notch

@@ -78,14 +78,15 @@ void CommitStresses(const JobFile& j, LoadingData& l) {
 }
 
 // Record 36: the distribution's law and block volume (a file without it
-// keeps those in use); a distribution has the block volume as its cycles
-// per block, as the problem definition gives it.
+// opens with those of a program started anew, not those in use); a
+// distribution has the block volume as its cycles per block, as the problem
+// definition gives it.
 void CommitDistribution(const JobFile& j, LoadingData& l) {
-  if (!j.Distribution) return;
-  l.DistributionType = j.Distribution->DistributionType;
+  const LoadingData anew;
+  l.DistributionType = j.Distribution ? j.Distribution->DistributionType : anew.DistributionType;
   l.DistributionName = DistributionNameOf(l.DistributionType);
-  l.BlockVolumeEntry = j.Distribution->BlockVolumeEntry;
-  if (j.LoadingType == loading_type::kDistribution) l.CyclesPerBlock = l.BlockVolumeEntry;
+  l.BlockVolumeEntry = j.Distribution ? j.Distribution->BlockVolumeEntry : anew.BlockVolumeEntry;
+  if (j.Distribution && j.LoadingType == loading_type::kDistribution) l.CyclesPerBlock = l.BlockVolumeEntry;
 }
 
 void CommitSimulation(const JobFile& j, ProgramState& s) {
@@ -159,7 +160,9 @@ void CommitJobLoading(const JobFile& j, ProgramState& s) {
   // the summary, the reports and the results file show the job's own notch
   // factor, not the one typed before the job was opened
   s.componentData.MseNotchFactor = ShownNotchFactorOf(s);
-  if (j.NotchRadius) s.componentData.NotchRadius = *j.NotchRadius;  // older files keep the radius in use
+  // A file written before the radius was kept opens with the radius of a
+  // program started anew, whatever radius was in use before.
+  s.componentData.NotchRadius = j.NotchRadius.value_or(ComponentData{}.NotchRadius);
   // The summary words the notch factors as the job did (a file without the
   // wordings as a program started anew does).
   const JobNotchWordings wordings = j.NotchWordings.value_or(JobNotchWordings{});

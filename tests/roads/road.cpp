@@ -24,7 +24,7 @@ std::string Action(const Step& s) {
     case Act::kType: return "type " + Quoted(s.text) + " into " + Target(s);
     case Act::kRightClick:
       return "right-click " + Target(s) + (s.popup.empty() ? "" : s.popup == kNoChoice ? ", choose nothing" : ", choose " + Quoted(s.popup));
-    case Act::kMenu: return "menu " + (s.caption.empty() ? ElementName(s.control, s.index) : Quoted(s.caption));
+    case Act::kMenu: return "menu " + Target(s);
     case Act::kFolder: return "folder list to " + Quoted(s.text);
     case Act::kSaveJob: return "save the job as " + Quoted(s.text);
     case Act::kOpenJob: return "open the job " + Quoted(s.text);

@@ -51,6 +51,8 @@ struct Step {
   // What the step reads as, for the printed road: the caption of the
   // control or the menu path, when it has one.
   std::string caption;
+
+  bool operator==(const Step&) const = default;
 };
 
 // One line, e.g. `type "3.5" into SNmt`, `click chk_master "Master Curve"`,

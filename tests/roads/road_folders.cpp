@@ -1,5 +1,6 @@
 #include "roads/road_folders.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "loading/loading_db_fixtures.h"
@@ -80,6 +81,14 @@ RoadFolders::RoadFolders() {
   AlphaLoadings(root() / "alpha");
   BetaMaterials(root() / "beta");
   BetaLoadings(root() / "beta");
+}
+
+RoadFolders::~RoadFolders() {
+  const char* keep = std::getenv("ROADS_KEEP");
+  if (!keep || !*keep) return;
+  std::error_code ec;
+  fs::remove_all(keep, ec);
+  fs::copy(root(), keep, fs::copy_options::recursive, ec);
 }
 
 std::string DatabaseOrigin(const std::string& firstBatchName) {

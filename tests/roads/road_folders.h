@@ -24,6 +24,10 @@ inline constexpr const char* kRoadFolders[] = {"alpha", "beta", "empty", "."};
 class RoadFolders {
  public:
   RoadFolders();
+  // With ROADS_KEEP=<folder> set, the road's folder (its databases, the jobs
+  // and reports it wrote) is copied there as it was left, for a look after
+  // a replay.
+  ~RoadFolders();
   const std::filesystem::path& root() const { return folder_.path(); }
   std::filesystem::path File(const std::string& name) const { return folder_.path() / name; }
 

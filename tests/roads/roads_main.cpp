@@ -2,6 +2,8 @@
 // on every core and reports the failing ones shortened.
 //   roads [N] [seed] [--jobs J] [--shorten-per-kind K | --shorten-all | --no-shortening]
 //         [--road-seconds S]
+//   roads --replay <file>   does the road printed in <file> again as it stands
+//                           (ROADS_TRACE=1 prints its steps) and prints how it failed
 // A seed left out is drawn at random (and printed). The workers are this
 // executable started again with --run or --shorten (runner/worker.h).
 
@@ -25,6 +27,7 @@ int Worker(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   const std::string mode = argv[1];
+  if (mode == "--replay" && argc == 3) return roads::ReplayRoadFile(argv[2]);
   if (mode == "--run" && argc == 5)
     return roads::RunRoads(std::stoull(argv[2]), std::stoull(argv[3]), std::stoull(argv[4]));
   std::vector<uint64_t> seeds;
@@ -41,7 +44,9 @@ std::string Self(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && (std::string(argv[1]) == "--run" || std::string(argv[1]) == "--shorten")) return Worker(argc, argv);
+  if (argc > 1 && (std::string(argv[1]) == "--run" || std::string(argv[1]) == "--shorten" ||
+                   std::string(argv[1]) == "--replay"))
+    return Worker(argc, argv);
   roads::PoolOptions o;
   o.self = Self(argv[0]);
   o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

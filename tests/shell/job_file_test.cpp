@@ -103,7 +103,8 @@ TEST_F(JobFileTest, TheNotchFactorsWordingsComeWithTheJob) {
 // The notch radius goes with the job; the notch factor on show is the job's
 // own, that of the row its specimen shows (the mean-stress notch factor of
 // a feature specimen, the Kt of a plain one). A file of 32 records (written
-// before the radius was kept) keeps the radius in use.
+// before the radius was kept) opens with the radius of a program started
+// anew, not the one in use before.
 TEST_F(JobFileTest, TheNotchRadiusAndTheShownNotchFactorComeWithTheJob) {
   const struct {
     const char* name;
@@ -113,7 +114,7 @@ TEST_F(JobFileTest, TheNotchRadiusAndTheShownNotchFactorComeWithTheJob) {
   } cases[] = {
       {"feature specimen", 1, false, 0.2f, 2.5f},
       {"plain specimen", 2, false, 0.2f, 1.8f},
-      {"of 32 records", 1, true, 0.7f, 2.5f},
+      {"of 32 records", 1, true, 1.0f, 2.5f},
   };
   for (const auto& c : cases) {
     const auto saved = TypedInConstantAmplitudeJob();

@@ -79,6 +79,9 @@ void RedrawDiagrams(FormMain& main) {
   ResultFramesPanel& rf = main.results();
   const int batch = s.loadingDbState.SelectedLoadingBatch;
   const int16_t type = s.analysisOptions.LoadingType;
+  // The ends of a master curve are settled before the diagrams show them:
+  // the lower end on show is the one the calculation and the job file take.
+  SettleMasterCurveEnds(s);
   if (type == 1) {
     DrawHistoryDiagram(main, lf.Pic_Hist.surface(), batch);
     lf.frm_Hist.SetVisible(true);
@@ -103,5 +106,4 @@ void RedrawDiagrams(FormMain& main) {
     lf.frm_Spectr.SetVisible(false);
     lf.frm_Hist.SetVisible(false);
   }
-  SettleMasterCurveEnds(s);
 }

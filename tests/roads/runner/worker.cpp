@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <stdexcept>
 
 #include "roads/road_run.h"
 #include "roads/road_shrink.h"
+#include "roads/road_text.h"
 
 namespace roads {
 
@@ -61,6 +65,25 @@ int ShortenRoads(const std::vector<uint64_t>& seeds) {
               << Escaped(Describe(s.road)) << std::endl;
   }
   return 0;
+}
+
+int ReplayRoadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  Road road;
+  try {
+    if (!in) throw std::invalid_argument("it cannot be read");
+    road = ReadRoad(text.str());
+  } catch (const std::invalid_argument& e) {
+    std::cerr << path << " holds no road: " << e.what() << "\n";
+    return 2;
+  }
+  const RoadOutcome o = ReplayRoad(road);
+  std::cout << Describe(o.road) << "steps done " << o.done << ", not within reach " << o.skipped << "\n";
+  for (const Failure& f : o.failures) std::cout << "[" << f.check << "] after step " << f.step << ": " << f.what << "\n";
+  std::cout << (o.failure ? "failed" : "kept every promise") << std::endl;
+  return o.failure ? 1 : 0;
 }
 
 }  // namespace roads

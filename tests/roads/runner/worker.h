@@ -20,6 +20,10 @@ namespace roads {
 int RunRoads(uint64_t first, uint64_t end, uint64_t stride);
 // Shortens the failing road of each seed.
 int ShortenRoads(const std::vector<uint64_t>& seeds);
+// Does the road printed in the file again and prints every failure found;
+// 0 where it kept every promise, 1 where it failed, 2 where the file holds
+// no road.
+int ReplayRoadFile(const std::string& path);
 
 std::string Escaped(const std::string& text);
 std::string Unescaped(const std::string& text);
