@@ -1,0 +1,39 @@
+// The roads once found failing (roads/found_roads.h) done by real input:
+// every step through mouse and key events that Qt delivers, the message
+// boxes, popups, file dialogs and the random-variable dialog answered as
+// the road records them, then saved, opened in a program started anew and
+// compared as the generated roads by real input are.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "real_input/real_road_user.h"
+#include "roads/found_roads.h"
+#include "roads/road_run.h"
+#include "roads/road_text.h"
+
+namespace real_input {
+namespace {
+
+class FoundRoadByRealInput : public ::testing::TestWithParam<roads::FoundRoad> {};
+
+TEST_P(FoundRoadByRealInput, KeepsThePromises) {
+  const roads::RoadOutcome real = roads::ReplayRoad(
+      roads::ReadRoad(GetParam().road),
+      [](const roads::RoadFolders& f) { return std::make_unique<RealRoadUser>(f, "made"); },
+      roads::EndChecks{.shownValues = false, .sameProgram = false});
+  EXPECT_EQ(real.skipped, 0) << "steps of the road that real input found out of reach";
+  std::string found;
+  for (const roads::Failure& f : real.failures) found += "\n[" + f.check + "] " + f.what;
+  EXPECT_TRUE(found.empty()) << "done by real input it failed:" << found << "\n" << roads::Describe(real.road);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FoundRoadByRealInput, ::testing::ValuesIn(roads::FoundRoads()),
+                         [](const ::testing::TestParamInfo<roads::FoundRoad>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace real_input
