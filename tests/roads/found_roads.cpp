@@ -22,6 +22,22 @@ const std::vector<FoundRoad>& FoundRoads() {
   12. click chk_master "Master Curve"
   13. click cmd_analysis_done "&OK"
 )"},
+      {"OpenLeavesNoDatabaseBrowserUp",
+       // The material browser left up over Open listed the database of the
+       // job's folder beside the other folder the data services showed.
+       R"(road of seed 60385, 11 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "alpha"
+  3. click cmd_data_do "&OK"
+  4. click cmd_data_do "&OK"
+  5. click cmd_fatigue_Db_OK "&Select"
+  6. save the job as "job_1.sns"
+  7. menu mnu_fatigue "&Analysis > &Material Data..."
+  8. folder list to "beta"
+  9. click cmd_data_do "&OK"
+  10. click cmd_data_do "&OK"
+  11. open the job "job_1.sns"
+)"},
   };
   return roads;
 }

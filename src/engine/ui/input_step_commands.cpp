@@ -140,8 +140,7 @@ void ShowDataServiceFrame(FormMain& main, const char* caption) {
   main.settings().frm_settings.SetVisible(false);
   main.problemDefinition().frm_analysis.SetVisible(false);
   ds.frm_data_serv.SetVisible(true);
-  main.loadingDb().CloseBrowser();
-  main.fatigueDb().frm_Fatigue_Dbase.SetVisible(false);
+  CloseDatabaseBrowsers(main);
 }
 
 // Whether a press of the data-service step button may go on to the input
@@ -230,6 +229,11 @@ void RebuildInputView(FormMain& main) {
   main.about().ShowTitle();
   if (sn.frm_SN.Visible()) main.menus().mnu_calculations.SetEnabled(false);
   host.SetMousePointer(kPointerDefault);
+}
+
+void CloseDatabaseBrowsers(FormMain& main) {
+  main.loadingDb().CloseBrowser();
+  main.fatigueDb().frm_Fatigue_Dbase.SetVisible(false);
 }
 
 void mnu_calculations_Click(FormMain& main) {

@@ -12,6 +12,9 @@ void mnu_calculations_Click(FormMain& main);
 // its batch). Open shows a job so, and the problem definition's OK so shows
 // a job it leaves waiting for its batch.
 void RebuildInputView(FormMain& main);
+// The database browsers leave the window: the material database's and the
+// loading database's, with the loading browser's previews.
+void CloseDatabaseBrowsers(FormMain& main);
 // "&Loading Data...": the data-service frame for the loading database.
 void mnu_loading_Click(FormMain& main);
 // "&Material Data...": the data-service frame for the fatigue database.

@@ -5,10 +5,9 @@
 
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/engine_commands.h"
+#include "engine/ui/input_step_commands.h"
 #include "engine/ui/problem_definition_panel.h"
-#include "loading/ui/loading_db_panel.h"
 #include "material/ui/data_service_panel.h"
-#include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "program_state.h"
 #include "shell/ui/control_utilities.h"
@@ -102,8 +101,7 @@ void ProblemDefinitionPanel::ShowProblemDefinition() {
   PresetGroups();
   main.settings().frm_settings.SetVisible(false);
   main.dataService().frm_data_serv.SetVisible(false);
-  main.fatigueDb().frm_Fatigue_Dbase.SetVisible(false);
-  main.loadingDb().CloseBrowser();
+  CloseDatabaseBrowsers(main);
   frm_analysis.SetVisible(true);
   if (main.snInputs().frm_SN.Visible()) {
     cmd_analysis_cancel.SetDefault(true);

@@ -131,9 +131,13 @@ void ShowJobSettings(FormMain& main) {
   ShowUnitTexts(main);
 }
 
-// The input view of the job just read, whatever was on show: over the
-// master-curve screen the input step first only leaves that screen.
+// The input view of the job just read, whatever was on show, as a program
+// started anew shows it: no database browser stays up over it (it would list
+// the database that the job read, beside the folder the data services show),
+// and over the master-curve screen the input step first only leaves that
+// screen.
 void ShowInputViewOfTheJob(FormMain& main) {
+  CloseDatabaseBrowsers(main);
   const bool overMasterCurve = main.results().frm_master.Visible();
   mnu_calculations_Click(main);
   if (overMasterCurve) mnu_calculations_Click(main);

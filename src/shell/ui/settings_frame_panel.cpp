@@ -6,7 +6,6 @@
 #include "diagrams/ui/diagram_services.h"
 #include "engine/ui/input_step_commands.h"
 #include "loading/selected_batch.h"
-#include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_services.h"
 #include "component/ui/data_box_panel.h"
 #include "platform/draw/surface.h"
@@ -64,8 +63,8 @@ void SettingsFramePanel::mnu_settings_Click() {
     return;
   }
   s.shellState.UiState = 0;
-  for (const char* frame : {"frm_analysis", "frm_data_serv", "frm_Fatigue_Dbase"}) main.frame(frame).SetVisible(false);
-  main.loadingDb().CloseBrowser();
+  for (const char* frame : {"frm_analysis", "frm_data_serv"}) main.frame(frame).SetVisible(false);
+  CloseDatabaseBrowsers(main);
   frm_settings.SetVisible(true);
   cmd_settings_cancel.SetFocus();
   ColourSettings& c = s.colourSettings;
