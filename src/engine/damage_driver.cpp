@@ -9,6 +9,7 @@
 #include "component/notch_sensitivity.h"
 #include "engine/calc_numbers.h"
 #include "engine/damage.h"
+#include "engine/master_curve.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
 #include "program_state.h"
@@ -116,7 +117,10 @@ bool ImmediateCrack(ProgramState& s, Host& host, float c) {
     ShowCrackMessage(s, host);
     crack = true;
   }
-  if (crack) StoreImmediateCrack(s.results);
+  if (crack) {
+    StoreImmediateCrack(s.results);
+    StoreCrackedMasterCurve(s);
+  }
   return crack;
 }
 

@@ -52,3 +52,27 @@ void StoreMasterPoint(ProgramState& s, int p, float used) {
   s.lifeResults.MasterParam[p] =
       ao.MasterCurveParameter == master_curve_parameter::kLoadLevel ? used : s.results.NotchedEnduranceRange;
 }
+
+void StoreCrackedMasterCurve(ProgramState& s) {
+  const AnalysisOptions& ao = s.analysisOptions;
+  if (ao.AnalysisMode != analysis_mode::kMasterCurve) return;
+  const LoadingData& ld = s.loadingData;
+  const MaterialData& md = s.materialData;
+  const Results& res = s.results;
+  float value = res.NotchedEnduranceRange;  // a parameter the routines do not step
+  float step = 0.0f;
+  if (ao.MasterCurveParameter == master_curve_parameter::kEnduranceLimit) {
+    value = md.SeFrom / res.KfUsed;
+    step = MasterStep(md.SeFrom, md.SeTo, ao.MasterCurveSteps) / res.KfUsed;
+  } else if (ao.MasterCurveParameter == master_curve_parameter::kLoadLevel) {
+    const bool history = ao.LoadingType == loading_type::kHistory;
+    value = history ? ld.ScalingFactorMin : ld.StressRangeFrom;
+    step = MasterStep(value, history ? ld.ScalingFactorMax : ld.StressRangeTo, ao.MasterCurveSteps);
+  }
+  LifeResults& lr = s.lifeResults;
+  for (int p = 1; p <= MasterPointCount(ao); ++p) {
+    if (p > 1) value += step;
+    lr.MasterLife[p] = 0.0f;
+    lr.MasterParam[p] = value;
+  }
+}

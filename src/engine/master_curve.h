@@ -29,3 +29,10 @@ float SetUpMasterCurve(ProgramState& s, Host& host, float& used, float singleVal
 // blocks and the varied parameter, `used` over the load level, else the
 // notched endurance range.
 void StoreMasterPoint(ProgramState& s, int p, float used);
+
+// The points of a master curve whose loading cracks at once (the overload
+// check's immediate-crack result): each point holds the life 0 and the value
+// its parameter takes in the routines' steps, so that the curve, its table
+// and the report show this calculation, not the points of an earlier one.
+// Nothing for a single case.
+void StoreCrackedMasterCurve(ProgramState& s);

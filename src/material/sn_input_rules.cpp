@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 
 std::string SnExponentRefusal(double m) {
@@ -33,6 +34,14 @@ std::string EnduranceLimitRefusal(double se, bool twoBoxes, int index, double se
   if (!(se > 0)) return " (Se < 0)";
   if (twoBoxes && ((index == 0 && !(se <= seTo)) || (index == 1 && !(se >= seFrom)))) return " (Semax < Semin)";
   return std::isinf(se) ? " (Se too big)" : "";
+}
+
+std::string EnduranceLimitText(float se, float unitFactor) { return Format(se * unitFactor / 2.0, "####.0#"); }
+
+float EnduranceLimitEnd(float se, bool twoBoxes, int index, float seFrom, float seTo, float unitFactor) {
+  if (!twoBoxes) return se;
+  const float other = index == 1 ? seFrom : seTo;
+  return EnduranceLimitText(se, unitFactor) == EnduranceLimitText(other, unitFactor) ? other : se;
 }
 
 std::string ThicknessRefusal(double t) {

@@ -19,6 +19,15 @@ std::string StressRatioRefusal(double r);              // -1 <= r < 1
 // Se as a range; with two boxes index 0 must not lie above `seTo` and index 1
 // not below `seFrom`.
 std::string EnduranceLimitRefusal(double se, bool twoBoxes, int index, double seFrom, double seTo);
+// The text of an endurance-limit box: the range `se` (MPa) as an amplitude
+// in the units on show (`unitFactor` per MPa), to the box's mask.
+std::string EnduranceLimitText(float se, float unitFactor);
+// The range an endurance-limit box takes for the typed range `se`. With two
+// boxes, a range whose text reads as the other end's is that end: the boxes
+// show amplitudes rounded, so the text of an end equal to the other one
+// reads back (in US units) a rounding off it, and equal ends would part or
+// the range run backwards. Any other range is taken as typed.
+float EnduranceLimitEnd(float se, bool twoBoxes, int index, float seFrom, float seTo, float unitFactor);
 std::string ThicknessRefusal(double t);                // t > 0
 std::string ThicknessExponentRefusal(double k);        // 0 < k < 1
 std::string YieldStrengthRefusal(double sy, double su);   // 0 < Sy < Su

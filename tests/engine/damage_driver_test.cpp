@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,67 @@ TEST(CalcDamage, MasterCurvePointsBelowTheLimitAreInfiniteWhateverD) {
     const LifeResults& lr = s.lifeResults;
     EXPECT_EQ(lr.MasterLife[1], kInf) << s.analysisOptions.LoadingType;
     EXPECT_LT(lr.MasterLife[21], 1e29f) << s.analysisOptions.LoadingType;
+  }
+}
+
+// A master curve whose loading cracks at once holds the life 0 at each of
+// its points, over the values its parameter takes where the calculation goes
+// on (here with the mean stress neglected, so without the overload check),
+// not the points of an earlier calculation.
+TEST(CalcDamage, AMasterCurveThatCracksAtOnceHoldsLifeZeroAtEachPoint) {
+  const auto overLoad = [] {
+    ProgramState s = OverloadJob();
+    s.analysisOptions.MasterCurveParameter = 1;
+    s.loadingData.StressRangeFrom = 40.0f;
+    return s;
+  };
+  const auto overSe = [] {
+    ProgramState s = OverloadJob();
+    s.analysisOptions.MasterCurveParameter = 2;
+    s.materialData.SeFrom = 80.0f;
+    s.materialData.SeTo = 130.0f;
+    return s;
+  };
+  const auto historyOverLoad = [] {
+    ProgramState s = HistoryJob({0, 200, 0, 200, 0});
+    s.analysisOptions.MeanStressOption = 2;
+    s.analysisOptions.MasterCurveParameter = 1;
+    s.loadingData.LoadSmax = 520.0f;
+    s.loadingData.ScalingFactorMin = 0.5f;
+    s.loadingData.ScalingFactorMax = 2.0f;
+    return s;
+  };
+  const struct {
+    const char* what;
+    std::function<ProgramState()> job;
+    int16_t approach;
+  } cases[] = {
+      {"local, over the load level", overLoad, 2},
+      {"local, over Se", overSe, 2},
+      {"nominal, a history over its scaling factor", historyOverLoad, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto calculated = [&](int16_t meanStressOption) {
+      ProgramState s = c.job();
+      s.analysisOptions.AnalysisMode = 2;
+      s.analysisOptions.StressApproach = c.approach;
+      s.analysisOptions.MeanStressOption = meanStressOption;
+      s.lifeResults.MasterLife.fill(123.0f);  // an earlier calculation's
+      s.lifeResults.MasterParam.fill(7.0f);
+      FakeHost host;
+      host.QueueAnswer(kAnswerNo);
+      CalcDamage(s, host);
+      EXPECT_EQ(host.messages.size(), meanStressOption == 2 ? 1u : 0u) << host.Transcript();
+      return s.lifeResults;
+    };
+    const LifeResults cracked = calculated(2), goingOn = calculated(1);
+    for (int p = 1; p <= 21; ++p) {
+      EXPECT_EQ(cracked.MasterLife[p], 0.0f) << p;
+      EXPECT_NE(goingOn.MasterParam[p], 7.0f) << p;
+      EXPECT_EQ(cracked.MasterParam[p], goingOn.MasterParam[p]) << p;
+    }
+    EXPECT_EQ(cracked.MasterParam[22], 7.0f) << "beyond the curve's points";
   }
 }
 

@@ -49,3 +49,34 @@ TEST(FatigueDbCellRefusal, InfinitiesAndNaNAreRefusedInEveryRow) {
   for (FdbRow row : {FdbRow::Se, FdbRow::No, FdbRow::M, FdbRow::R, FdbRow::Pn, FdbRow::Sy, FdbRow::Su})
     for (double v : {kInf, -kInf, kNaN}) EXPECT_NE(FatigueDbCellRefusal(row, v, db, 1, 1), "") << static_cast<int>(row) << " " << v;
 }
+
+// With two Se boxes, an end typed as the other end reads is that end, so that
+// equal ends shown in ksi take back their own texts and stay equal; an end
+// that reads otherwise is taken as typed.
+TEST(EnduranceLimitEnd, AnEndTypedAsTheOtherEndReadsIsThatEnd) {
+  constexpr float kKsi = 0.1450326f;
+  const float typed725 = static_cast<float>(2.0 * 7.25 / kKsi);  // 99.98 MPa, shown "7.25"
+  ASSERT_LT(typed725, 100.0f);
+  ASSERT_EQ(EnduranceLimitText(100.0f, kKsi), "7.25");
+  const struct {
+    const char* what;
+    float se;
+    bool two;
+    int index;
+    float from, to, factor, taken;
+    bool refused;
+  } cases[] = {
+      {"max typed as the min reads", typed725, true, 1, 100, 100, kKsi, 100, false},
+      {"min typed as the max reads", 100.02f, true, 0, 99.99f, 100, kKsi, 100, false},
+      {"max that reads below the min", 99.0f, true, 1, 100, 100, kKsi, 99.0f, true},
+      {"max above the min", typed725, true, 1, 90, 100, kKsi, typed725, false},
+      {"min typed below the max it reads as", typed725, true, 0, 100, 100, kKsi, 100, false},
+      {"min below the max", typed725, true, 0, 100, 110, kKsi, typed725, false},
+      {"one box", typed725, false, 0, 100, 100, kKsi, typed725, false},
+      {"SI, below by what the box shows", 99.99f, true, 1, 100, 100, 1.0f, 99.99f, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EnduranceLimitEnd(c.se, c.two, c.index, c.from, c.to, c.factor), c.taken) << c.what;
+    EXPECT_EQ(EnduranceLimitRefusal(c.taken, c.two, c.index, c.from, c.to) != "", c.refused) << c.what;
+  }
+}

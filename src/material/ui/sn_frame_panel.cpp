@@ -263,7 +263,7 @@ void SnFramePanel::UpdateDataBox() { main.dataBox().UpdateDataBox(); }
 
 std::string SnFramePanel::SeText(int index) const {
   const auto& md = state().materialData;
-  return Format((index == 1 ? md.SeTo : md.SeFrom) * state().unitSettings.StressUnitFactor / 2.0, "####.0#");
+  return EnduranceLimitText(index == 1 ? md.SeTo : md.SeFrom, state().unitSettings.StressUnitFactor);
 }
 
 std::string SnFramePanel::SeCaption(int index) const {
@@ -367,8 +367,9 @@ void SnFramePanel::SNset_LostFocus(int index) {
   auto& md = s.materialData;
   if (KeptUntyped(SNset(index), s.colourSettings.ColourSN)) return;
   const float factor = s.unitSettings.StressUnitFactor;
-  const float v = Sng(2.0 * BoxSingle(SNset(index).Text()) / factor);
   const bool two = TwoSeBoxes();
+  const float v = EnduranceLimitEnd(Sng(2.0 * BoxSingle(SNset(index).Text()) / factor), two, index, md.SeFrom,
+                                    md.SeTo, factor);
   if (auto reason = EnduranceLimitRefusal(v, two, index, md.SeFrom, md.SeTo); !reason.empty()) {
     Refuse(SNset(index), reason, kTitleEnduranceLimit, SeText(index));
     return;

@@ -82,6 +82,10 @@ void McsOptionsPanel::cmd_MCS_opt_Click(int index) {
   }
 }
 
+void McsOptionsPanel::PutAwayUnlessRunning() {
+  if (Frm_MCS_opt.Visible() && cmd_MCS_opt(1).Caption() != kBrakeCaption) cmd_MCS_opt_Click(1);
+}
+
 void McsOptionsPanel::RunMonteCarloSimulation() {
   ProgramState& s = main.state();
   FormShow& show = main.formShow();

@@ -14,6 +14,9 @@ class McsOptionsPanel {
   // Index 0 runs the simulation (nothing while one runs); index 1 cancels
   // the options or, during the run, brakes it.
   void cmd_MCS_opt_Click(int index);
+  // The options frame put away as its Cancel does, when it is up and no
+  // simulation runs.
+  void PutAwayUnlessRunning();
   // The simulation with its displays: the reference life of the first run
   // on the damage diagram and the result label, the countdown in No_simult,
   // and after a complete, usable run the results view.

@@ -20,8 +20,10 @@
 #include "program_state.h"
 #include "shell/job_file.h"
 #include "shell/job_file_work.h"
+#include "shell/ui/about_frame_panel.h"
 #include "shell/ui/display_colours.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/settings_frame_panel.h"
 #include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
@@ -156,6 +158,17 @@ void LetGoOfTheBoxInHand(FormMain& main) {
   PaintBoxAtRest(main, static_cast<TextBox&>(*inHand));
 }
 
+// A program started anew has no About box, colours frame or simulation
+// options up, and its window is idle: each is put away as its own button
+// puts it away (About's OK, then the colours' Cancel and the options'
+// Cancel), so that the input view of the job read comes up in place of
+// what they kept on show. A simulation that runs keeps its options.
+void PutAwayTheFramesOverTheWork(FormMain& main) {
+  if (main.about().frm_about.Visible()) main.about().cmd_about_Click();
+  if (main.settings().frm_settings.Visible()) main.settings().cmd_settings_cancel_Click();
+  main.mcsOptions().PutAwayUnlessRunning();
+}
+
 void OpenJob(FormMain& main) {
   ProgramState& s = main.state();
   const std::string path = main.host().ShowOpen(JobFileRequest());
@@ -165,6 +178,7 @@ void OpenJob(FormMain& main) {
   const JobSources sources = JobSourcesOf(*job);
   if (!MayReplaceFatigueDatabase(main, sources)) return;
   LetGoOfTheBoxInHand(main);
+  PutAwayTheFramesOverTheWork(main);
   CommitJobMaterial(*job, s);
   PresetDialogFromOptions(s);
   if (sources.materialFromDatabase) RestoreMaterial(main, sources);

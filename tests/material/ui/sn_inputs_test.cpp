@@ -150,6 +150,23 @@ TEST_F(SnInputs, TwoSeBoxesKeepMinNotAboveMax) {
   EXPECT_EQ(sn.SNSe(0).Caption(), " Min.  Se = 50.0  MPa");
 }
 
+// Equal ends shown in ksi ("7.25" for 100 MPa, which reads back as 99.98)
+// take back their own texts in either box: the range stays as it was.
+TEST_F(SnInputs, TwoEqualSeBoxesInUsUnitsTakeBackTheirOwnTexts) {
+  state.analysisOptions.AnalysisMode = 2;
+  state.analysisOptions.MasterCurveParameter = 2;
+  state.unitSettings = UnitsOf(UnitSystem::US);
+  sn.SNset(1).SetVisible(true);
+  for (int i : {1, 0}) sn.SNset(i).SetText("7.25");
+  for (int i : {1, 0}) {
+    Enter(sn.SNset(i), sn.SNset(i).Text());
+    EXPECT_TRUE(host.messages.empty()) << host.Transcript();
+    EXPECT_EQ(sn.SNset(i).Text(), "7.25");
+    EXPECT_EQ(state.materialData.SeFrom, 100.0f);
+    EXPECT_EQ(state.materialData.SeTo, 100.0f);
+  }
+}
+
 TEST_F(SnInputs, RefusalIsSilentWhileTheFrameIsHidden) {
   sn.SNmt.SetFocus();
   sn.SNmt.typeText("abc");

@@ -178,4 +178,46 @@ TEST_F(JobViewReopenedTest, AJobOpenedWhileARefusedBoxHasTheFocusLetsTheBoxGo) {
   EXPECT_EQ(p.host.messages[1].text, p.host.messages[0].text);
 }
 
+// A job opened while a frame that holds the window is up (the simulation
+// options, the colours, the About box) comes up as in a program started
+// anew: the frame is put away as its own button puts it away, the window is
+// idle and the S-N frame shows the job's endurance limit, not the one typed
+// before.
+TEST_F(JobViewReopenedTest, AJobOpenedOverAFrameThatHoldsTheWindowShowsItsOwnValues) {
+  const struct {
+    const char* what;
+    void (*bringUp)(Program&);
+  } cases[] = {
+      {"simulation options", [](Program& p) { Choose(p.main.menus().mnu_calculate); }},
+      {"colours", [](Program& p) { Choose(p.main.menus().mnu_settings); }},
+      {"About", [](Program& p) { Choose(p.main.menus().mnu_about); }},
+      {"About over the colours",
+       [](Program& p) {
+         Choose(p.main.menus().mnu_settings);
+         Choose(p.main.menus().mnu_about);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program p;
+    ProblemDefinitionPanel& pd = p.main.problemDefinition();
+    Press(pd.chk_end_limit);  // probabilistic
+    Press(pd.Cmd_analysis_next);
+    SnFramePanel& sn = p.main.snInputs();
+    const std::string caption = sn.SNSe(0).Caption(), text = sn.SNset(0).Text();
+    SaveJobAs(p, path);
+    c.bringUp(p);
+    Enter(sn.SNset(0), "40");
+    ASSERT_NE(sn.SNset(0).Text(), text);
+
+    OpenJobFile(p, path);
+    EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+    EXPECT_EQ(p.state.shellState.UiState, ui_state::kIdle);
+    for (const char* frame : {"Frm_MCS_opt", "frm_settings", "frm_about"})
+      EXPECT_FALSE(p.main.frame(frame).Visible()) << frame;
+    EXPECT_EQ(sn.SNSe(0).Caption(), caption);
+    EXPECT_EQ(sn.SNset(0).Text(), text);
+  }
+}
+
 }  // namespace
