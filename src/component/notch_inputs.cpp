@@ -91,3 +91,5 @@ void StoreMeanStressNotchFactor(ProgramState& s, float v) {
 float ShownNotchFactorOf(const ProgramState& s) {
   return s.analysisOptions.SNDataSpecimen == sn_data_specimen::kPlain ? s.componentData.Kt : s.materialData.KtInput;
 }
+
+void FollowShownNotchFactor(ProgramState& s) { s.componentData.MseNotchFactor = ShownNotchFactorOf(s); }

@@ -59,3 +59,9 @@ void StoreMeanStressNotchFactor(ProgramState& s, float v);
 // for a feature specimen, Kt for a plain specimen, whose Kt row is the one
 // typed into.
 float ShownNotchFactorOf(const ProgramState& s);
+// MseNotchFactor := ShownNotchFactorOf. Whatever changes the job's notch
+// factors other than by typing them (the specimen committed, Kt settled for
+// a local approach, a job opened) calls it, so that the notch factor the
+// summary and the reports show is the one of the row on show, as the job
+// reopens with it.
+void FollowShownNotchFactor(ProgramState& s);

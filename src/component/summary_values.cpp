@@ -28,11 +28,14 @@ void SetNotchFactorAndTags(ProgramState& s) {
 void ResetKtForLocalApproach(ProgramState& s) {
   const AnalysisOptions& o = s.analysisOptions;
   if (o.SNDataSpecimen != 1 && !NotchRadiusShown(s) && o.StressApproach == 2) {
-    // Kt as typed 1 would leave it: the report's notch factor and the job's
-    // Kt range say the same as the Kt row (an end of a Kt range stays).
+    // Kt as typed 1 would leave it: the job's Kt range says the same as the
+    // Kt row (an end of a Kt range stays), and the report's notch factor
+    // follows the plain specimen's Kt, in a master curve over Kt too, as
+    // the job reopens with it.
     ComponentData& cd = s.componentData;
     cd.Kt = 1.0f;
-    if (!KtRangeEntry(s)) cd.KtTo = cd.MseNotchFactor = 1.0f;
+    if (!KtRangeEntry(s)) cd.KtTo = 1.0f;
+    FollowShownNotchFactor(s);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/problem_definition.h"
 
+#include "component/notch_inputs.h"
 #include "component/summary_values.h"
 #include "engine/endurance_limit_range.h"
 #include "engine/job_checks.h"
@@ -106,6 +107,10 @@ void ApplySpecimenNotchFactor(ProgramState& s) {
   } else {
     cd.SpecimenNotchFactor = 1.0f;
   }
+  // The notch factor shown and reported is the one of the specimen's row
+  // (the Kt row, or the mean-stress row of a feature specimen), not the one
+  // last typed into the other specimen's row.
+  FollowShownNotchFactor(s);
 }
 
 void CommitProblemDefinition(ProgramState& s) {

@@ -28,7 +28,9 @@ void SetNotchSensitivityTags(AnalysisOptions& ao, int16_t mode);
 void SetSpecimenTags(AnalysisOptions& ao, int16_t specimen);
 
 // The notch factor of the S-N data's specimen: S-N data of a plain specimen
-// take the component's Kt (and Kf := Kt), those of a feature specimen 1.
+// take the component's Kt (and Kf := Kt), those of a feature specimen 1. The
+// notch factor shown and reported follows the specimen's row
+// (FollowShownNotchFactor).
 void ApplySpecimenNotchFactor(ProgramState& s);
 
 // OK's commit of the working copies, in this order:

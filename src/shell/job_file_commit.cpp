@@ -159,7 +159,7 @@ void CommitJobLoading(const JobFile& j, ProgramState& s) {
   s.componentData.SpecimenNotchFactor = j.Kt;
   // the summary, the reports and the results file show the job's own notch
   // factor, not the one typed before the job was opened
-  s.componentData.MseNotchFactor = ShownNotchFactorOf(s);
+  FollowShownNotchFactor(s);
   // A file written before the radius was kept opens with the radius of a
   // program started anew, whatever radius was in use before.
   s.componentData.NotchRadius = j.NotchRadius.value_or(ComponentData{}.NotchRadius);

@@ -52,13 +52,15 @@ TEST(SummaryValues, KtOfThePlainSpecimenInTheLocalApproach) {
   struct Case {
     const char* name;
     int16_t specimen, approach, sensitivity;
-    float kt, ktAfter;
+    bool overKt;  // a master curve over Kt
+    float kt, ktAfter, ktToAfter;
   };
   const Case cases[] = {
-      {"local, NS neglected: Kt 1", 2, 2, 1, 3, 1},
-      {"local, NS accounted: the radius row counts", 2, 2, 2, 3, 3},
-      {"nominal", 2, 1, 1, 3, 3},
-      {"feature specimen", 1, 2, 1, 3, 3},
+      {"local, NS neglected: Kt 1", 2, 2, 1, false, 3, 1, 1},
+      {"local, NS accounted: the radius row counts", 2, 2, 2, false, 3, 3, 3},
+      {"nominal", 2, 1, 1, false, 3, 3, 3},
+      {"feature specimen", 1, 2, 1, false, 3, 3, 3},
+      {"master curve over Kt: the end of its range stays", 2, 2, 1, true, 3, 1, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,11 +68,15 @@ TEST(SummaryValues, KtOfThePlainSpecimenInTheLocalApproach) {
     s.analysisOptions.SNDataSpecimen = c.specimen;
     s.analysisOptions.StressApproach = c.approach;
     s.analysisOptions.NotchSensitivityMode = c.sensitivity;
+    if (c.overKt) {
+      s.analysisOptions.AnalysisMode = 2;
+      s.analysisOptions.MasterCurveParameter = 3;
+    }
     s.componentData.Kt = s.componentData.KtTo = s.componentData.MseNotchFactor = c.kt;
     UpdateSummaryValues(s);
     EXPECT_EQ(s.componentData.Kt, c.ktAfter);
-    // the report's notch factor and the job's Kt range follow the Kt row
-    EXPECT_EQ(s.componentData.KtTo, c.ktAfter);
+    EXPECT_EQ(s.componentData.KtTo, c.ktToAfter);
+    // the report's notch factor follows the Kt row, as the job reopens with it
     EXPECT_EQ(s.componentData.MseNotchFactor, c.ktAfter);
   }
 }

@@ -119,6 +119,34 @@ TEST(CommitProblemDefinition, ALocalApproachOnAPlainSpecimenWithoutTheRadiusTake
   }
 }
 
+// The notch factor that the summary and the reports show follows the row of
+// the committed specimen: a plain specimen's Kt (after Kt 1 for a local
+// approach without the radius), a feature specimen's mean-stress notch
+// factor, never the one last typed into the other specimen's row.
+TEST(CommitProblemDefinition, TheNotchFactorShownIsTheCommittedSpecimensOwn) {
+  struct Case {
+    const char* name;
+    Working w;
+    float shown;
+  };
+  const Case cases[] = {
+      {"plain, nominal: Kt", {1, 1, 3, 2, 2, 1, 1}, 2.2f},
+      {"plain, local, notch sensitivity accounted: Kt", {1, 1, 3, 2, 2, 2, 2}, 2.2f},
+      {"plain, local, notch sensitivity neglected: Kt 1", {1, 1, 3, 2, 2, 2, 1}, 1.0f},
+      {"master curve over Kt, local, neglected: Kt 1", {2, 3, 3, 2, 2, 2, 1}, 1.0f},
+      {"feature: its mean-stress notch factor", {1, 1, 3, 2, 1, 1, 1}, 1.4f},
+      {"feature, distribution: the same", {1, 1, 4, 1, 1, 2, 1}, 1.4f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramState s = WithWorkingCopies(c.w);
+    s.materialData.KtInput = 1.4f;
+    s.componentData.MseNotchFactor = 1.9f;  // typed into the other specimen's row
+    CommitProblemDefinition(s);
+    EXPECT_EQ(s.componentData.MseNotchFactor, c.shown);
+  }
+}
+
 TEST(CommitProblemDefinition, LoadingUnitsFollow) {
   ProgramState s = WithWorkingCopies({1, 1, 3, 2, 1, 1, 1});
   s.loadingUnits.LoadQuantity = "Strain ";
