@@ -86,12 +86,19 @@ void SettleEnduranceLimitRange(FormMain& main) {
 
 // A master curve over the load level does not run backwards; any other job
 // keeps the range typed into its one box (StressRangeTo), as the spectrum
-// does, rather than taking the lower end's.
+// does, rather than taking the lower end's. A distribution job waiting for
+// its batch (a spectrum or history batch kept when the job became a
+// distribution) has no distribution to show: no parameters, no diagram and
+// no block volume of its own.
 void ShowDistributionDiagram(FormMain& main) {
+  LoadingFramesPanel& f = main.loadingFrames();
+  if (!LoadingReadyFor(loading_type::kDistribution, main.state())) {
+    f.frm_Distr.SetVisible(false);
+    return;
+  }
   const bool loadLevel = LoadLevelMasterCurve(main.state().analysisOptions);
   LoadingData& l = main.state().loadingData;
   if (loadLevel && l.StressRangeTo < l.StressRangeFrom) l.StressRangeTo = l.StressRangeFrom;
-  LoadingFramesPanel& f = main.loadingFrames();
   DrawDistributionDiagram(main, f.Pic_Distr.surface(), SelectedBatchOf(main.state()));
   f.frm_Distr.SetVisible(true);
   f.Pic_Distr.SetVisible(true);

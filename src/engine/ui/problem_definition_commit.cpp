@@ -142,8 +142,9 @@ void ProblemDefinitionPanel::cmd_analysis_cancel_Click() {
   ProgramState& s = main.state();
   MainMenus& m = main.menus();
   if (main.snInputs().frm_SN.Visible()) main.dataBox().pic_DBox.surface().Refresh();
-  const int16_t type = s.analysisOptions.LoadingType;
-  if (!(type == 4 || LoadingReadyFor(type, s))) {
+  // A distribution kept on a batch that holds none (No to giving the batch
+  // up) stays waiting for its batch: its Q and R of 0 give no life.
+  if (!LoadingReadyFor(s.analysisOptions.LoadingType, s)) {
     DisableControl(m.mnu_Run);
     DisableControl(m.mnu_calculations);
     s.wizardFlags.LoadingDataReady = false;

@@ -193,14 +193,45 @@ TEST_F(InputStepTest, RangesAndFocusOfEachAnalysisAndLoading) {
   }
 }
 
-// A history job waiting for its batch (opened so) has no history to show:
-// the history frame of the job on show before does not stay up over it.
-TEST_F(InputStepTest, AHistoryWaitingForItsBatchShowsNoHistoryFrame) {
-  state.analysisOptions.LoadingType = loading_type::kHistory;
-  main.loadingFrames().frm_Hist.SetVisible(true);
-  mnu_calculations_Click(main);
-  EXPECT_TRUE(main.snInputs().frm_SN.Visible());
-  EXPECT_FALSE(main.loadingFrames().frm_Hist.Visible());
+// A job waiting for its batch (opened so) has no loading to show: the
+// frame of the job on show before does not stay up over it. A distribution
+// kept on a spectrum or history batch (No to giving the batch up) waits as
+// well: the batch holds no Q, R or block volume of a distribution. A batch
+// that holds one is shown.
+TEST_F(InputStepTest, AJobWaitingForItsBatchShowsNoLoadingFrame) {
+  struct Case {
+    const char* what;
+    int16_t type;
+    int16_t source;
+    float batchR;
+    int32_t points;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a history without its batch", loading_type::kHistory, 2, 0, 0, false},
+      {"a distribution on a spectrum batch", loading_type::kDistribution, 1, 0, 0, false},
+      {"a distribution on a history batch", loading_type::kDistribution, 1, 0, 9, false},
+      {"a distribution on a batch of one", loading_type::kDistribution, 1, 2, 0, true},
+      {"a distribution typed in", loading_type::kDistribution, 2, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    ProgramState s;
+    FakeHost h;
+    FormMain m{s, h};
+    s.analysisOptions.LoadingType = c.type;
+    s.loadingDbState.LoadingSource = c.source;
+    s.loadingDbState.SelectedLoadingBatch = c.source == 1 ? 2 : 0;
+    s.loadingDatabase.BatchR[2] = c.batchR;
+    s.loadingDatabase.BatchQ[2] = c.batchR;
+    s.loadingDatabase.BatchPointCount[2] = c.points;
+    const float typed = 3.0f;  // the parameters of a distribution given up for the keyboard
+    s.loadingData.DistQInput = s.loadingData.DistRInput = c.source == 2 ? typed : c.batchR;
+    Frame& frame = c.type == loading_type::kHistory ? m.loadingFrames().frm_Hist : m.loadingFrames().frm_Distr;
+    frame.SetVisible(true);
+    mnu_calculations_Click(m);
+    EXPECT_TRUE(m.snInputs().frm_SN.Visible()) << c.what;
+    EXPECT_EQ(frame.Visible(), c.shown) << c.what;
+  }
 }
 
 TEST_F(InputStepTest, LoadingDataWithAnEmptyDatabaseOffersOnlyReading) {

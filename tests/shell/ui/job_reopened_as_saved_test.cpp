@@ -209,6 +209,56 @@ TEST_F(JobReopenedAsSaved, AJobLeftWaitingForItsBatchShowsWhatOpenShows) {
   }
 }
 
+// A spectrum or history batch kept when the job becomes a distribution (No
+// to giving the batch up) leaves the job waiting for a batch that holds a
+// distribution: no distribution frame with Q and R of 0 and a block volume
+// that is not one, Run off also after Cancel of the problem definition,
+// and opened anew the job shows the same.
+TEST_F(JobReopenedAsSaved, ADistributionKeptOnABatchWithoutOneWaitsForIt) {
+  struct Case {
+    const char* name;
+    int batch;       // of the three: 1 history, 2 spectrum
+    bool inputView;  // up before the definition changed
+  };
+  const Case cases[] = {
+      {"a spectrum batch", 2, false}, {"a history batch", 1, false}, {"a spectrum batch on show", 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string job = Path("kept.sns");
+    Program made;
+    ProblemDefinitionPanel& pd = made.main.problemDefinition();
+    MainMenus& menus = made.main.menus();
+    Press(c.batch == 1 ? pd.chk_history : pd.chk_spectrum);
+    Press(pd.Cmd_analysis_next);
+    ASSERT_NO_FATAL_FAILURE(TakeBatch(made, c.batch));
+    if (c.inputView) Choose(menus.mnu_calculations);
+    Choose(menus.mnu_target);
+    Press(pd.chk_beta_distrib);
+    made.host.QueueAnswer(kAnswerNo);
+    Press(pd.Cmd_analysis_next);
+    ASSERT_EQ(made.host.messages.size(), 1u) << made.host.Transcript();
+    EXPECT_EQ(made.host.messages[0].text.rfind("Sorry, There is no Distribution in the Data Batch!", 0), 0u);
+    CommandButton& cancel = made.main.dataService().cmd_data_cancel;
+    if (cancel.IsShowing()) Press(cancel);
+    Choose(menus.mnu_target);
+    Press(pd.cmd_analysis_cancel);
+    EXPECT_FALSE(made.state.wizardFlags.LoadingDataReady);
+    EXPECT_FALSE(menus.mnu_Run.Enabled());
+    EXPECT_FALSE(made.main.loadingFrames().frm_Distr.IsShowing());
+    SaveJobAs(made, job);
+
+    Program anew;
+    OpenJobFile(anew, job);
+    EXPECT_TRUE(anew.host.messages.empty()) << anew.host.Transcript();
+    EXPECT_EQ(anew.state.analysisOptions.LoadingType, loading_type::kDistribution);
+    EXPECT_FALSE(anew.main.menus().mnu_Run.Enabled());
+    EXPECT_FALSE(anew.main.loadingFrames().frm_Distr.IsShowing());
+    if (c.inputView) {
+      EXPECT_EQ(ShownTexts(made), ShownTexts(anew));
+    }
+  }
+}
+
 // A spectrum chosen with the local stress approach and saved before its
 // batch was taken holds the Kt it works with (1, the plain specimen's own),
 // and the life unit it was saved with: saved again after Open, the same file.
