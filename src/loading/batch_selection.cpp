@@ -10,7 +10,6 @@
 #include "loading/distribution_shape.h"
 #include "loading/history_file.h"
 #include "loading/loading_units.h"
-#include "loading/selected_batch.h"
 #include "loading/stress_entries.h"
 #include "loading/stress_pair.h"
 #include "platform/event_pump.h"
@@ -197,21 +196,31 @@ void SizeLevelDamage(ProgramState& s, int b) {
 // A batch whose Su is not above this carries no strengths.
 constexpr float kNoStrengthSu = 1.0001f;
 
-// The batch's strengths for the summary ("DMSE(+): ..."), or "DMSE(-)  ".
-void TakeStrengthTexts(ProgramState& s, int b) {
-  const LoadingDatabase& db = s.loadingDatabase;
+// The mean-stress texts for the summary from the strengths kept with the
+// loading ("DMSE(+): ..."), or "DMSE(-)  " where they are none.
+void MakeStrengthTexts(ProgramState& s) {
   LoadingData& l = s.loadingData;
-  if (!(db.BatchSu[b] > kNoStrengthSu)) {
+  if (!(l.TakenBatchSu > kNoStrengthSu)) {
     l.BatchMseText = l.BatchMseText2 = kDmseMinus;
     return;
   }
   const float f = s.unitSettings.StressUnitFactor;
-  const std::string su = Format(f * db.BatchSu[b], "####");
-  const std::string sy = Format(f * db.BatchSy[b], "####");
-  const std::string kf = Format(db.BatchKf[b], "##.0# ");
+  const std::string su = Format(f * l.TakenBatchSu, "####");
+  const std::string sy = Format(f * l.TakenBatchSy, "####");
+  const std::string kf = Format(l.TakenBatchKf, "##.0# ");
   const bool feature = s.analysisOptions.SNDataSpecimen == sn_data_specimen::kFeature;
   l.BatchMseText = "DMSE(+): Su=" + su + ", Sy=" + sy + (feature ? ", Kf=" + kf : "");
   l.BatchMseText2 = "DMSE(+): " + su + "/" + sy + (feature ? "/" + kf : "");
+}
+
+// The batch's strengths kept with the loading, and its mean-stress texts.
+void TakeStrengths(ProgramState& s, int b) {
+  const LoadingDatabase& db = s.loadingDatabase;
+  LoadingData& l = s.loadingData;
+  l.TakenBatchSu = db.BatchSu[b];
+  l.TakenBatchSy = db.BatchSy[b];
+  l.TakenBatchKf = db.BatchKf[b];
+  MakeStrengthTexts(s);
 }
 
 void TakeQuantity(ProgramState& s, int b) {
@@ -224,9 +233,10 @@ void TakeQuantity(ProgramState& s, int b) {
 }  // namespace
 
 bool FollowBatchStrengthTexts(ProgramState& s) {
-  const int b = SelectedBatchOf(s);
-  if (!(s.loadingDatabase.BatchSu[b] > kNoStrengthSu)) return false;
-  TakeStrengthTexts(s, b);
+  // The loading's own batch, not the row of the database now in memory: a
+  // database read since gives up the selection, not the loading taken.
+  if (s.loadingDbState.LoadingSource != 1 || !(s.loadingData.TakenBatchSu > kNoStrengthSu)) return false;
+  MakeStrengthTexts(s);
   return true;
 }
 
@@ -266,7 +276,7 @@ BatchTaking TakeBrowsedBatch(ProgramState& s, Host& host, const std::function<bo
   TakeDistributionKind(l, s.loadingDatabase.BatchDistType[b]);
   TakeStresses(s, b);
   SizeLevelDamage(s, b);
-  TakeStrengthTexts(s, b);
+  TakeStrengths(s, b);
   TakeQuantity(s, b);
   s.wizardFlags.LoadingDataReady = true;
   return BatchTaking::Taken;

@@ -41,7 +41,8 @@ enum class BatchTaking {
 // job's loading folder DataDirectory(1)), levels, name,
 // distribution kind, cycles per block, stresses and stress pair (a
 // neglected mean stress stays 0: ZeroNeglectedMeanStress), scaling
-// factors 1, the damage array, the mean-stress texts, quantity and units,
+// factors 1, the damage array, the batch's strengths (TakenBatchSu, Sy, Kf)
+// and the mean-stress texts made from them, quantity and units,
 // LoadingDataReady. Strengths and screen are the caller's.
 // A long history is read and its work arrays made in pieces, letting pending
 // events through between them (Host::DoEvents, at most every few
@@ -51,10 +52,13 @@ enum class BatchTaking {
 // short; the damage calculation sizes them to the history it counts).
 BatchTaking TakeBrowsedBatch(ProgramState& s, Host& host, const std::function<bool()>& goOn = {});
 
-// The selected batch's mean-stress texts (BatchMseText, BatchMseText2) made
-// again as taking the batch makes them, in the stress unit and for the
+// The database loading's mean-stress texts (BatchMseText, BatchMseText2)
+// made again as taking the batch makes them, from the strengths kept with
+// the loading (TakenBatchSu, Sy, Kf), in the stress unit and for the
 // specimen of now: "DMSE(+): Su=<Su>, Sy=<Sy>" with ", Kf=<Kf> " for a
 // feature specimen, and "DMSE(+): <Su>/<Sy>" with "/<Kf> ". Only for a
-// batch that carries strengths (Su above 1.0001); returns whether they were
-// made. A typed-in loading, which selects no batch, keeps its texts.
+// loading from a batch that carries strengths (Su above 1.0001), also after
+// another loading database was read (which gives up the selection, not the
+// loading); returns whether they were made. A typed-in loading keeps its
+// texts.
 bool FollowBatchStrengthTexts(ProgramState& s);

@@ -110,6 +110,13 @@ struct LoadingData {
   bool SpectrumDescending = false;
   std::string BatchMseText = "DMSE(-)  ";
   std::string BatchMseText2 = "DMSE(-)  ";
+  // The strengths of the batch the loading was taken from (Su and Sy in
+  // MPa; 0 for a batch without them), kept with the loading: its mean-stress
+  // texts are made again from these when the units or the specimen change,
+  // whatever loading database has been read since the batch was taken.
+  float TakenBatchSu = 0.0f;
+  float TakenBatchSy = 0.0f;
+  float TakenBatchKf = 0.0f;
   std::string HistMaxCaption;
 
   bool operator==(const LoadingData&) const = default;

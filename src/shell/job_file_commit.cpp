@@ -73,6 +73,9 @@ void CommitStresses(const JobFile& j, LoadingData& l) {
   l.DistQInput = j.DistQInput;
   l.DistRInput = j.DistRInput;
   l.BatchMseText = j.BatchMseText;
+  // The strengths behind the text come back only with the job's batch, when
+  // it is taken again; none are left of the loading in memory.
+  l.TakenBatchSu = l.TakenBatchSy = l.TakenBatchKf = 0.0f;
   l.LoadSmax = l.StressRangeTo / 2;
   l.LoadSmin = -l.LoadSmax;
 }

@@ -155,9 +155,9 @@ TEST(CommitProblemDefinition, LoadingUnitsFollow) {
   EXPECT_EQ(s.loadingUnits.LoadUnitFactor, 1e6f / 210000.0f);
 }
 
-// The selected batch's strengths name its notch factor for a feature
+// The strengths of the loading's batch name its notch factor for a feature
 // specimen only, whatever the specimen was when the batch was taken; a
-// typed-in loading keeps its texts.
+// loading given up for typed-in values keeps its texts.
 TEST(CommitProblemDefinition, TheBatchsMeanStressTextsFollowTheSpecimen) {
   struct Case {
     int16_t batch, specimen;
@@ -172,9 +172,10 @@ TEST(CommitProblemDefinition, TheBatchsMeanStressTextsFollowTheSpecimen) {
   for (const Case& c : cases) {
     ProgramState s = WithWorkingCopies({1, 1, 2, 2, c.specimen, 1, 1});
     s.loadingDbState.SelectedLoadingBatch = c.batch;
-    s.loadingDatabase.BatchSu[3] = 600;
-    s.loadingDatabase.BatchSy[3] = 400;
-    s.loadingDatabase.BatchKf[3] = 1.5f;
+    s.loadingDbState.LoadingSource = c.batch > 0 ? 1 : 2;
+    s.loadingData.TakenBatchSu = 600;
+    s.loadingData.TakenBatchSy = 400;
+    s.loadingData.TakenBatchKf = 1.5f;
     s.loadingData.BatchMseText = "as typed";
     s.loadingData.BatchMseText2 = "as typed too";
     CommitProblemDefinition(s);

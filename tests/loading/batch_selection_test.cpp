@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "loading/loading_db_file.h"
 #include "loading/loading_db_fixtures.h"
+#include "loading/selected_batch.h"
 #include "program_state.h"
 #include "support/fake_host.h"
 #include "support/message_trace.h"
@@ -409,6 +411,52 @@ TEST_F(BatchSelection, TheBatchsStrengthsGiveTheMeanStressTexts) {
     ASSERT_EQ(Take(1, 3), BatchTaking::Taken);
     EXPECT_EQ(s.loadingData.BatchMseText, c.text);
     EXPECT_EQ(s.loadingData.BatchMseText2, c.shortText);
+  }
+}
+
+// The mean-stress texts follow the units from the strengths of the batch the
+// loading was taken from, also after another folder's database was read
+// (whose batch of the same number has other strengths, and which gives up
+// the selection); a loading given up for typed-in values keeps its texts.
+TEST_F(BatchSelection, TheMeanStressTextsFollowTheUnitsFromTheTakenBatchsStrengths) {
+  struct Case {
+    bool otherDatabaseRead, typedIn;
+    float stressFactor;
+    bool followed;
+    const char* text;
+  };
+  const float ksi = 1.0f / 6.895f;
+  const Case cases[] = {
+      {false, false, ksi, true, "DMSE(+): Su=87, Sy=58, Kf=1.5 "},
+      {true, false, ksi, true, "DMSE(+): Su=87, Sy=58, Kf=1.5 "},
+      {true, false, 1.0f, true, "DMSE(+): Su=600, Sy=400, Kf=1.5 "},
+      {true, true, ksi, false, "DMSE(+): Su=600, Sy=400, Kf=1.5 "},
+  };
+  ScopedTempFolder other{"batch_selection_test_other"};
+  ldb_fixture::Batch strong = ldb_fixture::SpectrumBatch("Other", {{"1", "1000"}}, "100", "50", "1000");
+  strong.su = "300";
+  strong.sy = "200";
+  strong.kf = "1.2";
+  other.Write("duvdt.dat", ldb_fixture::DatabaseText(-2, {strong}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.otherDatabaseRead << c.typedIn << c.stressFactor);
+    s = ProgramState{};
+    SetUp();
+    Spectrum(1);
+    s.loadingDatabase.BatchSu[1] = 600;
+    s.loadingDatabase.BatchSy[1] = 400;
+    s.loadingDatabase.BatchKf[1] = 1.5f;
+    s.analysisOptions.SNDataSpecimen = 1;
+    ASSERT_EQ(Take(1, 2), BatchTaking::Taken);
+    if (c.otherDatabaseRead) {
+      s.fatigueDbState.DatabaseDir = other.path().string();
+      ASSERT_TRUE(ReadLoadingDatabase(s, host));
+      ASSERT_EQ(s.loadingDatabase.BatchSu[1], 300.0f);
+    }
+    if (c.typedIn) LeaveBatchForKeyboard(s);
+    s.unitSettings.StressUnitFactor = c.stressFactor;
+    EXPECT_EQ(FollowBatchStrengthTexts(s), c.followed);
+    EXPECT_EQ(s.loadingData.BatchMseText, c.text);
   }
 }
 

@@ -16,11 +16,14 @@
 
 namespace {
 
-// A block spectrum with a distribution stays shown as one while that display is up.
+// A block spectrum with a distribution stays shown as one while that display
+// is up. A batch with a distribution but no levels is no block spectrum: a
+// spectrum job on it waits for its batch and shows its own frame.
 bool KeepsDistributionDisplay(const ProgramState& s, const LoadingFramesPanel& lf) {
   const int batch = s.loadingDbState.SelectedLoadingBatch;
-  if (!lf.frm_Distr.Visible() || s.analysisOptions.LoadingType != 2) return false;
-  return BatchInRecords(batch) && s.loadingDatabase.BatchR[batch] > 0;
+  if (!lf.frm_Distr.Visible() || s.analysisOptions.LoadingType != 2 || !BatchInRecords(batch)) return false;
+  const LoadingDatabase& db = s.loadingDatabase;
+  return db.BatchLevelCount[batch] > 0.0f && db.BatchR[batch] > 0;
 }
 
 // The frames a loading type may show: a history its diagram and the damage

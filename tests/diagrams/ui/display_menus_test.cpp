@@ -102,7 +102,8 @@ TEST_F(DisplayMenus, FallingSpectrumShownAsDistributionAndBack) {
 
 // A distribution job changed to a typed spectrum in the problem definition
 // leaves the distribution frame: only a database batch's spectrum may show its
-// distribution, as the job opened anew does.
+// distribution, as the job opened anew does; a spectrum on a distribution
+// batch without levels waits for its batch and leaves it too.
 TEST_F(DisplayMenus, ATypedSpectrumLeavesTheDistributionFrame) {
   state.analysisOptions.LoadingType = 2;
   state.loadingDbState.SelectedLoadingBatch = 0;
@@ -117,6 +118,9 @@ TEST_F(DisplayMenus, ATypedSpectrumLeavesTheDistributionFrame) {
   lf.frm_Distr.SetVisible(true);
   HideFramesOfOtherLoadingTypes(main);
   EXPECT_TRUE(lf.frm_Distr.Visible());
+  state.loadingDatabase.BatchLevelCount[1] = 0;
+  HideFramesOfOtherLoadingTypes(main);
+  EXPECT_FALSE(lf.frm_Distr.Visible());
 }
 
 TEST_F(DisplayMenus, DistributionLawMenuChecksTheLawInUse) {

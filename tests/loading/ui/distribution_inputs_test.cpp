@@ -27,6 +27,7 @@ class DistributionInputs : public LoadingInputs {
   void ShowSpectrumAsDistribution() {
     state.loadingDbState.SelectedLoadingBatch = 3;
     state.loadingDbState.LoadingSource = 1;
+    state.loadingDatabase.BatchLevelCount[3] = 2;
     state.loadingDatabase.BatchQ[3] = 2;
     state.loadingDatabase.BatchR[3] = 4;
     Show(2);

@@ -116,8 +116,9 @@ TEST_F(UnitCommandsTest, TheHistoryCaptionsFollowTheLoadingsUnits) {
   }
 }
 
-// The texts are made as taking the batch makes them, in the new unit: the
-// notch factor "Kf" only for a feature specimen.
+// The texts are made as taking the batch makes them, from the strengths kept
+// with the loading, in the new unit: the notch factor "Kf" only for a feature
+// specimen.
 TEST_F(UnitCommandsTest, BatchMeanStressTextsInTheNewUnit) {
   struct Case {
     int16_t specimen;
@@ -132,9 +133,10 @@ TEST_F(UnitCommandsTest, BatchMeanStressTextsInTheNewUnit) {
     SCOPED_TRACE(c.specimen);
     state.analysisOptions.SNDataSpecimen = c.specimen;
     state.loadingDbState.SelectedLoadingBatch = 2;
-    state.loadingDatabase.BatchSu[2] = 689.5f;
-    state.loadingDatabase.BatchSy[2] = 344.75f;
-    state.loadingDatabase.BatchKf[2] = 2.5f;
+    state.loadingDbState.LoadingSource = 1;
+    state.loadingData.TakenBatchSu = 689.5f;
+    state.loadingData.TakenBatchSy = 344.75f;
+    state.loadingData.TakenBatchKf = 2.5f;
     m.mnu_US.click();
     EXPECT_EQ(state.loadingData.BatchMseText, c.text);
     EXPECT_EQ(state.loadingData.BatchMseText2, c.text2);
@@ -142,7 +144,7 @@ TEST_F(UnitCommandsTest, BatchMeanStressTextsInTheNewUnit) {
     EXPECT_EQ(main.loadingFrames().SSmse.Caption(), state.loadingData.BatchMseText);
 
     // A batch without strengths keeps its wording.
-    state.loadingDatabase.BatchSu[2] = 1.0f;
+    state.loadingData.TakenBatchSu = 1.0f;
     m.mnu_SI.click();
     EXPECT_EQ(state.loadingData.BatchMseText, c.text);
   }
