@@ -1,5 +1,6 @@
 #include "loading/stress_entries.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "loading/stress_pair.h"
@@ -33,6 +34,37 @@ bool EndsInOrder(float lower, float upper) {
   return !(upper * Sign(lower) < std::fabs(lower)) && !(lower * Sign(upper) > std::fabs(upper));
 }
 
+// The lowest minimum that the boxes on show take in range-and-minimum mode:
+// the mean box's minimum is not below -range / 2 of the range in use, and
+// on the spectrum each SS end on show implies a mean (end / 2 + minimum) not
+// below 0.
+float LowestMinimum(const ProgramState& s) {
+  const LoadingData& l = s.loadingData;
+  float lowest = -l.StressRange / 2;
+  if (s.analysisOptions.LoadingType == loading_type::kDistribution) return lowest;
+  lowest = std::max(lowest, -l.StressRangeTo / 2);
+  if (EndsTyped(s.analysisOptions)) lowest = std::max(lowest, -l.StressRangeFrom / 2);
+  return lowest;
+}
+
+// After the input mode changed, the stored stresses read under the new mode
+// as values that their boxes take: in amplitude-and-mean mode a range is its
+// magnitude (a range typed below 0 beside its minimum) and a mean below 0
+// is 0; in range-and-minimum mode a minimum is raised to the lowest one that
+// leaves no implied mean below 0 (a mean converted at one end of a master
+// curve can leave the other end's below 0).
+void KeepStressInputsTaken(ProgramState& s) {
+  LoadingData& l = s.loadingData;
+  float lowest = 0.0f;
+  if (l.StressInputMode == 2) {
+    for (float* range : {&l.MaxStressInput, &l.StressRange, &l.StressRangeFrom, &l.StressRangeTo})
+      *range = std::fabs(*range);
+  } else {
+    lowest = LowestMinimum(s);
+  }
+  if (l.StressMinOrMean < lowest) l.StressMinOrMean = l.StressMinOrMeanInput = lowest;
+}
+
 }  // namespace
 
 float TypedStressRange(const ProgramState& s, const std::string& text) {
@@ -61,11 +93,15 @@ bool SwitchRangeAndAmplitude(ProgramState& s) {
   if (MeanNeglected(s)) return false;
   int16_t& mode = s.loadingData.StressInputMode;
   mode = mode == 1 ? 2 : 1;
+  KeepStressInputsTaken(s);
+  DeriveStressPair(s.loadingData);
   return true;
 }
 
 void SwitchMeanAndMinimum(ProgramState& s) {
   LoadingData& l = s.loadingData;
+  // The loading on show, whatever pair an earlier switch or Open left.
+  DeriveStressPair(l);
   if (l.StressInputMode == 2) {
     l.StressMinOrMean = l.LoadSmin;
     l.StressInputMode = 1;
@@ -74,7 +110,9 @@ void SwitchMeanAndMinimum(ProgramState& s) {
     l.StressInputMode = 2;
   }
   l.StressMinOrMeanInput = l.StressMinOrMean;
+  KeepStressInputsTaken(s);
   ZeroNeglectedMeanStress(s);
+  DeriveStressPair(l);
 }
 
 void ZeroNeglectedMeanStress(ProgramState& s) {

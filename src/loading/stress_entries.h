@@ -37,13 +37,25 @@ std::string StressValueText(float shown);
 float EnteredStressRange(const ProgramState& s, const std::string& text, float kept);
 float EnteredStress(const ProgramState& s, const std::string& text, float kept);
 
+// Both switches leave only values that their boxes take and derive the
+// pair of what they leave (LoadSmax and LoadSmin are the loading on show
+// and in use): in amplitude-and-mean mode a range below 0 becomes its
+// magnitude and a mean below 0 becomes 0; in range-and-minimum mode a
+// minimum is raised to the lowest that the mean box and, on the spectrum,
+// every SS end on show take (end / 2 + minimum not below 0).
+
 // Range and amplitude trade places (mode 1 <-> 2); the stored range and
-// minimum-or-mean keep their values and so change their meaning. Not while
-// the mean stress is neglected: false, nothing changes.
+// minimum-or-mean keep their values and so change their meaning, within
+// what their boxes take (a minimum of -50 is a mean of 0, not of -50). Not
+// while the mean stress is neglected: false, nothing changes.
 bool SwitchRangeAndAmplitude(ProgramState& s);
 // Mean and minimum trade places, the stored value converted so that the
-// loading stays as it is: from mode 2 the minimum LoadSmin, from mode 1 the
-// mean (LoadSmax + LoadSmin) / 2; 0 while the mean stress is neglected.
+// loading on show (the pair of StressRange and StressMinOrMean, whatever
+// pair an earlier switch or Open left) stays as it is: from mode 2 its
+// minimum, from mode 1 its mean; 0 while the mean stress is neglected. On a
+// master curve over the load level the minimum is shared by both ends: one
+// converted at the range in use is raised where it leaves the other end's
+// implied mean below 0.
 void SwitchMeanAndMinimum(ProgramState& s);
 // Stores an accepted mean or minimum (and its copy) and derives the pair.
 void StoreStressMinOrMean(ProgramState& s, float v);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "loading/loading_value_checks.h"
 #include "program_state.h"
 #include "shell/unit_settings.h"
 
@@ -195,6 +196,56 @@ TEST(StressInputSwitches, MeanAndMinimumKeepTheLoading) {
   EXPECT_EQ(neglected.loadingData.StressInputMode, 1);
   EXPECT_EQ(neglected.loadingData.StressMinOrMean, 0.0f);
   EXPECT_EQ(neglected.loadingData.StressMinOrMeanInput, 0.0f);
+}
+
+// Whatever the switches read under the new mode, every box takes the value
+// it then shows, and the pair is that of the loading on show. The state
+// starts with the pair Open leaves (50 and -50, whatever the mean).
+TEST(StressInputSwitches, LeaveOnlyValuesTheirBoxesTake) {
+  enum Switch { kRange, kMean };
+  struct Case {
+    const char* what;
+    Job job;
+    int16_t loadingType;
+    Switch click;
+    int16_t mode;
+    float minOrMean, to, smax, smin;
+  } cases[] = {
+      {"a minimum of -50 read as a mean is 0", {.inputMode = 1, .minOrMean = -50}, 3, kRange, 2, 0, 100, 50, -50},
+      {"a minimum of 20 reads as a mean of 20", {.inputMode = 1, .minOrMean = 20}, 3, kRange, 2, 20, 100, 70, -30},
+      {"a mean of 20 reads as a minimum of 20", {.minOrMean = 20}, 3, kRange, 1, 20, 100, 120, 20},
+      {"a range below 0 reads as its magnitude", {.inputMode = 1, .to = -40, .minOrMean = 40}, 3, kRange, 2, 40, 40,
+       60, 20},
+      {"the minimum of the loading on show, not of the pair Open left", {.minOrMean = 20}, 3, kMean, 1, -30, 100, 70,
+       -30},
+      {"an implied mean a hair below 0 becomes 0", {.inputMode = 1, .minOrMean = -50.001f}, 3, kMean, 2, 0, 100, 50,
+       -50},
+      {"a range below 0 keeps its loading", {.inputMode = 1, .to = -40, .minOrMean = 40}, 3, kMean, 2, 20, 40, 40, 0},
+      {"master curve: the lower end's implied mean stays at 0", {.mode = 2, .from = 120, .to = 200}, 3, kMean, 1, -60,
+       200, 140, -60},
+      {"distribution: its range boxes leave the minimum alone", {.mode = 2, .from = 30, .to = 100}, 4, kMean, 1, -50,
+       100, 50, -50},
+      {"distribution: a minimum of -50 read as a mean is 0", {.inputMode = 1, .minOrMean = -50}, 4, kRange, 2, 0, 100,
+       50, -50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState s = StateOf(c.job);
+    s.analysisOptions.LoadingType = c.loadingType;
+    s.loadingData.StressMinOrMeanInput = c.job.minOrMean;
+    if (c.click == kRange)
+      ASSERT_TRUE(SwitchRangeAndAmplitude(s));
+    else
+      SwitchMeanAndMinimum(s);
+    const LoadingData& l = s.loadingData;
+    EXPECT_EQ(l.StressInputMode, c.mode);
+    EXPECT_EQ(l.StressMinOrMean, c.minOrMean);
+    EXPECT_EQ(l.StressMinOrMeanInput, c.minOrMean);
+    EXPECT_EQ(l.StressRangeTo, c.to);
+    EXPECT_FLOAT_EQ(l.LoadSmax, c.smax);
+    EXPECT_FLOAT_EQ(l.LoadSmin, c.smin);
+    EXPECT_FALSE(RefusedLoadingValue(s).has_value());
+  }
 }
 
 }  // namespace

@@ -67,22 +67,25 @@ TEST(RefusedBoxes, OverADatabaseSetTheUpperEndOfAnEmptyRangeIsOpenedWithoutAQues
   EXPECT_EQ(again.state.jobTexts.MaterialName, "S355");
 }
 
-// A master curve of a constant amplitude whose minimum goes below 0:
-// Calculate refuses its mean and keeps the box in focus; the job saved
-// then opened lets the box go, its input view comes up, and Calculate
-// refuses the job's mean again.
+// A constant amplitude whose minimum, taken for its single range, is too
+// low for the lower end of the master curve defined afterwards: Calculate
+// refuses that end and keeps its box in focus; the job saved then opened
+// lets the box go, its input view comes up, and Calculate refuses the
+// job's end again.
 TEST(RefusedBoxes, AJobOpenedWhileARefusedBoxHasTheFocusLetsTheBoxGo) {
   RealProgram p("refused_box_open");
   User& user = p.user;
   FormMain& main = p.main;
   ProblemDefinitionPanel& pd = main.problemDefinition();
-  user.Click(pd.chk_master);
   user.Click(pd.cmd_analysis_done);
   user.Choose(main.menus().mnu_fatigue);
   user.Click(main.dataService().cmd_data_next);
   LoadingFramesPanel& lf = main.loadingFrames();
   user.Retype(lf.SSmaxt(0), "100");
-  user.Click(lf.SSmean);  // the minimum in the mean's place
+  user.Click(lf.SSmean);  // the minimum of the range of 200: -100
+  user.Choose(main.menus().mnu_target);
+  user.Click(pd.chk_master);
+  user.Click(pd.cmd_analysis_done);  // the lower end of 100 implies a mean of -50
   ASSERT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
 
   p.watchdog.Step("Calculate refusing the mean");

@@ -211,6 +211,23 @@ TEST_F(SpectrumInputs, TheSwitchesOfTheRangeAndTheMean) {
   EXPECT_EQ(state.loadingData.StressMinOrMean, 0.0f);
 }
 
+// After either switch every box on show takes its own text back.
+TEST_F(SpectrumInputs, TheSwitchesLeaveValuesTheBoxesTake) {
+  Stresses(1, 100, -50);
+  lf.SSrng(0).click();  // a minimum of -50 read as a mean
+  EXPECT_EQ(lf.SSmeant.Text(), "0.0");
+  Enter(lf.SSmeant, lf.SSmeant.Text());
+  EXPECT_TRUE(host.messages.empty());
+
+  state.analysisOptions.AnalysisMode = 2;
+  state.loadingData.StressRangeFrom = 120;
+  Stresses(2, 200, 0);
+  lf.SSmean.click();  // the mean of 0 to a minimum that both ends take
+  EXPECT_EQ(lf.SSmeant.Text(), "-60.0");
+  for (TextBox* box : {&lf.SSmaxt(1), &lf.SSmaxt(0), &lf.SSmeant}) Enter(*box, box->Text());
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(SpectrumInputs, UpAndDownMoveBetweenTheBoxes) {
   struct Case {
     int16_t mode, meanOption;

@@ -363,7 +363,7 @@ TEST_F(DistributionInputs, TheSwitches) {
   EXPECT_GE(host.doEventsCalls, 1);
   lf.DTrng(1).click();
   EXPECT_EQ(state.loadingData.StressInputMode, 2);
-  EXPECT_EQ(state.loadingData.StressMinOrMean, -50.0f) << "not converted";
+  EXPECT_EQ(state.loadingData.StressMinOrMean, 0.0f) << "the minimum of -50 read as a mean: 0, the least its box takes";
   state.analysisOptions.MeanStressOption = 1;
   lf.DTrng(1).click();
   EXPECT_EQ(state.loadingData.StressInputMode, 2) << "nothing while the mean stress is neglected";

@@ -153,13 +153,16 @@ TEST_F(JobViewReopenedTest, AMasterCurveRefusesAnUpperEndOfZeroBelowItsLowerEnd)
 TEST_F(JobViewReopenedTest, AJobOpenedWhileARefusedBoxHasTheFocusLetsTheBoxGo) {
   Program p;
   ProblemDefinitionPanel& pd = p.main.problemDefinition();
-  Press(pd.chk_master);
   Press(pd.cmd_analysis_done);
   Choose(p.main.menus().mnu_fatigue);
   Press(p.main.dataService().cmd_data_next);
   LoadingFramesPanel& lf = p.main.loadingFrames();
   Enter(lf.SSmaxt(0), "100");
-  Press(lf.SSmean);  // an amplitude of 50 over the minimum of -50 as mean
+  Press(lf.SSmean);  // the minimum of the range of 200: -100
+  // A master curve defined afterwards: its lower end of 100 implies a mean of -50.
+  Choose(p.main.menus().mnu_target);
+  Press(pd.chk_master);
+  Press(pd.cmd_analysis_done);
   ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
   Choose(p.main.menus().mnu_calculate);
   ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
