@@ -14,8 +14,11 @@ Working WorkingWindow(FormMain& main) {
   return Working::kMain;
 }
 
+// A control of no width or height (a label whose caption the drawing
+// emptied) shows nothing that a click could hit.
 bool InReach(const Form& form, const Control& c) {
-  return form.Visible() && c.IsShowing() && c.IsEnabledInForm() && form.FramesInFront(&c).empty();
+  return form.Visible() && c.IsShowing() && c.IsEnabledInForm() && c.Width() > 0 && c.Height() > 0 &&
+         form.FramesInFront(&c).empty();
 }
 
 bool InReach(const MenuItem& item) {
