@@ -14,6 +14,8 @@ class McsOptionsPanel {
   // Index 0 runs the simulation (nothing while one runs); index 1 cancels
   // the options or, during the run, brakes it.
   void cmd_MCS_opt_Click(int index);
+  // Whether the simulation runs (the second button reads "&Brake").
+  bool Running() const;
   // The simulation with its displays: the reference life of the first run
   // on the damage diagram and the result label, the countdown in No_simult,
   // and after a complete, usable run the results view.

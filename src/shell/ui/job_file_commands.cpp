@@ -20,6 +20,7 @@
 #include "program_state.h"
 #include "shell/job_file.h"
 #include "shell/job_file_work.h"
+#include "shell/ui/about_frame_panel.h"
 #include "shell/ui/display_colours.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/shell_commands.h"
@@ -132,11 +133,26 @@ void ShowJobSettings(FormMain& main) {
 }
 
 // The input view of the job just read, whatever was on show: over the
-// master-curve screen the input step first only leaves that screen.
+// master-curve screen the input step first only leaves that screen. The
+// colour settings, which hold the main view until their own OK or Cancel,
+// stay up over it, but what the view shows is the job in use.
 void ShowInputViewOfTheJob(FormMain& main) {
   const bool overMasterCurve = main.results().frm_master.Visible();
-  mnu_calculations_Click(main);
-  if (overMasterCurve) mnu_calculations_Click(main);
+  ShowInputView(main);
+  if (overMasterCurve) ShowInputView(main);
+}
+
+// The frames up over the job on show go as their own buttons put them away,
+// before anything of the job is replaced, as no program started anew has
+// them up: the About box, whose "&OK" gives back the frame it covers now,
+// to be dealt with as Open deals with it, rather than later over the job
+// read; and the simulation options of the job replaced, whose check boxes
+// show that job's options (a run going on keeps them).
+void PutAwayTheFramesOverTheJob(FormMain& main) {
+  AboutFramePanel& about = main.about();
+  if (about.frm_about.Visible()) about.cmd_about_Click();
+  McsOptionsPanel& options = main.mcsOptions();
+  if (options.Frm_MCS_opt.Visible() && !options.Running()) options.cmd_MCS_opt_Click(1);
 }
 
 // The job on show is replaced whole: a box in hand gives up the focus
@@ -161,6 +177,7 @@ void OpenJob(FormMain& main) {
   const JobSources sources = JobSourcesOf(*job);
   if (!MayReplaceFatigueDatabase(main, sources)) return;
   LetGoOfTheBoxInHand(main);
+  PutAwayTheFramesOverTheJob(main);
   CommitJobMaterial(*job, s);
   PresetDialogFromOptions(s);
   if (sources.materialFromDatabase) RestoreMaterial(main, sources);
