@@ -244,7 +244,10 @@ void CloseDatabaseBrowsers(FormMain& main) {
 }
 
 void mnu_calculations_Click(FormMain& main) {
-  if (!Idle(main)) return;
+  if (Idle(main)) ShowInputView(main);
+}
+
+void ShowInputView(FormMain& main) {
   main.SetCaption(kMainCaption);
   if (LeaveMasterCurveScreen(main)) {
     MainMenus& menus = main.menus();

@@ -4,8 +4,14 @@
 
 class FormMain;
 
-// "Check/Change &Input Data...": leaves the results and shows the input view.
+// "Check/Change &Input Data...": leaves the results and shows the input view,
+// while the main view is idle (otherwise it only beeps).
 void mnu_calculations_Click(FormMain& main);
+// What that command does once let through: over the master-curve screen it
+// only leaves that screen; otherwise it draws the input view anew. Open
+// shows the job it read so whatever frame holds the main view, since the
+// view of the job replaced must not stay on show.
+void ShowInputView(FormMain& main);
 // The input view drawn anew for the job in use: the results and working
 // frames hidden, the data box, the S-N curve, the damage frame and the
 // loading frame of the job's loading type (none for a history waiting for

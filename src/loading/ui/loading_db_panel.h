@@ -40,6 +40,8 @@ class LoadingDbPanel {
   // problem definition, the data services, the settings): its previews,
   // which lie over the main window, go with it.
   void CloseBrowser();
+  // The previews put away as Hide puts them away: "S&how" offers them again.
+  void PutPreviewsAway();
   // Select for a job being opened: the browsed batch taken as Select takes
   // it, the diagrams and the summary left to the job's input view, which is
   // drawn once the job is read whole.

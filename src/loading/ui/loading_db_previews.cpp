@@ -37,6 +37,13 @@ void LoadingDbPanel::DrawPreviews(int b) {
   Pic_DistrSh.SetVisible(distribution);
 }
 
+void LoadingDbPanel::PutPreviewsAway() {
+  HidePreviewFrames();
+  for (PictureBox* p : {&Pic_HistSH, &Pic_SpectrSH, &Pic_DistrSh}) p->SetVisible(false);
+  Cmd_Load_Db_Show.SetCaption("S&how");
+  main.state().loadingDbState.PreviewShown = 0;
+}
+
 void LoadingDbPanel::Cmd_Load_Db_Show_Click() {
   if (showing_ || taking_) return;  // a press while Show or Select yields
   ProgramState& s = main.state();
@@ -45,11 +52,8 @@ void LoadingDbPanel::Cmd_Load_Db_Show_Click() {
   Pic_SpectrSH.surface().Cls();
   Pic_HistSH.surface().Cls();
   if (st.PreviewShown != 0) {
-    HidePreviewFrames();
-    for (PictureBox* p : {&Pic_HistSH, &Pic_SpectrSH, &Pic_DistrSh}) p->SetVisible(false);
-    Cmd_Load_Db_Show.SetCaption("S&how");
+    PutPreviewsAway();
     Cmd_Load_Db_Cancel.SetFocus();
-    st.PreviewShown = 0;
     return;
   }
   const int b = BatchInRecords(st.BrowsedLoadingBatch) ? st.BrowsedLoadingBatch : 0;

@@ -65,9 +65,11 @@ McsOptionsPanel::McsOptionsPanel(FormMain& m)
   No_simult.onLostFocus = [this] { No_simult_LostFocus(); };
 }
 
+bool McsOptionsPanel::Running() const { return cmd_MCS_opt(1).Caption() == kBrakeCaption; }
+
 void McsOptionsPanel::cmd_MCS_opt_Click(int index) {
   ProgramState& s = main.state();
-  const bool running = cmd_MCS_opt(1).Caption() == kBrakeCaption;
+  const bool running = Running();
   if (index == 0) {
     if (running) return;
     main.formShow().testData().frm_diag2.SetVisible(false);
@@ -83,7 +85,7 @@ void McsOptionsPanel::cmd_MCS_opt_Click(int index) {
 }
 
 void McsOptionsPanel::PutAwayUnlessRunning() {
-  if (Frm_MCS_opt.Visible() && cmd_MCS_opt(1).Caption() != kBrakeCaption) cmd_MCS_opt_Click(1);
+  if (Frm_MCS_opt.Visible() && !Running()) cmd_MCS_opt_Click(1);
 }
 
 void McsOptionsPanel::RunMonteCarloSimulation() {

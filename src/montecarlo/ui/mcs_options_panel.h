@@ -14,6 +14,8 @@ class McsOptionsPanel {
   // Index 0 runs the simulation (nothing while one runs); index 1 cancels
   // the options or, during the run, brakes it.
   void cmd_MCS_opt_Click(int index);
+  // Whether the simulation runs (the second button reads "&Brake").
+  bool Running() const;
   // The options frame put away as its Cancel does, when it is up and no
   // simulation runs.
   void PutAwayUnlessRunning();

@@ -1,5 +1,6 @@
 #include "shell/ui/about_frame_panel.h"
 
+#include "loading/ui/loading_db_panel.h"
 #include "program_state.h"
 #include "shell/about_box_state.h"
 #include "shell/ui/form_main.h"
@@ -17,8 +18,9 @@ constexpr CoveredFrame kCovered[] = {
     {"frm_data_serv", ui_state::kAboutOverDataServices},      {"frm_Load_Dbase", ui_state::kAboutOverLoadingDatabase},
     {"frm_Fatigue_Dbase", ui_state::kAboutOverFatigueDatabase},
 };
-// The loading database's diagram frames go with it.
-constexpr const char* kLoadingDbDiagrams[] = {"frm_Hist", "frm_Spectr", "frm_Distr"};
+// The loading diagrams of the input view, which lie under the loading
+// database: About hides those on show with it, and gives them back.
+constexpr const char* kLoadingDiagrams[] = {"frm_Hist", "frm_Spectr", "frm_Distr"};
 
 }  // namespace
 
@@ -45,10 +47,18 @@ void AboutFramePanel::mnu_about_Click() {
   main.menus().mnu_hlp_ind.SetVisible(false);
   main.menus().sepbar4.SetVisible(false);
   frm_about.SetVisible(true);
+  diagramsHidden_.clear();
   if (!covered) return;
   main.frame(covered->frame).SetVisible(false);
-  if (covered->uiState == ui_state::kAboutOverLoadingDatabase)
-    for (const char* diagram : kLoadingDbDiagrams) main.frame(diagram).SetVisible(false);
+  if (covered->uiState != ui_state::kAboutOverLoadingDatabase) return;
+  // The browser's previews go with it.
+  main.loadingDb().CloseBrowser();
+  for (const char* name : kLoadingDiagrams) {
+    Frame& diagram = main.frame(name);
+    if (!diagram.Visible()) continue;
+    diagram.SetVisible(false);
+    diagramsHidden_.push_back(&diagram);
+  }
 }
 
 void AboutFramePanel::cmd_about_Click() {
@@ -58,12 +68,15 @@ void AboutFramePanel::cmd_about_Click() {
   main.menus().sepbar4.SetVisible(true);
   main.menus().mnu_hlp_ind.SetVisible(true);
   frm_about.SetVisible(false);
+  // The loading diagram comes back first, under the loading database.
+  for (Frame* diagram : diagramsHidden_) diagram->SetVisible(true);
+  diagramsHidden_.clear();
   // The covered frame is taken from About's own record: a run that ended
   // while About was up has set UiState idle over the code that named it.
   for (const CoveredFrame& c : kCovered)
     if (shell.AboutCoveredFrame == c.uiState) main.frame(c.frame).SetVisible(true);
-  CommandButton& show = main.button("Cmd_Load_Db_Show");
-  if (show.Caption() == "&Hide") show.SetCaption("S&how");
+  // No preview is on show: "S&how" offers them again.
+  main.loadingDb().PutPreviewsAway();
   AboutBoxClosed(shell);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/form.h"
 
 class FormMain;
@@ -10,9 +12,12 @@ class AboutFramePanel {
  public:
   explicit AboutFramePanel(FormMain& main);
 
-  // "About DUVAK...": the About frame covers the working frame that is up.
+  // "About DUVAK...": the About frame covers the working frame that is up;
+  // over the loading database it hides the browser's previews and the input
+  // view's loading diagram under it too.
   void mnu_about_Click();
-  // "&OK" of the About frame: the covered frame and the UiState come back.
+  // "&OK" of the About frame: the covered frame, the loading diagram it hid
+  // and the UiState come back; the previews stay put away.
   void cmd_about_Click();
   // "&Contents": the help file "duvak.hlp" while the main view is idle.
   void mnu_hlp_ind_Click();
@@ -29,4 +34,8 @@ class AboutFramePanel {
   Label& Label2;
   Label& Label3;
   Label& Label4;
+
+ private:
+  // The loading diagrams that About over the loading database hid.
+  std::vector<Frame*> diagramsHidden_;
 };

@@ -141,8 +141,8 @@ void ShowJobSettings(FormMain& main) {
 void ShowInputViewOfTheJob(FormMain& main) {
   CloseDatabaseBrowsers(main);
   const bool overMasterCurve = main.results().frm_master.Visible();
-  mnu_calculations_Click(main);
-  if (overMasterCurve) mnu_calculations_Click(main);
+  ShowInputView(main);
+  if (overMasterCurve) ShowInputView(main);
 }
 
 // The job on show is replaced whole: a box in hand gives up the focus

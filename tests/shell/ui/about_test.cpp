@@ -73,16 +73,27 @@ TEST_F(AboutTest, OverTheColoursFrameTheFrameHoldsItsCode) {
   EXPECT_EQ(state.shellState.UiState, 1);
 }
 
+// About over the loading database hides the browser with its previews and
+// the input view's loading diagram under it; closed, the browser and the
+// diagram come back, and "S&how" offers the previews again.
 TEST_F(AboutTest, OverTheLoadingDatabaseWithItsPreview) {
+  const char* previews[] = {"frm_HistSH", "frm_SpectrSH", "frm_DistrSH"};
+  main.frame("frm_Distr").SetVisible(true);
   main.frame("frm_Load_Dbase").SetVisible(true);
-  main.frame("frm_Hist").SetVisible(true);
+  for (const char* preview : previews) main.frame(preview).SetVisible(true);
   main.button("Cmd_Load_Db_Show").SetCaption("&Hide");
+  state.loadingDbState.PreviewShown = 1;
   m.mnu_about.click();
   EXPECT_EQ(state.shellState.UiState, 5);
-  EXPECT_FALSE(main.frame("frm_Hist").Visible());
+  for (const char* hidden : {"frm_Load_Dbase", "frm_Distr", "frm_HistSH", "frm_SpectrSH", "frm_DistrSH"})
+    EXPECT_FALSE(main.frame(hidden).Visible()) << hidden;
   p.cmd_about.click();
   EXPECT_TRUE(main.frame("frm_Load_Dbase").Visible());
+  EXPECT_TRUE(main.frame("frm_Distr").Visible());
+  EXPECT_FALSE(main.frame("frm_Hist").Visible());  // only what was on show comes back
+  for (const char* preview : previews) EXPECT_FALSE(main.frame(preview).Visible()) << preview;
   EXPECT_EQ(main.button("Cmd_Load_Db_Show").Caption(), "S&how");
+  EXPECT_EQ(state.loadingDbState.PreviewShown, 0);
   EXPECT_EQ(state.shellState.UiState, 1);
 }
 

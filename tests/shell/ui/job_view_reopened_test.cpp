@@ -185,7 +185,7 @@ TEST_F(JobViewReopenedTest, AJobOpenedWhileARefusedBoxHasTheFocusLetsTheBoxGo) {
 // options, the colours, the About box) comes up as in a program started
 // anew: the frame is put away as its own button puts it away, the window is
 // idle and the S-N frame shows the job's endurance limit, not the one typed
-// before.
+// before, whether it was typed before the frame came up or while it was up.
 TEST_F(JobViewReopenedTest, AJobOpenedOverAFrameThatHoldsTheWindowShowsItsOwnValues) {
   const struct {
     const char* what;
@@ -200,8 +200,9 @@ TEST_F(JobViewReopenedTest, AJobOpenedOverAFrameThatHoldsTheWindowShowsItsOwnVal
          Choose(p.main.menus().mnu_about);
        }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const auto& c : cases)
+  for (const bool typedFirst : {false, true}) {
+    SCOPED_TRACE(std::string(c.what) + (typedFirst ? ", typed before" : ", typed while up"));
     Program p;
     ProblemDefinitionPanel& pd = p.main.problemDefinition();
     Press(pd.chk_end_limit);  // probabilistic
@@ -209,8 +210,9 @@ TEST_F(JobViewReopenedTest, AJobOpenedOverAFrameThatHoldsTheWindowShowsItsOwnVal
     SnFramePanel& sn = p.main.snInputs();
     const std::string caption = sn.SNSe(0).Caption(), text = sn.SNset(0).Text();
     SaveJobAs(p, path);
+    if (typedFirst) Enter(sn.SNset(0), "40");
     c.bringUp(p);
-    Enter(sn.SNset(0), "40");
+    if (!typedFirst) Enter(sn.SNset(0), "40");
     ASSERT_NE(sn.SNset(0).Text(), text);
 
     OpenJobFile(p, path);
