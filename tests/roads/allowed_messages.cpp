@@ -1,12 +1,18 @@
 #include "roads/allowed_messages.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 
+#include "material/fatigue_db_file.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "program_state.h"
+#include "roads/road_folders.h"
 #include "roads/road_user.h"
+#include "shell/job_file.h"
 #include "shell/ui/form_main.h"
+#include "support/fake_host.h"
 
 namespace roads {
 
@@ -30,6 +36,7 @@ enum class When {
   kDeleteSet,       // the browser's Delete
   kPopupChoice,     // a choice in a popup menu
   kDefinition,      // the problem definition's Next or OK
+  kSetGoneFromFile, // a job opened on a set of the material database that the database file of its folder lacks
 };
 
 struct Rule {
@@ -81,6 +88,8 @@ const Rule kRules[] = {
      When::kPopupChoice},
     {"a distribution asked of a batch without one", "Loading Data", "Sorry, There is no Distribution in the Data Batch!",
      When::kDefinition},
+    {"a job's set gone from the database file of its folder", "Opening an Existing Job", "Can't restore the Fatigue Data",
+     When::kSetGoneFromFile},
 };
 
 // Titles are compared without the blanks around them.
@@ -104,6 +113,25 @@ bool Clicked(const Step& step, const char* control, int index = -1) {
 bool Calculates(const Step& step) {
   return (step.act == Act::kMenu && step.control == "mnu_calculate") || Clicked(step, "Cmd_analysis_next") ||
          Clicked(step, "cmd_analysis_done") || Clicked(step, "cmd_data_next");
+}
+
+// Whether the job file `job` takes its S-N data from a set of the material
+// database that the database file of the job's folder does not hold, read
+// as a program started anew reads it: the batch or the set was deleted and
+// the database saved since the job was. Open writes no database file, so
+// the file read after the step is the one the step read.
+bool JobSetGoneFromItsFile(const fs::path& job) {
+  std::string error;
+  const std::optional<JobFile> j = ReadJobFile(job.string(), error);
+  if (!j || j->MaterialSource != 1) return false;
+  auto db = std::make_unique<FatigueDatabase>();
+  FatigueDbState st;
+  st.DatabaseDir = j->FatigueDbFolder;
+  FakeHost host;
+  if (!ReadFatigueDatabase(*db, st, host, false)) return true;
+  const int batch = j->UsedFatigueBatch, set = j->UsedFatigueSet;
+  if (batch < 1 || batch > st.FatigueBatchCount) return true;
+  return set < 0 || set >= db->FdbSetCount[batch];
 }
 
 // A value typed in the step or in the modal window it opened.
@@ -149,14 +177,18 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
       return Clicked(step, "Cmd_analysis_next") || Clicked(step, "cmd_analysis_done");
     case When::kBoxEntered:
       return step.act == Act::kType || step.act == Act::kClick;
+    case When::kSetGoneFromFile:
+      return step.act == Act::kOpenJob && JobSetGoneFromItsFile(before.roadFolder / step.text);
   }
   return false;
 }
 
 }  // namespace
 
-BeforeStep StateBeforeStep(FormMain& main) {
+BeforeStep StateBeforeStep(RoadUser& user) {
+  FormMain& main = user.Main();
   BeforeStep b;
+  b.roadFolder = user.Folders().root();
   b.boxHadFocus = dynamic_cast<TextBox*>(main.ActiveControl()) != nullptr;
   b.fatigueEditorUp = main.fatigueDb().frm_Fatigue_Dbase.IsShowing();
   DataServicePanel& ds = main.dataService();

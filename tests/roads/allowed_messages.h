@@ -7,18 +7,19 @@
 // it. Anything else that comes up during a road is a fault (the check
 // "message").
 
+#include <filesystem>
 #include <string>
 
 #include "roads/road.h"
 
-class FormMain;
-
 namespace roads {
 
+class RoadUser;
 struct ShownMessage;
 
 // What the program was like before the step, as far as the rules ask.
 struct BeforeStep {
+  std::filesystem::path roadFolder; // the road's folder, which holds the jobs it saves
   bool boxHadFocus = false;         // a text box had the keyboard focus
   bool fatigueEditorUp = false;     // the fatigue database frame was on show
   bool readSelected = false;        // the data services' "Open" was selected
@@ -30,7 +31,7 @@ struct BeforeStep {
   bool fatigueDbLoaded = false;     // a material database is in memory
   bool fatigueDbChanged = false;    // it was changed since it was read or saved
 };
-BeforeStep StateBeforeStep(FormMain& main);
+BeforeStep StateBeforeStep(RoadUser& user);
 
 // The rule that allows `m` during `step`, "" where none does.
 std::string AllowingRule(const Step& step, const BeforeStep& before, const ShownMessage& m);

@@ -357,6 +357,43 @@ const std::vector<FoundRoad>& FoundRoads() {
   7. menu mnu_calculate "&Run > &Calculate"
   8. open the job "job_1.sns"
 )"},
+      {"AJobWhoseBatchWasDeletedAndSavedOpensWithItsDataTypedIn",
+       // The checks of the roads called "Can't restore the Fatigue Data"
+       // unprovoked: the road had deleted the job's batch and saved the database.
+       R"(road of seed 500379, 14 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "alpha"
+  3. click cmd_data_do "&OK"
+  4. click cmd_data_do "&OK"
+  5. click Text2(1)
+  6. click cmd_fatigue_Db_OK "&Select"
+  7. save the job as "job_1.sns"
+  8. menu mnu_fatigue "&Analysis > &Material Data..."
+  9. click chk_Edit_Dbase "Edit the Data-Base"
+  10. click cmd_data_do "&OK"
+  11. click cmd_Fatigue_Db_Del "&Delete" [answer Yes]
+  12. click cmd_Fatigue_Db_Cancel "E&xit"
+  13. click cmd_data_do "&OK"
+  14. open the job "job_1.sns" [answer OK]
+)"},
+      {"AJobWhoseBatchWasDeletedUnsavedOpensWithItsSet",
+       // Made by hand beside the road above: the deletion left unsaved is
+       // given up at Open's question, and the job takes its set from the file.
+       R"(road of seed 500379, 13 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "alpha"
+  3. click cmd_data_do "&OK"
+  4. click cmd_data_do "&OK"
+  5. click Text2(1)
+  6. click cmd_fatigue_Db_OK "&Select"
+  7. save the job as "job_1.sns"
+  8. menu mnu_fatigue "&Analysis > &Material Data..."
+  9. click chk_Edit_Dbase "Edit the Data-Base"
+  10. click cmd_data_do "&OK"
+  11. click cmd_Fatigue_Db_Del "&Delete" [answer Yes]
+  12. click cmd_Fatigue_Db_Cancel "E&xit"
+  13. open the job "job_1.sns" [answer OK]
+)"},
   };
   return roads;
 }

@@ -79,6 +79,21 @@ JobDifference CompareJobs(const std::string& before, const std::string& after, d
   return d;
 }
 
+std::string WithMaterialTypedIn(const std::string& text) {
+  constexpr int kMaterialSourceRecord = 10;
+  size_t at = 0;
+  for (int r = 1; r < kMaterialSourceRecord && at != std::string::npos; ++r) {
+    at = text.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  if (at == std::string::npos) return text;
+  const size_t item = text.find_first_not_of(' ', at);
+  if (item == std::string::npos || text.compare(item, 2, "1 ") != 0) return text;
+  std::string typedIn = text;
+  typedIn[item] = '2';
+  return typedIn;
+}
+
 bool ShownRounding(const std::string& text, double& value, double& halfUnit) {
   size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos) return false;

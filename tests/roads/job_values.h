@@ -14,6 +14,12 @@ namespace roads {
 // The job file's text of the job in memory (nothing is written).
 std::string JobText(const ProgramState& s);
 
+// The job text `text` with its material as typed in: record 10's source 1
+// (a set of the material database) read as 2. What Open makes of a job
+// whose set is gone from the database of its folder: the job's own S-N data
+// stay, as typed-in data. A text of another source is given back as it is.
+std::string WithMaterialTypedIn(const std::string& text);
+
 // How two job texts differ.
 struct JobDifference {
   bool any = false;       // an item differs at all

@@ -30,7 +30,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   if (failure) return false;
   if (!atTheEnd_) ++stepNumber_;
   const size_t before = user.Messages().size();
-  const BeforeStep state = StateBeforeStep(user.Main());
+  const BeforeStep state = StateBeforeStep(user);
   const FolderScene scene = SceneBeforeStep(user);
   const bool performed = user.Perform(step);
   if (Tracing()) {
@@ -68,7 +68,12 @@ void RoadRun::NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<
   // An Open the user called off (a question answered Cancel or No) opened nothing.
   for (const ShownMessage& m : said)
     if (m.question && (m.answer == "Cancel" || m.answer == "No")) return;
-  const std::string file = FileBytes(user.Folders().File(step.text));
+  // A job whose set is gone from the database of its folder opens with its
+  // S-N data as typed in, which the message said (allowed_messages.h).
+  bool givenUp = false;
+  for (const ShownMessage& m : said) givenUp |= m.text.rfind("Can't restore the Fatigue Data", 0) == 0;
+  const std::string saved = FileBytes(user.Folders().File(step.text));
+  const std::string file = givenUp ? WithMaterialTypedIn(saved) : saved;
   const std::string opened = JobText(user.State());
   if (opened == file) return;
   const JobDifference d = CompareJobs(file, opened, 0, 0);
