@@ -65,15 +65,18 @@ bool ChangeDistributionLaw(ProgramState& s, int type) {
   blocks.DistBlockCount = 10;
   DiscretizeLoadingDistribution(s);
   const double top = ld.StressRangeTo;
-  // A Weibull's scale and a log-normal's log-mean are turned back into
-  // stress by the distribution's largest range, which must be above 0.
-  if (!FitLoadingDistribution(s) || (type != 1 && !(top > 0))) {
+  // A typed-in Weibull's scale and log-normal's log-mean are turned back into
+  // stress by the distribution's largest range, which must be above 0, as
+  // they are typed. A database batch keeps its distribution over its own
+  // largest range, as the diagram, the calculation and Open read its Q.
+  const bool typed = s.loadingDbState.LoadingSource != 1;
+  if (!FitLoadingDistribution(s) || (typed && type != 1 && !(top > 0))) {
     RestoreDistributionLaw(s, before);
     return false;
   }
   float q = ld.DistQ;
-  if (type == 2) q = Sng(ld.DistQ * top);
-  if (type == 3) q = Sng(ld.DistQ + std::log(top));
+  if (typed && type == 2) q = Sng(ld.DistQ * top);
+  if (typed && type == 3) q = Sng(ld.DistQ + std::log(top));
   if (!std::isfinite(q)) {
     RestoreDistributionLaw(s, before);
     return false;

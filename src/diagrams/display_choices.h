@@ -34,10 +34,12 @@ void RestoreDistributionLaw(ProgramState& s, const DistributionLaw& law);
 
 // The law's name: DistributionNameOf (loading/distribution_shape.h).
 // Makes `type` the law in use; a distribution with parameters is converted
-// to it through its blocks (Q back to stress for Weibull and log-normal),
-// and the converted parameters become the typed ones. A conversion that
-// cannot be made (no fit, or no stress range to turn Q back) keeps the law
-// in use with its parameters and returns false.
+// to it through its blocks, and the converted parameters become the typed
+// ones: a typed-in Weibull's or log-normal's Q back in stress, a database
+// batch's Q over the batch's largest range, as the batch's own law holds it.
+// A conversion that cannot be made (no fit, or no stress range to turn a
+// typed-in Q back) keeps the law in use with its parameters and returns
+// false.
 bool ChangeDistributionLaw(ProgramState& s, int type);
 
 // Why the distribution parameter Q cannot be drawn: "(Q = 0)" for a

@@ -9,6 +9,10 @@ int SelectedBatchOf(const ProgramState& s) {
   return std::clamp<int>(s.loadingDbState.SelectedLoadingBatch, 0, kLoadingBatchMax);
 }
 
+int32_t TakenHistoryPointCount(const ProgramState& s) {
+  return s.loadingDbState.LoadingSource == 1 ? s.loadingData.SelectedHistoryLength : 0;
+}
+
 void KeepLoadingAsTypedIn(ProgramState& s) {
   s.loadingDbState.SelectedLoadingBatch = 0;
   s.loadingDbState.LoadingSource = 2;
@@ -21,13 +25,10 @@ void LeaveBatchForKeyboard(ProgramState& s) {
 
 void LeaveBatchLawForKeyboard(ProgramState& s) {
   LoadingData& l = s.loadingData;
-  const LoadingDatabase& db = s.loadingDatabase;
-  const int b = SelectedBatchOf(s);
-  // Only the batch's own law keeps its Q over the largest range; a law chosen
-  // over it holds its Q in stress already.
-  const bool batchLaw = s.loadingDbState.LoadingSource == 1 &&
-                        s.analysisOptions.LoadingType == loading_type::kDistribution &&
-                        l.DistributionType == DistributionTypeOfBatch(db.BatchDistType[b]) && l.DistQInput == db.BatchQ[b];
+  // A batch's distribution, under its own law or one chosen over it, holds
+  // its Q over the largest range.
+  const bool batchLaw =
+      s.loadingDbState.LoadingSource == 1 && s.analysisOptions.LoadingType == loading_type::kDistribution;
   if (batchLaw) TypedFormOfNormalisedQ(l);
   LeaveBatchForKeyboard(s);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 struct ProgramState;
 
 // The loading batch in use (LoadingDbState::SelectedLoadingBatch; 0 = typed
@@ -10,6 +12,13 @@ struct ProgramState;
 // The selected batch, kept within the loading database's rows.
 int SelectedBatchOf(const ProgramState& s);
 
+// The points of the history of the database batch the loading was taken
+// from, as taking it counted them (SelectedHistoryLength); 0 for a typed-in
+// loading and for a batch without a history. A loading database read since
+// gives up the selection, not the loading: the batch's history still counts,
+// as it does when the job is opened again.
+int32_t TakenHistoryPointCount(const ProgramState& s);
+
 // The loading in memory is kept as typed in: no batch selected, LoadingSource
 // 2; its name and the browsed batch stay.
 void KeepLoadingAsTypedIn(ProgramState& s);
@@ -19,6 +28,7 @@ void KeepLoadingAsTypedIn(ProgramState& s);
 void LeaveBatchForKeyboard(ProgramState& s);
 
 // Yes to leaving the batch for keyboard input: LeaveBatchForKeyboard, and a
-// distribution with the batch's own Weibull or log-normal law keeps its Q as
-// typed (in stress), which Open and a retyped Q read the same way.
+// batch's Weibull or log-normal distribution (its own law or one chosen over
+// it) keeps the Q on show as typed (in stress), placed as a typed one, which
+// Open and a retyped Q read the same way.
 void LeaveBatchLawForKeyboard(ProgramState& s);

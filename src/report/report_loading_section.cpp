@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "loading/selected_batch.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/runtime_error.h"
 #include "program_state.h"
@@ -110,10 +111,8 @@ void WriteLoadingSection(ReportBuilder& r, const ProgramState& s) {
   }
   if (a.LoadingType == loading_type::kSpectrum || a.LoadingType == loading_type::kConstantAmplitude) WriteStress(r, s);
   if (a.LoadingType == loading_type::kDistribution) WriteDistribution(r, s);
-  if (a.LoadingType != loading_type::kHistory) {
-    const int batch = s.loadingDbState.SelectedLoadingBatch;
-    CheckBatchRow(batch);
-    if (s.loadingDatabase.BatchPointCount[batch] >= 1 && s.loadingDbState.LoadingSource == 1)
-      r.Line("Rainflow MSE:  ", ld.BatchMseText);
-  }
+  // The mean-stress text of a loading taken from a batch with a history, also
+  // after another loading database was read (the loading is still the batch's).
+  if (a.LoadingType != loading_type::kHistory && TakenHistoryPointCount(s) >= 1)
+    r.Line("Rainflow MSE:  ", ld.BatchMseText);
 }

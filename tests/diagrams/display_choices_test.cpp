@@ -97,9 +97,17 @@ ProgramState BetaLoading(float q, float r, float top) {
   return s;
 }
 
-TEST(DistributionLaw, ChangeConvertsThroughTheBlocksWithQBackInStress) {
-  for (int16_t type : {2, 3}) {
+// A typed-in Weibull's or log-normal's Q goes back into stress, as it is
+// typed; a database batch's stays over the batch's largest range, as the
+// diagram, the calculation and Open read the Q of a batch.
+TEST(DistributionLaw, ChangeConvertsThroughTheBlocksWithQInStressWhenTyped) {
+  struct Case {
+    int16_t source, type;
+  } cases[] = {{2, 2}, {2, 3}, {1, 2}, {1, 3}};
+  for (const auto [source, type] : cases) {
+    SCOPED_TRACE(source == 1 ? "a database batch" : "typed in");
     ProgramState s = BetaLoading(2, 5, 200);
+    s.loadingDbState.LoadingSource = source;
     // The same cut and fit by themselves give the relative parameters.
     ProgramState fit = s;
     fit.loadingDistributionBlocks.DistKindCode = 1;
@@ -115,7 +123,11 @@ TEST(DistributionLaw, ChangeConvertsThroughTheBlocksWithQBackInStress) {
     EXPECT_EQ(ld.DistributionName, type == 2 ? "Weibull " : "Log-norm ");
     EXPECT_EQ(s.loadingDistributionBlocks.DistKindCode, 1.0f);
     const float q = fit.loadingData.DistQ;
-    EXPECT_FLOAT_EQ(ld.DistQ, type == 2 ? q * 200 : q + std::log(200.0f));
+    if (source == 1)
+      EXPECT_EQ(ld.DistQ, q);
+    else
+      EXPECT_FLOAT_EQ(ld.DistQ, type == 2 ? q * 200 : q + std::log(200.0f));
+    EXPECT_EQ(ld.StressRangeTo, 200.0f);
     EXPECT_EQ(ld.DistR, fit.loadingData.DistR);
     EXPECT_EQ(ld.DistQInput, ld.DistQ);
     EXPECT_EQ(ld.DistRInput, ld.DistR);

@@ -1,8 +1,8 @@
 // The roads once found failing (roads/found_roads.h) done by real input:
 // every step through mouse and key events that Qt delivers, the message
 // boxes, popups, file dialogs and the random-variable dialog answered as
-// the road records them, then saved, opened in a program started anew and
-// compared as the generated roads by real input are.
+// the road done headless records them, then saved, opened in a program
+// started anew and compared as the generated roads by real input are.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,11 @@ namespace {
 class FoundRoadByRealInput : public ::testing::TestWithParam<roads::FoundRoad> {};
 
 TEST_P(FoundRoadByRealInput, KeepsThePromises) {
+  // The road as done headless: a shortened road's step may hold an answer
+  // from the road it was cut from that no message box of its own takes.
+  const roads::Road road = roads::ReplayRoad(roads::ReadRoad(GetParam().road)).road;
   const roads::RoadOutcome real = roads::ReplayRoad(
-      roads::ReadRoad(GetParam().road),
+      road,
       [](const roads::RoadFolders& f) { return std::make_unique<RealRoadUser>(f, "made"); },
       roads::EndChecks{.shownValues = false, .sameProgram = false});
   EXPECT_EQ(real.skipped, 0) << "steps of the road that real input found out of reach";

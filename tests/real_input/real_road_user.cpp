@@ -78,6 +78,11 @@ void RealRoadUser::QueueAnswers(Step& step) {
     });
   }
   for (const std::string& answer : step.answers) user.AnswerMessage(answer);
+  // A popup that another step brought up: the law menu that a refused
+  // distribution parameter opens after its message.
+  if (step.act == Act::kRightClick) return;
+  if (step.popup == roads::kNoChoice) user.ClosePopupByKey();
+  else if (!step.popup.empty()) user.AnswerPopup(Plain(QString::fromStdString(step.popup)));
 }
 
 bool RealRoadUser::Perform(Step& step) {

@@ -462,6 +462,10 @@ void User::ClosePopupByClickOn(QWidget* target) {
   });
 }
 
+void User::ClosePopupByKey() {
+  Queue("popup", "Escape", [](QWidget* w) { QTest::keyClick(w->windowHandle(), Qt::Key_Escape); });
+}
+
 void User::AnswerFileDialog(const std::string& path) {
   Queue("file", "typing " + path, [this, path](QWidget* w) {
     auto* name = w->findChild<QLineEdit*>("fileNameEdit");

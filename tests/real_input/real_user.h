@@ -134,6 +134,9 @@ class User : public QObject {
   void AnswerPopup(const std::string& item);
   // A popup menu: closed by a click on `w` beside it.
   void ClosePopupByClickOn(QWidget* w);
+  // A popup menu: closed by Escape, where a click beside it would land on a
+  // control of the window.
+  void ClosePopupByKey();
   // A file dialog: types the full path into its name box and presses Enter.
   void AnswerFileDialog(const std::string& path);
   // Another dialog (the print dialog): presses Escape.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -329,6 +330,36 @@ TEST_F(SummaryReport, ABatchBeyondTheDatabaseStopsTheReport) {
   EXPECT_EQ(r.lines.back(), At(15, "Type: Nominal Strs/Strn - History"));
 }
 
+// The mean-stress text of a loading taken from a batch with a history, as
+// the job opened again shows it: the batch the loading was taken from
+// counts, not the row of the database in memory.
+TEST_F(SummaryReport, TheRainflowMseLineFollowsTheBatchOfTheLoading) {
+  struct Case {
+    const char* what;
+    int16_t source, selected;
+    int32_t takenPoints;
+    bool shown;
+  } cases[] = {
+      {"a history batch in use", 1, 2, 9, true},
+      {"a history batch, another folder's database read since", 1, 0, 9, true},
+      {"a batch without a history beside a history row", 1, 3, 0, false},
+      {"typed in after a history batch", 2, 0, 9, false},
+  };
+  const std::string line = At(15, "Rainflow MSE:  DMSE(-)  ");
+  for (const Case& c : cases) {
+    ProgramState job;
+    PutConstantAmplitudeJob(job);
+    job.loadingDbState.LoadingSource = c.source;
+    job.loadingDbState.SelectedLoadingBatch = c.selected;
+    job.loadingDbState.TakenLoadingBatch = 2;
+    job.loadingDatabase.BatchPointCount[2] = 9;
+    job.loadingData.SelectedHistoryLength = c.takenPoints;
+    const ReportLines r = Report(job);
+    EXPECT_EQ(r.error, "") << c.what;
+    EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), line), c.shown ? 1 : 0) << c.what;
+  }
+}
+
 // Lines that appear or change with the job's options.
 struct LineCase {
   const char* name;
@@ -395,6 +426,7 @@ const LineCase kLineCases[] = {
        s.loadingDbState.SelectedLoadingBatch = 2;
        s.loadingDbState.LoadingSource = 1;
        s.loadingDatabase.BatchPointCount[2] = 10;
+       ld.SelectedHistoryLength = 10;  // as taking the batch counted its points
      },
      {At(15, "Type: Nominal Strs/Strn - Distr.Weibull "), At(15, "              PARAMETERS:      Q =  150.0"),
       At(15, "                               R =  1.25"), At(15, "Rainflow MSE:  DMSE(+)  "), "",

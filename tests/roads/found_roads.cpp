@@ -394,6 +394,40 @@ const std::vector<FoundRoad>& FoundRoads() {
   12. click cmd_Fatigue_Db_Cancel "E&xit"
   13. open the job "job_1.sns" [answer OK]
 )"},
+      {"ALogNormalChosenOverABatchLeftForTheKeyboardShowsTheQInUse",
+       // A law chosen over a batch held its Q in stress where a batch's Q is
+       // over its range; left for the keyboard, the Q on show was not the job's.
+       R"(road of seed 400686, 13 steps:
+  1. click chk_beta_distrib "Distribution"
+  2. click chk_unnotch "Plain Specimen"
+  3. click Cmd_analysis_next "&Next"
+  4. menu mnu_loading "&Analysis > &Loading Data..."
+  5. folder list to "beta"
+  6. click cmd_data_do "&OK"
+  7. click cmd_data_do "&OK"
+  8. click Cmd_Load_Db_Next "&Next"
+  9. click Cmd_Load_Db_Next "&Next"
+  10. click Cmd_Load_Db_OK "&Select" [answer OK]
+  11. right-click Pic_Distr, choose "&Log-Norm Distribution"
+  12. type "80" into DTSmaxt(1)
+  13. type "-1" into DTt(1) [answer Yes OK]
+)"},
+      {"AConstantAmplitudeFromAHistoryReportsItsMseTextAfterAnotherDatabase",
+       // The summary read the history of the database's row in memory, which
+       // the other folder's database had left empty, not the batch's own.
+       R"(road of seed 401354, 11 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_OK "&Select"
+  7. folder list to "beta"
+  8. click cmd_data_do "&OK"
+  9. menu mnu_target "&Analysis > Define &Problem..."
+  10. click chk_constant "Constant"
+  11. click cmd_analysis_done "&OK"
+)"},
   };
   return roads;
 }

@@ -27,7 +27,10 @@ int RecordedChoices::Answer(const FakeHost::Message& m, Step& step, size_t nth) 
 }
 
 int RecordedChoices::Popup(const std::vector<PopupMenuItem>& items, Step& step) {
-  if (step.popup.empty() || step.popup == kNoChoice) return -1;
+  // A popup that the step holds no choice for is closed without one, as
+  // the road done says.
+  if (step.popup.empty()) step.popup = kNoChoice;
+  if (step.popup == kNoChoice) return -1;
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i].visible && items[i].enabled && !items[i].separator && items[i].caption == step.popup)
       return static_cast<int>(i);

@@ -84,6 +84,14 @@ void RoadRun::NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<
 
 namespace {
 
+// A shortened road keeps each step's answers from the road it was cut from,
+// where the step may have brought up more message boxes: the road as done
+// holds only the answers its boxes took (the steps in a modal window keep
+// their own).
+void KeepAnswersGiven(Step& step, size_t boxes) {
+  if (step.inner.empty() && boxes < step.answers.size()) step.answers.resize(boxes);
+}
+
 // The checks at the end, from where the road left the program.
 RoadOutcome Finish(RoadRun& run, RoadUser& user, Road road, const EndChecks& which = {}) {
   std::vector<Failure> failures;
@@ -136,7 +144,9 @@ RoadOutcome ReplayRoad(const Road& road, const std::function<std::unique_ptr<Roa
   Road done = road;
   for (Step& step : done.steps) {
     if (run.failure) break;
+    const size_t before = user->Messages().size();
     run.Do(*user, step);
+    KeepAnswersGiven(step, user->Messages().size() - before);
   }
   return Finish(run, *user, std::move(done), which);
 }

@@ -68,7 +68,8 @@ struct RoadOutcome {
 // of those on offer then), with the checks after every step and at the end.
 RoadOutcome MakeRoad(uint64_t seed, RoadLength length = {});
 // A road done again as it stands (a step not within reach is skipped), with
-// the same checks.
+// the same checks. The outcome's road is the road as done: a step keeps only
+// the answers that the message boxes it brought up took.
 RoadOutcome ReplayRoad(const Road& road);
 
 // The same for a road done by another user (real input): `start` makes

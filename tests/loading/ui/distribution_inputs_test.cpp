@@ -2,10 +2,14 @@
 // does: Q and R, the stress range and its ends, the mean or minimum, the
 // block volume, the batch question and the ring of Up and Down moves.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "loading/stress_entries.h"
 #include "loading/ui/loading_inputs_fixture.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/typed_number.h"
 #include "shell/ui/numeric_box.h"
 
 namespace {
@@ -187,6 +191,44 @@ TEST_F(DistributionInputs, ABatchLawLeftForTheKeyboardKeepsTheQOnShow) {
     EXPECT_EQ(state.loadingData.StressRangeTo, before.StressRangeTo);
     EXPECT_EQ(lf.DTSmax(1).Caption(), range) << "the largest range on show is the one in use";
   }
+}
+
+// A log-normal chosen over a Beta batch is the batch's distribution fitted
+// anew, over the batch's range: its Q on show is the one in use, it follows
+// a range typed on the batch, and left for the keyboard it stays on show as
+// typed, placed on its own largest range, so that retyping it changes nothing
+// beyond the box's rounding.
+TEST_F(DistributionInputs, ALawChosenOverABatchKeepsItsQOnShowAsTyped) {
+  UseBatch();
+  LoadingData& l = state.loadingData;
+  l.DistQInput = 2;
+  l.DistRInput = 5;
+  l.StressRangeTo = l.StressRange = 200;
+  Show(4);
+  host.QueueMenuChoice("&Log-Norm Distribution");
+  lf.Pic_Distr.mouseDown(kRightButton, 0, 100, 100);
+  ASSERT_TRUE(host.messages.empty()) << "the boxes showed the batch's Q and R";
+  ASSERT_EQ(state.loadingDbState.LoadingSource, 1);
+  ASSERT_EQ(l.DistributionType, 3);
+  EXPECT_LT(l.DistQ, 0.0f) << "the log-mean over the largest range, below it";
+  EXPECT_EQ(lf.DTt(0).Text(), Format(static_cast<float>(l.DistQ + std::log(200.0)), "##0.0##"));
+
+  Enter(lf.DTSmaxt(1), "80");
+  ASSERT_NE(l.StressRangeTo, 200.0f);
+  const std::string shown = lf.DTt(0).Text();
+  EXPECT_EQ(shown, Format(static_cast<float>(l.DistQ + std::log(l.StressRangeTo)), "##0.0##"))
+      << "the Q follows the range";
+  host.QueueAnswer(kAnswerYes);
+  lf.DTt(1).SetFocus();
+  ASSERT_EQ(state.loadingDbState.LoadingSource, 2);
+  EXPECT_EQ(lf.DTt(0).Text(), shown);
+  EXPECT_NEAR(l.DistQInput, BoxSingle(shown), 0.0005f) << "the Q held as typed";
+  EXPECT_EQ(lf.DTSmaxt(1).Text(), StressValueText(ShownStressRange(state, l.StressRangeTo)));
+  lf.DTt(1).leave();  // R as it shows
+  const LoadingData before = l;
+  Enter(lf.DTt(0), shown);
+  EXPECT_NEAR(l.DistQInput, before.DistQInput, 0.0005f);
+  EXPECT_NEAR(l.StressRangeTo, before.StressRangeTo, before.StressRangeTo * 0.001f);
 }
 
 TEST_F(DistributionInputs, TheStressBoxesHandOverForATypedWeibull) {
