@@ -4,6 +4,7 @@
 
 #include "diagrams/master_curve_geometry.h"
 #include "diagrams/master_curve_units.h"
+#include "loading/level_count.h"
 #include "loading/scaling_factor.h"
 #include "platform/draw/surface.h"
 #include "platform/runtime/format.h"
@@ -74,7 +75,7 @@ void DrawSpectrumItems(ProgramState& s, const Block& b, int batch) {
   int32_t cycles = 1;
   if (!constant && !TryCLng(db.BatchBlockCycles[batch], cycles)) cycles = 0;
   b.Line(k + 4, "Cycles:  " + Format(cycles, "#######"));
-  ld.LevelCount = constant ? 1 : ld.SpectrumLevelCount;
+  SettleLevelCount(s);
   b.Line(k + 5, "Levels:   " + Format(ld.LevelCount, "######"));
 }
 

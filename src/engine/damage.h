@@ -7,8 +7,10 @@ class Host;
 
 // The damage and life of the job in the records (the one entry into the
 // damage calculation; also called once per run by the simulation). Settles
-// the notch factor in use, checks the loading's extremes against the ultimate
-// strength and runs the routine of the loading type. Reports through `host`;
+// the notch factor in use and the loading's levels (SettleLevelCount, also
+// where an overload cracks the loading at once), checks the loading's
+// extremes against the ultimate strength and runs the routine of the
+// loading type. Reports through `host`;
 // `progress` receives what the calculation shows on controls.
 void CalcDamage(ProgramState& state, Host& host);
 void CalcDamage(ProgramState& state, Host& host, CalcProgress& progress);

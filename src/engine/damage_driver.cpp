@@ -3,6 +3,7 @@
 // routine of the loading type and, in a fast simulation, replaces the later
 // runs by a scaled constant-amplitude equivalent.
 
+#include <algorithm>
 #include <cmath>
 
 #include "component/notch_inputs.h"
@@ -10,6 +11,7 @@
 #include "engine/calc_numbers.h"
 #include "engine/damage.h"
 #include "engine/master_curve.h"
+#include "loading/level_count.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
 #include "program_state.h"
@@ -65,10 +67,14 @@ float SettleNotchFactor(ProgramState& s) {
 
 namespace {
 
-void StoreImmediateCrack(Results& res) {
+// The crack's damage 1, on the first level. The job's own calculation (not a
+// later run of a simulation, which keeps the first run's level damages) does
+// no damage on the other levels: none of an earlier calculation stays on show.
+void StoreImmediateCrack(Results& res, bool ownCalculation) {
   res.LifeBlocks = 0.0f;
   res.MaxLevelDamage = 1.0f;
   res.TotalDamage = 1.0f;
+  if (ownCalculation) std::fill(res.LevelDamage.begin(), res.LevelDamage.end(), 0.0f);
   if (res.LevelDamage.size() < 2) res.LevelDamage.resize(2, 0.0f);
   res.LevelDamage[1] = 1.0f;
   res.InfiniteLifeFlag = 0;  // a crack is a finite (zero) life
@@ -118,7 +124,7 @@ bool ImmediateCrack(ProgramState& s, Host& host, float c) {
     crack = true;
   }
   if (crack) {
-    StoreImmediateCrack(s.results);
+    StoreImmediateCrack(s.results, s.mcsSettings.SimulationsDone == 0);
     StoreCrackedMasterCurve(s);
   }
   return crack;
@@ -232,6 +238,9 @@ void CalcDamage(ProgramState& s, Host& host, CalcProgress& progress) {
   res.LifeCycles = 0.0f;
   res.ImmediateCrackFlag = 0;
   const float c = SettleNotchFactor(s);
+  // The loading's levels, whether its routine runs or an overload cracks it
+  // at once: the summary reports the levels of the job's own loading.
+  SettleLevelCount(s);
   const bool fast = s.analysisOptions.AnalysisKind == analysis_kind::kProbabilistic && mcs.FastSimulation == 1;
   if (!ImmediateCrack(s, host, c) && !(fast && mcs.SimulationsDone > 0)) Dispatch(s, host, progress);
   if (mcs.SimulationsDone == 0) s.mcsResults.DeterministicLife = res.LifeBlocks;

@@ -11,6 +11,7 @@
 #include "engine/master_curve.h"
 #include "engine/mean_stress.h"
 #include "engine/overload_message.h"
+#include "loading/level_count.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
 #include "program_state.h"
@@ -141,13 +142,11 @@ bool CalcSpectrumPoint(ProgramState& s, Host& host, float& largest) {
     }
     pt.fR = DataMeanStressFactor(md.SuUsed, smR);
   }
+  SettleLevelCount(s);
   if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) {
-    ld.LevelCount = 1;
     ld.LevelStress[1] = std::fabs(ld.StressRange);
     ld.LevelCycles[1] = 1.0f;
     pt.extensionLimit = seN;
-  } else {
-    ld.LevelCount = std::clamp<int16_t>(ld.SpectrumLevelCount, 0, kLevelMax);
   }
   if (res.LevelDamage.size() < static_cast<size_t>(ld.LevelCount) + 1) res.LevelDamage.resize(ld.LevelCount + 1, 0.0f);
   const bool shortcut = s.mcsSettings.NeglectFatigueLimit == 0 &&

@@ -128,6 +128,19 @@ void CommitProblemDefinition(ProgramState& s) {
   ZeroNeglectedMeanStress(s);
 }
 
+void TakeStressesOfCommittedLoading(ProgramState& s) {
+  LoadingData& ld = s.loadingData;
+  const int16_t type = s.analysisOptions.LoadingType;
+  if (s.loadingDatabase.BatchPointCount[SelectedBatchOf(s)] >= 1 && type >= loading_type::kSpectrum &&
+      type <= loading_type::kDistribution) {
+    ld.StressRangeTo = ld.LoadSmax - ld.LoadSmin;
+    ld.StressRange = ld.StressRangeTo;
+    ld.StressMinOrMeanInput = ld.StressInputMode == 2 ? (ld.LoadSmax + ld.LoadSmin) / 2.0f : ld.LoadSmin;
+  }
+  ld.StressMinOrMean = ld.StressMinOrMeanInput;
+  ZeroNeglectedMeanStress(s);
+}
+
 bool ConfirmLoadingOnCommit(ProgramState& s, Host& host) {
   const int16_t type = s.analysisOptions.LoadingType;
   if (LoadingReadyFor(type, s)) return true;

@@ -50,6 +50,14 @@ void ApplySpecimenNotchFactor(ProgramState& s);
 // - a neglected mean stress: StressMinOrMean := StressMinOrMeanInput := 0.
 void CommitProblemDefinition(ProgramState& s);
 
+// The stresses in use once OK has committed over the main view: a history
+// batch used as a spectrum, constant amplitude or distribution gives its
+// range from its scaled extremes (LoadSmax - LoadSmin) and, as typed, their
+// mean (amplitude and mean) or their minimum; the minimum or mean in use is
+// the one typed. A neglected mean stress stays 0, in use and as typed
+// (ZeroNeglectedMeanStress), whatever the history's extremes.
+void TakeStressesOfCommittedLoading(ProgramState& s);
+
 // OK's check of the loading against the committed loading type; false when
 // it does not fit (LoadingDataReady := false). A distribution from a batch
 // without its parameter R offers typed-in parameters ("Sorry, There is no

@@ -121,6 +121,35 @@ TEST(CalcDamage, NominalOverloadIsAnImmediateCrack) {
   EXPECT_EQ(s.results.ImmediateCrackFlag, 0);
 }
 
+// An overload cracks the loading at once, before its routine runs: the
+// loading still has its own levels, and no level keeps the damage of an
+// earlier calculation, as in a program started anew. A later run of a
+// simulation leaves the first run's level damages as they were.
+TEST(CalcDamage, ALoadingCrackedAtOnceHoldsItsOwnLevels) {
+  struct Case {
+    int16_t type;
+    int32_t simulationsDone;
+    int16_t levels;
+    std::vector<float> damages;
+  };
+  const Case cases[] = {{2, 0, 3, {0.0f, 1.0f, 0.0f, 0.0f}},
+                        {3, 0, 1, {0.0f, 1.0f, 0.0f, 0.0f}},
+                        {2, 1, 3, {0.0f, 1.0f, 0.2f, 0.1f}}};
+  for (const Case& c : cases) {
+    ProgramState s = OverloadJob();
+    s.analysisOptions.LoadingType = c.type;
+    s.loadingData.SpectrumLevelCount = 3;
+    s.loadingData.LevelCount = 5;                     // left by an earlier loading
+    s.results.LevelDamage = {0.0f, 0.5f, 0.2f, 0.1f};  // and its damages
+    s.mcsSettings.SimulationsDone = c.simulationsDone;
+    FakeHost host;
+    CalcDamage(s, host);
+    EXPECT_EQ(s.results.ImmediateCrackFlag, 1) << c.type << " " << c.simulationsDone;
+    EXPECT_EQ(s.loadingData.LevelCount, c.levels) << c.type << " " << c.simulationsDone;
+    EXPECT_EQ(s.results.LevelDamage, c.damages) << c.type << " " << c.simulationsDone;
+  }
+}
+
 TEST(CalcDamage, NoOverloadCheckWhileTheMeanStressIsNeglected) {
   ProgramState s = OverloadJob();
   s.analysisOptions.MeanStressOption = 1;

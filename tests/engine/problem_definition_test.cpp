@@ -299,6 +299,44 @@ TEST(CommitJobProblemDefinition, TheJobsCodesWinAndZeroIsTheStartDefinition) {
   }
 }
 
+// OK over the main view: a history batch used as another loading type takes
+// its range from the scaled extremes (120 and -80) and, as typed, their
+// mean or minimum; a typed-in loading keeps its range and takes the typed
+// minimum or mean. A neglected mean stress stays 0, whatever the history.
+TEST(TakeStressesOfCommittedLoading, HistoryExtremesGiveTheStressesAndANeglectedMeanStaysZero) {
+  struct Case {
+    int16_t type, meanStress, inputMode;
+    int32_t historyPoints;
+    float range, minOrMean;
+  };
+  const Case cases[] = {
+      {3, 2, 2, 9, 200.0f, 20.0f},  {3, 2, 1, 9, 200.0f, -80.0f}, {2, 2, 2, 9, 200.0f, 20.0f},
+      {4, 2, 1, 9, 200.0f, -80.0f}, {3, 1, 2, 9, 200.0f, 0.0f},   {3, 1, 1, 9, 200.0f, 0.0f},
+      {1, 2, 2, 9, 150.0f, 30.0f},  {3, 2, 2, 0, 150.0f, 30.0f},  {3, 1, 2, 0, 150.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    ProgramState s;
+    s.analysisOptions.LoadingType = c.type;
+    s.analysisOptions.MeanStressOption = c.meanStress;
+    s.loadingDbState.SelectedLoadingBatch = 2;
+    s.loadingDatabase.BatchPointCount[2] = c.historyPoints;
+    LoadingData& ld = s.loadingData;
+    ld.StressInputMode = c.inputMode;
+    ld.LoadSmax = 120.0f;
+    ld.LoadSmin = -80.0f;
+    ld.StressRange = ld.StressRangeTo = 150.0f;
+    ld.StressMinOrMeanInput = 30.0f;
+    ld.StressMinOrMean = 10.0f;
+    TakeStressesOfCommittedLoading(s);
+    const std::string at = std::to_string(c.type) + " " + std::to_string(c.meanStress) + " " +
+                           std::to_string(c.inputMode) + " " + std::to_string(c.historyPoints);
+    EXPECT_EQ(ld.StressRange, c.range) << at;
+    EXPECT_EQ(ld.StressRangeTo, c.range) << at;
+    EXPECT_EQ(ld.StressMinOrMean, c.minOrMean) << at;
+    EXPECT_EQ(ld.StressMinOrMeanInput, c.minOrMean) << at;
+  }
+}
+
 TEST(PresetDialogFromOptions, WorkingCopiesFollowTheOpenedJob) {
   for (int16_t committed : {1, 2}) {
     ProgramState s;

@@ -428,6 +428,41 @@ const std::vector<FoundRoad>& FoundRoads() {
   10. click chk_constant "Constant"
   11. click cmd_analysis_done "&OK"
 )"},
+      {"ASpectrumCrackedAtOnceReportsItsOwnLevels",
+       // A spectrum cracked at once by an overload reported the levels of the
+       // calculation before it; a program started anew reported one level.
+       R"(road of seed 500370, 12 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_Next "&Next"
+  7. click Cmd_Load_Db_OK "&Select"
+  8. menu mnu_US "&Settings > &Units > U&S"
+  9. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  10. menu mnu_loading "&Analysis > &Loading Data..."
+  11. click cmd_data_next "&Run"
+  12. type "120" into SSmaxt(0)
+)"},
+      {"AHistoryBatchUsedAsConstantAmplitudeKeepsANeglectedMeanAtZero",
+       // The problem definition's OK over the main view gave a history batch
+       // used as constant amplitude the history's mean, the mean stress neglected.
+       R"(road of seed 500251, 13 steps:
+  1. click chk_neglect "Neglect"
+  2. click chk_history "History"
+  3. click cmd_analysis_done "&OK"
+  4. menu mnu_loading "&Analysis > &Loading Data..."
+  5. folder list to "alpha"
+  6. click cmd_data_do "&OK"
+  7. click cmd_data_do "&OK"
+  8. click Cmd_Load_Db_OK "&Select"
+  9. menu mnu_target "&Analysis > Define &Problem..."
+  10. click chk_constant "Constant"
+  11. click Cmd_analysis_next "&Next"
+  12. menu mnu_target "&Analysis > Define &Problem..."
+  13. click cmd_analysis_done "&OK"
+)"},
   };
   return roads;
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/input_step_commands.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/scaling_factor.h"
-#include "loading/selected_batch.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "platform/runtime/format.h"
@@ -62,7 +61,6 @@ void ProblemDefinitionPanel::UpdateMainView() {
   LoadingData& ld = s.loadingData;
   LoadingFramesPanel& lf = main.loadingFrames();
   ResultFramesPanel& rf = main.results();
-  const int b = SelectedBatchOf(s);
   if (ao.AnalysisMode == analysis_mode::kSingleCase ||
       ao.MasterCurveParameter == master_curve_parameter::kEnduranceLimit) {
     ld.ScalingFactor = ld.ScalingFactorMax;
@@ -76,14 +74,7 @@ void ProblemDefinitionPanel::UpdateMainView() {
   main.dataBox().UpdateDataBox();
   main.dataBox().Result.SetVisible(false);
   rf.Pic_Dam.SetVisible(false);
-  if (s.loadingDatabase.BatchPointCount[b] >= 1 && ao.LoadingType >= loading_type::kSpectrum &&
-      ao.LoadingType <= loading_type::kDistribution) {
-    // A history batch used as another loading type: its extremes give the range.
-    ld.StressRangeTo = ld.LoadSmax - ld.LoadSmin;
-    ld.StressRange = ld.StressRangeTo;
-    ld.StressMinOrMeanInput = ld.StressInputMode == 2 ? (ld.LoadSmax + ld.LoadSmin) / 2.0f : ld.LoadSmin;
-  }
-  ld.StressMinOrMean = ld.StressMinOrMeanInput;
+  TakeStressesOfCommittedLoading(s);
   main.host().DoEvents();
   if (ao.LoadingType < loading_type::kDistribution) rf.frm_Dam.SetVisible(true);
   RedrawDiagrams(main);
