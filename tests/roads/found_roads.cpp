@@ -463,6 +463,18 @@ const std::vector<FoundRoad>& FoundRoads() {
   12. menu mnu_target "&Analysis > Define &Problem..."
   13. click cmd_analysis_done "&OK"
 )"},
+      {"ANewBatchLeftWithItsOfferedNameLosesNothing",
+       // A new database's batch left with the name its description box
+       // offered counted as an edit: reading another folder asked whether to
+       // lose changes that the user never made.
+       R"(road of seed 600093, 6 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. menu mnu_fatigue "&Analysis > &Material Data..."
+  5. folder list to "beta"
+  6. click cmd_data_do "&OK" [answer OK]
+)"},
   };
   return roads;
 }

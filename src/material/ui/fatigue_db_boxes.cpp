@@ -68,8 +68,12 @@ void FatigueDbPanel::Txt1_Fatigue_DB_LostFocus() {
   std::string& name = state().fatigueDatabase.FdbBatchName[b];
   const std::string before = name;
   name = StorableText(Txt1_Fatigue_DB.Text());  // as the file keeps it
-  if (OnlyBlanks(name)) name = "Batch " + NumberText(static_cast<int32_t>(b));
-  if (name != before) MarkModified();
+  const std::string standard = "Batch " + NumberText(static_cast<int32_t>(b));
+  if (OnlyBlanks(name)) name = standard;
+  // A new batch left with the default name that the box offers, or with no
+  // description, only gets that name: nothing the user made is lost
+  // without saving it.
+  if (name != before && !(before.empty() && name == standard)) MarkModified();
   Lab1_fatigue_DB.SetCaption("Description:  " + name);
   Txt1_Fatigue_DB.SetText(name);
   Txt1_Fatigue_DB.SetVisible(false);

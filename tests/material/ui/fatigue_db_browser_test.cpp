@@ -276,6 +276,35 @@ TEST_F(FatigueDbBrowser, EveryKindOfChangeRaisesTheUnsavedFlag) {
   }
 }
 
+// A new database's batch whose description box is left blank or with the
+// default name it offers only takes that name: nothing is there to lose,
+// and reading another database asks nothing. A description cleared over a
+// named batch is a change.
+TEST_F(FatigueDbBrowser, ADescriptionLeftBlankChangesOnlyANamedBatch) {
+  const struct {
+    const char* what;
+    const char* before;
+    const char* left;
+    int modified;
+  } cases[] = {{"a new batch left blank", "", "  ", 0},
+               {"a new batch with the name offered", "", "Batch 1", 0},
+               {"a named batch cleared", "Rolled steels", "  ", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutThreeBatches(state);
+    fdb.FdbBatchName[1] = c.before;
+    st.CurrentFatigueBatch = 1;
+    Edit();
+    db.Lab1_fatigue_DB.click();
+    db.Txt1_Fatigue_DB.typeText(c.left);
+    db.Txt1_Fatigue_DB.leave();
+    EXPECT_EQ(fdb.FdbBatchName[1], "Batch 1");
+    EXPECT_EQ(st.FatigueDbModified, c.modified);
+    st.FatigueDbModified = 0;
+    main.MoveFocus(nullptr);
+  }
+}
+
 TEST_F(FatigueDbBrowser, JumpBeyondTwentyBatchesIsRefused) {
   for (int b = 4; b <= 20; ++b) PutSet(fdb, b, 1, {"X", 100, 3, -1, 50, 200, 400, 2000000});
   st.FatigueBatchCount = 20;
