@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -175,10 +176,43 @@ void XDesktop::StartWindowManager() {
                          folder_ / "openbox.log");
   const auto end = Clock::now() + kStartTime;
   while (Clock::now() < end && Running(windowManager_)) {
-    if (WindowManagerAnswers()) return;
+    if (WindowManagerAnswers() && WindowManagerFramesAWindow(end)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   failure_ = "the window manager (openbox) did not start on " + display_ + ":\n" + LogOf("openbox");
+}
+
+// Whether the window manager frames a window mapped now. It names its check
+// window before it takes every window that maps: a window mapped in between
+// is left unframed and never activated. A probe window is mapped, and mapped
+// again while it stays unframed, until the window manager frames it; the
+// tests' windows then come to a window manager at work.
+bool XDesktop::WindowManagerFramesAWindow(Clock::time_point end) const {
+  xcb_connection_t* c = xcb_connect(display_.c_str(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return false;
+  }
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_window_t probe = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 40, 30, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen->root_visual, 0, nullptr);
+  bool framed = false;
+  while (!framed && Clock::now() < end) {
+    xcb_map_window(c, probe);
+    xcb_flush(c);
+    const auto again = std::min(end, Clock::now() + std::chrono::seconds(2));
+    while (!(framed = X11FrameExtents(c, probe).has_value()) && Clock::now() < again)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!framed) {
+      xcb_unmap_window(c, probe);
+      xcb_flush(c);
+    }
+  }
+  xcb_destroy_window(c, probe);
+  xcb_flush(c);
+  xcb_disconnect(c);
+  return framed;
 }
 
 // Whether a window manager manages the display: it names its check window

@@ -13,6 +13,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +35,7 @@ class XDesktop {
   void StartServer(int width, int height);
   void StartWindowManager();
   bool WindowManagerAnswers() const;
+  bool WindowManagerFramesAWindow(std::chrono::steady_clock::time_point end) const;
   std::string LogOf(const char* program) const;
 
   std::filesystem::path folder_;
