@@ -475,6 +475,23 @@ const std::vector<FoundRoad>& FoundRoads() {
   5. folder list to "beta"
   6. click cmd_data_do "&OK" [answer OK]
 )"},
+      {"TheBrowsersPreviewOfABatchLeavesTheDistributionInUse",
+       // Show in the loading browser put the browsed batch's Q and R into the
+       // distribution in use: the report and the life took them, the boxes did not.
+       R"(road of seed 600551, 12 steps:
+  1. click chk_beta_distrib "Distribution"
+  2. click cmd_analysis_done "&OK"
+  3. menu mnu_loading "&Analysis > &Loading Data..."
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. menu mnu_target "&Analysis > Define &Problem..."
+  7. click Cmd_analysis_next "Next"
+  8. menu mnu_loading "&Analysis > &Loading Data..."
+  9. click cmd_data_do "&OK"
+  10. type "60" into SNset(0)
+  11. click Cmd_Load_Db_Prev "&Previous"
+  12. click Cmd_Load_Db_Show "S&how"
+)"},
   };
   return roads;
 }

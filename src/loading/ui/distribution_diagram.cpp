@@ -199,8 +199,7 @@ void DrawDistributionDiagram(FormMain& main, Surface& target, int batch) {
 }
 
 void DrawDistributionPreview(FormMain& main, int batch) {
-  ProgramState& s = main.state();
-  const LoadingDatabase& db = s.loadingDatabase;
+  const LoadingDatabase& db = main.state().loadingDatabase;
   LoadingDbPanel& browser = main.loadingDb();
   Surface& surface = browser.Pic_DistrSh.surface();
   const int i = BatchRow(batch);
@@ -209,8 +208,10 @@ void DrawDistributionPreview(FormMain& main, int batch) {
   browser.Pic_DistrSh.SetHeight(h);
   browser.Pic_DistrSh.SetWidth(w);
   if (db.BatchR[i] == 0) return;
-  s.loadingData.DistR = db.BatchR[i];
-  s.loadingData.DistQ = db.BatchQ[i];
+  // The browsed batch is only looked at: its Q and R draw the curve and leave
+  // the distribution in use (what the boxes show, the calculation and the
+  // report read) as it was.
+  const float q = db.BatchQ[i], r = db.BatchR[i];
   surface.Scale(0, h, w, 0);
   const DistributionGeometry g = GeometryOf(w, h, 1.0f, i);
   surface.SetDrawWidth(1);
@@ -218,7 +219,7 @@ void DrawDistributionPreview(FormMain& main, int batch) {
   DrawUpwardAxis(surface, g.x0, g.y0, g.y1, kPreviewGrey);
   DrawRightwardAxis(surface, g.x0, g.y0, g.x1, kPreviewGrey);
   const std::vector<DensitySample> samples = DensitySamples(
-      DistributionTypeOfBatch(db.BatchDistType[i]), s.loadingData.DistQ, s.loadingData.DistR, 0.005f, 0.005f, 0.995f);
+      DistributionTypeOfBatch(db.BatchDistType[i]), q, r, 0.005f, 0.005f, 0.995f);
   const double fmax = DrawablePeak(samples);
   if (fmax == 0) return;
   DrawDensityCurve(surface, samples, g.x0, g.y0, UnitSpan(g), (h / fmax) / 1.65, kCurveMagenta);

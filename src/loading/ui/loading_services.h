@@ -37,8 +37,8 @@ void DrawDistributionDiagram(FormMain& main, Surface& target, int batch);
 
 // The loading-database browser's previews of batch `batch`: grey axes, the
 // curve in &HC000C0, no texts. The history preview plots `points` (the
-// batch's history as read, element 0 being 0); the distribution preview
-// leaves DistQ and DistR at the batch's values.
+// batch's history as read, element 0 being 0). None of them changes the
+// loading in use.
 void DrawSpectrumPreview(FormMain& main, int batch);
 void DrawHistoryPreview(FormMain& main, int batch, const std::vector<float>& points);
 void DrawDistributionPreview(FormMain& main, int batch);

@@ -255,6 +255,9 @@ TEST_F(DistributionDiagram, PreviewIsAGreyAxedCurveWithoutTexts) {
   db.BatchR[3] = 2.5f;
   db.BatchDistType[3] = -1;
   Type(1, 3, 3);
+  RecordingSurface s;
+  DrawDistributionDiagram(ui.main, s, 0);
+  const LoadingData inUse = ui.state.loadingData;
   LoadingDbPanel& browser = ui.main.loadingDb();
   browser.Pic_DistrSh.SetBackColor(0xFFFFFF);
   DrawDistributionPreview(ui.main, 3);
@@ -263,19 +266,14 @@ TEST_F(DistributionDiagram, PreviewIsAGreyAxedCurveWithoutTexts) {
   std::set<int32_t> colours = ColoursOf(browser.Pic_DistrSh);
   colours.erase(0x000000);
   EXPECT_EQ(colours, (std::set<int32_t>{0x808080, 0xC000C0, 0xFFFFFF}));
-  // The preview leaves the batch's parameters in use; the next drawing takes
-  // the typed ones again.
-  EXPECT_EQ(ui.state.loadingData.DistQ, 0.4f);
-  EXPECT_EQ(ui.state.loadingData.DistR, 2.5f);
-  RecordingSurface s;
-  DrawDistributionDiagram(ui.main, s, 0);
-  EXPECT_EQ(ui.state.loadingData.DistQ, 3.0f);
-  EXPECT_EQ(ui.state.loadingData.DistR, 3.0f);
+  // The browsed batch is only looked at: the distribution in use, which the
+  // boxes show and the calculation takes, keeps its own Q and R.
+  EXPECT_EQ(ui.state.loadingData, inUse);
 
   // A batch without a distribution leaves the picture empty.
   DrawDistributionPreview(ui.main, 4);
   EXPECT_EQ(ColoursOf(browser.Pic_DistrSh), std::set<int32_t>{0xFFFFFF});
-  EXPECT_EQ(ui.state.loadingData.DistQ, 3.0f);
+  EXPECT_EQ(ui.state.loadingData, inUse);
 }
 
 }  // namespace
