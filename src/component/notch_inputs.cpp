@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/runtime/format.h"
+#include "platform/runtime/sng.h"
+#include "platform/runtime/typed_number.h"
 #include "program_state.h"
 
 namespace {
@@ -78,6 +81,21 @@ std::string NotchRadiusRefusal(float radius) {
   if (!(radius > 0.0f)) return "(r must be > 0)";
   if (std::isinf(radius)) return "(r too big)";  // beyond the Single range
   return "";
+}
+
+const char* NotchRadiusMask(float lengthFactor) { return lengthFactor == 1.0f ? "##0.0#" : "##0.0###"; }
+
+std::string NotchRadiusText(float radius, float lengthFactor) {
+  return Format(Sng(radius * lengthFactor), NotchRadiusMask(lengthFactor));
+}
+
+float EnteredNotchRadius(const std::string& text, float kept, float lengthFactor) {
+  const auto trimmed = [](const std::string& t) {
+    const size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : t.substr(first, last - first + 1);
+  };
+  if (trimmed(text) == NotchRadiusText(kept, lengthFactor)) return kept;
+  return BoxSingle(text) / lengthFactor;
 }
 
 std::string MeanStressNotchFactorRefusal(float v, bool ktWording) { return RangeRefusal(v, ktWording); }

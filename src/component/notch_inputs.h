@@ -47,6 +47,17 @@ bool KtRangeEntry(const ProgramState& s);
 // ("(r too big)" beyond its range).
 std::string NotchRadiusRefusal(float radius);
 inline constexpr const char* kNotchRadiusTitle = " Notch Radius";
+// The mask that the radius box, its summary row and the report show the
+// notch radius with in the units on show (`lengthFactor` per mm): to
+// 0.01 mm, or to 0.0001 in, so that a radius of a tenth of a millimetre
+// (0.0039 in) is not shown as 0.
+const char* NotchRadiusMask(float lengthFactor);
+// The radius (mm) as its box shows it, in the units on show.
+std::string NotchRadiusText(float radius, float lengthFactor);
+// The radius (mm) that the box's text gives: the box's own text of the
+// radius in use (`kept`) gives that radius itself, which its rounded text
+// reads back only near; any other text the radius it reads.
+float EnteredNotchRadius(const std::string& text, float kept, float lengthFactor);
 
 // The notch factor of the mean-stress effect: 1 to 20.
 std::string MeanStressNotchFactorRefusal(float v, bool ktWording);

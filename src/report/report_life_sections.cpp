@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "component/notch_inputs.h"
 #include "diagrams/master_curve_units.h"
 #include "platform/runtime/checked_single.h"
 #include "platform/runtime/format.h"
@@ -27,7 +28,7 @@ void WriteComponentSection(ReportBuilder& r, const ProgramState& s, const Report
            a.MeanStressOption == mean_stress_option::kAccount ? " & MSE)" : ")");
   // The notch radius in the report's length unit, as the thickness below it.
   if (cd.Kt > 1 && a.NotchSensitivityMode == notch_sensitivity::kAccount)
-    r.Line("Notch Radius:  r =  ", Format(ReportProduct(cd.NotchRadius, s.unitSettings.LengthUnitFactor), "##0.0#"));
+    r.Line("Notch Radius:  r =  ", Format(ReportProduct(cd.NotchRadius, s.unitSettings.LengthUnitFactor), NotchRadiusMask(s.unitSettings.LengthUnitFactor)));
   if (a.StressApproach == stress_approach::kNominal && a.SNDataSpecimen == sn_data_specimen::kFeature) {
     const MaterialData& m = s.materialData;
     const UnitSettings& u = s.unitSettings;

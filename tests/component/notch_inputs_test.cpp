@@ -100,4 +100,30 @@ TEST(NotchInputs, MeanStressNotchFactor) {
   EXPECT_EQ(s.componentData.MseNotchFactor, 2.5f);
 }
 
+// The radius box shows a tenth of a millimetre in inches with the digits
+// that tell it from 0, and its own text gives back the radius in use, which
+// the rounded text reads only near; any other text is read as typed.
+TEST(NotchInputs, TheRadiusBoxTakesBackItsOwnText) {
+  constexpr float kInch = 1.0f / 25.4f;
+  const struct {
+    const char* name;
+    float kept, factor;
+    const char* text;
+    const char* shown;  // NotchRadiusText(kept, factor)
+    float entered;
+  } cases[] = {
+      {"mm, its own text", 1.0f, 1.0f, "1.0 ", "1.0", 1.0f},
+      {"mm, another text", 1.0f, 1.0f, "0.25", "1.0", 0.25f},
+      {"inch, its own text", 0.1f, kInch, "0.0039 ", "0.0039", 0.1f},
+      {"inch, the same figure typed anew", 0.1f, kInch, " 0.0039", "0.0039", 0.1f},
+      {"inch, another text", 0.1f, kInch, "0.004", "0.0039", 0.004f / kInch},
+      {"inch, a larger radius", 2.54f, kInch, "0.1", "0.1", 2.54f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NotchRadiusText(c.kept, c.factor), c.shown);
+    EXPECT_FLOAT_EQ(EnteredNotchRadius(c.text, c.kept, c.factor), c.entered);
+  }
+}
+
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(UnitSwitch, TheNotchRadiusFollowsTheUnits) {
   p.watchdog.Step("U&S");
   user.Choose(main.menus().mnu_US);
   EXPECT_EQ(box.Reliab.Caption(), "Notch Radius [in]:  r = ");
-  EXPECT_EQ(ShownText(box.Reliabt), "0.04 ");
+  EXPECT_EQ(ShownText(box.Reliabt), "0.0394 ");
   EXPECT_EQ(TextsNaming(main, "MPa|mm"), std::vector<std::string>{});
   ExpectLaidOutAsAfterOk("after U&S");
 }

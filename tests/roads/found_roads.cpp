@@ -492,6 +492,18 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. click Cmd_Load_Db_Prev "&Previous"
   12. click Cmd_Load_Db_Show "S&how"
 )"},
+      {"ATenthOfAMillimetreRadiusShowsInInchesAndTakesBackItsText",
+       // A radius of 0.1 mm showed as "0.0 " in inches, and its box refused
+       // its own text as a radius of 0.
+       R"(road of seed 1001483, 7 steps:
+  1. click chk_unnotch "Plain Specimen"
+  2. click chk_ns_account "Account"
+  3. click cmd_analysis_done "&OK"
+  4. menu mnu_fatigue "&Analysis > &Material Data..."
+  5. click cmd_data_next "&Next"
+  6. type "0.1" into Reliabt
+  7. menu mnu_US "&Settings > &Units > U&S"
+)"},
   };
   return roads;
 }

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr const char* kKtMask = "#0.0##";
-constexpr const char* kRadiusMask = "##0.0# ";
 constexpr const char* kNotchFactorMask = "##.0# ";
 
 }  // namespace
@@ -126,13 +125,14 @@ void DataBoxPanel::Reliabt_LostFocus() {
   ComponentData& cd = s.componentData;
   const float lengthFactor = s.unitSettings.LengthUnitFactor;
   if (KeptUntyped(Reliabt)) return;
-  const float r = BoxSingle(Reliabt.Text()) / lengthFactor;
+  const float r = EnteredNotchRadius(Reliabt.Text(), cd.NotchRadius, lengthFactor);
+  const auto shown = [&] { return NotchRadiusText(cd.NotchRadius, lengthFactor) + " "; };
   if (const std::string reason = NotchRadiusRefusal(r); !reason.empty()) {
-    Refuse(Reliabt, reason, kNotchRadiusTitle, Format(Sng(cd.NotchRadius * lengthFactor), kRadiusMask));
+    Refuse(Reliabt, reason, kNotchRadiusTitle, shown());
     return;
   }
   cd.NotchRadius = r;
-  ShowAccepted(Reliabt, Format(Sng(cd.NotchRadius * lengthFactor), kRadiusMask), 100);
+  ShowAccepted(Reliabt, shown(), 100);
   ScattFact.SetVisible(false);
   main.results().Pic_Rel.SetVisible(false);
   HideLifeAndDamage();

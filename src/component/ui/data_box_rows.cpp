@@ -95,8 +95,8 @@ double ExtensionCycles(const ProgramState& s) { return s.materialData.SNExtensio
 double ExtensionExponent(const ProgramState& s) { return s.materialData.SNExtensionExponent; }
 // The value the Kt box edits: Kt, or the upper end of a master curve over Kt.
 double Kt(const ProgramState& s) { return KtRangeEntry(s) ? s.componentData.KtTo : s.componentData.Kt; }
-double ShownRadius(const ProgramState& s) {
-  return Sng(s.componentData.NotchRadius * s.unitSettings.LengthUnitFactor);
+std::string RadiusText(const ProgramState& s) {
+  return NotchRadiusText(s.componentData.NotchRadius, s.unitSettings.LengthUnitFactor) + " ";
 }
 double ShownThickness(const ProgramState& s) {
   return Sng(s.materialData.Thickness * s.unitSettings.LengthUnitFactor);
@@ -154,7 +154,7 @@ const Row kRows[] = {
      .top = Top::Below, .topOf = {"SCF", 0}},
     // Under Kt: the notch radius for a plain specimen, the thickness for a feature specimen.
     {.label = {"Reliab"}, .applies = PlainSpecimen, .top = Top::Below, .topOf = {"SCF", 0}, .topValue = 330,
-     .caption = RadiusCaption, .box = {"Reliabt"}, .text = Num(ShownRadius, "##0.0# "), .fitWidth = true},
+     .caption = RadiusCaption, .box = {"Reliabt"}, .text = Str(RadiusText), .fitWidth = true},
     {.label = {"SNth", 0}, .applies = FeatureSpecimen, .top = Top::Below, .topOf = {"SCF", 0}, .topValue = 330,
      .caption = "Thickness Effect:    t = ", .finalCaption = ThicknessCaption,
      .box = {"SNtht", 0}, .text = Num(ShownThickness, "###0.0"), .fitWidth = true},

@@ -163,8 +163,8 @@ TEST_F(UnitCommandsTest, TheSummaryShowsTheNewUnits) {
   };
   const Case cases[] = {
       {1, 2, "SNth", "Thickness Effect:    t = 1.0  in", "SNtht", "1.0", "MSE(+): "},
-      {2, 2, "Reliab", "Notch Radius [in]:  r = ", "Reliabt", "0.04 ", "MSE(+)"},
-      {2, 1, "Reliab", "Notch Radius [in]:  r = ", "Reliabt", "0.04 ", "MSE(-)  "},
+      {2, 2, "Reliab", "Notch Radius [in]:  r = ", "Reliabt", "0.0394 ", "MSE(+)"},
+      {2, 1, "Reliab", "Notch Radius [in]:  r = ", "Reliabt", "0.0394 ", "MSE(-)  "},
   };
   for (const Case& c : cases) {
     ProgramState s;
