@@ -70,7 +70,7 @@ float DistributionParameterInBox(const ProgramState& s, int index) {
 }
 
 std::string ShownDistributionParameter(const ProgramState& s, int index) {
-  return Format(DistributionParameterInBox(s, index), index == 1 ? "##0.0#" : "##0.0##");
+  return Format(DistributionParameterInBox(s, index), kDistributionParameterMask);
 }
 
 std::string DistributionParameterTitle(int index) {

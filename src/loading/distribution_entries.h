@@ -29,7 +29,10 @@ void StoreDistributionParameter(ProgramState& s, int index, float v);
 // The parameter as its box takes it: Q in display units (a Weibull's
 // DistQInput x LoadUnitFactor, a log-normal's DistQInput + ln LoadUnitFactor).
 float DistributionParameterInBox(const ProgramState& s, int index);
-// The same as its box shows it, "##0.0##" ("##0.0#" for R).
+// The mask of Q and R in their boxes and labels on the distribution diagram.
+inline constexpr const char* kDistributionParameterMask = "##0.0##";
+// The same as its box shows it when the diagram is drawn, so that a box that
+// refused a value shows again the very text the diagram gives it.
 std::string ShownDistributionParameter(const ProgramState& s, int index);
 // " Distribution Parameter (Q)" or "... (R)".
 std::string DistributionParameterTitle(int index);

@@ -504,6 +504,16 @@ const std::vector<FoundRoad>& FoundRoads() {
   6. type "0.1" into Reliabt
   7. menu mnu_US "&Settings > &Units > U&S"
 )"},
+      {"ARefusedRShowsTheDiagramsTextAgain",
+       // A refused R showed its value again to two decimals, the diagram of
+       // the job opened anew to three.
+       R"(road of seed 1003575, 5 steps:
+  1. click chk_beta_distrib "Distribution"
+  2. click Cmd_analysis_next "&Next"
+  3. menu mnu_loading "&Analysis > &Loading Data..."
+  4. type "0" into DTt(1) [answer OK]
+  5. type "abc" into DTt(1) [answer OK]
+)"},
   };
   return roads;
 }

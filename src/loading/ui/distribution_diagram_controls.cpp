@@ -12,6 +12,7 @@
 #include "loading/stress_entries.h"
 #include "loading/ui/loading_diagram_parts.h"
 #include "loading/ui/loading_frames_panel.h"
+#include "loading/distribution_entries.h"
 #include "platform/draw/surface.h"
 #include "platform/host.h"
 #include "platform/runtime/format.h"
@@ -20,8 +21,6 @@
 #include "shell/ui/form_main.h"
 
 namespace {
-
-constexpr const char* kParameterMask = "##0.0##";
 
 constexpr const char* kDensityFormula[] = {
     "f(S)=S^(Q-1)*(1-S)^(R-1)",
@@ -63,7 +62,7 @@ void FillParameterRow(FormMain& main, const PictureSpot& spot, int index, float 
   box.SetTop(label.Top());
   box.SetBackColor(s.colourSettings.ColourLoading);
   box.SetWidth(600 * s.layoutScales.ScaleX);
-  const std::string text = Format(value, kParameterMask);
+  const std::string text = Format(value, kDistributionParameterMask);
   box.SetText(text);
   SetTip(label, kDensityFormula[TypeIndex(s.loadingData.DistributionType)], s);
   label.SetCaption(name + text);

@@ -111,6 +111,23 @@ TEST_F(DistributionInputs, TheParametersByLaw) {
   }
 }
 
+// A refused Q or R shows again the text that the diagram gives the value in
+// use, to its last digit, as a program that opens the job shows it.
+TEST_F(DistributionInputs, ARefusedParameterShowsTheDiagramsTextAgain) {
+  for (int index : {0, 1}) {
+    SCOPED_TRACE(index);
+    ProgramState fresh;
+    state.loadingData = fresh.loadingData;
+    state.loadingData.DistQ = state.loadingData.DistQInput = 2.994f;
+    state.loadingData.DistR = state.loadingData.DistRInput = 2.994f;
+    Show(4);
+    const std::string drawn = lf.DTt(index).Text();
+    ASSERT_EQ(drawn, "2.994");
+    Enter(lf.DTt(index), "0");
+    EXPECT_EQ(lf.DTt(index).Text(), drawn);
+  }
+}
+
 TEST_F(DistributionInputs, AWeibullScaleIsTypedInTheDisplayUnit) {
   state.loadingData.DistributionType = 2;
   state.loadingUnits.LoadUnitFactor = 1 / 6.895f;
