@@ -12,6 +12,7 @@
 #include "engine/damage.h"
 #include "engine/master_curve.h"
 #include "loading/level_count.h"
+#include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
 #include "program_state.h"
@@ -119,7 +120,8 @@ bool ImmediateCrack(ProgramState& s, Host& host, float c) {
     } else {
       crack = LocalOverloadCracks(s, host);
     }
-  } else if (ao.LoadingType == loading_type::kHistory && ao.StressApproach == 1 && ld.LoadSmax * L > su) {
+  } else if (ao.LoadingType == loading_type::kHistory && ao.StressApproach == 1 &&
+             HighestCalculatedHistoryStress(s) * L > su) {
     ShowCrackMessage(s, host);
     crack = true;
   }

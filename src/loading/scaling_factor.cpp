@@ -1,5 +1,6 @@
 #include "loading/scaling_factor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -74,6 +75,14 @@ void ScaleHistoryExtremes(ProgramState& s) {
   const HistoryExtremes e = ScaledHistoryExtremes(s, SelectedBatchOf(s), l.ScalingFactor);
   l.LoadSmax = e.max;
   l.LoadSmin = e.min;
+}
+
+float HighestCalculatedHistoryStress(const ProgramState& s) {
+  const LoadingData& l = s.loadingData;
+  if (!TwoEnds(s.analysisOptions)) return l.LoadSmax;
+  const int b = SelectedBatchOf(s);
+  return std::max(ScaledHistoryExtremes(s, b, l.ScalingFactorMin).max,
+                  ScaledHistoryExtremes(s, b, l.ScalingFactorMax).max);
 }
 
 std::string HistoryCaption(const ProgramState& s, float smax, float smin) {

@@ -42,6 +42,12 @@ HistoryExtremes ScaledHistoryExtremes(const ProgramState& s, int batch, float fa
 // ScalingFactor, the larger first.
 void ScaleHistoryExtremes(ProgramState& s);
 
+// The highest stress the calculation takes the history to (before the load-
+// to-stress factor): LoadSmax; over a master curve over the load level the
+// larger of the selected batch's scaled maxima at the curve's two ends, so
+// that it follows the two ends on show, whichever of them was typed last.
+float HighestCalculatedHistoryStress(const ProgramState& s);
+
 // "Smax = <max> <unit>,  Smin = <min> <unit>" of the history diagram, in
 // the loading's display unit (LoadUnitFactor and LoadUnit: the stress unit,
 // or micro-strain for a strain history) with the mask "###0.0# ".

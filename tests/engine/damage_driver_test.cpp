@@ -226,6 +226,29 @@ TEST(CalcDamage, HistoryAboveSuCracksUnderNominalStressOnly) {
   EXPECT_GT(s.results.LifeBlocks, 0.0f);
 }
 
+// A master curve over the history's scaling factor whose upper end takes
+// the history above Su cracks at once, whichever end was typed last (the
+// factor in use and its scaled extremes are those of that end).
+TEST(CalcDamage, AHistoryMasterCurveIsCheckedAtItsUpperEnd) {
+  for (const float typedLast : {0.5f, 2.6f}) {
+    ProgramState s = HistoryJob({0, 200, 0, 200, 0});
+    s.analysisOptions.MeanStressOption = 2;
+    s.analysisOptions.AnalysisMode = 2;
+    s.analysisOptions.MasterCurveParameter = 1;
+    s.loadingDatabase.BatchHistoryMax[1] = 200.0f;
+    s.loadingData.ScalingFactorMin = 0.5f;
+    s.loadingData.ScalingFactorMax = 2.6f;  // 520 MPa at the upper end, Su 500
+    s.loadingData.ScalingFactor = typedLast;
+    s.loadingData.LoadSmax = typedLast * 200.0f;
+    FakeHost host;
+    CalcDamage(s, host);
+    ASSERT_EQ(host.messages.size(), 1u) << typedLast;
+    EXPECT_EQ(host.messages[0].text, kCrack) << typedLast;
+    EXPECT_EQ(s.results.CalcAborted, 0) << typedLast;
+    EXPECT_EQ(s.lifeResults.MasterLife[1], 0.0f) << typedLast;
+  }
+}
+
 // The first run of a fast simulation is the job's own calculation: the
 // constant-amplitude equivalent beside it (a history's range and mean) gives
 // only the reference for the later runs and leaves the job's stress inputs,
@@ -393,9 +416,9 @@ TEST(CalcDamage, AMasterCurveThatCracksAtOnceHoldsLifeZeroAtEachPoint) {
     ProgramState s = HistoryJob({0, 200, 0, 200, 0});
     s.analysisOptions.MeanStressOption = 2;
     s.analysisOptions.MasterCurveParameter = 1;
-    s.loadingData.LoadSmax = 520.0f;
+    s.loadingDatabase.BatchHistoryMax[1] = 200.0f;
     s.loadingData.ScalingFactorMin = 0.5f;
-    s.loadingData.ScalingFactorMax = 2.0f;
+    s.loadingData.ScalingFactorMax = 2.6f;  // 520 MPa at the upper end
     return s;
   };
   const struct {

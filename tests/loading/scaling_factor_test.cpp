@@ -102,4 +102,30 @@ TEST(StoreScalingFactor, TheFactorAndTheScaledExtremes) {
   EXPECT_EQ(m.loadingData.LoadSmax, 300.0f);
 }
 
+// The overload check's stress: the scaled history of a single factor (or of
+// a master curve over Se) as stored; over the load level the higher of the
+// two ends' maxima, whichever end the factor in use came from.
+TEST(HighestCalculatedHistoryStress, TheUpperEndOfAMasterCurveOverTheFactor) {
+  struct Case {
+    const char* what;
+    int16_t mode, parameter;
+    float factor, lower, upper, expected;
+  } cases[] = {
+      {"single case", 1, 1, 2, 1, 3, 200},
+      {"over Se", 2, 2, 2, 1, 3, 200},
+      {"over the factor, the lower end typed last", 2, 1, 1, 1, 3, 300},
+      {"over the factor, the upper end typed last", 2, 1, 3, 1, 3, 300},
+      {"mirrored: the batch minimum on top", 2, 1, -1, -1, -3, 150},
+      {"ends out of order, as read from a file", 2, 1, 3, 3, 1, 300},
+  };
+  for (const Case& c : cases) {
+    ProgramState s = HistoryJob(c.mode, c.parameter);
+    s.loadingData.ScalingFactorMin = c.lower;
+    s.loadingData.ScalingFactorMax = c.upper;
+    s.loadingData.ScalingFactor = c.factor;
+    ScaleHistoryExtremes(s);
+    EXPECT_EQ(HighestCalculatedHistoryStress(s), c.expected) << c.what;
+  }
+}
+
 }  // namespace

@@ -514,6 +514,28 @@ const std::vector<FoundRoad>& FoundRoads() {
   4. type "0" into DTt(1) [answer OK]
   5. type "abc" into DTt(1) [answer OK]
 )"},
+      {"AHistoryMasterCurveOverTheFactorIsCheckedAtItsUpperEnd",
+       // The overload check looked at the history scaled by the end typed last:
+       // with the lower end last, Calculate ran up the curve and gave no result.
+       R"(road of seed 2000253, 17 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "beta"
+  3. click cmd_data_do "&OK"
+  4. click cmd_data_do "&OK"
+  5. click cmd_fatigue_Db_OK "&Select"
+  6. menu mnu_target "&Analysis > Define &Problem..."
+  7. click chk_master "Master Curve"
+  8. click chk_history "History"
+  9. click cmd_analysis_done "&OK"
+  10. menu mnu_loading "&Analysis > &Loading Data..."
+  11. folder list to "alpha"
+  12. click cmd_data_do "&OK"
+  13. click cmd_data_do "&OK"
+  14. click Cmd_Load_Db_OK "&Select"
+  15. click cmd_data_next "&Next"
+  16. type "2" into SHscalt(0)
+  17. type "2.5" into SHscalt(1) [answer OK]
+)"},
   };
   return roads;
 }
