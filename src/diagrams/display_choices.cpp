@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "loading/distribution_blocks.h"
+#include "loading/distribution_entries.h"
 #include "loading/distribution_shape.h"
 #include "loading/loading_units.h"
 #include "loading/selected_batch.h"
@@ -56,6 +57,10 @@ void RestoreDistributionLaw(ProgramState& s, const DistributionLaw& law) {
 bool ChangeDistributionLaw(ProgramState& s, int type) {
   LoadingData& ld = s.loadingData;
   LoadingDistributionBlocks& blocks = s.loadingDistributionBlocks;
+  // A Weibull's scale and a log-normal's log-mean are told in stress over the
+  // distribution's largest range, which must be above 0, as the diagram, the
+  // calculation, the summary report and Open read them.
+  if (LargestRangeRefusal(s, type, ld.StressRangeTo)) return false;
   const DistributionLaw before = DistributionLawOf(s);
   blocks.DistKindCode = ld.DistributionType;
   ld.DistributionType = static_cast<int16_t>(type);
@@ -66,11 +71,10 @@ bool ChangeDistributionLaw(ProgramState& s, int type) {
   DiscretizeLoadingDistribution(s);
   const double top = ld.StressRangeTo;
   // A typed-in Weibull's scale and log-normal's log-mean are turned back into
-  // stress by the distribution's largest range, which must be above 0, as
-  // they are typed. A database batch keeps its distribution over its own
-  // largest range, as the diagram, the calculation and Open read its Q.
+  // stress by the largest range, as they are typed. A database batch keeps
+  // its distribution over its own largest range, as its Q is read.
   const bool typed = s.loadingDbState.LoadingSource != 1;
-  if (!FitLoadingDistribution(s) || (typed && type != 1 && !(top > 0))) {
+  if (!FitLoadingDistribution(s)) {
     RestoreDistributionLaw(s, before);
     return false;
   }

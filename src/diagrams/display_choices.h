@@ -37,9 +37,10 @@ void RestoreDistributionLaw(ProgramState& s, const DistributionLaw& law);
 // to it through its blocks, and the converted parameters become the typed
 // ones: a typed-in Weibull's or log-normal's Q back in stress, a database
 // batch's Q over the batch's largest range, as the batch's own law holds it.
-// A conversion that cannot be made (no fit, or no stress range to turn a
-// typed-in Q back) keeps the law in use with its parameters and returns
-// false.
+// A conversion that cannot be made (no fit) keeps the law in use with its
+// parameters and returns false; so does a law that cannot lie over the
+// largest range (LargestRangeRefusal, loading/distribution_entries.h: a
+// Weibull or log-normal over a range of 0), before anything changes.
 bool ChangeDistributionLaw(ProgramState& s, int type);
 
 // Why the distribution parameter Q cannot be drawn: "(Q = 0)" for a

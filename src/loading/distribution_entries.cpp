@@ -18,7 +18,13 @@ namespace {
 constexpr int kBeta = 1;
 constexpr int kWeibull = 2;
 
+constexpr const char* kRangeTooBig = " (SS too big)";
+constexpr const char* kNoLargestRange = " (SS = 0)";
+
 const char* NameOf(int index) { return index == 0 ? "Q" : "R"; }
+
+// A stress range (MPa) as the diagram's box and the summary report tell it.
+float InDisplayUnits(const ProgramState& s, float v) { return Sng(double{v} * s.loadingUnits.LoadUnitFactor); }
 
 // Q typed in display units, in MPa (a Beta's Q has no unit).
 float QInStress(const ProgramState& s, float v) {
@@ -84,7 +90,7 @@ std::string DistributionRangeTitle(const ProgramState& s) {
 
 std::optional<std::string> DistributionRangeRefusal(const ProgramState& s, int box, float v) {
   if (!(v >= 0)) return std::string();
-  if (std::isinf(v)) return std::string(" (SS too big)");
+  if (!std::isfinite(InDisplayUnits(s, v))) return std::string(kRangeTooBig);
   const AnalysisOptions& a = s.analysisOptions;
   const LoadingData& l = s.loadingData;
   if (a.AnalysisMode != analysis_mode::kSingleCase &&
@@ -92,6 +98,17 @@ std::optional<std::string> DistributionRangeRefusal(const ProgramState& s, int b
     const bool outOfOrder = box == 0 ? v > l.StressRangeTo : v < l.StressRangeFrom;
     if (outOfOrder) return std::string(" (SSmax < SSmin)");
   }
+  if (box != 1) return std::nullopt;
+  if (auto reason = LargestRangeRefusal(s, l.DistributionType, v)) return reason;
+  if (l.DistributionType == kWeibull && !std::isfinite(Sng(double{l.DistQ} * InDisplayUnits(s, v))))
+    return std::string(kRangeTooBig);
+  return std::nullopt;
+}
+
+std::optional<std::string> LargestRangeRefusal(const ProgramState& s, int law, float v) {
+  const float top = InDisplayUnits(s, v);
+  if (!std::isfinite(top)) return std::string(kRangeTooBig);
+  if (law != kBeta && !(top > 0)) return std::string(kNoLargestRange);
   return std::nullopt;
 }
 

@@ -41,11 +41,22 @@ std::string DistributionParameterTitle(int index);
 // stress is neglected, else LoadQuantity & "Amplitude".
 std::string DistributionRangeTitle(const ProgramState& s);
 // Whether range `v` (stored form) may go into box `box`: refused when
-// negative or NaN (reason ""), beyond the Single range (" (SS too big)"),
-// and for a master curve over the load level when the lower end would lie
-// above the upper (" (SSmax < SSmin)"); the reasons follow "Sorry, Data
-// Incorrect!" directly.
+// negative or NaN (reason ""), beyond the Single range, also in display units
+// (" (SS too big)"), for a master curve over the load level when the lower
+// end would lie above the upper (" (SSmax < SSmin)"), and as the largest
+// range (box 1) when the law in use cannot lie over it (LargestRangeRefusal;
+// a Weibull's Q in stress, DistQ x v in display units, beyond the Single
+// range too: " (SS too big)"); the reasons follow "Sorry, Data Incorrect!"
+// directly.
 std::optional<std::string> DistributionRangeRefusal(const ProgramState& s, int box, float v);
+// Why a distribution of law `law` (1 Beta, 2 Weibull, 3 log-normal) cannot
+// lie over the largest stress range v (MPa): the range in display units
+// (v x LoadUnitFactor, as the diagram and the summary report tell it) beyond
+// the Single range (" (SS too big)"); and for a Weibull or log-normal law,
+// whose Q is told in stress over that range (a scale of Q x Smax, a log-mean
+// of Q + ln Smax), a range of 0 (" (SS = 0)"): no Q in stress exists then.
+// Nothing when it can.
+std::optional<std::string> LargestRangeRefusal(const ProgramState& s, int law, float v);
 // Stores an accepted range: MaxStressInput, the box's end (in a single case
 // box 1 also sets StressRange) and the derived pair.
 void StoreDistributionRange(ProgramState& s, int box, float v);

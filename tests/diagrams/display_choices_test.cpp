@@ -142,12 +142,24 @@ TEST(DistributionLaw, AConversionThatCannotBeMadeKeepsTheLaw) {
   const LoadingData kept = s.loadingData;
   EXPECT_FALSE(ChangeDistributionLaw(s, 1));
   EXPECT_EQ(s.loadingData, kept);
-  // No stress range to turn a Weibull's scale back into stress.
-  ProgramState flat = BetaLoading(2, 5, 0);
-  const LoadingData flatKept = flat.loadingData;
-  EXPECT_FALSE(ChangeDistributionLaw(flat, 2));
-  EXPECT_EQ(flat.loadingData, flatKept);
-  EXPECT_TRUE(ChangeDistributionLaw(flat, 1)) << "a Beta stays relative";
+  // No stress range to tell a Weibull's scale or a log-normal's log-mean in
+  // stress over, typed in or from a database batch, with or without
+  // parameters to convert.
+  for (const int16_t source : {2, 1}) {
+    for (const float q : {2.0f, 0.0f}) {
+      for (const int type : {2, 3}) {
+        ProgramState flat = BetaLoading(q, 5, 0);
+        flat.loadingDbState.LoadingSource = source;
+        const ProgramState flatKept = flat;
+        EXPECT_FALSE(ChangeDistributionLaw(flat, type)) << source << " " << q << " " << type;
+        EXPECT_EQ(flat.loadingData, flatKept.loadingData);
+        EXPECT_EQ(flat.loadingDistributionBlocks, flatKept.loadingDistributionBlocks);
+      }
+      ProgramState flat = BetaLoading(q, 5, 0);
+      flat.loadingDbState.LoadingSource = source;
+      EXPECT_TRUE(ChangeDistributionLaw(flat, 1)) << "a Beta stays relative";
+    }
+  }
 }
 
 TEST(DistributionLaw, ChangeWithoutParametersNamesTheLaw) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "loading/loading_value_checks.h"
 #include "program_state.h"
 #include "shell/unit_settings.h"
 
@@ -104,6 +105,57 @@ TEST(DistributionRange, NegativeAndTheOrderOfTheEnds) {
   StoreDistributionRange(s, 0, 20);
   EXPECT_EQ(s.loadingData.StressRangeFrom, 20.0f);
   EXPECT_EQ(s.loadingData.StressRange, 250.0f);
+}
+
+// A Weibull's or log-normal's Q is told in stress over the largest range (the
+// diagram's Q, the summary report's): a range of 0 leaves it none, a range
+// beyond the Single range in display units leaves none that a Single holds.
+// A Beta's Q has no unit and takes a range of 0. The job's values are
+// checked by the same rule before a calculation.
+TEST(DistributionRange, TheLargestRangeMustCarryTheLawsQ) {
+  const float kMax = std::numeric_limits<float>::max();
+  struct Case {
+    int16_t law;
+    int box;
+    float v, unit, q;
+    std::optional<std::string> reason;
+  } cases[] = {
+      {1, 1, 0, 1, 2, std::nullopt},
+      {2, 1, 0, 1, 0.5f, " (SS = 0)"},
+      {3, 1, 0, 1, -1, " (SS = 0)"},
+      {3, 1, 1e-45f, 1e-6f, -1, " (SS = 0)"},      // 0 in display units
+      {3, 0, 0, 1, -1, std::nullopt},               // the lower end carries no Q
+      {3, 1, 1e-3f, 1, -1, std::nullopt},
+      {2, 1, kMax / 2, 4.76f, 0.5f, " (SS too big)"},  // beyond Single in microstrain
+      {1, 1, kMax / 2, 4.76f, 2, " (SS too big)"},
+      {1, 0, kMax / 2, 4.76f, 2, " (SS too big)"},
+      {2, 1, kMax / 2, 1, 3, " (SS too big)"},      // the Weibull's scale Q x Smax beyond Single
+      {2, 1, kMax / 2, 1, 1, std::nullopt},
+      {3, 1, kMax / 2, 1, 3, std::nullopt},         // a log-mean is a logarithm
+  };
+  for (const Case& c : cases) {
+    ProgramState s = Law(c.law);
+    s.loadingDbState.LoadingSource = 1;
+    s.loadingUnits.LoadUnitFactor = c.unit;
+    s.loadingData.DistQ = s.loadingData.DistQInput = c.q;
+    s.loadingData.DistR = s.loadingData.DistRInput = 2;
+    EXPECT_EQ(DistributionRangeRefusal(s, c.box, c.v), c.reason) << "law " << c.law << " box " << c.box << " v " << c.v;
+    if (c.box != 1) continue;
+    s.loadingData.StressRangeTo = s.loadingData.StressRange = c.v;
+    const std::optional<LoadingValueRefusal> job = RefusedLoadingValue(s);
+    ASSERT_EQ(job.has_value(), c.reason.has_value()) << "law " << c.law << " v " << c.v;
+    if (!job) continue;
+    EXPECT_EQ(job->box, LoadingBox::DTSmaxt);
+    EXPECT_EQ(job->index, 1);
+    EXPECT_EQ(job->refusal.text, "Sorry, Data Incorrect!" + *c.reason);
+    EXPECT_EQ(job->refusal.title, "Stress Amplitude");
+  }
+  // A law about to be chosen, over the range in use.
+  ProgramState s = Law(1);
+  EXPECT_EQ(LargestRangeRefusal(s, 1, 0), std::nullopt);
+  EXPECT_EQ(LargestRangeRefusal(s, 2, 0), " (SS = 0)");
+  EXPECT_EQ(LargestRangeRefusal(s, 3, 0), " (SS = 0)");
+  EXPECT_EQ(LargestRangeRefusal(s, 3, 200), std::nullopt);
 }
 
 TEST(DistributionMeanRefusal, ANegativeMeanAndOneBeyondTheSingleRange) {

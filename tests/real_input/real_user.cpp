@@ -328,6 +328,12 @@ void User::ClickAt(QWidget* w, Qt::MouseButton button, QPoint pos) {
   QWidget* top = w->window();
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != top && !QApplication::activePopupWidget())
     throw std::runtime_error("the modal window \"" + modal->windowTitle().toStdString() + "\" is in the way");
+  // A button still held by a press whose handler runs yet (a right click
+  // whose popup menu's choice brought up this window): the user let go of it
+  // before this click, and Qt takes a press under a held button for a part
+  // of that press's gesture, which the window under it does not get.
+  for (const Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+    if (QGuiApplication::mouseButtons() & held) QTest::mouseRelease(top->windowHandle(), held, Qt::NoModifier, pos);
   if (QApplication::activePopupWidget() || top->isActiveWindow()) {
     QTest::mouseClick(top->windowHandle(), button, Qt::NoModifier, pos);
     return;

@@ -78,6 +78,8 @@ const Rule kRules[] = {
     {"a refused coefficient of variation", "Coefficienf of Variation", "C.O.V. out of range", When::kValueChecked},
     {"a database batch given up for another law", "Loading Data", "Would you like to abandon the data batch",
      When::kPopupChoice},
+    {"a Weibull or log-normal law chosen over a largest range of 0", "", "Sorry, Data Incorrect! (SS = 0)",
+     When::kPopupChoice},
     {"a batch's constant amplitude in other units", "Stress / Strain Change", "The current Data Batch cannot be converted.",
      When::kPopupChoice},
     {"no master curve over the load level for Weibull or log-normal", "Loading Data",

@@ -536,6 +536,22 @@ const std::vector<FoundRoad>& FoundRoads() {
   16. type "2" into SHscalt(0)
   17. type "2.5" into SHscalt(1) [answer OK]
 )"},
+      {"ALogNormalLawOverARangeOf0IsRefusedWhereItIsChosen",
+       // A log-normal chosen over a batch's largest range of 0 was taken: its
+       // Q in stress (the log-mean + ln 0) failed the summary report.
+       R"(road of seed 2000398, 11 steps:
+  1. click chk_beta_distrib "Distribution"
+  2. click Cmd_analysis_next "&Run"
+  3. menu mnu_loading "&Analysis > &Loading Data..."
+  4. folder list to "beta"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_Prev "&Previous"
+  8. click Cmd_Load_Db_Prev "&Previous"
+  9. click Cmd_Load_Db_OK "&Select"
+  10. type "0" into DTSmaxt(1)
+  11. right-click Pic_Distr, choose "&Log-Norm Distribution"
+)"},
   };
   return roads;
 }

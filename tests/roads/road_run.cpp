@@ -85,11 +85,16 @@ void RoadRun::NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<
 namespace {
 
 // A shortened road keeps each step's answers from the road it was cut from,
-// where the step may have brought up more message boxes: the road as done
-// holds only the answers its boxes took (the steps in a modal window keep
-// their own).
-void KeepAnswersGiven(Step& step, size_t boxes) {
-  if (step.inner.empty() && boxes < step.answers.size()) step.answers.resize(boxes);
+// where the step may have brought up more message boxes; and a road kept
+// once it was mended may bring up a box where none came when it was made
+// (a value now refused), which takes its default button: the road as done
+// holds the answers its boxes took (the steps in a modal window keep their
+// own).
+void KeepAnswersGiven(Step& step, const std::vector<ShownMessage>& shown, size_t before) {
+  if (!step.inner.empty()) return;
+  const size_t boxes = shown.size() - before;
+  if (boxes < step.answers.size()) step.answers.resize(boxes);
+  for (size_t i = before + step.answers.size(); i < shown.size(); ++i) step.answers.push_back(shown[i].answer);
 }
 
 // The checks at the end, from where the road left the program.
@@ -146,7 +151,7 @@ RoadOutcome ReplayRoad(const Road& road, const std::function<std::unique_ptr<Roa
     if (run.failure) break;
     const size_t before = user->Messages().size();
     run.Do(*user, step);
-    KeepAnswersGiven(step, user->Messages().size() - before);
+    KeepAnswersGiven(step, user->Messages(), before);
   }
   return Finish(run, *user, std::move(done), which);
 }

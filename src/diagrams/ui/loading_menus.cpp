@@ -9,6 +9,7 @@
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/endurance_limit_range.h"
+#include "loading/distribution_entries.h"
 #include "loading/ui/batch_question.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_services.h"
@@ -71,8 +72,16 @@ bool ResultFramesPanel::AbandonBatchForLaw() {
 // were; Yes makes the job a single case.
 void ResultFramesPanel::ChooseDistributionLaw(int index) {
   ProgramState& s = main.state();
-  if (!AbandonBatchForLaw()) return;
   LoadingFramesPanel& lf = main.loadingFrames();
+  // A law that cannot lie over the largest range is refused as that range's
+  // box refuses it, and the box opens for another range.
+  if (const auto reason = LargestRangeRefusal(s, index + 1, s.loadingData.StressRangeTo)) {
+    AlertBox(s.shellState, main.host(), kDataIncorrect + *reason, MsgButtons::OKOnly, MsgIcon::Critical, 1,
+             DistributionRangeTitle(s));
+    lf.DTSmax_Click(1);
+    return;
+  }
+  if (!AbandonBatchForLaw()) return;
   const DistributionLaw before = DistributionLawOf(s);
   const std::string caption = lf.frm_Distr.Caption();
   if (!ChangeDistributionLaw(s, index + 1)) return;  // nothing converted: the law stays, nothing is drawn

@@ -321,6 +321,66 @@ TEST_F(DistributionInputs, TheStressRange) {
   EXPECT_EQ(state.loadingData.StressRangeTo, 200.0f);
 }
 
+// A Weibull's or log-normal's Q is told in stress over the largest range: a
+// range of 0 leaves it none. Such a batch's range box refuses 0; a Beta's
+// takes it, and a Weibull or log-normal chosen over it is refused where it
+// is chosen, with the range box opened for another range.
+TEST_F(DistributionInputs, AWeibullOrLogNormalNeedsALargestRangeAbove0) {
+  for (const int16_t law : {2, 3}) {
+    SCOPED_TRACE(law);
+    UseBatch();
+    state.loadingData.DistributionType = law;
+    state.loadingData.StressRangeTo = state.loadingData.StressRange = 200;
+    Show(4);
+    Forget();
+    Enter(lf.DTSmaxt(1), "0");
+    ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
+    EXPECT_EQ(Last().text, "Sorry, Data Incorrect! (SS = 0)");
+    EXPECT_EQ(Last().title, "Stress Amplitude");
+    EXPECT_EQ(Last().icon, MsgIcon::Critical);
+    EXPECT_EQ(lf.DTSmaxt(1).Text(), "100.0");
+    EXPECT_TRUE(lf.DTSmaxt(1).HasFocus());
+    EXPECT_EQ(state.loadingData.StressRangeTo, 200.0f);
+    main.MoveFocus(nullptr);
+  }
+
+  for (const int16_t source : {1, 2}) {
+    SCOPED_TRACE(source == 1 ? "a database batch" : "typed in");
+    UseBatch();
+    state.loadingData.DistributionType = 1;
+    state.loadingData.DistQInput = 2;  // the batch's, as on show
+    state.loadingData.DistRInput = 5;
+    state.loadingDbState.LoadingSource = source;
+    Show(4);
+    Enter(lf.DTSmaxt(1), "0");
+    main.MoveFocus(nullptr);
+    ASSERT_EQ(state.loadingData.StressRangeTo, 0.0f) << "a Beta's Q has no unit";
+    for (const char* choice : {"&Weibull Distribution", "&Log-Norm Distribution"}) {
+      Forget();
+      const LoadingData before = state.loadingData;
+      const std::string caption = lf.frm_Distr.Caption();
+      host.QueueMenuChoice(choice);
+      lf.Pic_Distr.mouseDown(kRightButton, 0, 100, 100);
+      ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
+      EXPECT_EQ(Last().text, "Sorry, Data Incorrect! (SS = 0)");
+      EXPECT_EQ(Last().title, "Stress Amplitude");
+      EXPECT_EQ(state.loadingData, before) << choice;
+      EXPECT_EQ(state.loadingDbState.LoadingSource, source);
+      EXPECT_EQ(lf.frm_Distr.Caption(), caption);
+      EXPECT_TRUE(IsBeingEdited(lf.DTSmaxt(1))) << "the range box opens";
+      main.MoveFocus(nullptr);
+    }
+    Forget();
+    Enter(lf.DTSmaxt(1), "100");
+    main.MoveFocus(nullptr);
+    host.QueueMenuChoice("&Log-Norm Distribution");
+    lf.Pic_Distr.mouseDown(kRightButton, 0, 100, 100);
+    EXPECT_TRUE(host.messages.empty()) << host.Transcript();
+    EXPECT_EQ(state.loadingData.DistributionType, 3);
+    EXPECT_GT(state.loadingData.StressRangeTo, 0.0f);
+  }
+}
+
 TEST_F(DistributionInputs, TheEndsOfAMasterCurve) {
   state.analysisOptions.AnalysisMode = 2;
   state.analysisOptions.MeanStressOption = 1;

@@ -517,3 +517,63 @@ TEST_F(LoadingDbRoads, TheBrowsersPreviewsGoWithTheBrowser) {
 }
 
 }  // namespace
+
+namespace {
+
+// A database batch of a Weibull or log-normal distribution with a largest
+// range of 0 tells its Q in stress over no range: Calculate refuses the range
+// as its box does and opens the box; over a range typed there the job is
+// calculated and its summary written, Q in stress.
+TEST_F(LoadingDbRoads, ABatchsWeibullOrLogNormalOverARangeOf0IsCalculatedOverARangeTyped) {
+  struct Case {
+    const char *kind, *q, *name, *shownQ, *reportQ;
+  } cases[] = {{"-1", "0.5", "Weibull ", "50.0", "50.0"}, {"1", "-1", "Log-norm ", "3.605", "3.61"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ldb_fixture::Batch flat = ldb_fixture::DistributionBatch("Flat distribution", c.kind, "0", "1000", c.q, "2");
+    Put("duvdt.dat", ldb_fixture::DatabaseText(-2, {ldb_fixture::HistoryBatch("Crane history", 9, "120", "-80"),
+                                                    ldb_fixture::Batch{}, flat}));
+    Program p;
+    LoadingDbPanel& b = p.main.loadingDb();
+    LoadingFramesPanel& lf = p.main.loadingFrames();
+    MainMenus& menus = p.main.menus();
+    Press(p.main.problemDefinition().chk_beta_distrib);
+    Press(p.main.problemDefinition().Cmd_analysis_next);  // a distribution typed in, at first
+    Choose(menus.mnu_loading);
+    DataServicePanel& ds = p.main.dataService();
+    ds.Dir1.SetPath(loads.string());
+    Press(ds.cmd_data_do);  // read
+    Press(ds.cmd_data_do);  // browse
+    Press(b.Cmd_Load_Db_Next);
+    Press(b.Cmd_Load_Db_Next);
+    Press(b.Cmd_Load_Db_OK);
+    if (ds.frm_data_serv.IsShowing()) Press(ds.cmd_data_next);
+    ASSERT_TRUE(lf.Pic_Distr.IsShowing()) << p.host.Transcript();
+    ASSERT_EQ(p.state.loadingData.DistributionName, c.name);
+    ASSERT_EQ(p.state.loadingData.StressRangeTo, 0.0f);
+    p.host.messages.clear();
+
+    Choose(menus.mnu_calculate);
+    ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+    EXPECT_EQ(p.host.messages[0].text, "Sorry, Data Incorrect! (SS = 0)");
+    EXPECT_EQ(p.host.messages[0].title, "Stress Range");
+    EXPECT_FALSE(p.main.dataBox().Result.Visible());
+    EXPECT_FALSE(menus.mnu_report.Enabled());
+    ASSERT_TRUE(lf.DTSmaxt(1).HasFocus());
+    Enter(lf.DTSmaxt(1), "100");
+    EXPECT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+    EXPECT_EQ(lf.DTt(0).Text(), c.shownQ) << "Q in stress over the range";
+
+    Choose(menus.mnu_calculate);
+    ASSERT_TRUE(p.main.dataBox().Result.IsShowing()) << p.host.Transcript();
+    const std::string report = (folder.path() / "flat.txt").string();
+    p.host.saveAnswers.push_back(report);
+    Choose(menus.mnu_pfile);
+    EXPECT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+    EXPECT_NE(folder.Read("flat.txt").find(std::string("PARAMETERS:      Q =  ") + c.reportQ + "\r\n"),
+              std::string::npos)
+        << folder.Read("flat.txt");
+  }
+}
+
+}  // namespace
