@@ -90,9 +90,14 @@ std::string DistributionRangeTitle(const ProgramState& s) {
 
 std::optional<std::string> DistributionRangeRefusal(const ProgramState& s, int box, float v) {
   if (!(v >= 0)) return std::string();
-  if (!std::isfinite(InDisplayUnits(s, v))) return std::string(kRangeTooBig);
   const AnalysisOptions& a = s.analysisOptions;
   const LoadingData& l = s.loadingData;
+  // A spectrum shown as a distribution: its ends are the spectrum's, and
+  // stand beside its minimum as they do in the spectrum's own boxes.
+  if (a.LoadingType != loading_type::kDistribution) {
+    if (const auto reason = RangeBesideMinimumRefusal(l, v)) return " " + *reason;
+  }
+  if (!std::isfinite(InDisplayUnits(s, v))) return std::string(kRangeTooBig);
   if (a.AnalysisMode != analysis_mode::kSingleCase &&
       a.MasterCurveParameter != master_curve_parameter::kEnduranceLimit) {
     const bool outOfOrder = box == 0 ? v > l.StressRangeTo : v < l.StressRangeFrom;

@@ -41,9 +41,11 @@ std::string DistributionParameterTitle(int index);
 // stress is neglected, else LoadQuantity & "Amplitude".
 std::string DistributionRangeTitle(const ProgramState& s);
 // Whether range `v` (stored form) may go into box `box`: refused when
-// negative or NaN (reason ""), beyond the Single range, also in display units
-// (" (SS too big)"), for a master curve over the load level when the lower
-// end would lie above the upper (" (SSmax < SSmin)"), and as the largest
+// negative or NaN (reason ""); for a spectrum shown as a distribution, as its
+// own SS boxes refuse it beside the minimum (RangeBesideMinimumRefusal: a
+// negative implied mean, " (Sm < 0)"); beyond the Single range, also in
+// display units (" (SS too big)"); for a master curve over the load level
+// when the lower end would lie above the upper (" (SSmax < SSmin)"), and as the largest
 // range (box 1) when the law in use cannot lie over it (LargestRangeRefusal;
 // a Weibull's Q in stress, DistQ x v in display units, beyond the Single
 // range too: " (SS too big)"); the reasons follow "Sorry, Data Incorrect!"

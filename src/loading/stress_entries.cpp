@@ -132,13 +132,18 @@ std::string SpectrumRangeTitle(const ProgramState& s) {
   return s.loadingUnits.LoadQuantity + (MeanNeglected(s) ? "Range (SS)" : "Amplitude (SS)");
 }
 
+std::optional<std::string> RangeBesideMinimumRefusal(const LoadingData& l, float v) {
+  // Written so that a number that does not fit (NaN) fails the check.
+  const bool negative = l.StressInputMode == 1 ? !(v / 2 + l.StressMinOrMean >= 0) : !(v >= 0);
+  if (!negative) return std::nullopt;
+  return !(v > 0) ? "(SS < 0)" : "(Sm < 0)";
+}
+
 std::optional<std::string> SpectrumRangeRefusal(const ProgramState& s, int box, float v) {
   const LoadingData& l = s.loadingData;
   std::string reason;
-  // Written so that a number that does not fit (NaN) fails the first check.
-  const bool negative = l.StressInputMode == 1 ? !(v / 2 + l.StressMinOrMean >= 0) : !(v >= 0);
-  if (negative) {
-    reason = !(v > 0) ? "(SS < 0)" : "(Sm < 0)";
+  if (const auto negative = RangeBesideMinimumRefusal(l, v)) {
+    reason = *negative;
   } else if (!std::isfinite(v)) {
     reason = "(SS too big)";
   } else if (EndsTyped(s.analysisOptions)) {

@@ -5,6 +5,7 @@
 
 #include "shell/user_messages.h"
 
+struct LoadingData;
 struct ProgramState;
 
 // The stress inputs of the spectrum (and constant-amplitude) and the
@@ -66,6 +67,14 @@ void StoreStressMinOrMean(ProgramState& s, float v);
 void ZeroNeglectedMeanStress(ProgramState& s);
 
 // ---- the spectrum frame (SSmaxt, SSmeant)
+
+// Why range `v` (stored form) cannot stand beside the minimum or mean in
+// use, nothing when it can: in range-and-minimum mode a range whose implied
+// mean (v / 2 + minimum) is negative, in amplitude-and-mean mode a negative
+// range; NaN fails both. "(SS < 0)" for v <= 0 or NaN, else "(Sm < 0)".
+// Every box of a spectrum's range asks it: the SS boxes, and the range boxes
+// of the spectrum shown as a distribution, whose ends are the spectrum's.
+std::optional<std::string> RangeBesideMinimumRefusal(const LoadingData& l, float v);
 
 // Title of a refused range or amplitude: LoadQuantity & "Range (SS)" while
 // the mean stress is neglected, else LoadQuantity & "Amplitude (SS)".

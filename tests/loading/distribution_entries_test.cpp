@@ -8,6 +8,7 @@
 #include <string>
 
 #include "loading/loading_value_checks.h"
+#include "loading/stress_entries.h"
 #include "program_state.h"
 #include "shell/unit_settings.h"
 
@@ -156,6 +157,49 @@ TEST(DistributionRange, TheLargestRangeMustCarryTheLawsQ) {
   EXPECT_EQ(LargestRangeRefusal(s, 2, 0), " (SS = 0)");
   EXPECT_EQ(LargestRangeRefusal(s, 3, 0), " (SS = 0)");
   EXPECT_EQ(LargestRangeRefusal(s, 3, 200), std::nullopt);
+}
+
+// A spectrum shown as a distribution takes its ends in the range boxes of the
+// distribution: they refuse what the spectrum's own SS boxes refuse beside
+// the minimum (a negative implied mean), with the same reason, so that the
+// job shows again in the SS boxes as it was typed. A distribution's own
+// range boxes refuse only a negative range.
+TEST(DistributionRange, ASpectrumsEndsStandBesideItsMinimumAsInItsOwnBoxes) {
+  struct Case {
+    int16_t type, inputMode;
+    float minOrMean;
+    int box;  // of the distribution display: 1 the upper end, 0 the lower
+    float v;
+    std::optional<std::string> reason;
+  } cases[] = {
+      {2, 1, -150, 0, 150, " (Sm < 0)"},  // the batch's minimum beside a lower end of 150
+      {2, 1, -150, 1, 299, " (Sm < 0)"},
+      {2, 1, -150, 1, 300, std::nullopt},  // an implied mean of 0
+      {2, 1, -150, 0, 0, " (SS < 0)"},
+      {3, 1, -10, 1, 10, " (Sm < 0)"},
+      {2, 1, 0, 0, 0, std::nullopt},
+      {2, 2, -150, 0, 150, std::nullopt},  // a mean is the mean whatever the range
+      {4, 1, -150, 0, 150, std::nullopt},  // a distribution's own ends
+  };
+  for (const Case& c : cases) {
+    ProgramState s = Law(1);
+    s.analysisOptions.LoadingType = c.type;
+    s.analysisOptions.AnalysisMode = 2;
+    s.loadingData.StressInputMode = c.inputMode;
+    s.loadingData.StressMinOrMean = c.minOrMean;
+    s.loadingData.StressRangeFrom = 0;
+    s.loadingData.StressRangeTo = s.loadingData.StressRange = 300;
+    const std::string what = "type " + std::to_string(c.type) + " mode " + std::to_string(c.inputMode) +
+                             " box " + std::to_string(c.box) + " v " + std::to_string(c.v);
+    EXPECT_EQ(DistributionRangeRefusal(s, c.box, c.v), c.reason) << what;
+    if (c.type == 4) continue;
+    // The spectrum's own box of the same end (0 the upper, 1 the lower).
+    const auto own = SpectrumRangeRefusal(s, 1 - c.box, c.v);
+    ASSERT_EQ(own.has_value(), c.reason.has_value()) << what;
+    if (own) {
+      EXPECT_EQ(DataIncorrectText(*own), kDataIncorrect + *c.reason) << what;
+    }
+  }
 }
 
 TEST(DistributionMeanRefusal, ANegativeMeanAndOneBeyondTheSingleRange) {

@@ -552,6 +552,24 @@ const std::vector<FoundRoad>& FoundRoads() {
   10. type "0" into DTSmaxt(1)
   11. right-click Pic_Distr, choose "&Log-Norm Distribution"
 )"},
+      {"ASpectrumShownAsADistributionRefusesAnEndLeavingANegativeMean",
+       // The distribution display of a spectrum took master-curve ends whose
+       // implied mean was below 0: the job opened anew refused them in SSmaxt.
+       R"(road of seed 3001582, 13 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click chk_master "Master Curve"
+  3. click cmd_analysis_done "&OK"
+  4. menu mnu_loading "&Analysis > &Loading Data..."
+  5. folder list to "beta"
+  6. click cmd_data_do "&OK"
+  7. click cmd_data_do "&OK"
+  8. click Cmd_Load_Db_OK "&Select"
+  9. click cmd_data_next "&Next"
+  10. right-click Pic_Spectr, choose "Display Loading &Distribution"
+  11. click DTmean
+  12. type "150" into DTSmaxt(0)
+  13. type "150" into DTSmaxt(1)
+)"},
   };
   return roads;
 }
