@@ -6,7 +6,6 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
-#include "platform/runtime/whole_numbers.h"
 
 namespace {
 
@@ -14,8 +13,8 @@ namespace {
 constexpr float kInfiniteLife = 1e30f;
 
 // The ratio No' is computed from: 0.01 stands for a ratio of 0.
-double RatioForCycles(const MaterialData& md) {
-  return md.SNExtensionRatio == 0 ? 0.01 : static_cast<double>(md.SNExtensionRatio);
+float RatioForCycles(const MaterialData& md) {
+  return md.SNExtensionRatio == 0 ? 0.01f : md.SNExtensionRatio;
 }
 
 // The value the text of `value` on show in the No' box stands for.
@@ -24,19 +23,34 @@ float ShownCycles(double value) { return BoxSingle(Format(value, kExtensionCycle
 }  // namespace
 
 float ExtensionCyclesOf(const MaterialData& md, double mPrime) {
-  return Sng(Int(md.EnduranceCycles * std::pow(1.0 / RatioForCycles(md), mPrime)));
+  const float inverse = 1.0f / RatioForCycles(md);
+  const double cycles = std::floor(static_cast<double>(md.EnduranceCycles) *
+                                   std::pow(static_cast<double>(inverse), mPrime));
+  // A steep extension or a small ratio goes beyond the Single range: that is
+  // an infinite life.
+  return std::isfinite(cycles) && cycles <= FLT_MAX ? Sng(cycles) : kInfiniteLife;
 }
 
 float ExtensionRatioOf(const MaterialData& md, double cycles, double mPrime) {
   return Sng(std::pow(md.EnduranceCycles / cycles, 1.0 / mPrime));
 }
 
+void ApplyExtensionRatio(MaterialData& md, float ratio) {
+  md.SNExtensionRatio = ratio;
+  md.SNExtensionCycles = ExtensionCyclesOf(md, md.SNExtensionExponent);
+}
+
+void ApplyExtensionCycles(MaterialData& md, float cycles) {
+  // The job holds the ratio: the typed life becomes that of the ratio, as
+  // the job opened again shows it.
+  ApplyExtensionRatio(md, ExtensionRatioOf(md, cycles, md.SNExtensionExponent));
+}
+
 void ApplyExtensionExponent(MaterialData& md, float mPrime) {
   md.SNExtensionExponent = mPrime;
-  if (md.SNExtensionDisplay == 0 || md.SNExtensionCycles <= 0)
-    md.SNExtensionCycles = ExtensionCyclesOf(md, mPrime);
-  else
+  if (md.SNExtensionDisplay != 0 && md.SNExtensionCycles > 0)
     md.SNExtensionRatio = ExtensionRatioOf(md, md.SNExtensionCycles, mPrime);
+  md.SNExtensionCycles = ExtensionCyclesOf(md, mPrime);
 }
 
 void FillExtensionCycles(MaterialData& md) {
@@ -49,12 +63,7 @@ void FillExtensionCycles(MaterialData& md) {
     md.SNExtensionCycles = 0.0f;
   }
   if (md.SNExtensionCycles != 0.0f) return;
-  const float inverse = 1.0f / md.SNExtensionRatio;
-  const double cycles = std::floor(static_cast<double>(md.EnduranceCycles) *
-                                   std::pow(static_cast<double>(inverse), static_cast<double>(md.SNExtensionExponent)));
-  // A steep extension or a small ratio goes beyond the Single range: that is
-  // an infinite life.
-  md.SNExtensionCycles = std::isfinite(cycles) && cycles <= FLT_MAX ? Sng(cycles) : kInfiniteLife;
+  md.SNExtensionCycles = ExtensionCyclesOf(md, md.SNExtensionExponent);
 }
 
 void ExtensionCyclesFollowTheRatio(MaterialData& md) {

@@ -6,17 +6,29 @@
 
 // The S-N extension below the endurance limit: from (Se, No) with the
 // exponent m' down to Se' = (Se'/Se) x Se, reached at No'. The damage is
-// calculated with the ratio Se'/Se and m'; No' is the ratio told as a life,
-// No' = Int(No x (1 / ratio)^m'), where a ratio of 0 counts as 0.01.
+// calculated with the ratio Se'/Se and m', and the job file keeps the ratio,
+// not No': No' is always the ratio told as a life, worked out by
+// ExtensionCyclesOf, so that the No' on show is the one the job calculates
+// with and the one it opens with again, whatever was typed first.
 
-// No' of the ratio in use with the exponent `mPrime`.
+// No' of the ratio in use with the exponent `mPrime`: Int(No x (1 / ratio)^m'),
+// the reciprocal of the ratio in Single and the power in double; a ratio of
+// 0 counts as 0.01; a No' beyond the Single range is held as 1E+30, the
+// infinite-life marker.
 float ExtensionCyclesOf(const MaterialData& md, double mPrime);
 // The ratio Se'/Se that reaches `cycles` with the exponent `mPrime`.
 float ExtensionRatioOf(const MaterialData& md, double cycles, double mPrime);
 
+// Se'/Se typed: the ratio := `ratio`, No' follows it.
+void ApplyExtensionRatio(MaterialData& md, float ratio);
+
+// No' typed: the ratio := the one that reaches `cycles` with m', and No' :=
+// the No' of that ratio (the typed life to the ratio's Single precision).
+void ApplyExtensionCycles(MaterialData& md, float cycles);
+
 // m' := `mPrime`; the quantity on show keeps its value and the other follows:
 // with the ratio shown (or no No' yet) No' follows the ratio, with No' shown
-// the ratio follows No'.
+// the ratio follows No', and No' is then that of the new ratio.
 void ApplyExtensionExponent(MaterialData& md, float mPrime);
 
 // With the extension shown as No': a ratio of 0 becomes 1 / Se (Se' = 1 MPa)

@@ -79,7 +79,8 @@ JobSources JobSourcesOf(const JobFile& job);
 
 // Records 1 to 12, 34 and 38: the options, job texts, units as read, loading
 // units, folders and material with its survival probability (a file without
-// it takes the Pn of a program started anew, 50 %); then SuUsed := Su, SyUsed := Sy, and SeFrom
+// it takes the Pn of a program started anew, 50 %); then No' := 0 (not in the
+// file: the summary box works it out from the job's ratio), SuUsed := Su, SyUsed := Sy, and SeFrom
 // and SeTo := the ends of record 34 (the endurance limit the job calculated
 // with, and the upper end of its master curve), or Se at both ends in files
 // without it.

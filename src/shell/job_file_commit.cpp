@@ -32,6 +32,9 @@ void CommitMaterial(const JobFile& j, MaterialData& m) {
   m.SNStressRatio = j.SNStressRatio;
   m.SNExtensionRatio = j.SNExtensionRatio;
   m.SNExtensionDisplay = j.SNExtensionDisplay;
+  // The file holds no No': it is worked out from the job's ratio where it is
+  // shown, as in a program started anew, never left from the job before.
+  m.SNExtensionCycles = MaterialData{}.SNExtensionCycles;
   m.Thickness = j.Thickness;
   m.ThicknessExponent = j.ThicknessExponent;
   m.ThicknessFactor = j.ThicknessFactor;

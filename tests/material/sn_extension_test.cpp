@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/runtime/sng.h"
 
@@ -60,6 +61,82 @@ TEST(SnExtension, NoPrimeShownFirstFollowsTheRatioItGets) {
   EXPECT_EQ(md.SNExtensionCycles, cycles);
   FillExtensionCycles(md);  // shown again: nothing changes
   EXPECT_EQ(md.SNExtensionCycles, cycles);
+}
+
+// The job file keeps the ratio, m' and No, not No': after every input, in
+// any order, the No' held (and shown once the extension is shown as No') is
+// the one the job shows when opened in a program started anew.
+TEST(SnExtension, NoPrimeHeldIsTheOneTheJobOpensWith) {
+  enum Input { kRatio, kCycles, kNo, kMPrime };
+  struct Step {
+    Input input;
+    double value;
+  };
+  struct Case {
+    const char* name;
+    int16_t display;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"No' typed, No retyped, m' raised with m", 1, {{kCycles, 5e7}, {kNo, 1e6}, {kMPrime, 5}, {kNo, 1e6}}},
+      {"m' raised, then No' typed on a rounding edge", 1, {{kMPrime, 5}, {kCycles, 2.5e7}, {kNo, 1e6}}},
+      {"No' typed, then m' typed", 1, {{kCycles, 3e9}, {kMPrime, 4.7}, {kMPrime, 6}}},
+      {"ratio typed, then shown as No'", 0, {{kRatio, 0.013}, {kMPrime, 3.5}, {kNo, 3e6}}},
+      {"ratio 0 typed, then shown as No'", 0, {{kRatio, 0}, {kMPrime, 4.7}}},
+  };
+  const auto openedAnew = [](MaterialData md) {
+    md.SNExtensionDisplay = 1;
+    md.SNExtensionCycles = 0;
+    FillExtensionCycles(md);
+    return md;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MaterialData md;
+    md.Se = 100;
+    md.SNExtensionDisplay = c.display;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.value);
+      switch (step.input) {
+        case kRatio: ApplyExtensionRatio(md, static_cast<float>(step.value)); break;
+        case kCycles: ApplyExtensionCycles(md, static_cast<float>(step.value)); break;
+        case kNo:
+          md.EnduranceCycles = static_cast<int32_t>(step.value);
+          ExtensionCyclesFollowTheRatio(md);
+          break;
+        case kMPrime: ApplyExtensionExponent(md, static_cast<float>(step.value)); break;
+      }
+      MaterialData shown = md;
+      shown.SNExtensionDisplay = 1;
+      FillExtensionCycles(shown);
+      const MaterialData opened = openedAnew(shown);
+      EXPECT_EQ(shown.SNExtensionRatio, opened.SNExtensionRatio);
+      EXPECT_EQ(shown.SNExtensionCycles, opened.SNExtensionCycles);
+    }
+  }
+}
+
+// A typed No' becomes that of the ratio it gives, within the ratio's
+// Single precision; No itself gives the ratio 1 and No' No.
+TEST(SnExtension, TypedNoPrimeIsHeldAsTheLifeOfItsRatio) {
+  const struct {
+    float typed;
+    float mPrime;
+  } cases[] = {{2000000, 3.5f}, {5e7f, 3.5f}, {2.5e7f, 5}, {1.5e13f, 3.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MaterialData md;
+    md.SNExtensionDisplay = 1;
+    md.SNExtensionExponent = c.mPrime;
+    ApplyExtensionCycles(md, c.typed);
+    EXPECT_EQ(md.SNExtensionRatio, ExtensionRatioOf(md, c.typed, c.mPrime));
+    EXPECT_EQ(md.SNExtensionCycles, ExtensionCyclesOf(md, c.mPrime));
+    EXPECT_NEAR(md.SNExtensionCycles / c.typed, 1.0, 1e-6);
+  }
+  MaterialData md;
+  ApplyExtensionCycles(md, 2000000);
+  EXPECT_EQ(md.SNExtensionRatio, 1.0f);
+  EXPECT_EQ(md.SNExtensionCycles, 2000000.0f);
 }
 
 }  // namespace

@@ -570,6 +570,23 @@ const std::vector<FoundRoad>& FoundRoads() {
   12. type "150" into DTSmaxt(0)
   13. type "150" into DTSmaxt(1)
 )"},
+      {"NoPrimeShownIsTheOneOfTheRatioWhateverIsTypedFirst",
+       // m raised over m' with No' shown kept the No' held while the ratio
+       // followed it in Single: No retyped and the job reopened gave No' anew.
+       R"(road of seed 3000344, 12 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_OK "&Select"
+  7. save the job as "job_1.sns"
+  8. open the job "job_1.sns"
+  9. right-click ExtSN(0), choose "No'"
+  10. type "5E+7" into ExtSNt(0)
+  11. type "1E+6" into SNNot
+  12. type "5" into SNmt
+)"},
   };
   return roads;
 }

@@ -252,6 +252,23 @@ TEST_F(JobFileTest, TheSurvivalProbabilityComesWithTheJob) {
   }
 }
 
+// The file keeps the extension as its ratio, not as No': a job opens with
+// no No' (the summary works it out from the job's ratio), as in a program
+// started anew, never with the No' of the job before.
+TEST_F(JobFileTest, TheExtensionOpensWithoutTheNoPrimeOfTheJobBefore) {
+  auto saved = TypedInConstantAmplitudeJob();
+  saved->materialData.SNExtensionDisplay = 1;
+  saved->materialData.SNExtensionRatio = 0.5f;
+  saved->materialData.SNExtensionCycles = 22627416.0f;
+  ASSERT_TRUE(SaveJobFile(path, *saved, host));
+  auto opened = std::make_unique<ProgramState>();
+  opened->materialData.SNExtensionDisplay = 1;
+  opened->materialData.SNExtensionCycles = 5e9f;  // left by the job before
+  ASSERT_TRUE(Open(*opened)) << host.Transcript();
+  EXPECT_EQ(opened->materialData.SNExtensionRatio, 0.5f);
+  EXPECT_EQ(opened->materialData.SNExtensionCycles, MaterialData{}.SNExtensionCycles);
+}
+
 // A typed-in distribution opens with its law and block volume, which are
 // its cycles per block; a file without them (written before they were
 // kept) opens it as constant amplitude, as it did.

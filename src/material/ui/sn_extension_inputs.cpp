@@ -94,13 +94,10 @@ void SnFramePanel::ExtSNt_LostFocus(int index) {
     ApplyExtensionExponent(md, v);
     box.SetText(Format(md.SNExtensionExponent, "#0.0#"));
   } else {
-    if (md.SNExtensionDisplay == 0) {
-      md.SNExtensionRatio = v;
-      md.SNExtensionCycles = ExtensionCyclesOf(md, md.SNExtensionExponent);
-    } else if (!cyclesEntry.keep) {
-      md.SNExtensionCycles = cyclesEntry.cycles;
-      md.SNExtensionRatio = ExtensionRatioOf(md, cyclesEntry.cycles, md.SNExtensionExponent);
-    }
+    if (md.SNExtensionDisplay == 0)
+      ApplyExtensionRatio(md, v);
+    else if (!cyclesEntry.keep)
+      ApplyExtensionCycles(md, cyclesEntry.cycles);
     box.SetText(FirstBoxText(md));
   }
   PaintAccepted(box, s.colourSettings.ColourDataBox);
