@@ -117,25 +117,6 @@ bool Calculates(const Step& step) {
          Clicked(step, "cmd_analysis_done") || Clicked(step, "cmd_data_next");
 }
 
-// Whether the job file `job` takes its S-N data from a set of the material
-// database that the database file of the job's folder does not hold, read
-// as a program started anew reads it: the batch or the set was deleted and
-// the database saved since the job was. Open writes no database file, so
-// the file read after the step is the one the step read.
-bool JobSetGoneFromItsFile(const fs::path& job) {
-  std::string error;
-  const std::optional<JobFile> j = ReadJobFile(job.string(), error);
-  if (!j || j->MaterialSource != 1) return false;
-  auto db = std::make_unique<FatigueDatabase>();
-  FatigueDbState st;
-  st.DatabaseDir = j->FatigueDbFolder;
-  FakeHost host;
-  if (!ReadFatigueDatabase(*db, st, host, false)) return true;
-  const int batch = j->UsedFatigueBatch, set = j->UsedFatigueSet;
-  if (batch < 1 || batch > st.FatigueBatchCount) return true;
-  return set < 0 || set >= db->FdbSetCount[batch];
-}
-
 // A value typed in the step or in the modal window it opened.
 bool Types(const Step& step) {
   if (step.act == Act::kType) return true;
@@ -186,6 +167,22 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
 }
 
 }  // namespace
+
+// Open writes no database file, so the file read after an Open is the one
+// the Open read.
+bool JobSetGoneFromItsFile(const fs::path& job) {
+  std::string error;
+  const std::optional<JobFile> j = ReadJobFile(job.string(), error);
+  if (!j || j->MaterialSource != 1) return false;
+  auto db = std::make_unique<FatigueDatabase>();
+  FatigueDbState st;
+  st.DatabaseDir = j->FatigueDbFolder;
+  FakeHost host;
+  if (!ReadFatigueDatabase(*db, st, host, false)) return true;
+  const int batch = j->UsedFatigueBatch, set = j->UsedFatigueSet;
+  if (batch < 1 || batch > st.FatigueBatchCount) return true;
+  return set < 0 || set >= db->FdbSetCount[batch];
+}
 
 BeforeStep StateBeforeStep(RoadUser& user) {
   FormMain& main = user.Main();

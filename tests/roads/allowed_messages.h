@@ -33,6 +33,13 @@ struct BeforeStep {
 };
 BeforeStep StateBeforeStep(RoadUser& user);
 
+// Whether the job file `job` takes its S-N data from a set of the material
+// database that the database file of the job's folder does not hold, read
+// as a program started anew reads it: the batch or the set was deleted and
+// the database saved since the job was. Open then says "Can't restore the
+// Fatigue Data" and keeps the job's S-N data as typed in.
+bool JobSetGoneFromItsFile(const std::filesystem::path& job);
+
 // The rule that allows `m` during `step`, "" where none does.
 std::string AllowingRule(const Step& step, const BeforeStep& before, const ShownMessage& m);
 

@@ -19,6 +19,7 @@
 #include "material/ui/sn_frame_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
+#include "roads/allowed_messages.h"
 #include "roads/job_values.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
@@ -448,7 +449,8 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
 
   // Opened in a program started anew and saved again straight away (before
   // Calculate, which may change what a job holds, such as the life unit):
-  // the same bytes.
+  // the same bytes, but for a set gone from the database file of the job's
+  // folder, whose S-N data Open keeps as typed in.
   std::unique_ptr<RoadUser> anew = made.StartAnew();
   anew->AnswerOthersByDefault();
   Step open = FileStep(Act::kOpenJob, "final.sns");
@@ -457,10 +459,11 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
   run.Do(*anew, resave);
   if (run.failure) return ended();
   const std::string again = FileBytes(made.Folders().File("final_again.sns"));
-  if (again != savedBytes) {
-    const JobDifference d = CompareJobs(savedBytes, again, 0, 0);
-    std::string what = "the job opened anew and saved again is another file: " + d.beyond;
-    for (size_t i = 1; i < d.items.size(); ++i) what += "\n  and " + d.items[i];
+  const bool setGone = JobSetGoneFromItsFile(made.Folders().File("final.sns"));
+  const std::vector<std::string> d = ResaveDifferences(savedBytes, again, setGone);
+  if (!d.empty()) {
+    std::string what = "the job opened anew and saved again is another file: " + d.front();
+    for (size_t i = 1; i < d.size(); ++i) what += "\n  and " + d[i];
     found.push_back(Failure{"resave", what, 0});
   }
   // Calculated: what the program that made it showed.

@@ -587,6 +587,23 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. type "1E+6" into SNNot
   12. type "5" into SNmt
 )"},
+      {"AJobWhoseSetWasDeletedAndSavedReopensTypedInWithItsData",
+       // The end check took the job opened anew as another file: its set gone
+       // from the saved database, Open keeps its S-N data as typed in (record 10 reads 2).
+       R"(road of seed 4002202, 12 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "beta"
+  3. click cmd_data_do "&OK" [answer Cancel]
+  4. click cmd_data_do "&OK"
+  5. click cmd_fatigue_Db_OK "&Select"
+  6. menu mnu_fatigue "&Analysis > &Material Data..."
+  7. click chk_Edit_Dbase "Edit the Data-Base"
+  8. click cmd_data_do "&OK" [answer OK]
+  9. click cmd_Fatigue_Db_Del "&Delete" [answer Yes]
+  10. menu mnu_fatigue "&Analysis > &Material Data..."
+  11. click chk_Save_Dbase "Save the Data-Base"
+  12. click cmd_data_do "&OK"
+)"},
   };
   return roads;
 }

@@ -94,6 +94,15 @@ std::string WithMaterialTypedIn(const std::string& text) {
   return typedIn;
 }
 
+std::vector<std::string> ResaveDifferences(const std::string& saved, const std::string& again, bool setGone) {
+  const std::string expected = setGone ? WithMaterialTypedIn(saved) : saved;
+  if (again == expected) return {};
+  std::vector<std::string> items = CompareJobs(expected, again, 0, 0).items;
+  // Blanks or line ends the items do not show still make another file.
+  if (items.empty()) items.push_back("the same items in other bytes");
+  return items;
+}
+
 bool ShownRounding(const std::string& text, double& value, double& halfUnit) {
   size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos) return false;

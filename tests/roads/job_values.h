@@ -31,6 +31,13 @@ struct JobDifference {
 // where both lie near 0); texts must be equal.
 JobDifference CompareJobs(const std::string& before, const std::string& after, double relative, double absolute);
 
+// What a job file `again`, opened in a program started anew from `saved`
+// and saved straight away, holds that `saved` did not: every item that
+// differs, the first first; none when the bytes are the expected ones.
+// `setGone`: the job's set is gone from the database file of its folder, so
+// Open kept its S-N data as typed in and record 10's source is to read 2.
+std::vector<std::string> ResaveDifferences(const std::string& saved, const std::string& again, bool setGone);
+
 // Half a unit of the last digit that `text` shows (in the text's own
 // scale: "6.0" 0.05, "2E+6" 5E+5, "1.25" 0.005), and the number it shows;
 // false where the text shows no number.
