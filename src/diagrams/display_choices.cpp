@@ -21,6 +21,13 @@ void SettleMasterCurveEnds(ProgramState& s) {
   }
 }
 
+void RaiseMasterCurveUpperEnd(ProgramState& s) {
+  const AnalysisOptions& ao = s.analysisOptions;
+  if (!LoadLevelMasterCurve(ao) || ao.LoadingType == loading_type::kHistory) return;
+  LoadingData& ld = s.loadingData;
+  if (ld.StressRangeTo < ld.StressRangeFrom) ld.StressRangeTo = ld.StressRangeFrom;
+}
+
 void AbandonBatchForQuantityChange(ProgramState& s) {
   LeaveBatchForKeyboard(s);
   if (s.loadingUnits.LoadQuantity != "Strain ") return;
@@ -88,6 +95,9 @@ bool ChangeDistributionLaw(ProgramState& s, int type) {
   ld.DistQ = q;
   ld.DistQInput = ld.DistQ;
   ld.DistRInput = ld.DistR;
+  // A typed-in Weibull's or log-normal's largest range follows from Q and R
+  // when it is drawn; any other law keeps the one it is given.
+  if (type == 1 || !typed) RaiseMasterCurveUpperEnd(s);
   return true;
 }
 

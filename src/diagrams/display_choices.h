@@ -14,6 +14,12 @@ struct ProgramState;
 // end's value when it is the larger one.
 void SettleMasterCurveEnds(ProgramState& s);
 
+// The input view's way with the same ends of a stress range (a spectrum,
+// constant amplitude or distribution, not a history): an upper end below the
+// lower end is raised to it, as the view is built for the job shown and for
+// the job opened anew.
+void RaiseMasterCurveUpperEnd(ProgramState& s);
+
 // A constant amplitude from a database batch cannot be converted: the job
 // takes it as typed in ("???", no batch), its strains turned into stresses
 // by E / 1e6.
@@ -37,6 +43,11 @@ void RestoreDistributionLaw(ProgramState& s, const DistributionLaw& law);
 // to it through its blocks, and the converted parameters become the typed
 // ones: a typed-in Weibull's or log-normal's Q back in stress, a database
 // batch's Q over the batch's largest range, as the batch's own law holds it.
+// A law whose largest range is held as typed (Beta, or any law of a database
+// batch) lies over the upper end of a master curve over the load level, which
+// a typed-in Weibull's or log-normal's range may have left below the lower
+// end: it is raised to it (RaiseMasterCurveUpperEnd), as the job opened anew
+// has it.
 // A conversion that cannot be made (no fit) keeps the law in use with its
 // parameters and returns false; so does a law that cannot lie over the
 // largest range (LargestRangeRefusal, loading/distribution_entries.h: a

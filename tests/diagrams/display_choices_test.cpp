@@ -38,6 +38,34 @@ TEST(SettleMasterCurveEnds, ByMagnitude) {
   }
 }
 
+// The input view raises the upper end of a stress range to the lower end;
+// a history's ends are its scaling factors.
+TEST(RaiseMasterCurveUpperEnd, ToTheLowerEndOfAStressRange) {
+  struct Case {
+    int16_t mode, parameter, type;
+    float from, to, toAfter;
+  } cases[] = {
+      {2, 1, 4, 200, 5.8368464f, 200},  // below the lower end: raised
+      {2, 1, 2, 200, 100, 200},
+      {2, 1, 3, -50, -80, -50},
+      {2, 1, 4, 100, 300, 300},  // in order: kept
+      {2, 1, 1, 200, 100, 100},  // a history: nothing
+      {2, 2, 4, 200, 100, 100},  // over the endurance limit: nothing
+      {1, 1, 4, 200, 100, 100},  // a single case: nothing
+  };
+  for (const Case& c : cases) {
+    ProgramState s;
+    s.analysisOptions.AnalysisMode = c.mode;
+    s.analysisOptions.MasterCurveParameter = c.parameter;
+    s.analysisOptions.LoadingType = c.type;
+    s.loadingData.StressRangeFrom = c.from;
+    s.loadingData.StressRangeTo = c.to;
+    RaiseMasterCurveUpperEnd(s);
+    EXPECT_EQ(s.loadingData.StressRangeTo, c.toAfter) << c.mode << " " << c.parameter << " " << c.type;
+    EXPECT_EQ(s.loadingData.StressRangeFrom, c.from);
+  }
+}
+
 TEST(LoadQuantity, StressOrMicroStrain) {
   ProgramState s;
   s.unitSettings = UnitsOf(UnitSystem::US);
@@ -131,6 +159,44 @@ TEST(DistributionLaw, ChangeConvertsThroughTheBlocksWithQInStressWhenTyped) {
     EXPECT_EQ(ld.DistR, fit.loadingData.DistR);
     EXPECT_EQ(ld.DistQInput, ld.DistQ);
     EXPECT_EQ(ld.DistRInput, ld.DistR);
+  }
+}
+
+// A typed Weibull of Q = 2 MPa and R = 2 is placed over 5.84 MPa, below the
+// lower end (200 MPa) of a master curve over the load level. A law that keeps
+// the range it is given (Beta, or any law of a database batch) lies over the
+// upper end, raised to the lower one as the job opened anew has it; a typed
+// Weibull or log-normal takes its range from Q and R when it is drawn.
+TEST(DistributionLaw, ALawWithItsRangeAsGivenLiesOverTheMasterCurvesUpperEnd) {
+  struct Case {
+    int16_t mode, source, type;
+    float toAfter;
+  } cases[] = {
+      {2, 2, 1, 200},         // typed, Beta: raised
+      {2, 1, 1, 200},         // a database batch's Beta: raised
+      {2, 1, 3, 200},         // a database batch's log-normal: raised
+      {2, 2, 3, 5.8368464f},  // typed log-normal: placed by its Q and R
+      {1, 2, 1, 5.8368464f},  // a single case: the one range stays
+  };
+  for (const Case& c : cases) {
+    ProgramState s = BetaLoading(0.3426508f, 2, 5.8368464f);  // the Weibull placed on s
+    s.loadingData.DistributionType = 2;
+    s.loadingData.DistributionName = "Weibull ";
+    s.loadingData.StressRangeFrom = 200;
+    s.analysisOptions.AnalysisMode = c.mode;
+    s.analysisOptions.MasterCurveParameter = 1;
+    s.analysisOptions.LoadingType = 4;
+    s.loadingDbState.LoadingSource = c.source;
+    ProgramState elsewhere = s;  // the same law without a master curve
+    elsewhere.analysisOptions.AnalysisMode = 1;
+    ASSERT_TRUE(ChangeDistributionLaw(s, c.type)) << c.mode << " " << c.source << " " << c.type;
+    ASSERT_TRUE(ChangeDistributionLaw(elsewhere, c.type));
+    EXPECT_EQ(s.loadingData.StressRangeTo, c.toAfter) << c.mode << " " << c.source << " " << c.type;
+    EXPECT_EQ(s.loadingData.StressRangeFrom, 200.0f);
+    if (c.type == 1 || c.source == 1) {  // the parameters do not depend on the range
+      EXPECT_EQ(s.loadingData.DistQ, elsewhere.loadingData.DistQ);
+      EXPECT_EQ(s.loadingData.DistR, elsewhere.loadingData.DistR);
+    }
   }
 }
 

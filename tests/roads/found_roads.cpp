@@ -604,6 +604,28 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. click chk_Save_Dbase "Save the Data-Base"
   12. click cmd_data_do "&OK"
 )"},
+      {"BetaChosenOverATypedWeibullLiesOverTheMasterCurvesLowerEnd",
+       // A Beta chosen over a typed Weibull of a load-level master curve kept
+       // the Weibull's largest range below the lower end; Open raised it.
+       R"(road of seed 4000636, 17 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click chk_master "Master Curve"
+  3. click Cmd_analysis_next "&Next"
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_Next "&Next"
+  8. click Cmd_Load_Db_OK "&Select"
+  9. menu mnu_target "&Analysis > Define &Problem..."
+  10. click chk_beta_distrib "Distribution"
+  11. click Cmd_analysis_next "&Next" [answer No]
+  12. click cmd_data_do "&OK"
+  13. type "3" into txt_Load_Db
+  14. click Cmd_Load_Db_OK "&Select"
+  15. click cmd_data_next "&Next"
+  16. type "2" into DTt(0) [answer Yes]
+  17. right-click Pic_Distr, choose "&Beta Distribution"
+)"},
   };
   return roads;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "component/ui/data_box_panel.h"
+#include "diagrams/display_choices.h"
 #include "diagrams/ui/damage_frame.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
@@ -98,7 +99,7 @@ void ShowDistributionDiagram(FormMain& main) {
   }
   const bool loadLevel = LoadLevelMasterCurve(main.state().analysisOptions);
   LoadingData& l = main.state().loadingData;
-  if (loadLevel && l.StressRangeTo < l.StressRangeFrom) l.StressRangeTo = l.StressRangeFrom;
+  RaiseMasterCurveUpperEnd(main.state());
   DrawDistributionDiagram(main, f.Pic_Distr.surface(), SelectedBatchOf(main.state()));
   f.frm_Distr.SetVisible(true);
   f.Pic_Distr.SetVisible(true);
@@ -122,7 +123,7 @@ void ShowHistoryDiagram(FormMain& main) {
 void ShowSpectrumDiagram(FormMain& main) {
   const bool loadLevel = LoadLevelMasterCurve(main.state().analysisOptions);
   LoadingData& l = main.state().loadingData;
-  if (loadLevel && l.StressRangeTo < l.StressRangeFrom) l.StressRangeTo = l.StressRangeFrom;
+  RaiseMasterCurveUpperEnd(main.state());
   LoadingFramesPanel& f = main.loadingFrames();
   DrawSpectrumDiagram(main, f.Pic_Spectr.surface(), SelectedBatchOf(main.state()));
   f.frm_Spectr.SetVisible(true);
