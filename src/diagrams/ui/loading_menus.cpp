@@ -8,7 +8,7 @@
 #include "diagrams/display_choices.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
-#include "engine/endurance_limit_range.h"
+#include "engine/master_curve_law.h"
 #include "loading/distribution_entries.h"
 #include "loading/ui/batch_question.h"
 #include "loading/ui/loading_frames_panel.h"
@@ -26,10 +26,6 @@ namespace {
 constexpr const char* kCannotConvert =
     "The current Data Batch cannot be converted.\r"
     "Do you want to abandon the data?  ";
-constexpr const char* kNoMasterCurve =
-    "Master Curve cannot be determined for Load parameter if Weibull or Log-normal distribution is selected.\r"
-    "Would you lie to continue?";
-constexpr const char* kLoadingTitle = " Loading Data";
 
 }  // namespace
 
@@ -54,8 +50,8 @@ void ResultFramesPanel::ChooseLoadQuantity(int index) {
 }
 
 // A database batch whose parameters were edited in the boxes is given up
-// before its law changes, if the user agrees; false when not.
-bool ResultFramesPanel::AbandonBatchForLaw() {
+// before its law changes to `law`, if the user agrees; false when not.
+bool ResultFramesPanel::AbandonBatchForLaw(int law) {
   ProgramState& s = main.state();
   const int batch = s.loadingDbState.SelectedLoadingBatch;
   if (s.loadingDbState.LoadingSource == 2 || !BatchInRecords(batch)) return true;
@@ -64,7 +60,7 @@ bool ResultFramesPanel::AbandonBatchForLaw() {
   const LoadingFramesPanel& lf = main.loadingFrames();
   if (TypedSingle(lf.DTt(0).Text()) == db.BatchQ[batch] && TypedSingle(lf.DTt(1).Text()) == db.BatchR[batch])
     return true;
-  return AskToLeaveLoadingBatch(main);
+  return AskToLeaveLoadingBatch(main, law);
 }
 
 // Item k is law k + 1. A master curve cannot take Weibull or log-normal: No
@@ -81,22 +77,19 @@ void ResultFramesPanel::ChooseDistributionLaw(int index) {
     lf.DTSmax_Click(1);
     return;
   }
-  if (!AbandonBatchForLaw()) return;
+  if (!AbandonBatchForLaw(index + 1)) return;
   const DistributionLaw before = DistributionLawOf(s);
   const std::string caption = lf.frm_Distr.Caption();
   if (!ChangeDistributionLaw(s, index + 1)) return;  // nothing converted: the law stays, nothing is drawn
   lf.frm_Distr.SetCaption("Loading: " + s.loadingData.DistributionName + "Distribution");
-  if (s.analysisOptions.AnalysisMode == 2 && index + 1 >= 2) {
-    const int answer = main.host().MsgBox(kNoMasterCurve, MsgButtons::YesNo, MsgIcon::Question, 1, kLoadingTitle);
-    if (answer != kAnswerYes) {
+  if (MasterCurveRefusesLaw(s.analysisOptions, index + 1)) {
+    if (!ConfirmSingleCaseForLaw(s, main.host())) {
       RestoreDistributionLaw(s, before);
       lf.frm_Distr.SetCaption(caption);
       return;
     }
-    s.analysisOptions.AnalysisMode = 1;
     // A single case works at one endurance limit: the S-N frame drops the
     // range's boxes and captions as it does for a job defined so.
-    SettleEnduranceLimit(s.materialData, s.analysisOptions);
     DrawSNCurve(main, main.snInputs().Pic_SN.surface());
   }
   Pic_Distr_Click();

@@ -60,6 +60,6 @@ class ResultFramesPanel {
   void ChooseLifeUnit(int index);
   void ChooseLoadQuantity(int index);
   void ChooseDistributionLaw(int index);
-  bool AbandonBatchForLaw();
+  bool AbandonBatchForLaw(int law);
   void OpenDisplaySwitch(bool distributionShown);
 };

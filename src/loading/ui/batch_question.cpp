@@ -1,9 +1,12 @@
 #include "loading/ui/batch_question.h"
 
 #include "component/ui/data_box_panel.h"
+#include "diagrams/ui/diagram_services.h"
+#include "engine/master_curve_law.h"
 #include "loading/selected_batch.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_services.h"
+#include "material/ui/sn_frame_panel.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "shell/user_messages.h"
@@ -14,16 +17,22 @@ constexpr const char* kLeaveBatch =
     "and input arbitrary parameters through the keyboard?";
 }  // namespace
 
-bool AskToLeaveLoadingBatch(FormMain& main) {
+bool AskToLeaveLoadingBatch(FormMain& main, int law) {
   ProgramState& s = main.state();
   const int answer =
       AlertBox(s.shellState, main.host(), kLeaveBatch, MsgButtons::YesNo, MsgIcon::Question, 1, " Loading Data");
   if (answer != kAnswerYes) return false;
+  // A typed Weibull's or log-normal's largest range follows from Q and R, and
+  // cannot be the upper end of a master curve over the load level.
+  const bool singleCase = LeavingBatchRefusedByMasterCurve(s, law);
+  if (singleCase && !ConfirmSingleCaseForLaw(s, main.host())) return false;
   const float top = s.loadingData.StressRangeTo;
   LeaveBatchLawForKeyboard(s);
   main.dataBox().Loadt.SetText(s.jobTexts.LoadingName);
-  // A Weibull or log-normal placed anew as typed has another largest range.
-  if (s.loadingData.StressRangeTo != top) {
+  if (singleCase) DrawSNCurve(main, main.snInputs().Pic_SN.surface());
+  // A Weibull or log-normal placed anew as typed has another largest range;
+  // a single case has one range box.
+  if (singleCase || s.loadingData.StressRangeTo != top) {
     DrawDistributionDiagram(main, main.loadingFrames().Pic_Distr.surface(), SelectedBatchOf(s));
   }
   return true;

@@ -44,7 +44,8 @@ void LoadingFramesPanel::DTvolume_Click() {
 // A Q or R box of a database batch asks first; No sends the focus to the
 // job summary and leaves everything as it was.
 void LoadingFramesPanel::DTt_GotFocus(int index) {
-  if (state().loadingDbState.LoadingSource != 2 && !AskToLeaveLoadingBatch(main)) {
+  const ProgramState& s = state();
+  if (s.loadingDbState.LoadingSource != 2 && !AskToLeaveLoadingBatch(main, s.loadingData.DistributionType)) {
     main.dataBox().pic_DBox.SetFocus();
     main.host().DoEvents();
     return;

@@ -176,6 +176,62 @@ TEST_F(DistributionInputs, ADatabaseBatchIsLeftOnlyOnYes) {
   EXPECT_EQ(host.messages.size(), 2u);
 }
 
+// A Weibull or log-normal batch of a master curve over the load level is left
+// for the keyboard only as a single case: its typed largest range would
+// follow from Q and R, below the curve's lower end. The law menu's question
+// comes after the batch question; No keeps the batch and the curve's ends.
+TEST_F(DistributionInputs, ABatchLawLeftForTheKeyboardGivesUpAMasterCurveOverTheLoad) {
+  for (const int16_t law : {2, 3}) {
+    SCOPED_TRACE(law);
+    main.dataBox().pic_DBox.SetFocus();  // out of the box the last law left open
+    UseBatch();
+    LoadingData& l = state.loadingData;
+    state.loadingDatabase.BatchQ[2] = l.DistQ = l.DistQInput = law == 2 ? 0.5f : -1.0f;
+    state.loadingDatabase.BatchR[2] = l.DistR = l.DistRInput = 2;
+    state.loadingDatabase.BatchDistType[2] = static_cast<int16_t>(1 - law);
+    l.DistributionType = law;
+    l.StressRangeFrom = 200;
+    l.StressRangeTo = l.StressRange = 300;
+    state.analysisOptions.AnalysisMode = 2;
+    state.analysisOptions.MasterCurveParameter = 1;
+    Show(4);
+    ASSERT_TRUE(lf.DTSmaxt(0).IsShowing());
+    const std::string shown = lf.DTt(0).Text();
+    const LoadingData before = l;
+    Forget();
+
+    host.QueueAnswer(kAnswerYes);
+    host.QueueAnswer(kAnswerNo);
+    lf.DTt(0).SetFocus();  // as the first key typed into the box
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].text,
+              "Would you like to abandon the data batch\rand input arbitrary parameters through the keyboard?");
+    EXPECT_EQ(Last().text,
+              "Master Curve cannot be determined for Load parameter if Weibull or Log-normal distribution is "
+              "selected.\rWould you lie to continue?");
+    EXPECT_EQ(Last().title, " Loading Data");
+    EXPECT_EQ(state.loadingDbState.LoadingSource, 1);
+    EXPECT_EQ(state.loadingDbState.SelectedLoadingBatch, 2);
+    EXPECT_EQ(state.jobTexts.LoadingName, "Crane runway");
+    EXPECT_EQ(state.analysisOptions.AnalysisMode, 2);
+    EXPECT_EQ(l, before) << "the batch's law and the curve's ends as they were";
+    EXPECT_EQ(main.ActiveControl(), &main.dataBox().pic_DBox);
+    EXPECT_FALSE(IsBeingEdited(lf.DTt(0)));
+    EXPECT_EQ(lf.DTt(0).Text(), shown);
+
+    // Yes to both: a single case on the typed law.
+    host.QueueAnswer(kAnswerYes);
+    host.QueueAnswer(kAnswerYes);
+    lf.DTt(0).SetFocus();
+    EXPECT_EQ(host.messages.size(), 4u);
+    EXPECT_EQ(state.analysisOptions.AnalysisMode, 1);
+    EXPECT_EQ(state.loadingDbState.LoadingSource, 2);
+    EXPECT_EQ(state.jobTexts.LoadingName, "???");
+    EXPECT_FALSE(lf.DTSmaxt(0).IsShowing()) << "one range in a single case";
+    EXPECT_TRUE(IsBeingEdited(lf.DTt(0)));
+  }
+}
+
 // A batch's Weibull or log-normal left for the keyboard keeps the Q on show as
 // typed: retyping the box's own text changes nothing, and the job holds the Q
 // that Open reads as typed.
