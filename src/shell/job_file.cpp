@@ -47,6 +47,7 @@ JobSources JobSourcesOf(const JobFile& job) {
   s.materialFromDatabase = job.MaterialSource == 1;
   s.fatigueBatch = job.UsedFatigueBatch;
   s.fatigueSet = job.UsedFatigueSet;
+  s.materialName = job.MaterialName;
   s.fatigueDbFolder = job.FatigueDbFolder;
   s.loadingFromDatabase = job.LoadingSource == 1;
   s.loadingBatch = job.LoadingBatch;

@@ -50,6 +50,7 @@ struct JobSources {
   bool materialFromDatabase = false;  // MaterialSource 1
   int16_t fatigueBatch = 0;           // UsedFatigueBatch, 1..20 when from the database
   int16_t fatigueSet = 0;             // UsedFatigueSet, the 0-based column
+  std::string materialName;           // MaterialName: the name of the set taken
   std::string fatigueDbFolder;        // DataDirectory(2)
   bool loadingFromDatabase = false;   // LoadingSource 1
   int16_t loadingBatch = 0;           // the job's batch, 1..20 (0 in files that lost it)
@@ -134,8 +135,11 @@ inline constexpr const char* kCantRestoreLoadingData = "Can't restore the Loadin
 
 // Whether the fatigue database in memory (read again from the job's folder)
 // holds the job's batch and set: batch 1..FatigueBatchCount, set column
-// 0..FdbSetCount(batch) - 1. A database that changed since the job was saved
-// may not; the set is then not restored rather than a wrong or empty one taken.
+// 0..FdbSetCount(batch) - 1, and that set still carries the job's material
+// name (as the job file keeps it). A database that changed since the job was
+// saved may not: a set deleted or inserted before the job's moves the later
+// sets, so that another set stands at the job's place. The set is then not
+// restored rather than a wrong or empty one taken.
 bool FatigueSetRestorable(const JobSources& sources, const FatigueDatabase& db,
                           const FatigueDbState& state);
 
@@ -145,11 +149,14 @@ bool LoadingBatchRestorable(const JobSources& sources, const LoadingDbState& sta
 // Why a database read again does not hold the job's set or batch, for the
 // second line of the message: "The Fatigue Database holds no batch 3",
 // "Batch 2 of the Fatigue Database holds no set 4" (sets counted from 1),
-// "The Loading Database holds no batch 7"; "" when the database holds no
+// "Set 2 of batch 1 of the Fatigue Database is S460, not S235" (another set
+// at the job's place), "The Loading Database holds no batch 7"; "" when the
+// database holds no
 // batch at all (the message then stands alone). A job that names no batch
 // (batch 0, saved by earlier versions after a database read had given up
 // the batch): "The job names no batch of the Loading Database".
-std::string MissingFatigueSetText(const JobSources& sources, const FatigueDbState& state);
+std::string MissingFatigueSetText(const JobSources& sources, const FatigueDatabase& db,
+                                  const FatigueDbState& state);
 std::string MissingLoadingBatchText(const JobSources& sources, const LoadingDbState& state);
 // Why a batch the database holds was not restored: the browser's Select did
 // not take it (its own message, or the user's No, came first).

@@ -3,6 +3,7 @@
 #include "loading/selected_batch.h"
 #include "platform/host.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/seq_text.h"
 #include "program_state.h"
 #include "shell/job_file.h"
 
@@ -15,13 +16,23 @@ std::string RestoreFailureText(const char* cant, const std::string& why, const c
 
 std::string Number(int n) { return NumberText(static_cast<int32_t>(n)); }
 
+bool FatigueSetInDatabase(const JobSources& sources, const FatigueDatabase& db, const FatigueDbState& state) {
+  const int batch = sources.fatigueBatch;
+  if (batch < 1 || batch > state.FatigueBatchCount || batch > kFdbMaxBatches) return false;
+  return sources.fatigueSet >= 0 && sources.fatigueSet < db.FdbSetCount[batch];
+}
+
+// The name of the set at the job's place, as a job file keeps it (the job's
+// name is that of the set it took, stored and read back by the job file).
+std::string SetNameAtJobsPlace(const JobSources& sources, const FatigueDatabase& db) {
+  return StorableText(db.FdbSetName[sources.fatigueBatch][sources.fatigueSet + 1]);
+}
+
 }  // namespace
 
 bool FatigueSetRestorable(const JobSources& sources, const FatigueDatabase& db,
                           const FatigueDbState& state) {
-  const int batch = sources.fatigueBatch;
-  if (batch < 1 || batch > state.FatigueBatchCount || batch > kFdbMaxBatches) return false;
-  return sources.fatigueSet >= 0 && sources.fatigueSet < db.FdbSetCount[batch];
+  return FatigueSetInDatabase(sources, db, state) && SetNameAtJobsPlace(sources, db) == sources.materialName;
 }
 
 bool LoadingBatchRestorable(const JobSources& sources, const LoadingDbState& state) {
@@ -29,11 +40,16 @@ bool LoadingBatchRestorable(const JobSources& sources, const LoadingDbState& sta
   return batch >= 1 && batch <= state.LoadingBatchCount && batch <= kLoadingBatchMax;
 }
 
-std::string MissingFatigueSetText(const JobSources& sources, const FatigueDbState& state) {
+std::string MissingFatigueSetText(const JobSources& sources, const FatigueDatabase& db,
+                                  const FatigueDbState& state) {
   if (state.FatigueBatchCount < 1) return "";
   const int batch = sources.fatigueBatch;
   if (batch < 1 || batch > state.FatigueBatchCount) return "The Fatigue Database holds no batch " + Number(batch);
-  return "Batch " + Number(batch) + " of the Fatigue Database holds no set " + Number(sources.fatigueSet + 1);
+  const std::string set = Number(sources.fatigueSet + 1);
+  if (!FatigueSetInDatabase(sources, db, state))
+    return "Batch " + Number(batch) + " of the Fatigue Database holds no set " + set;
+  return "Set " + set + " of batch " + Number(batch) + " of the Fatigue Database is " +
+         SetNameAtJobsPlace(sources, db) + ", not " + sources.materialName;
 }
 
 std::string MissingLoadingBatchText(const JobSources& sources, const LoadingDbState& state) {

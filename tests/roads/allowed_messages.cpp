@@ -179,9 +179,7 @@ bool JobSetGoneFromItsFile(const fs::path& job) {
   st.DatabaseDir = j->FatigueDbFolder;
   FakeHost host;
   if (!ReadFatigueDatabase(*db, st, host, false)) return true;
-  const int batch = j->UsedFatigueBatch, set = j->UsedFatigueSet;
-  if (batch < 1 || batch > st.FatigueBatchCount) return true;
-  return set < 0 || set >= db->FdbSetCount[batch];
+  return !FatigueSetRestorable(JobSourcesOf(*j), *db, st);
 }
 
 BeforeStep StateBeforeStep(RoadUser& user) {

@@ -36,8 +36,9 @@ BeforeStep StateBeforeStep(RoadUser& user);
 // Whether the job file `job` takes its S-N data from a set of the material
 // database that the database file of the job's folder does not hold, read
 // as a program started anew reads it: the batch or the set was deleted and
-// the database saved since the job was. Open then says "Can't restore the
-// Fatigue Data" and keeps the job's S-N data as typed in.
+// the database saved since the job was, or a set deleted or inserted before
+// it left another set (another name) at its place. Open then says "Can't
+// restore the Fatigue Data" and keeps the job's S-N data as typed in.
 bool JobSetGoneFromItsFile(const std::filesystem::path& job);
 
 // The rule that allows `m` during `step`, "" where none does.

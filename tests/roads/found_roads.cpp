@@ -626,6 +626,25 @@ const std::vector<FoundRoad>& FoundRoads() {
   16. type "2" into DTt(0) [answer Yes]
   17. right-click Pic_Distr, choose "&Beta Distribution"
 )"},
+      {"AJobWhoseSetMovedInTheSavedDatabaseReopensTypedInWithItsData",
+       // Made by hand beside the road above: a set deleted before the job's left
+       // another set at its place, to which Open tied the job's own S-N data.
+       R"(road of seed 4002202, 14 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "beta"
+  3. click cmd_data_do "&OK"
+  4. click cmd_data_do "&OK"
+  5. click Text2(1)
+  6. click cmd_fatigue_Db_OK "&Select"
+  7. menu mnu_fatigue "&Analysis > &Material Data..."
+  8. click chk_Edit_Dbase "Edit the Data-Base"
+  9. click cmd_data_do "&OK"
+  10. click Text2(0)
+  11. click cmd_Fatigue_Db_Del "&Delete" [answer Yes]
+  12. menu mnu_fatigue "&Analysis > &Material Data..."
+  13. click chk_Save_Dbase "Save the Data-Base"
+  14. click cmd_data_do "&OK"
+)"},
   };
   return roads;
 }

@@ -58,7 +58,7 @@ TEST(ResaveCheck, OnlyASetGoneFromItsFileMayComeBackTypedIn) {
   for (const Case& c : cases) EXPECT_EQ(ResaveDifferences(savedText, c.again, c.setGone), c.expected) << c.name;
 }
 
-TEST(ResaveCheck, ASetIsGoneWhereTheDatabaseFileOfTheJobsFolderLacksIt) {
+TEST(ResaveCheck, ASetIsGoneWhereTheDatabaseFileOfTheJobsFolderLacksItAtItsPlace) {
   ScopedTempFolder withDb("resave_db"), withoutDb("resave_nodb");
   auto db = std::make_unique<FatigueDatabase>();
   FatigueDbState st;
@@ -76,21 +76,27 @@ TEST(ResaveCheck, ASetIsGoneWhereTheDatabaseFileOfTheJobsFolderLacksIt) {
   }
   FakeHost host;
   ASSERT_TRUE(WriteFatigueDatabase(*db, st, host, false));
+  // A job's name is that of the set it took; another name at its place is
+  // another set (one before it was deleted or inserted).
   struct Case {
     const ScopedTempFolder* folder;
     int16_t source, batch, set;
+    const char* name;
     bool gone;
   } cases[] = {
-      {&withDb, 1, 1, 0, false},   {&withDb, 1, 1, 1, false},    {&withDb, 1, 1, 2, true},
-      {&withDb, 1, 2, 0, true},    {&withDb, 2, 1, 5, false},    {&withoutDb, 1, 1, 0, true},
-      {&withoutDb, 2, 1, 0, false},
+      {&withDb, 1, 1, 0, "Set 1", false},    {&withDb, 1, 1, 1, "Set 2", false},
+      {&withDb, 1, 1, 2, "Set 3", true},     {&withDb, 1, 2, 0, "Set 1", true},
+      {&withDb, 1, 1, 0, "Set 2", true},     {&withDb, 1, 1, 1, "Set 1", true},
+      {&withDb, 2, 1, 5, "Set 6", false},    {&withDb, 2, 1, 0, "AlMg3", false},
+      {&withoutDb, 1, 1, 0, "Set 1", true},  {&withoutDb, 2, 1, 0, "Set 1", false},
   };
   for (const Case& c : cases) {
     JobFile job = JobOnSet(c.source, c.batch, c.set);
+    job.MaterialName = c.name;
     job.FatigueDbFolder = c.folder->path().string();
     withDb.Write("job.sns", JobFileBytes(job));
     EXPECT_EQ(JobSetGoneFromItsFile(withDb.path() / "job.sns"), c.gone)
-        << "source " << c.source << ", batch " << c.batch << ", set " << c.set
+        << "source " << c.source << ", batch " << c.batch << ", set " << c.set << ", " << c.name
         << (c.folder == &withoutDb ? ", no database" : "");
   }
 }

@@ -435,22 +435,46 @@ TEST(JobFileOf, AfterADatabaseReadTheJobNamesTheBatchItsLoadingWasTakenFrom) {
 }
 
 // A database that changed since the job was saved may no longer hold its
-// batch or set: the restore is then given up rather than a wrong set taken.
+// batch or set, or may hold another set at its place (a set deleted or
+// inserted before it): the restore is then given up rather than a wrong set
+// taken.
 TEST(JobRestore, TheJobsBatchAndSetMustStillExist) {
   auto db = std::make_unique<FatigueDatabase>();
   FatigueDbState state;
   state.FatigueBatchCount = 2;
   db->FdbSetCount[2] = 3;
+  const char* names[] = {"S355", "S235", "S460, rolled"};
+  for (int k = 1; k <= 3; ++k) db->FdbSetName[2][k] = names[k - 1];
+  db->FdbSetName[2][4] = "S690";  // beyond the count: no set
   const struct {
     int16_t batch, set;
+    const char* name;
     bool restorable;
-  } cases[] = {{2, 0, true}, {2, 2, true}, {2, 3, false}, {3, 0, false}, {0, 0, false}, {2, -1, false}};
+  } cases[] = {
+      {2, 0, "S355", true},
+      {2, 2, "S460, rolled", true},
+      {2, 1, "S355", false},  // the set before was deleted: S235 took its place
+      {2, 0, "S235", false},  // a set inserted before it
+      {2, 1, "s235", false},  // names are compared as they stand
+      {2, 1, "", false},
+      {2, 3, "S690", false},
+      {3, 0, "S355", false},
+      {0, 0, "S355", false},
+      {2, -1, "S355", false},
+  };
   for (const auto& c : cases) {
     JobSources sources;
     sources.fatigueBatch = c.batch;
     sources.fatigueSet = c.set;
-    EXPECT_EQ(FatigueSetRestorable(sources, *db, state), c.restorable) << c.batch << " " << c.set;
+    sources.materialName = c.name;
+    EXPECT_EQ(FatigueSetRestorable(sources, *db, state), c.restorable) << c.batch << " " << c.set << " " << c.name;
   }
+  // A name with blanks at its ends is kept by the job file as it stands.
+  db->FdbSetName[2][1] = " S355 ";
+  JobSources padded;
+  padded.fatigueBatch = 2;
+  padded.materialName = " S355 ";
+  EXPECT_TRUE(FatigueSetRestorable(padded, *db, state));
   LoadingDbState loading;
   loading.LoadingBatchCount = 5;
   for (int16_t batch : {0, 1, 5, 6}) {
@@ -468,15 +492,21 @@ TEST(JobRestore, AFailedRestoreSaysWhyAndLeavesTypedInData) {
   sources.fatigueBatch = 2;
   sources.fatigueSet = 3;
   sources.loadingBatch = 7;
+  sources.materialName = "S235";
+  auto db = std::make_unique<FatigueDatabase>();
   FatigueDbState fatigue;
   LoadingDbState loading;
-  EXPECT_EQ(MissingFatigueSetText(sources, fatigue), "") << "an empty database needs no why";
+  EXPECT_EQ(MissingFatigueSetText(sources, *db, fatigue), "") << "an empty database needs no why";
   EXPECT_EQ(MissingLoadingBatchText(sources, loading), "");
   fatigue.FatigueBatchCount = 1;
   loading.LoadingBatchCount = 4;
-  EXPECT_EQ(MissingFatigueSetText(sources, fatigue), "The Fatigue Database holds no batch 2");
+  EXPECT_EQ(MissingFatigueSetText(sources, *db, fatigue), "The Fatigue Database holds no batch 2");
   fatigue.FatigueBatchCount = 2;
-  EXPECT_EQ(MissingFatigueSetText(sources, fatigue), "Batch 2 of the Fatigue Database holds no set 4");
+  db->FdbSetCount[2] = 3;
+  EXPECT_EQ(MissingFatigueSetText(sources, *db, fatigue), "Batch 2 of the Fatigue Database holds no set 4");
+  db->FdbSetCount[2] = 4;
+  db->FdbSetName[2][4] = "S460";
+  EXPECT_EQ(MissingFatigueSetText(sources, *db, fatigue), "Set 4 of batch 2 of the Fatigue Database is S460, not S235");
   JobSources noBatch = sources;  // a database loading saved without its batch
   noBatch.loadingBatch = 0;
   for (int16_t count : {0, 4}) {

@@ -58,8 +58,8 @@ bool MayReplaceFatigueDatabase(FormMain& main, const JobSources& sources) {
 // again from the job's folder and its batch on show in the browser; the
 // job's S-N data stay as saved, with what was typed over the set (the S-N
 // extension, the upper Se of a master curve over Se, Sy and Su), whatever
-// the browser showed before. When the set is gone, the job's values stay as
-// typed-in data.
+// the browser showed before. When the set is gone (or another set stands at
+// its place), the job's values stay as typed-in data.
 void RestoreMaterial(FormMain& main, const JobSources& sources) {
   ProgramState& s = main.state();
   FatigueDbState& fdb = s.fatigueDbState;
@@ -79,7 +79,7 @@ void RestoreMaterial(FormMain& main, const JobSources& sources) {
     fdb.CurrentFatigueBatch = sources.fatigueBatch;
     ShowFatigueDbBatch(main, sources.fatigueBatch);
   } else {
-    GiveUpMaterialRestore(s, main.host(), MissingFatigueSetText(sources, fdb));
+    GiveUpMaterialRestore(s, main.host(), MissingFatigueSetText(sources, s.fatigueDatabase, fdb));
   }
 }
 

@@ -62,7 +62,7 @@ class JobFileCommandsTest : public ::testing::Test {
   void Put(const std::string& bytes) const { file.Put(bytes); }
 
   // "duvak.dat" in the materials folder: two batches; batch 2 holds three
-  // sets, set column 2 with the S-N data of the database job.
+  // sets, set column 2 the one the database job took (its name and S-N data).
   FatigueDatabase WriteMaterialDatabase() {
     FatigueDatabase db;
     for (int i = 1; i <= 2; ++i) {
@@ -78,6 +78,7 @@ class JobFileCommandsTest : public ::testing::Test {
         db.FdbSy[i][j] = 355;
       }
     }
+    db.FdbSetName[2][3] = "St 52-3, welded, as rolled";  // the set the database job took
     FatigueDbState st;
     st.DatabaseDir = (dir / "materials").string();
     st.FatigueBatchCount = 2;

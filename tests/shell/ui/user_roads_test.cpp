@@ -700,3 +700,70 @@ TEST_F(UserRoads, DistributionLoadingIsDrawnAndRedrawnInNewUnits) {
 }
 
 }  // namespace
+
+// A set deleted before the job's in the database editor, the database saved:
+// the job's set has moved and another set stands at its place. The job opens
+// with its own S-N data as typed in, never tied to the set now at its place,
+// and its set can be taken again where it now stands.
+TEST_F(UserRoads, JobWhoseSetMovedInItsDatabaseReopensTypedInWithItsData) {
+  const std::filesystem::path dbFolder = folder.path() / "materials";
+  std::filesystem::create_directory(dbFolder);
+  WriteSteelsDatabase(dbFolder, "", [](FatigueDatabase& db) {
+    PutSteelSet(db, 1, 3, "S460", 100.0f, 5.0f);
+    db.FdbSetCount[1] = 3;
+  });
+  const std::string path = (folder.path() / "moved.sns").string();
+  std::string life;
+  MaterialData material;
+  {
+    Program p;
+    ToTheInputView(p);
+    SetConstantAmplitudeRange(p, 250.0f);
+    SelectDatabaseSet(p, dbFolder, 1);
+    ASSERT_EQ(p.state.jobTexts.MaterialName, "S235");
+    life = CalculatedLife(p);
+    p.host.saveAnswers.push_back(path);
+    Choose(p.main.menus().mnu_start(1));
+    material = p.state.materialData;
+    DataServicePanel& ds = p.main.dataService();
+    FatigueDbPanel& db = p.main.fatigueDb();
+    Choose(p.main.menus().mnu_fatigue);
+    Press(ds.chk_Edit_Dbase);
+    Press(ds.cmd_data_do);
+    Press(db.Text2(0));
+    p.host.QueueAnswer(kAnswerYes);
+    Press(db.cmd_Fatigue_Db_Del);
+    Press(db.cmd_Fatigue_Db_Cancel);
+    Choose(p.main.menus().mnu_fatigue);
+    Press(ds.chk_Save_Dbase);
+    Press(ds.cmd_data_do);
+    ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();  // the delete's question
+    ASSERT_EQ(p.state.fatigueDbState.FatigueDbModified, 0) << "the database is saved";
+  }
+  Program q;
+  q.host.openAnswers.push_back(path);
+  Choose(q.main.menus().mnu_start(0));
+  ASSERT_EQ(q.host.messages.size(), 1u) << q.host.Transcript();
+  EXPECT_EQ(q.host.messages[0].text,
+            "Can't restore the Fatigue Data\rSet 2 of batch 1 of the Fatigue Database is S460, not S235: the S-N "
+            "data are kept as typed in.");
+  EXPECT_EQ(q.host.messages[0].title, " Opening an Existing Job");
+  EXPECT_EQ(q.state.fatigueDatabase.FdbSetName[1][2], "S460");
+  EXPECT_EQ(q.state.materialData.MaterialSource, 2);
+  EXPECT_EQ(q.state.jobTexts.MaterialName, "S235");
+  MaterialData typedIn = material;
+  typedIn.MaterialSource = 2;
+  EXPECT_EQ(q.state.materialData, typedIn) << "the job's own S-N data";
+  EXPECT_EQ(CalculatedLife(q), life);
+
+  // S235 now stands first; taken again, it is in use with the same life.
+  Choose(q.main.menus().mnu_fatigue);
+  Press(q.main.dataService().chk_Input_Dbase);
+  Press(q.main.dataService().cmd_data_do);
+  Press(q.main.fatigueDb().Text3(0));
+  Press(q.main.fatigueDb().cmd_fatigue_Db_OK);
+  EXPECT_EQ(q.state.jobTexts.MaterialName, "S235");
+  EXPECT_EQ(q.state.materialData.MaterialSource, 1);
+  EXPECT_EQ(q.state.fatigueDbState.UsedFatigueSet, 0);
+  EXPECT_EQ(CalculatedLife(q), life);
+}
