@@ -9,6 +9,18 @@
 
 namespace {
 
+// A job of the given analysis mode, master-curve parameter and loading type
+// whose stress range runs from `from` to `to`.
+ProgramState RangeJob(int16_t mode, int16_t parameter, int16_t type, float from, float to) {
+  ProgramState s;
+  s.analysisOptions.AnalysisMode = mode;
+  s.analysisOptions.MasterCurveParameter = parameter;
+  s.analysisOptions.LoadingType = type;
+  s.loadingData.StressRangeFrom = from;
+  s.loadingData.StressRangeTo = to;
+  return s;
+}
+
 TEST(SettleMasterCurveEnds, ByMagnitude) {
   struct Case {
     int16_t mode, parameter, type;
@@ -24,12 +36,7 @@ TEST(SettleMasterCurveEnds, ByMagnitude) {
       {1, 1, 2, 300, 100, 3, 1, 300, 1},     // a single case: nothing
   };
   for (const Case& c : cases) {
-    ProgramState s;
-    s.analysisOptions.AnalysisMode = c.mode;
-    s.analysisOptions.MasterCurveParameter = c.parameter;
-    s.analysisOptions.LoadingType = c.type;
-    s.loadingData.StressRangeFrom = c.from;
-    s.loadingData.StressRangeTo = c.to;
+    ProgramState s = RangeJob(c.mode, c.parameter, c.type, c.from, c.to);
     s.loadingData.ScalingFactorMin = c.kMin;
     s.loadingData.ScalingFactorMax = c.kMax;
     SettleMasterCurveEnds(s);
@@ -54,12 +61,7 @@ TEST(RaiseMasterCurveUpperEnd, ToTheLowerEndOfAStressRange) {
       {1, 1, 4, 200, 100, 100},  // a single case: nothing
   };
   for (const Case& c : cases) {
-    ProgramState s;
-    s.analysisOptions.AnalysisMode = c.mode;
-    s.analysisOptions.MasterCurveParameter = c.parameter;
-    s.analysisOptions.LoadingType = c.type;
-    s.loadingData.StressRangeFrom = c.from;
-    s.loadingData.StressRangeTo = c.to;
+    ProgramState s = RangeJob(c.mode, c.parameter, c.type, c.from, c.to);
     RaiseMasterCurveUpperEnd(s);
     EXPECT_EQ(s.loadingData.StressRangeTo, c.toAfter) << c.mode << " " << c.parameter << " " << c.type;
     EXPECT_EQ(s.loadingData.StressRangeFrom, c.from);

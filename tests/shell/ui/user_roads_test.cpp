@@ -344,6 +344,19 @@ void SelectDatabaseSet(Program& p, const std::filesystem::path& dbFolder, int ro
   Press(db.cmd_fatigue_Db_OK);
 }
 
+// A constant amplitude of 250 MPa on S235 (row 1) of the database in
+// `dbFolder`, calculated and saved as `path`; gives the life on show.
+std::string SaveJobOnS235(Program& p, const std::filesystem::path& dbFolder, const std::string& path) {
+  ToTheInputView(p);
+  SetConstantAmplitudeRange(p, 250.0f);
+  SelectDatabaseSet(p, dbFolder, 1);
+  EXPECT_EQ(p.state.jobTexts.MaterialName, "S235");
+  const std::string life = CalculatedLife(p);
+  p.host.saveAnswers.push_back(path);
+  Choose(p.main.menus().mnu_start(1));
+  return life;
+}
+
 TEST_F(UserRoads, JobWithADatabaseSetReopensFromTheDatabase) {
   const std::filesystem::path dbFolder = folder.path() / "materials";
   std::filesystem::create_directory(dbFolder);
@@ -353,13 +366,7 @@ TEST_F(UserRoads, JobWithADatabaseSetReopensFromTheDatabase) {
   MaterialData material;
   {
     Program p;
-    ToTheInputView(p);
-    SetConstantAmplitudeRange(p, 250.0f);
-    SelectDatabaseSet(p, dbFolder, 1);
-    ASSERT_EQ(p.state.jobTexts.MaterialName, "S235");
-    life = CalculatedLife(p);
-    p.host.saveAnswers.push_back(path);
-    Choose(p.main.menus().mnu_start(1));
+    life = SaveJobOnS235(p, dbFolder, path);
     ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
     material = p.state.materialData;
   }
@@ -717,13 +724,7 @@ TEST_F(UserRoads, JobWhoseSetMovedInItsDatabaseReopensTypedInWithItsData) {
   MaterialData material;
   {
     Program p;
-    ToTheInputView(p);
-    SetConstantAmplitudeRange(p, 250.0f);
-    SelectDatabaseSet(p, dbFolder, 1);
-    ASSERT_EQ(p.state.jobTexts.MaterialName, "S235");
-    life = CalculatedLife(p);
-    p.host.saveAnswers.push_back(path);
-    Choose(p.main.menus().mnu_start(1));
+    life = SaveJobOnS235(p, dbFolder, path);
     material = p.state.materialData;
     DataServicePanel& ds = p.main.dataService();
     FatigueDbPanel& db = p.main.fatigueDb();
