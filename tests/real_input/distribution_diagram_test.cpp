@@ -117,6 +117,56 @@ TEST_F(BatchWeibull, LeftForTheKeyboardItKeepsTheQOnShow) {
   EXPECT_EQ(CalculatedLife(p), life);
 }
 
+// A master curve over the load level on batch 3's Weibull: a click into Q
+// asks whether the batch is left for the keyboard, and Yes asks the law
+// menu's master-curve question, for a typed Weibull's largest range follows
+// from Q and R. No keeps the batch, its Q and the curve's two ends; Yes and
+// Yes make the job a single case, one range box, on a typed Weibull of the
+// Q typed.
+TEST(DistributionDiagram, ABatchWeibullLeftForTheKeyboardGivesUpAMasterCurveOverTheLoad) {
+  UsersFolders folders;
+  RealProgram p{"batch_weibull_master", {}, 120, folders.root.path()};
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, folders, pd.chk_beta_distrib, 3, {&pd.chk_master, &pd.chk_load}));
+  User& user = p.user;
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  ASSERT_EQ(lf.frm_Distr.Caption(), "Loading: Weibull Distribution");
+  ASSERT_TRUE(lf.DTSmaxt(0).IsShowing());
+  const std::string q = ShownText(lf.DTt(0));
+  const std::string ends = ShownText(lf.DTSmaxt(0)) + " to " + ShownText(lf.DTSmaxt(1));
+  const std::string batch = ShownText(p.main.dataBox().Loadt);
+
+  p.watchdog.Step("the batch kept by No to the master-curve question");
+  user.AnswerMessage("Yes");
+  user.AnswerMessage("No");
+  user.Click(lf.DTt(0));
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(user.Messages().size(), 2u);
+  EXPECT_EQ(user.Messages()[1].text,
+            "Master Curve cannot be determined for Load parameter if Weibull or Log-normal distribution is "
+            "selected.\nWould you lie to continue?");
+  EXPECT_FALSE(lf.DTt(0).HasFocus());
+  EXPECT_EQ(ShownText(lf.DTt(0)), q);
+  EXPECT_EQ(ShownText(p.main.dataBox().Loadt), batch);
+  ASSERT_TRUE(lf.DTSmaxt(0).IsShowing());
+  EXPECT_EQ(ShownText(lf.DTSmaxt(0)) + " to " + ShownText(lf.DTSmaxt(1)), ends);
+
+  p.watchdog.Step("a single case by Yes to the master-curve question");
+  user.AnswerMessage("Yes");
+  user.AnswerMessage("Yes");
+  user.Click(lf.DTt(0));
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(user.Messages().size(), 4u);
+  ASSERT_TRUE(lf.DTt(0).HasFocus());
+  TypeOnTheDiagram(p, lf.DTt(0), "80");
+  EXPECT_EQ(user.Messages().size(), 4u) << user.Messages().back().text;
+  EXPECT_EQ(lf.frm_Distr.Caption(), "Loading: Weibull Distribution");
+  EXPECT_EQ(ShownText(p.main.dataBox().Loadt), "???");
+  EXPECT_EQ(ShownText(lf.DTt(0)), "80.0");
+  EXPECT_FALSE(lf.DTSmaxt(0).IsShowing()) << "one range in a single case";
+  EXPECT_TRUE(lf.DTSmaxt(1).IsShowing());
+}
+
 // Which loading frames are on show: the spectrum's, the distribution's.
 std::string LoadingFramesOnShow(LoadingFramesPanel& lf) {
   return std::string(lf.frm_Spectr.IsShowing() ? "spectrum " : "") + (lf.frm_Distr.IsShowing() ? "distribution" : "");

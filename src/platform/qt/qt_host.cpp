@@ -70,9 +70,14 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
 // worked in is not active. When it closes and leaves no window active, that
 // window gets its activation back (a desktop's window manager does so, a
 // bare platform does not); Qt then puts the focus back, where the form has it.
+// A box that comes up at once after another finds no window active yet (the
+// activation given back is still on its way): it gives it back to `owner`,
+// the window the dialogs belong to, so that the last box of a row leaves the
+// window active as the first one found it.
 class ActivationReturn {
  public:
-  ActivationReturn() : window_(QApplication::activeWindow()) {}
+  explicit ActivationReturn(QWidget* owner)
+      : window_(QApplication::activeWindow() ? QApplication::activeWindow() : owner) {}
   ~ActivationReturn() {
     if (window_ && window_->isVisible() && !QApplication::activeWindow()) window_->activateWindow();
   }
@@ -167,7 +172,7 @@ QWidget* QtHost::DialogParent() const {
 }
 
 int QtHost::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, int defaultButton, const std::string& title) {
-  const ActivationReturn back;
+  const ActivationReturn back(parent_);
   QMessageBox box(IconOf(icon), ToQ(title), ToQLines(text), QMessageBox::NoButton, DialogParent());
   const ButtonSet* set = &kButtonSets[0];
   for (const auto& s : kButtonSets)
@@ -192,12 +197,12 @@ void QtHost::Beep() { QApplication::beep(); }
 void QtHost::DoEvents() { QApplication::processEvents(); }
 
 std::string QtHost::ShowOpen(const FileDialogRequest& r) {
-  const ActivationReturn back;
+  const ActivationReturn back(parent_);
   return FromQ(QFileDialog::getOpenFileName(DialogParent(), ToQ(r.title), StartPath(r), QtFileFilter(r.filter)));
 }
 
 std::string QtHost::ShowSave(const FileDialogRequest& r) {
-  const ActivationReturn back;
+  const ActivationReturn back(parent_);
   QFileDialog dialog(DialogParent(), ToQ(r.title), StartPath(r), QtFileFilter(r.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   const std::string extension = DefaultExtension(r.filter);
@@ -217,13 +222,13 @@ std::string QtHost::ShowSave(const FileDialogRequest& r) {
 }
 
 int32_t QtHost::ShowColor(int32_t colour) {
-  const ActivationReturn back;
+  const ActivationReturn back(parent_);
   const QColor c = QColorDialog::getColor(ToQColor(colour), DialogParent());
   return c.isValid() ? FromQColor(c) : 0;
 }
 
 bool QtHost::ShowPrinter(CommonDialog& dialog) {
-  const ActivationReturn back;
+  const ActivationReturn back(parent_);
   QPrinter printer;
   const QString chosen = ToQ(dialog.PrinterName);
   if (QPrinterInfo::availablePrinterNames().contains(chosen)) printer.setPrinterName(chosen);
@@ -285,7 +290,7 @@ int QtHost::PopupMenu(const std::vector<PopupMenuItem>& items) {
 
 void QtHost::RunModal(const std::function<bool()>& stillShown) {
   if (!stillShown()) return;
-  const ActivationReturn back;
+  const ActivationReturn back(parent_);
   QEventLoop loop;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
