@@ -61,18 +61,33 @@ void RestoreDistributionLaw(ProgramState& s, const DistributionLaw& law) {
   ld.DistRInput = law.rInput;
 }
 
-bool ChangeDistributionLaw(ProgramState& s, int type) {
+namespace {
+
+// The first parameter whose shown text its box would refuse: the law change
+// is kept from putting on show a value that is not the one used. A database
+// batch's Q is held over the batch's own range and is typed only once the
+// batch is given up, so only its R is read back as shown.
+DistributionLawChange UnshowableParameter(const ProgramState& s, bool typed) {
+  for (int index = typed ? 0 : 1; index < 2; ++index)
+    if (std::string reason = ShownDistributionParameterRefusal(s, index); !reason.empty())
+      return {false, index, std::move(reason)};
+  return {true, -1, ""};
+}
+
+}  // namespace
+
+DistributionLawChange ChangeDistributionLaw(ProgramState& s, int type) {
   LoadingData& ld = s.loadingData;
   LoadingDistributionBlocks& blocks = s.loadingDistributionBlocks;
   // A Weibull's scale and a log-normal's log-mean are told in stress over the
   // distribution's largest range, which must be above 0, as the diagram, the
   // calculation, the summary report and Open read them.
-  if (LargestRangeRefusal(s, type, ld.StressRangeTo)) return false;
+  if (LargestRangeRefusal(s, type, ld.StressRangeTo)) return {};
   const DistributionLaw before = DistributionLawOf(s);
   blocks.DistKindCode = ld.DistributionType;
   ld.DistributionType = static_cast<int16_t>(type);
   ld.DistributionName = DistributionNameOf(type);
-  if (ld.DistQ == 0) return true;
+  if (ld.DistQ == 0) return {true, -1, ""};
   blocks.DistLowestLevel = 0.1;
   blocks.DistBlockCount = 10;
   DiscretizeLoadingDistribution(s);
@@ -83,22 +98,26 @@ bool ChangeDistributionLaw(ProgramState& s, int type) {
   const bool typed = s.loadingDbState.LoadingSource != 1;
   if (!FitLoadingDistribution(s)) {
     RestoreDistributionLaw(s, before);
-    return false;
+    return {};
   }
   float q = ld.DistQ;
   if (typed && type == 2) q = Sng(ld.DistQ * top);
   if (typed && type == 3) q = Sng(ld.DistQ + std::log(top));
   if (!std::isfinite(q)) {
     RestoreDistributionLaw(s, before);
-    return false;
+    return {};
   }
   ld.DistQ = q;
   ld.DistQInput = ld.DistQ;
   ld.DistRInput = ld.DistR;
+  if (DistributionLawChange unshowable = UnshowableParameter(s, typed); !unshowable) {
+    RestoreDistributionLaw(s, before);
+    return unshowable;
+  }
   // A typed-in Weibull's or log-normal's largest range follows from Q and R
   // when it is drawn; any other law keeps the one it is given.
   if (type == 1 || !typed) RaiseMasterCurveUpperEnd(s);
-  return true;
+  return {true, -1, ""};
 }
 
 std::string DistributionQFault(const ProgramState& s) {

@@ -51,8 +51,17 @@ void RestoreDistributionLaw(ProgramState& s, const DistributionLaw& law);
 // A conversion that cannot be made (no fit) keeps the law in use with its
 // parameters and returns false; so does a law that cannot lie over the
 // largest range (LargestRangeRefusal, loading/distribution_entries.h: a
-// Weibull or log-normal over a range of 0), before anything changes.
-bool ChangeDistributionLaw(ProgramState& s, int type);
+// Weibull or log-normal over a range of 0), before anything changes; and so
+// does a conversion whose Q or R, as its box shows it, the box would refuse
+// when typed back (a nearly single-level distribution fitted with an R that
+// shows "0.0"): the result names that parameter and the box's reason.
+struct DistributionLawChange {
+  bool changed = false;
+  int parameter = -1;  // 0 Q, 1 R: the converted parameter its box refuses
+  std::string reason;  // the box's reason, e.g. "(R< 0)"
+  explicit operator bool() const { return changed; }
+};
+DistributionLawChange ChangeDistributionLaw(ProgramState& s, int type);
 
 // Why the distribution parameter Q cannot be drawn: "(Q = 0)" for a
 // log-normal law at 0, "(Q < 0)" for another law at 0 or below; "" when it

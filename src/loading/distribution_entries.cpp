@@ -79,6 +79,10 @@ std::string ShownDistributionParameter(const ProgramState& s, int index) {
   return Format(DistributionParameterInBox(s, index), kDistributionParameterMask);
 }
 
+std::string ShownDistributionParameterRefusal(const ProgramState& s, int index) {
+  return DistributionParameterRefusal(s, index, BoxSingle(ShownDistributionParameter(s, index)));
+}
+
 std::string DistributionParameterTitle(int index) {
   return std::string(" Distribution Parameter (") + NameOf(index) + ")";
 }

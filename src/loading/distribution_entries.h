@@ -34,6 +34,9 @@ inline constexpr const char* kDistributionParameterMask = "##0.0##";
 // The same as its box shows it when the diagram is drawn, so that a box that
 // refused a value shows again the very text the diagram gives it.
 std::string ShownDistributionParameter(const ProgramState& s, int index);
+// Why parameter `index` would be refused when its shown text is typed back
+// into its box (a converted R of 0.00002 shows "0.0"), "" when it is taken.
+std::string ShownDistributionParameterRefusal(const ProgramState& s, int index);
 // " Distribution Parameter (Q)" or "... (R)".
 std::string DistributionParameterTitle(int index);
 

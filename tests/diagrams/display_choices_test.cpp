@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "loading/distribution_blocks.h"
+#include "loading/distribution_entries.h"
+#include "loading/distribution_shape.h"
 #include "program_state.h"
 
 namespace {
@@ -226,6 +228,55 @@ TEST(DistributionLaw, AConversionThatCannotBeMadeKeepsTheLaw) {
       ProgramState flat = BetaLoading(q, 5, 0);
       flat.loadingDbState.LoadingSource = source;
       EXPECT_TRUE(ChangeDistributionLaw(flat, 1)) << "a Beta stays relative";
+    }
+  }
+}
+
+// A converted parameter goes on show in its box; one that the box would
+// refuse when its shown text is typed back keeps the law in use, and the
+// change names the parameter and the box's reason. A database batch's Q,
+// held over the batch's own range, is not read back.
+TEST(DistributionLaw, AConvertedParameterItsBoxWouldRefuseAsShownKeepsTheLaw) {
+  // A steep Beta (Q 60, R 1.5) turned log-normal, as drawn over its largest
+  // range for a typed Q of 0.5: nearly all its weight in the top block.
+  ProgramState steep = BetaLoading(60, 1.5f, 100);
+  ASSERT_TRUE(ChangeDistributionLaw(steep, 3));
+  LoadingData narrow = steep.loadingData;
+  narrow.DistQ = narrow.DistQInput = 0.5f;
+  NormaliseTypedDistribution(narrow);
+  const float r = narrow.DistR, narrowQ = narrow.DistQ, narrowTop = narrow.StressRangeTo;
+  struct Case {
+    const char* what;
+    int16_t law, source;
+    float q, r, top;
+    int to;
+    int parameter;  // -1: changed
+    const char* reason;
+  } cases[] = {
+      {"a narrow log-normal again: R of 0.00003 shows 0.0", 3, 2, narrowQ, r, narrowTop, 3, 1, "(R< 0)"},
+      {"the same of a database batch", 3, 1, narrowQ, r, narrowTop, 3, 1, "(R< 0)"},
+      {"a typed log-normal over 0.5 MPa: Q shows -2.0", 1, 2, 2, 5, 0.5f, 3, 0, "(Q< 0)"},
+      {"the same of a database batch: its Q is relative", 1, 1, 2, 5, 0.5f, 3, -1, ""},
+      {"a typed log-normal over 200 MPa", 1, 2, 2, 5, 200, 3, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState s = BetaLoading(c.q, c.r, c.top);
+    s.loadingData.DistributionType = c.law;
+    s.loadingData.DistributionName = DistributionNameOf(c.law);
+    s.loadingDbState.LoadingSource = c.source;
+    const LoadingData kept = s.loadingData;
+    const DistributionLawChange change = ChangeDistributionLaw(s, c.to);
+    EXPECT_EQ(change.changed, c.parameter < 0);
+    EXPECT_EQ(change.parameter, c.parameter);
+    EXPECT_EQ(change.reason, c.reason);
+    if (c.parameter >= 0) {
+      EXPECT_EQ(s.loadingData, kept);
+    } else {
+      EXPECT_EQ(ShownDistributionParameterRefusal(s, 1), "");
+      if (c.source == 2) {
+        EXPECT_EQ(ShownDistributionParameterRefusal(s, 0), "");
+      }
     }
   }
 }

@@ -645,6 +645,19 @@ const std::vector<FoundRoad>& FoundRoads() {
   13. click chk_Save_Dbase "Save the Data-Base"
   14. click cmd_data_do "&OK"
 )"},
+      {"ALawChangeWhoseConvertedRItsBoxWouldShowAsZeroIsRefusedAndTheLawStays",
+       // A steep Beta turned log-normal, then log-normal again, was fitted to an R
+       // of 0.00003, which its box showed as "0.0" and refused when typed back.
+       // Step 7 answers the refusal that now comes up, not the printed "Yes".
+       R"(road of seed 5004439, 7 steps:
+  1. click chk_beta_distrib "Distribution"
+  2. click Cmd_analysis_next "&Next"
+  3. type "1.5" into DTt(1)
+  4. type "60" into DTt(0)
+  5. type "0" into DTt(0), choose "&Log-Norm Distribution" [answer OK]
+  6. type "0.5" into DTt(0)
+  7. right-click Pic_Distr, choose "&Log-Norm Distribution" [answer OK]
+)"},
   };
   return roads;
 }

@@ -18,12 +18,19 @@ std::string Target(const Step& s) {
   return t;
 }
 
+// The popup item chosen, or nothing chosen, after any step that brought up
+// a popup: a right click, and also a refused distribution parameter, which
+// opens the law menu. Its replay must choose the same again.
+std::string Choice(const Step& s) {
+  if (s.popup.empty()) return "";
+  return s.popup == kNoChoice ? ", choose nothing" : ", choose " + Quoted(s.popup);
+}
+
 std::string Action(const Step& s) {
   switch (s.act) {
     case Act::kClick: return "click " + Target(s);
     case Act::kType: return "type " + Quoted(s.text) + " into " + Target(s);
-    case Act::kRightClick:
-      return "right-click " + Target(s) + (s.popup.empty() ? "" : s.popup == kNoChoice ? ", choose nothing" : ", choose " + Quoted(s.popup));
+    case Act::kRightClick: return "right-click " + Target(s);
     case Act::kMenu: return "menu " + Target(s);
     case Act::kFolder: return "folder list to " + Quoted(s.text);
     case Act::kSaveJob: return "save the job as " + Quoted(s.text);
@@ -38,7 +45,7 @@ std::string Action(const Step& s) {
 }  // namespace
 
 std::string Describe(const Step& step) {
-  std::string line = Action(step);
+  std::string line = Action(step) + Choice(step);
   if (!step.answers.empty()) {
     line += " [answer";
     for (const std::string& a : step.answers) line += " " + a;

@@ -26,8 +26,6 @@ class StepReader {
     } else if (Word("right-click ")) {
       step.act = Act::kRightClick;
       ReadTarget(step);
-      if (Word(", choose nothing")) step.popup = kNoChoice;
-      else if (Word(", choose ")) step.popup = Quoted();
     } else if (Word("menu ")) {
       step.act = Act::kMenu;
       ReadTarget(step);
@@ -48,6 +46,8 @@ class StepReader {
       Expect("summary report to ");
       step.text = Quoted();
     }
+    if (Word(", choose nothing")) step.popup = kNoChoice;
+    else if (Word(", choose ")) step.popup = Quoted();
     if (Word(" [answer")) {
       while (Word(" ")) step.answers.push_back(Name());
       Expect("]");

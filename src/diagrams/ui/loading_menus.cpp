@@ -80,7 +80,14 @@ void ResultFramesPanel::ChooseDistributionLaw(int index) {
   if (!AbandonBatchForLaw(index + 1)) return;
   const DistributionLaw before = DistributionLawOf(s);
   const std::string caption = lf.frm_Distr.Caption();
-  if (!ChangeDistributionLaw(s, index + 1)) return;  // nothing converted: the law stays, nothing is drawn
+  // Nothing converted: the law stays and nothing is drawn. A converted
+  // parameter that its box would refuse as shown is refused as the box does.
+  if (const DistributionLawChange change = ChangeDistributionLaw(s, index + 1); !change) {
+    if (change.parameter >= 0)
+      AlertBox(s.shellState, main.host(), DataIncorrectText(change.reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,
+               DistributionParameterTitle(change.parameter));
+    return;
+  }
   lf.frm_Distr.SetCaption("Loading: " + s.loadingData.DistributionName + "Distribution");
   if (MasterCurveRefusesLaw(s.analysisOptions, index + 1)) {
     if (!ConfirmSingleCaseForLaw(s, main.host())) {
