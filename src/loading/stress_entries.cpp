@@ -47,6 +47,14 @@ float LowestMinimum(const ProgramState& s) {
   return lowest;
 }
 
+// A range below 0 (typed beside a minimum that keeps its implied mean at or
+// above 0) becomes its magnitude: the same loading range, which the range
+// boxes take wherever a minimum no longer stands beside it.
+void TakeRangesAsMagnitudes(LoadingData& l) {
+  for (float* range : {&l.MaxStressInput, &l.StressRange, &l.StressRangeFrom, &l.StressRangeTo})
+    *range = std::fabs(*range);
+}
+
 // After the input mode changed, the stored stresses read under the new mode
 // as values that their boxes take: in amplitude-and-mean mode a range is its
 // magnitude (a range typed below 0 beside its minimum) and a mean below 0
@@ -57,8 +65,7 @@ void KeepStressInputsTaken(ProgramState& s) {
   LoadingData& l = s.loadingData;
   float lowest = 0.0f;
   if (l.StressInputMode == 2) {
-    for (float* range : {&l.MaxStressInput, &l.StressRange, &l.StressRangeFrom, &l.StressRangeTo})
-      *range = std::fabs(*range);
+    TakeRangesAsMagnitudes(l);
   } else {
     lowest = LowestMinimum(s);
   }
@@ -119,6 +126,8 @@ void ZeroNeglectedMeanStress(ProgramState& s) {
   if (!MeanNeglected(s)) return;
   s.loadingData.StressMinOrMean = 0;
   s.loadingData.StressMinOrMeanInput = 0;
+  // Beside a minimum of 0 a range below 0 would leave a negative mean.
+  TakeRangesAsMagnitudes(s.loadingData);
 }
 
 void StoreStressMinOrMean(ProgramState& s, float v) {

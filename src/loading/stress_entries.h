@@ -63,7 +63,10 @@ void StoreStressMinOrMean(ProgramState& s, float v);
 // A neglected mean stress is 0, in use and as typed (StressMinOrMean and
 // StressMinOrMeanInput), whatever gave the loading: the problem
 // definition's OK, the switch of mean and minimum and a batch taken from
-// the loading database leave it so. Nothing changes while it is accounted.
+// the loading database leave it so. A range below 0, which a minimum of
+// its magnitude or more had let stand, becomes its magnitude (the range
+// boxes take no range below 0 beside a minimum of 0). Nothing changes while
+// the mean stress is accounted.
 void ZeroNeglectedMeanStress(ProgramState& s);
 
 // ---- the spectrum frame (SSmaxt, SSmeant)

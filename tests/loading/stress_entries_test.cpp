@@ -248,4 +248,39 @@ TEST(StressInputSwitches, LeaveOnlyValuesTheirBoxesTake) {
   }
 }
 
+// A neglected mean stress is 0, and a range below 0 that a minimum had let
+// stand becomes its magnitude: every box takes the value it then shows.
+TEST(ZeroNeglectedMeanStress, LeavesOnlyRangesTheBoxesTakeBesideAMeanOf0) {
+  struct Case {
+    const char* what;
+    Job job;
+    int16_t loadingType;
+    float from, to, minOrMean;
+  } cases[] = {
+      {"a range below 0 beside a minimum is its magnitude", {.meanOption = 1, .inputMode = 1, .to = -40, .minOrMean = 40},
+       3, 100, 40, 0},
+      {"the same on a spectrum", {.meanOption = 1, .inputMode = 1, .to = -40, .minOrMean = 40}, 2, 100, 40, 0},
+      {"master curve: both ends, still in order",
+       {.mode = 2, .meanOption = 1, .inputMode = 1, .from = -40, .to = -60, .minOrMean = 30}, 3, 40, 60, 0},
+      {"a range above 0 stays", {.meanOption = 1, .inputMode = 1, .to = 100, .minOrMean = 20}, 3, 100, 100, 0},
+      {"accounted: nothing changes", {.inputMode = 1, .to = -40, .minOrMean = 40}, 3, 100, -40, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState s = StateOf(c.job);
+    s.analysisOptions.LoadingType = c.loadingType;
+    LoadingData& l = s.loadingData;
+    l.MaxStressInput = c.job.to;
+    l.StressMinOrMeanInput = c.job.minOrMean;
+    ZeroNeglectedMeanStress(s);
+    EXPECT_EQ(l.StressRangeFrom, c.from);
+    EXPECT_EQ(l.StressRangeTo, c.to);
+    EXPECT_EQ(l.StressRange, c.to);
+    EXPECT_EQ(l.MaxStressInput, c.to);
+    EXPECT_EQ(l.StressMinOrMean, c.minOrMean);
+    EXPECT_EQ(l.StressMinOrMeanInput, c.minOrMean);
+    EXPECT_FALSE(RefusedLoadingValue(s).has_value());
+  }
+}
+
 }  // namespace

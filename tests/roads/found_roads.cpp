@@ -658,6 +658,21 @@ const std::vector<FoundRoad>& FoundRoads() {
   6. type "0.5" into DTt(0)
   7. right-click Pic_Distr, choose "&Log-Norm Distribution" [answer OK]
 )"},
+      {"NeglectingTheMeanStressTakesARangeBelowZeroAsItsMagnitude",
+       // A range of -40 beside a minimum of 40 stayed -40 when OK neglected
+       // the mean stress and made the minimum 0: its box refused it as shown.
+       R"(road of seed 7001298, 10 steps:
+  1. save the job as "job_1.sns"
+  2. open the job "job_1.sns"
+  3. right-click SSmax(0), choose "Loading in [µstr]"
+  4. click SSmean
+  5. menu mnu_target "&Analysis > Define &Problem..."
+  6. type "40" into SSmeant
+  7. click chk_beta_distrib "Distribution"
+  8. type "-40" into SSmaxt(0)
+  9. click chk_spectrum "Spectrum"
+  10. click cmd_analysis_done "&OK"
+)"},
   };
   return roads;
 }
