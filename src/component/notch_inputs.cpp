@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/runtime/blanks.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
@@ -90,11 +91,7 @@ std::string NotchRadiusText(float radius, float lengthFactor) {
 }
 
 float EnteredNotchRadius(const std::string& text, float kept, float lengthFactor) {
-  const auto trimmed = [](const std::string& t) {
-    const size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : t.substr(first, last - first + 1);
-  };
-  if (trimmed(text) == NotchRadiusText(kept, lengthFactor)) return kept;
+  if (TrimmedBlanks(text) == NotchRadiusText(kept, lengthFactor)) return kept;
   return BoxSingle(text) / lengthFactor;
 }
 

@@ -6,6 +6,7 @@
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_results_file.h"
 #include "montecarlo/mcs_results_messages.h"
+#include "platform/runtime/blanks.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/sng.h"
@@ -19,12 +20,6 @@ constexpr const char* kPfMask = "0.00#E+##";
 constexpr const char* kLifeMask = "0.0##E+##";
 constexpr int32_t kFittedColour = 0xC00000;
 constexpr const char* kOutOfRange = "Data out-of-range!\rInput corrected. ";
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 ResultsBoxEntry Accepted(const std::string& text, int32_t colour) {
   ResultsBoxEntry e;
@@ -200,7 +195,7 @@ ResultsBoxEntry EnterLowerTailLife(ProgramState& s, Host& host, float x) {
 std::optional<int32_t> TypedSimulationCount(std::string_view text, std::string& refusal) {
   refusal = "Sorry, Data is Incorrect! ";
   double value = 0;
-  if (!ParseWholeNumber(Trimmed(text), value)) return std::nullopt;
+  if (!ParseWholeNumber(TrimmedBlanks(text), value)) return std::nullopt;
   if (value < 100) {
     refusal += "(No<100)";
     return std::nullopt;

@@ -104,12 +104,7 @@ void VisitRecords(Io& io, Job& j) {
   io.GroupIfHeaded(39, kNotchWordingsHeader, 40, "notch factor wordings", j.NotchWordings);
 }
 
-std::string TrimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
+std::string TrimBlanks(const std::string& text) { return std::string(TrimmedBlanks(text)); }
 
 class RecordWriter {
  public:
