@@ -54,7 +54,8 @@ bool WholeHistoryFactor(const ProgramState& s, const float* ranges, const float*
 }
 
 // The cycle loop; false when a cycle overloads the material (the cycles
-// before it have been summed as they would be one by one).
+// before it have been summed as they would be one by one), or when the
+// loop was stopped (CalcAborted is then 1).
 bool CycleLoop(ProgramState& s, Host& host, int32_t c, const HistoryPoint& hp, LoopTotals& t) {
   Results& res = s.results;
   float* const ranges = s.loadingData.RainflowRanges.data();
@@ -63,13 +64,17 @@ bool CycleLoop(ProgramState& s, Host& host, int32_t c, const HistoryPoint& hp, L
   const bool keepCycles = s.mcsSettings.SimulationsDone == 0;
   const double no = s.materialData.EnduranceCycles;
   const CycleRule& rule = hp.rule;
-  EventPump pump(host, 1u << 7);
+  // The program that is to end (Exit during the calculation) stops the loop.
+  EventPump pump(host, 1u << 7, [&s] { return s.shellState.EndAfterWork == 0; });
   CycleBatch batch;
   float D = 0.0f, largest = 0.0f;
   bool damaged = false;
   bool overload = false;
   for (int32_t first = 1; first <= c && !overload; first += kCycleBatch) {
-    pump.Tick();
+    if (!pump.Tick()) {
+      res.CalcAborted = 1;
+      return false;
+    }
     const int count = static_cast<int>(std::min<int32_t>(kCycleBatch, c - first + 1));
     DecideCycleBatch(rule, ranges + first, means + first, count, batch.base, batch.e, batch.verdict);
     ApproxInverseLives(batch.base, batch.e, no, batch.t, count);
@@ -102,7 +107,7 @@ bool CalcHistoryPoint(ProgramState& s, Host& host, int32_t c, bool lastPoint) {
   if (hp.belowLimit) {
     t = BelowLimitTotals();
   } else if (!CycleLoop(s, host, c, hp, t)) {
-    RefuseOverload(s, host);
+    if (res.CalcAborted == 0) RefuseOverload(s, host);  // not when the loop was stopped
     return false;
   }
   StoreHistoryLife(s, c, t);

@@ -37,7 +37,11 @@ struct ShellState {
   int16_t AboutCoveredFrame = 0;
   std::string CaptionBuf;
   int16_t SecondWindowView = 0;  // second_window_view: 4 test data, 5 results, 6 random variables
-  int16_t JobFileBusy = 0;       // 1 while a job file is opened or saved (job_file_work.h)
+  int16_t LongWork = 0;          // the long_work kind running, 0 none (long_work.h)
+  int16_t EndAfterWork = 0;      // 1 when Exit came during long work: the program ends once it has stopped
+  // The menu command that waits for the long work to end (name and index).
+  std::string CommandAfterWork;
+  int16_t CommandAfterWorkIndex = -1;
 
   bool operator==(const ShellState&) const = default;
 };

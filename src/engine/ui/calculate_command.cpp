@@ -27,6 +27,7 @@
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
+#include "shell/ui/long_work_gate.h"
 #include "shell/ui/numeric_box.h"
 #include "shell/user_messages.h"
 
@@ -192,8 +193,10 @@ void mnu_calculate_Click(FormMain& main) {
   main.problemDefinition().frm_analysis.SetVisible(false);
   s.results.CalcAborted = 0;
   s.shellState.UiState = ui_state::kBusy;
-  if (ao.AnalysisKind == analysis_kind::kProbabilistic)
+  if (ao.AnalysisKind == analysis_kind::kProbabilistic) {
     OpenSimulationOptions(main);
-  else
-    RunDeterministic(main);
+    return;
+  }
+  const LongWorkScope work(main, long_work::kCalculation);
+  RunDeterministic(main);
 }

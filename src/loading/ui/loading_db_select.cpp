@@ -1,5 +1,6 @@
 // The browser's Select: the browsed batch becomes the job's loading, then
 // the job is shown with it.
+#include <optional>
 #include <string>
 
 #include "component/ui/data_box_panel.h"
@@ -14,6 +15,7 @@
 #include "program_state.h"
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/long_work_gate.h"
 #include "shell/ui/shell_commands.h"
 
 void LoadingDbPanel::Cmd_Load_Db_OK_Click() { TakeBrowsed(true); }
@@ -26,9 +28,14 @@ void LoadingDbPanel::TakeBrowsed(bool redraw) {
   // browser is closed while its history is read; the job reader takes its
   // batch with the browser hidden.
   const bool fromBrowser = frm_Load_Dbase.Visible();
+  // The browser's reading is long work of its own; the job reader's is part of Open's.
+  std::optional<LongWorkScope> work;
+  if (fromBrowser) work.emplace(main, long_work::kHistoryRead);
   taking_ = true;
-  const BatchTaking outcome =
-      TakeBrowsedBatch(main.state(), main.host(), [this, fromBrowser] { return !fromBrowser || frm_Load_Dbase.Visible(); });
+  const ShellState& shell = main.state().shellState;
+  const BatchTaking outcome = TakeBrowsedBatch(main.state(), main.host(), [this, fromBrowser, &shell] {
+    return (!fromBrowser || frm_Load_Dbase.Visible()) && !WorkToStop(shell);
+  });
   taking_ = false;
   switch (outcome) {
     case BatchTaking::Refused: Cmd_Load_Db_Next.SetFocus(); return;

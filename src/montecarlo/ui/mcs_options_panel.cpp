@@ -12,6 +12,7 @@
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
+#include "shell/ui/long_work_gate.h"
 #include "shell/ui/numeric_box.h"
 #include "shell/ui/shell_commands.h"
 #include "testdata/ui/test_data_editor_panel.h"
@@ -72,6 +73,7 @@ void McsOptionsPanel::cmd_MCS_opt_Click(int index) {
   const bool running = Running();
   if (index == 0) {
     if (running) return;
+    const LongWorkScope work(main, long_work::kSimulation);
     main.formShow().testData().frm_diag2.SetVisible(false);
     cmd_MCS_opt(1).SetCaption(kBrakeCaption);
     RunMonteCarloSimulation();

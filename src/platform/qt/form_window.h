@@ -12,6 +12,7 @@ class QMenuBar;
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(Form& form);
+  Form& form() const { return form_; }
   QMenuBar* menuBar() const { return menuBar_; }
   QWidget* client() const { return client_; }
   // Places the menu bar (when it holds a visible item) and the client area.

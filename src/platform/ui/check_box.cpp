@@ -22,7 +22,7 @@ CheckBox::CheckBox(Form& form, Control* container, std::string name, int index)
   AttachWidget(box_);
   QObject::connect(box_, &QCheckBox::clicked, box_, [this] {
     ShowValue();  // the value changes by the rule below, not by Qt
-    if (IsEnabledInForm()) SetValue(value_ == kChecked ? kUnchecked : kChecked);
+    if (UserMayAct(true)) SetValue(value_ == kChecked ? kUnchecked : kChecked);
   });
 }
 
@@ -45,7 +45,7 @@ void CheckBox::SetValue(int value) {
 }
 
 void CheckBox::click() {
-  if (!IsEnabledInForm()) return;
+  if (!UserMayAct(true)) return;
   ParentForm().MoveFocus(this);
   SetValue(value_ == kChecked ? kUnchecked : kChecked);
 }

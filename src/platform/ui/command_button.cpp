@@ -10,7 +10,9 @@ CommandButton::CommandButton(Form& form, Control* container, std::string name, i
       button_(new QPushButton(ParentWidget())) {
   button_->setAutoDefault(false);
   AttachWidget(button_);
-  QObject::connect(button_, &QPushButton::clicked, button_, [this] { RaiseClick(); });
+  QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+    if (UserMayAct(true)) RaiseClick();  // an access key may press another button than the one it reached
+  });
 }
 
 void CommandButton::SetCaption(const std::string& caption) {

@@ -28,8 +28,17 @@ QWidget* Control::ParentWidget() const {
   return form_.clientArea();
 }
 
+namespace {
+constexpr const char* kControlProperty = "fla_control";
+}
+
+const Control* ControlOfWidget(const QWidget* w) {
+  return w ? static_cast<const Control*>(w->property(kControlProperty).value<void*>()) : nullptr;
+}
+
 void Control::AttachWidget(QWidget* widget) {
   widget_ = widget;
+  widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
   bridge_ = std::make_unique<ControlBridge>(*this);
   widget_->setFocusPolicy(CanTakeFocus() ? Qt::StrongFocus : Qt::NoFocus);
   bridge_->Attach(widget_);
@@ -226,14 +235,18 @@ void Control::RaiseLostFocus() {
   if (onLostFocus) onLostFocus();
 }
 
+bool Control::UserMayAct(bool starts) const {
+  return IsEnabledInForm() && form_.AdmitsUserInput({.control = this, .starts = starts});
+}
+
 void Control::click() {
-  if (!IsEnabledInForm()) return;
+  if (!UserMayAct(true)) return;
   if (CanTakeFocus()) form_.MoveFocus(this);
   RaiseClick();
 }
 
 void Control::dblClick() {
-  if (IsEnabledInForm() && onDblClick) onDblClick();
+  if (onDblClick && UserMayAct(true)) onDblClick();
 }
 
 bool Control::FormTakesKey(int keyCode, int shift) {
@@ -255,7 +268,7 @@ void Control::RaiseKeyDown(int& keyCode, int shift) {
 }
 
 void Control::keyDown(int keyCode, int shift) {
-  if (!IsEnabledInForm() || FormTakesKey(keyCode, shift)) return;
+  if (!UserMayAct(true) || FormTakesKey(keyCode, shift)) return;
   int code = keyCode;
   RaiseKeyDown(code, shift);
   if (code == kKeyReturn || code == kKeyBack || code == kKeyEscape) keyPress(code);
@@ -263,12 +276,13 @@ void Control::keyDown(int keyCode, int shift) {
 
 int Control::keyPress(int keyAscii) {
   int ascii = keyAscii;
-  if (IsEnabledInForm() && onKeyPress) onKeyPress(ascii);
+  if (!UserMayAct(false)) return 0;
+  if (onKeyPress) onKeyPress(ascii);
   return ascii;
 }
 
 void Control::keyUp(int keyCode, int shift) {
-  if (IsEnabledInForm() && onKeyUp) onKeyUp(keyCode, shift);
+  if (onKeyUp && UserMayAct(false)) onKeyUp(keyCode, shift);
 }
 
 void Control::PixelsToScale(double px, double py, float& x, float& y) const {
@@ -285,13 +299,13 @@ void Control::RaiseMouse(int which, int button, int shift, double px, double py)
 }
 
 void Control::mouseDown(int button, int shift, float x, float y) {
-  if (!IsEnabledInForm()) return;
+  if (!UserMayAct(true)) return;
   if (CanTakeFocus() && (button & kLeftButton)) form_.MoveFocus(this);
   if (onMouseDown) onMouseDown(button, shift, x, y);
 }
 void Control::mouseUp(int button, int shift, float x, float y) {
-  if (IsEnabledInForm() && onMouseUp) onMouseUp(button, shift, x, y);
+  if (onMouseUp && UserMayAct(false)) onMouseUp(button, shift, x, y);
 }
 void Control::mouseMove(int button, int shift, float x, float y) {
-  if (IsEnabledInForm() && onMouseMove) onMouseMove(button, shift, x, y);
+  if (onMouseMove && UserMayAct(false)) onMouseMove(button, shift, x, y);
 }

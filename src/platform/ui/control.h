@@ -23,6 +23,7 @@ class ControlBridge;
 // (click(), keyDown(), mouseDown(), ...), so forms can be driven headless.
 class Control {
  public:
+
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
   virtual ~Control();
@@ -56,6 +57,9 @@ class Control {
   void SetEnabled(bool on);
   // Enabled and every container enabled: the user can reach it.
   bool IsEnabledInForm() const;
+  // The user can reach it and the form's input gate admits an input aimed at
+  // it now; `starts` as in UserInput (a refused start is told to the user).
+  bool UserMayAct(bool starts) const;
 
   // Colours as 0x00BBGGRR (system colours 0x800000nn allowed); kDefaultColour
   // (-1) until set.
@@ -200,3 +204,6 @@ class Control {
   int tabIndex_ = 0;
   int mousePointer_ = 0;
 };
+
+// The control whose own widget `w` is; nullptr for any other widget.
+const Control* ControlOfWidget(const QWidget* w);

@@ -6,6 +6,7 @@
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/input_gate_filter.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/window_grab.h"
 
@@ -25,6 +26,7 @@ std::string CaptionOf(const Control& c) {
 }  // namespace
 
 Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)), window_(std::make_unique<FormWindow>(*this)) {
+  InstallInputGateFilter();
   SetFont(fontName_, fontSize_);
   ApplyGeometry();
 }

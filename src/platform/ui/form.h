@@ -27,6 +27,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/user_input.h"
 
 class FormWindow;
 class QMenuBar;
@@ -91,8 +92,17 @@ class Form {
   // QueryUnload and Unload (either may cancel); then hides the form. Returns
   // false when cancelled.
   bool Unload(int unloadMode = kUnloadFormCode);
-  // The user closes the window (the close box).
-  bool close() { return Unload(kUnloadFormControlMenu); }
+  // The user closes the window (the close box), unless the input gate refuses it.
+  bool close() { return AdmitsUserInput({.closedWindow = this, .starts = true}) && Unload(kUnloadFormControlMenu); }
+
+  // Decides, before any handler runs, whether a user's input reaches the
+  // form's controls, menus or close box (while long work lets events
+  // through, most may not). Unset, every input is admitted. The real input
+  // of Qt is held back before Qt acts on it (platform/qt/input_gate_filter.h);
+  // the controls' and menus' own user actions (click(), typeText(), ...) ask
+  // it too.
+  std::function<bool(const UserInput&)> inputGate;
+  bool AdmitsUserInput(const UserInput& input) const { return !inputGate || inputGate(input); }
 
   // Work that must be done at most once on the controls as they stand (the
   // screen layout multiplies their current values): the first call with a

@@ -85,5 +85,6 @@ bool MenuItem::IsEnabledInMenu() const {
 
 void MenuItem::click() {
   if (IsSeparator() || !IsEnabledInMenu()) return;
+  if (!form_.AdmitsUserInput({.menu = this, .starts = true})) return;
   if (onClick) onClick();
 }

@@ -24,7 +24,7 @@ OptionButton::OptionButton(Form& form, Control* container, std::string name, int
   AttachWidget(button_);
   QObject::connect(button_, &QRadioButton::clicked, button_, [this] {
     ShowValue();  // undo Qt's own toggle; the focus already came with the press
-    if (IsEnabledInForm()) SetValue(true);
+    if (UserMayAct(true)) SetValue(true);
   });
 }
 
@@ -55,7 +55,7 @@ void OptionButton::SetValue(bool on) {
 }
 
 void OptionButton::click() {
-  if (!IsEnabledInForm()) return;
+  if (!UserMayAct(true)) return;
   ParentForm().MoveFocus(this);
   SetValue(true);
 }

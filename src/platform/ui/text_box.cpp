@@ -117,7 +117,7 @@ void TextBox::SetBorderStyle(int style) {
 }
 
 void TextBox::typeText(const std::string& text) {
-  if (!IsEnabledInForm()) return;
+  if (!UserMayAct(true)) return;
   ParentForm().MoveFocus(this);
   if (!HasFocus()) return;  // GotFocus or LostFocus elsewhere took the focus away
   std::string result;
@@ -134,5 +134,5 @@ void TextBox::typeText(const std::string& text) {
 }
 
 void TextBox::leave() {
-  if (HasFocus()) ParentForm().MoveFocus(nullptr);
+  if (HasFocus() && UserMayAct(true)) ParentForm().MoveFocus(nullptr);
 }

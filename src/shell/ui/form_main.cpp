@@ -16,6 +16,7 @@
 #include "report/ui/report_commands.h"
 #include "shell/ui/about_frame_panel.h"
 #include "shell/ui/form_show.h"
+#include "shell/ui/long_work_gate.h"
 #include "shell/ui/job_texts_panel.h"
 #include "shell/ui/main_window_tables.h"
 #include "shell/ui/settings_frame_panel.h"
@@ -54,6 +55,7 @@ FormMain::FormMain(ProgramState& state, Host& host) : Form(host, "form_main"), s
   printer2_ = std::make_unique<HiddenPicture>();
   printer_ = std::make_unique<PrinterSurface>();
   WireMainMenus(*this);
+  InstallLongWorkGate(*this);
   WireEngineCommands(*this);
   WireStepButtons(*this);
   ConnectPrinterToPdfDialog(*this);

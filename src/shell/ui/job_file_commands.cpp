@@ -19,10 +19,10 @@
 #include "montecarlo/ui/montecarlo_services.h"
 #include "program_state.h"
 #include "shell/job_file.h"
-#include "shell/job_file_work.h"
 #include "shell/ui/about_frame_panel.h"
 #include "shell/ui/display_colours.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/long_work_gate.h"
 #include "shell/ui/settings_frame_panel.h"
 #include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
@@ -204,7 +204,7 @@ void mnu_start_Click(FormMain& main, int Index) {
     main.Unload();
     return;
   }
-  const JobFileWork work(main.state().shellState);
+  const LongWorkScope work(main, long_work::kJobFile);
   if (Index == 0) OpenJob(main);
   if (Index == 1) SaveJob(main);
 }

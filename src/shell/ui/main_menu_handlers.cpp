@@ -11,10 +11,11 @@
 #include "montecarlo/ui/mcs_results_view.h"
 #include "program_state.h"
 #include "report/ui/report_commands.h"
-#include "shell/job_file_work.h"
+#include "shell/long_work.h"
 #include "shell/ui/about_frame_panel.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/job_file_commands.h"
+#include "shell/ui/long_work_gate.h"
 #include "shell/ui/main_menus.h"
 #include "shell/ui/settings_frame_panel.h"
 #include "shell/ui/shell_commands.h"
@@ -22,14 +23,16 @@
 namespace {
 
 // `index` is the element's index for a menu control array, -1 for a single item.
+// `work` is the kind of long work the command is, when it lets events through.
 struct MenuHandler {
   const char* menu;
   void (*run)(FormMain& main, int index);
+  int16_t work = long_work::kNone;
 };
 
 constexpr MenuHandler kMainMenuHandlers[] = {
     // File
-    {"mnu_start", [](FormMain& m, int i) { mnu_start_Click(m, i); }},
+    {"mnu_start", [](FormMain& m, int i) { mnu_start_Click(m, i); }},  // Open and Save mark their own work
     // Settings
     {"mnu_SI", [](FormMain& m, int) { mnu_SI_Click(m); }},
     {"mnu_US", [](FormMain& m, int) { mnu_US_Click(m); }},
@@ -46,13 +49,13 @@ constexpr MenuHandler kMainMenuHandlers[] = {
     // Results
     {"mnu_MCSres_L", [](FormMain& m, int) { mnu_MCSres_L_Click(m); }},
     {"mnu_MCSres_O", [](FormMain& m, int) { mnu_MCSres_O_Click(m); }},
-    {"mnu_propt", [](FormMain& m, int) { mnu_propt_Click(m); }},
-    {"mnu_pform", [](FormMain& m, int) { mnu_pform_Click(m); }},
-    {"mnu_tobmp", [](FormMain& m, int) { mnu_tobmp_Click(m); }},
-    {"mnu_pdoc", [](FormMain& m, int) { mnu_pdoc_Click(m); }},
-    {"mnu_pfile", [](FormMain& m, int) { mnu_pfile_Click(m); }},
+    {"mnu_propt", [](FormMain& m, int) { mnu_propt_Click(m); }, long_work::kPrint},
+    {"mnu_pform", [](FormMain& m, int) { mnu_pform_Click(m); }, long_work::kPrint},
+    {"mnu_tobmp", [](FormMain& m, int) { mnu_tobmp_Click(m); }, long_work::kPrint},
+    {"mnu_pdoc", [](FormMain& m, int) { mnu_pdoc_Click(m); }, long_work::kPrint},
+    {"mnu_pfile", [](FormMain& m, int) { mnu_pfile_Click(m); }, long_work::kPrint},
     // Screen
-    {"mnu_CopyScreen", [](FormMain& m, int) { mnu_CopyScreen_Click(m); }},
+    {"mnu_CopyScreen", [](FormMain& m, int) { mnu_CopyScreen_Click(m); }, long_work::kPrint},
     // Help
     {"mnu_hlp_ind", [](FormMain& m, int) { m.about().mnu_hlp_ind_Click(); }},
     {"mnu_about", [](FormMain& m, int) { m.about().mnu_about_Click(); }},
@@ -72,14 +75,16 @@ bool IsMenuArray(const std::string& name) {
 
 void WireMainMenus(FormMain& main) {
   FormMain* m = &main;
-  // Every command waits for the job file work it would arrive in.
-  const auto dispatch = [m](void (*run)(FormMain&, int), int index) {
-    if (!RefusedDuringJobFileWork(m->state().shellState, m->host())) run(*m, index);
+  // A command that lets events through marks its work while it runs.
+  const auto dispatch = [m](const MenuHandler& h, int index) {
+    if (h.work == long_work::kNone) return h.run(*m, index);
+    const LongWorkScope work(*m, h.work);
+    h.run(*m, index);
   };
   for (const MenuHandler& h : kMainMenuHandlers) {
     if (IsMenuArray(h.menu))
-      main.menuArray(h.menu).onClick = [dispatch, run = h.run](int index) { dispatch(run, index); };
+      main.menuArray(h.menu).onClick = [dispatch, &h](int index) { dispatch(h, index); };
     else
-      main.menu(h.menu).onClick = [dispatch, run = h.run] { dispatch(run, -1); };
+      main.menu(h.menu).onClick = [dispatch, &h] { dispatch(h, -1); };
   }
 }

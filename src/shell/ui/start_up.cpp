@@ -15,7 +15,7 @@
 #include "montecarlo/distribution_tag.h"
 #include "platform/runtime/atomic_file.h"
 #include "program_state.h"
-#include "shell/job_file_work.h"
+#include "shell/long_work.h"
 #include "shell/main_window_size.h"
 #include "shell/settings_file.h"
 #include "shell/ui/about_frame_panel.h"
@@ -331,8 +331,10 @@ void Form_Resize(FormMain& main) {
 
 void Form_Unload(FormMain& main, int& cancel) {
   ProgramState& s = main.state();
-  // Closing the window while a job is opened or saved waits for it, as Exit does.
-  if (RefusedDuringJobFileWork(s.shellState, main.host())) {
+  // Closing the window while work runs stops the work first, as Exit does;
+  // the program ends once the work has stopped.
+  if (LongWorkRuns(s.shellState)) {
+    RequestEndAfterWork(s);
     cancel = 1;
     return;
   }

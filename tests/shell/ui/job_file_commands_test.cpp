@@ -400,9 +400,10 @@ TEST_F(JobFileCommandsTest, ExitUnloadsTheMainWindow) {
 }
 
 // A job whose loading is a long history is opened in pieces that let the
-// window answer: Open, Save or Exit chosen meanwhile, or the window closed,
-// does nothing but beep, and the job opens whole as it was saved.
-TEST_F(JobFileCommandsTest, FileCommandsChosenWhileAJobIsOpenedDoNothing) {
+// window answer. Open chosen meanwhile does nothing but beep, and the job
+// opens whole as it was saved; Save waits and saves the job opened; Exit,
+// or the window closed, stops the reading and ends the program.
+TEST_F(JobFileCommandsTest, FileCommandsChosenWhileAJobIsOpened) {
   constexpr int n = 20000;
   const fs::path loads = dir / "loads";
   std::ofstream(loads / "duvdt.dat", std::ios::binary)
@@ -425,11 +426,14 @@ TEST_F(JobFileCommandsTest, FileCommandsChosenWhileAJobIsOpenedDoNothing) {
     ASSERT_TRUE(SaveJobFile(other, *job, quiet));
   }
 
+  enum class Then { Refused, SavedAfter, Ended };
   struct Case {
     const char* what;
     int item;  // of the File menu; -1 closes the window
+    Then then;
   };
-  const Case cases[] = {{"Open", 0}, {"Save", 1}, {"Exit", 2}, {"window closed", -1}};
+  const Case cases[] = {
+      {"Open", 0, Then::Refused}, {"Save", 1, Then::SavedAfter}, {"Exit", 2, Then::Ended}, {"window closed", -1, Then::Ended}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Program p;
@@ -450,22 +454,25 @@ TEST_F(JobFileCommandsTest, FileCommandsChosenWhileAJobIsOpenedDoNothing) {
     Choose(p.main.menus().mnu_start(0));
     p.host.onDoEvents = nullptr;
     EXPECT_TRUE(chosen);
-    EXPECT_EQ(p.host.beeps, 1);
+    EXPECT_EQ(p.host.beeps, c.then == Then::Refused ? 1 : 0);
     EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
     EXPECT_EQ(p.host.openRequests.size(), 1u);
-    EXPECT_TRUE(p.host.saveRequests.empty());
-    EXPECT_FALSE(fs::exists(dir / "saved.sns"));
-    EXPECT_EQ(p.programEnds, 0);
-    EXPECT_TRUE(p.main.IsLoaded());
+    EXPECT_EQ(p.programEnds, c.then == Then::Ended ? 1 : 0);
+    EXPECT_EQ(p.main.IsLoaded(), c.then != Then::Ended);
+    EXPECT_EQ(fs::exists(dir / "saved.sns"), c.then == Then::SavedAfter);
+    if (c.then == Then::Ended) continue;
     EXPECT_EQ(p.state.jobTexts.JobSubject, "Shaft shoulder");
     EXPECT_EQ(p.state.loadingDbState.LoadingSource, 1);
     EXPECT_EQ(p.state.loadingData.SelectedHistoryLength, n);
-    // Afterwards the commands act again.
+    // Afterwards the commands act again; the job that waited was saved as
+    // it stands once opened.
     p.host.saveAnswers.clear();
-    p.host.saveAnswers.push_back((dir / "saved.sns").string());
+    p.host.saveAnswers.push_back((dir / "again.sns").string());
     Choose(p.main.menus().mnu_start(1));
-    EXPECT_TRUE(fs::exists(dir / "saved.sns"));
+    EXPECT_TRUE(fs::exists(dir / "again.sns"));
+    if (c.then == Then::SavedAfter) EXPECT_EQ(FileBytes(dir / "saved.sns"), FileBytes(dir / "again.sns"));
     fs::remove(dir / "saved.sns");
+    fs::remove(dir / "again.sns");
   }
 }
 

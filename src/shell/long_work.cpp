@@ -1,0 +1,49 @@
+#include "shell/long_work.h"
+
+#include "program_state.h"
+
+namespace {
+
+inline constexpr int16_t kAnyWork = -1;
+
+struct DuringWorkRow {
+  std::string_view name;
+  int index;
+  int16_t work;  // kAnyWork for every kind
+  DuringWork effect;
+};
+
+// The commands that do something else than refuse while work runs; every
+// command not named here is refused.
+constexpr DuringWorkRow kDuringWork[] = {
+    // Looking only: the About box and its OK, the help.
+    {"mnu_about", -1, kAnyWork, DuringWork::Runs},
+    {"cmd_about", -1, kAnyWork, DuringWork::Runs},
+    {"mnu_hlp_ind", -1, kAnyWork, DuringWork::Runs},
+    // Save writes the job as it stands once the work has ended.
+    {"mnu_start", 1, kAnyWork, DuringWork::Waits},
+    // Exit, and the main window's close box.
+    {"mnu_start", 2, kAnyWork, DuringWork::StopsWorkThenEnds},
+    {kMainWindowClosed, -1, kAnyWork, DuringWork::StopsWorkThenEnds},
+    // The simulation's Brake.
+    {"cmd_MCS_opt", 1, long_work::kSimulation, DuringWork::Runs},
+    // The browser's reading of a history stops when the browser goes: its
+    // Cancel, and Open, which puts it away before it reads the job.
+    {"Cmd_Load_Db_Cancel", -1, long_work::kHistoryRead, DuringWork::Runs},
+    {"mnu_start", 0, long_work::kHistoryRead, DuringWork::Runs},
+};
+
+}  // namespace
+
+DuringWork CommandDuringWork(int16_t work, const UserCommand& command) {
+  if (work == long_work::kNone || command.menuTitle || command.scrollBar) return DuringWork::Runs;
+  for (const DuringWorkRow& row : kDuringWork)
+    if (row.name == command.name && row.index == command.index && (row.work == kAnyWork || row.work == work))
+      return row.effect;
+  return DuringWork::Refused;
+}
+
+void RequestEndAfterWork(ProgramState& s) {
+  s.shellState.EndAfterWork = 1;
+  s.mcsSettings.BrakeRequested = -1;
+}
