@@ -224,6 +224,13 @@ std::vector<Control*> Form::Controls() const {
   return v;
 }
 
+std::vector<MenuItem*> Form::MenuItems() const {
+  std::vector<MenuItem*> v;
+  v.reserve(menus_.size());
+  for (const auto& m : menus_) v.push_back(m.get());
+  return v;
+}
+
 Control& Form::Create(const ControlDef& row) {
   Control* container = nullptr;
   if (row.parent && *row.parent) {

@@ -156,6 +156,8 @@ class Form {
   ControlArray<MenuItem>& menuArray(const std::string& name) const { return array<MenuItem>(name); }
   // Every control in the order made.
   std::vector<Control*> Controls() const;
+  // Every menu item in the order made.
+  std::vector<MenuItem*> MenuItems() const;
 
   // Focus model.
   Control* ActiveControl() const { return focus_; }

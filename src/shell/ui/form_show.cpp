@@ -1,5 +1,7 @@
 #include "shell/ui/form_show.h"
 
+#include <utility>
+
 #include "layout/ui/layout_services.h"
 #include "montecarlo/ui/mcs_results_view.h"
 #include "montecarlo/ui/results_boxes.h"
@@ -10,6 +12,7 @@
 #include "shell/ui/control_rows.h"
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/long_work_gate.h"
 #include "shell/ui/main_menus.h"
 #include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
@@ -225,12 +228,20 @@ FormShow::FormShow(ProgramState& state, Host& host, FormMain& main)
   testData_ = std::make_unique<TestDataEditorPanel>(*this);
   pop_aNK.onClick = [this](int i) { testData_->pop_aNK_Click(i); };
   randomVariables_ = std::make_unique<RandomVariableDialog>(*this);
-  mnu_prtopt.onClick = [this] { mnu_prtopt_Click(*this); };
-  mnu_prt_form.onClick = [this] { mnu_prt_form_Click(*this); };
-  mnu_tobmp.onClick = [this] { mnu_tobmp_Click(*this); };
-  mnu_prt_doc.onClick = [this] { mnu_prt_doc_Click(*this); };
-  mnu_prt_file.onClick = [this] { mnu_prt_file_Click(*this); };
-  mnu_CopyScreen.onClick = [this] { mnu_CopyScreen_Click(*this); };
+  // The print commands let events through while they print: long work.
+  const std::pair<MenuItem*, void (*)(FormShow&)> prints[] = {
+      {&mnu_prtopt, [](FormShow& f) { mnu_prtopt_Click(f); }},
+      {&mnu_prt_form, [](FormShow& f) { mnu_prt_form_Click(f); }},
+      {&mnu_tobmp, [](FormShow& f) { mnu_tobmp_Click(f); }},
+      {&mnu_prt_doc, [](FormShow& f) { mnu_prt_doc_Click(f); }},
+      {&mnu_prt_file, [](FormShow& f) { mnu_prt_file_Click(f); }},
+      {&mnu_CopyScreen, [](FormShow& f) { mnu_CopyScreen_Click(f); }},
+  };
+  for (const auto& [item, print] : prints)
+    item->onClick = [this, print] {
+      const LongWorkScope work(main_, long_work::kPrint);
+      print(*this);
+    };
   mcsResults_ = std::make_unique<McsResultsView>(*this);
 }
 
