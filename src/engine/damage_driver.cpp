@@ -11,6 +11,7 @@
 #include "engine/calc_numbers.h"
 #include "engine/damage.h"
 #include "engine/master_curve.h"
+#include "engine/simulation_runs.h"
 #include "loading/level_count.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
@@ -126,7 +127,7 @@ bool ImmediateCrack(ProgramState& s, Host& host, float c) {
     crack = true;
   }
   if (crack) {
-    StoreImmediateCrack(s.results, s.mcsSettings.SimulationsDone == 0);
+    StoreImmediateCrack(s.results, !LaterSimulationRun(s));
     StoreCrackedMasterCurve(s);
   }
   return crack;
@@ -210,7 +211,7 @@ void FastSimulationEquivalent(ProgramState& s, Host& host) {
   s.analysisOptions.LoadingType = loading_type::kConstantAmplitude;
   CalcDamageSpectrum(s, host);
   kept.PutBack(s);
-  if (s.mcsSettings.SimulationsDone == 0) {
+  if (!LaterSimulationRun(s)) {
     res.FastSimReferenceLife = res.LifeBlocks;
     mr.ReferenceLife = mr.DeterministicLife;
     kept.PutBackLife(res);
@@ -236,7 +237,8 @@ void CalcDamage(ProgramState& s, Host& host, CalcProgress& progress) {
   host.SetMousePointer(kPointerHourglass);
   res.SavedLevelCycles1 = ld.LevelCycles[1];
   res.SavedLevelStress1 = ld.LevelStress[1];
-  if (mcs.SimulationsDone == 0) PrepareDisplay(s, host, progress);
+  const bool laterRun = LaterSimulationRun(s);
+  if (!laterRun) PrepareDisplay(s, host, progress);
   res.LifeCycles = 0.0f;
   res.ImmediateCrackFlag = 0;
   const float c = SettleNotchFactor(s);
@@ -244,8 +246,8 @@ void CalcDamage(ProgramState& s, Host& host, CalcProgress& progress) {
   // at once: the summary reports the levels of the job's own loading.
   SettleLevelCount(s);
   const bool fast = s.analysisOptions.AnalysisKind == analysis_kind::kProbabilistic && mcs.FastSimulation == 1;
-  if (!ImmediateCrack(s, host, c) && !(fast && mcs.SimulationsDone > 0)) Dispatch(s, host, progress);
-  if (mcs.SimulationsDone == 0) s.mcsResults.DeterministicLife = res.LifeBlocks;
+  if (!ImmediateCrack(s, host, c) && !(fast && laterRun)) Dispatch(s, host, progress);
+  if (!laterRun) s.mcsResults.DeterministicLife = res.LifeBlocks;
   if (fast) FastSimulationEquivalent(s, host);
   if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) {
     if (res.LevelDamage.size() < 2) res.LevelDamage.resize(2, 0.0f);

@@ -16,6 +16,7 @@
 #include "engine/mean_stress.h"
 #include "engine/overload_message.h"
 #include "engine/rainflow.h"
+#include "engine/simulation_runs.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
 #include "program_state.h"
@@ -61,7 +62,7 @@ bool CycleLoop(ProgramState& s, Host& host, int32_t c, const HistoryPoint& hp, L
   float* const ranges = s.loadingData.RainflowRanges.data();
   const float* const means = s.loadingData.RainflowMeans.data();
   float* const levelDamage = res.LevelDamage.data();
-  const bool keepCycles = s.mcsSettings.SimulationsDone == 0;
+  const bool keepCycles = !LaterSimulationRun(s);
   const double no = s.materialData.EnduranceCycles;
   const CycleRule& rule = hp.rule;
   // The program that is to end (Exit during the calculation) stops the loop.
@@ -111,7 +112,7 @@ bool CalcHistoryPoint(ProgramState& s, Host& host, int32_t c, bool lastPoint) {
     return false;
   }
   StoreHistoryLife(s, c, t);
-  if (s.mcsSettings.SimulationsDone == 0) {
+  if (!LaterSimulationRun(s)) {
     res.MaxLevelDamage = t.largest;
     res.TotalDamage = t.damage;
   }
@@ -213,7 +214,7 @@ void CalcDamageHistory(ProgramState& s, Host& host, CalcProgress& progress) {
   res.HistoryProgress = 0.0f;
   const int32_t c = CountHistory(s, host);
   SetCountedExtremes(s, c);
-  if (s.mcsSettings.SimulationsDone == 0 && res.LevelDamage.size() < static_cast<size_t>(c) + 1) {
+  if (!LaterSimulationRun(s) && res.LevelDamage.size() < static_cast<size_t>(c) + 1) {
     res.LevelDamage.resize(static_cast<size_t>(c) + 1, 0.0f);
   }
   const float step = SetUpMasterCurve(s, host, ld.HistoryScaleUsed, SingleCaseHistoryScale(ld),

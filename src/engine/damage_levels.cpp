@@ -11,6 +11,7 @@
 #include "engine/master_curve.h"
 #include "engine/mean_stress.h"
 #include "engine/overload_message.h"
+#include "engine/simulation_runs.h"
 #include "loading/level_count.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
@@ -35,7 +36,7 @@ bool IsRangeMode(const LoadingData& ld) { return ld.StressInputMode == 1; }
 // outside the later runs of a simulation, and for a constant amplitude only
 // when the simulation is not a fast one.
 bool KeepsLevelDamages(const ProgramState& s) {
-  return s.mcsSettings.SimulationsDone == 0 &&
+  return !LaterSimulationRun(s) &&
          (s.analysisOptions.LoadingType == loading_type::kSpectrum || s.mcsSettings.FastSimulation == 0);
 }
 

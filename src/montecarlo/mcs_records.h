@@ -11,7 +11,11 @@
 struct McsSettings {
   int32_t SimulationCount = 10000;
   int32_t SimulationsTarget = 0;
-  int32_t SimulationsDone = 0;  // 0 outside a simulation and in its first run
+  // The runs done while a simulation's runs go (0 in its first run); after
+  // them, the sample size of the results in memory (0 where there are none).
+  int32_t SimulationsDone = 0;
+  // 1 while a simulation's runs go (engine/simulation_runs.h), else 0.
+  int16_t RunsUnderway = 0;
   int16_t RandomStart = 1;
   int16_t NeglectFatigueLimit = 1;
   int16_t McsNeglectFLCopy = 1;

@@ -9,6 +9,7 @@
 
 #include "component/notch_inputs.h"
 #include "engine/damage.h"
+#include "engine/simulation_runs.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "montecarlo/first_run_values.h"
@@ -154,6 +155,21 @@ void RunEachRun(ProgramState& s, Host& host, RunLoop& loop) {
   }
 }
 
+// The first run, the job's own calculation, then the drawn runs (unless the
+// first stops them), marked under way; the working values of the first run
+// are put back after the last.
+void RunTheRuns(ProgramState& s, Host& host, RunLoop& loop) {
+  const SimulationRunsMark underway(s.mcsSettings);
+  CalcDamage(s, host);
+  if (s.results.CalcAborted != 0 || !loop.FinishRun()) return;
+  const FirstRunValues first(s);
+  if (HistoryRunsApply(s))
+    RunHistoryRuns(s, host, [&loop] { return loop.FinishRun(); });
+  else
+    RunEachRun(s, host, loop);
+  first.PutBack(s);
+}
+
 McsOutcome Idle(ProgramState& s, McsOutcome outcome) {
   s.shellState.UiState = ui_state::kIdle;
   return outcome;
@@ -209,15 +225,7 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
     return Idle(s, McsOutcome::NoRandomVariables);
   }
   RunLoop loop(s, host, progress, work);
-  CalcDamage(s, host);
-  if (s.results.CalcAborted == 0 && loop.FinishRun()) {
-    const FirstRunValues first(s);
-    if (HistoryRunsApply(s))
-      RunHistoryRuns(s, host, [&loop] { return loop.FinishRun(); });
-    else
-      RunEachRun(s, host, loop);
-    first.PutBack(s);
-  }
+  RunTheRuns(s, host, loop);
   WriteMcsLifeLine(work, r.ReferenceLife);
   const bool saved = SaveWorkFile(s, host, work);
   progress.RunsEnded();

@@ -108,7 +108,10 @@ void CommitJobMaterial(const JobFile& job, ProgramState& state);
 // constant amplitude (LoadingType 3), as such files always have.
 void CommitJobLoading(const JobFile& job, ProgramState& state);
 
-// Records 20 to 32: the random variables and simulation settings; then
+// Records 20 to 32: the random variables and simulation settings, over no
+// simulation results of the job before (the results in memory, their sample
+// size and run target go back to a program started anew's, unless a
+// simulation's runs are under way); then
 // ScalingFactorApplied := ScalingFactorMean, the unit system from the length
 // factor (exactly 1 SI, else US: every text and factor of UnitSettings), and
 // the loading units from LoadQuantity in memory (stress: the stress unit;

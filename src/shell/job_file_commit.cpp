@@ -1,5 +1,6 @@
 #include "component/notch_inputs.h"
 #include "engine/problem_definition.h"
+#include "engine/simulation_runs.h"
 #include "loading/distribution_shape.h"
 #include "loading/loading_units.h"
 #include "loading/scaling_factor.h"
@@ -95,7 +96,20 @@ void CommitDistribution(const JobFile& j, LoadingData& l) {
   if (j.Distribution && j.LoadingType == loading_type::kDistribution) l.CyclesPerBlock = l.BlockVolumeEntry;
 }
 
+// The simulation results in memory (the lives, their sample size and
+// statistics, the deterministic and reference lives) belong to the job
+// before: the job opens with none, as in a program started anew, and the
+// choices of the results view that the file keeps follow. Runs under way
+// keep their count.
+void ForgetEarlierSimulation(ProgramState& s) {
+  if (SimulationRunsUnderway(s)) return;
+  s.mcsResults = McsResults{};
+  s.mcsSettings.SimulationsDone = 0;
+  s.mcsSettings.SimulationsTarget = 0;
+}
+
 void CommitSimulation(const JobFile& j, ProgramState& s) {
+  ForgetEarlierSimulation(s);
   McsSettings& mcs = s.mcsSettings;
   mcs.FastSimulationTag = j.FastSimulationTag;
   mcs.FatigueLimitTag = j.FatigueLimitTag;

@@ -81,7 +81,7 @@ TEST_F(DistributionTest, BatchBlockCyclesAreRoundedHalfToEven) {
 }
 
 TEST_F(DistributionTest, TotalDamageIsWrittenInEverySimulationRun) {
-  s.mcsSettings.SimulationsDone = 5;
+  AsSimulationRun(s, 5);
   s.analysisOptions.DamageToFailure = 0.5f;
   Run();
   EXPECT_FLOAT_EQ(s.results.TotalDamage, 0.5f / s.results.LifeBlocks);

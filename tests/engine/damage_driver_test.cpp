@@ -123,18 +123,22 @@ TEST(CalcDamage, NominalOverloadIsAnImmediateCrack) {
 
 // An overload cracks the loading at once, before its routine runs: the
 // loading still has its own levels, and no level keeps the damage of an
-// earlier calculation, as in a program started anew. A later run of a
-// simulation leaves the first run's level damages as they were.
+// earlier calculation, as in a program started anew, nor after a
+// simulation that left its sample size. A later run of a simulation leaves
+// the first run's level damages as they were.
 TEST(CalcDamage, ALoadingCrackedAtOnceHoldsItsOwnLevels) {
   struct Case {
     int16_t type;
     int32_t simulationsDone;
+    bool runsUnderway;
     int16_t levels;
     std::vector<float> damages;
   };
-  const Case cases[] = {{2, 0, 3, {0.0f, 1.0f, 0.0f, 0.0f}},
-                        {3, 0, 1, {0.0f, 1.0f, 0.0f, 0.0f}},
-                        {2, 1, 3, {0.0f, 1.0f, 0.2f, 0.1f}}};
+  const Case cases[] = {{2, 0, false, 3, {0.0f, 1.0f, 0.0f, 0.0f}},
+                        {3, 0, false, 1, {0.0f, 1.0f, 0.0f, 0.0f}},
+                        {2, 50, false, 3, {0.0f, 1.0f, 0.0f, 0.0f}},
+                        {2, 0, true, 3, {0.0f, 1.0f, 0.0f, 0.0f}},
+                        {2, 1, true, 3, {0.0f, 1.0f, 0.2f, 0.1f}}};
   for (const Case& c : cases) {
     ProgramState s = OverloadJob();
     s.analysisOptions.LoadingType = c.type;
@@ -142,11 +146,13 @@ TEST(CalcDamage, ALoadingCrackedAtOnceHoldsItsOwnLevels) {
     s.loadingData.LevelCount = 5;                     // left by an earlier loading
     s.results.LevelDamage = {0.0f, 0.5f, 0.2f, 0.1f};  // and its damages
     s.mcsSettings.SimulationsDone = c.simulationsDone;
+    s.mcsSettings.RunsUnderway = c.runsUnderway ? 1 : 0;
     FakeHost host;
     CalcDamage(s, host);
-    EXPECT_EQ(s.results.ImmediateCrackFlag, 1) << c.type << " " << c.simulationsDone;
-    EXPECT_EQ(s.loadingData.LevelCount, c.levels) << c.type << " " << c.simulationsDone;
-    EXPECT_EQ(s.results.LevelDamage, c.damages) << c.type << " " << c.simulationsDone;
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.simulationsDone << " " << c.runsUnderway);
+    EXPECT_EQ(s.results.ImmediateCrackFlag, 1);
+    EXPECT_EQ(s.loadingData.LevelCount, c.levels);
+    EXPECT_EQ(s.results.LevelDamage, c.damages);
   }
 }
 
@@ -201,7 +207,7 @@ TEST(CalcDamage, SimulationShowsTheOverloadOnceAndKeepsTheAnswer) {
   FakeHost host;
   host.QueueAnswer(kAnswerNo);
   for (int32_t run = 0; run < 3; ++run) {
-    s.mcsSettings.SimulationsDone = run;
+    AsSimulationRun(s, run);
     s.results.LifeBlocks = 9.0f;
     CalcDamage(s, host);
     EXPECT_EQ(s.results.LifeBlocks, 0.0f) << "run " << run;
@@ -285,7 +291,7 @@ TEST(CalcDamage, FastSimulationScalesTheConstantAmplitudeEquivalent) {
   EXPECT_EQ(s.analysisOptions.LoadingType, 1);
   EXPECT_EQ(s.analysisOptions.LifeUnit, deterministic.analysisOptions.LifeUnit);
 
-  s.mcsSettings.SimulationsDone = 1;  // a later run with a stronger material
+  AsSimulationRun(s, 1);  // a later run with a stronger material
   s.results.NotchedEnduranceRange = 150.0f;
   CalcDamage(s, host);
   EXPECT_FLOAT_EQ(s.results.LifeBlocks, CyclesAt(150, 200, 3.5) * history / CyclesAt(100, 200, 3.5));
@@ -339,8 +345,9 @@ ProgramState FastRunBelowTheLimit(float d) {
   s.mcsSettings.FastSimulation = 1;
   s.results.NotchedEnduranceRange = 100.0f;
   FakeHost host;
+  AsSimulationRun(s, 0);
   CalcDamage(s, host);  // the first run
-  s.mcsSettings.SimulationsDone = 1;
+  AsSimulationRun(s, 1);
   s.results.NotchedEnduranceRange = 95.0f;
   return s;
 }
@@ -504,7 +511,7 @@ TEST(CalcDamage, FastSimulationKeepsItsReferenceInBothRecords) {
 
 TEST(CalcDamage, FastSimulationScalingBeyondSingleIsCarriedInDouble) {
   ProgramState s = FastSimulationJob();
-  s.mcsSettings.SimulationsDone = 4;
+  AsSimulationRun(s, 4);
   s.mcsResults.DeterministicLife = 1e35f;  // a near-infinite first run
   s.results.FastSimReferenceLife = 1e10f;
   FakeHost host;
@@ -526,7 +533,7 @@ TEST(CalcDamage, FastSimulationAfterACrackGivesZero) {
   FakeHost host;
   host.QueueAnswer(kAnswerNo);
   for (int32_t run = 0; run < 3; ++run) {
-    s.mcsSettings.SimulationsDone = run;
+    AsSimulationRun(s, run);
     s.analysisOptions.LifeUnit = 3;
     CalcDamage(s, host);
     // Every run cracks: the first run's life is 0, the later ones scale the

@@ -23,6 +23,13 @@ inline ProgramState PlainJob() {
   return s;
 }
 
+// The calculation as run `run` (from 0, the first) of a simulation whose
+// runs are under way.
+inline void AsSimulationRun(ProgramState& s, int32_t run) {
+  s.mcsSettings.RunsUnderway = 1;
+  s.mcsSettings.SimulationsDone = run;
+}
+
 // The same job with the mean stress accounted.
 inline ProgramState MeanStressJob() {
   ProgramState s = PlainJob();

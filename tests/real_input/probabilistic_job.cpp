@@ -11,12 +11,17 @@
 namespace real_input {
 
 void DefineProbabilisticJob(RealProgram& p) {
+  FormMain& main = p.main;
+  p.user.Click(main.problemDefinition().chk_end_limit);
+  p.user.Click(main.problemDefinition().Cmd_analysis_next);
+  ASSERT_EQ(p.state.analysisOptions.AnalysisKind, 2);
+  ASSERT_NO_FATAL_FAILURE(GiveSeAScatter(p));
+}
+
+void GiveSeAScatter(RealProgram& p) {
   User& user = p.user;
   FormMain& main = p.main;
   FormShow& show = main.formShow();
-  user.Click(main.problemDefinition().chk_end_limit);
-  user.Click(main.problemDefinition().Cmd_analysis_next);
-  ASSERT_EQ(p.state.analysisOptions.AnalysisKind, 2);
   p.watchdog.Step("the random-variable dialog");
   user.AnswerWindow([&] {
     user.Click(show.chk_distr(3));

@@ -11,6 +11,11 @@ namespace real_input {
 // random-variable dialog. The program is at the input view afterwards.
 void DefineProbabilisticJob(RealProgram& p);
 
+// A log-normal scatter of Se (coefficient of variation 0.1) given through
+// its tag and the random-variable dialog, on the input view of a
+// probabilistic job.
+void GiveSeAScatter(RealProgram& p);
+
 // "&Calculate" on the probabilistic job: the simulation options come up, and
 // `runs` is typed as their number of simulations.
 void OpenSimulationOptions(RealProgram& p, const std::string& runs);

@@ -269,6 +269,39 @@ TEST_F(JobFileTest, TheExtensionOpensWithoutTheNoPrimeOfTheJobBefore) {
   EXPECT_EQ(opened->materialData.SNExtensionCycles, MaterialData{}.SNExtensionCycles);
 }
 
+// A job opens over no simulation results of the job before (the lives,
+// their sample size, the deterministic and reference lives), as in a
+// program started anew, with the choices of the results view that it keeps;
+// the runs of a simulation under way keep what they have.
+TEST_F(JobFileTest, AJobOpensWithoutTheSimulationResultsOfTheJobBefore) {
+  auto saved = TypedInConstantAmplitudeJob();
+  saved->mcsResults.LifeFitKind = 2;
+  saved->mcsResults.ProbabilityLevel = 0.99;
+  saved->mcsResults.LowerTailLife = 5000.0f;
+  ASSERT_TRUE(SaveJobFile(path, *saved, host));
+  for (const int16_t underway : {0, 1}) {
+    SCOPED_TRACE(underway);
+    auto opened = std::make_unique<ProgramState>();
+    McsResults& r = opened->mcsResults;
+    r.SimulatedLives.assign(2001, 150.0f);  // left by the job before's simulation
+    r.DeterministicLife = r.ReferenceLife = 126.0f;
+    r.SampleMean = 140.0;
+    r.ResultsPath = "zp1pl.res";
+    opened->mcsSettings.SimulationsDone = opened->mcsSettings.SimulationsTarget = 2000;
+    opened->mcsSettings.RunsUnderway = underway;
+    const McsResults before = r;
+    ASSERT_TRUE(Open(*opened)) << host.Transcript();
+    McsResults expected = underway ? before : McsResults{};
+    expected.LifeFitKind = 2;
+    expected.ProbabilityLevel = 0.99;
+    expected.LowerTailLife = 5000.0f;
+    EXPECT_TRUE(r == expected);
+    EXPECT_EQ(opened->mcsSettings.SimulationsDone, underway ? 2000 : 0);
+    EXPECT_EQ(opened->mcsSettings.SimulationsTarget, underway ? 2000 : 0);
+    EXPECT_EQ(opened->mcsSettings.RunsUnderway, underway);
+  }
+}
+
 // A typed-in distribution opens with its law and block volume, which are
 // its cycles per block; a file without them (written before they were
 // kept) opens it as constant amplitude, as it did.

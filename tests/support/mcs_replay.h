@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/damage.h"
+#include "engine/simulation_runs.h"
 #include "montecarlo/mcs_run_inputs.h"
 #include "montecarlo/mcs_simulation.h"
 #include "montecarlo/random_math.h"
@@ -36,6 +37,7 @@ inline std::vector<float> OneCalculationPerRun(ProgramState s, Host& host, int32
   s.mcsSettings.SimulationCount = runs;
   PrepareSimulationRuns(s);
   std::vector<float> lives;
+  const SimulationRunsMark underway(s.mcsSettings);
   for (int32_t i = 0; i < runs; ++i) {
     ApplyRunInputs(s, DrawRunInputs(s, i == 0));
     CalcDamage(s, host);

@@ -11,7 +11,7 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_road_fixtures.h"
 #include "material/ui/sn_frame_panel.h"
-#include "montecarlo/ui/random_variable_dialog.h"
+#include "montecarlo/ui/se_scatter_road.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "shell/job_file_format.h"
@@ -22,20 +22,6 @@
 #include "support/user_road.h"
 
 namespace {
-
-// A log-normal scatter of the endurance limit with a coefficient of
-// variation of 0.1, through its tag and the random-variable dialog.
-void GiveSeAScatter(Program& p) {
-  RandomVariableDialog& dlg = p.main.formShow().randomVariables();
-  p.host.onModal = [&] {
-    Press(dlg.chk_distr(3));
-    Enter(dlg.txt_distr(0), "0.1");
-    Press(dlg.cmd_ok);
-  };
-  Press(p.main.snInputs().dN_distr(0));
-  p.host.onModal = nullptr;
-  EXPECT_EQ(p.main.snInputs().dN_distr(0).Caption(), "{L10}");
-}
 
 // What the results view shows in its boxes and labels.
 struct Figures {
