@@ -85,13 +85,20 @@ float HighestCalculatedHistoryStress(const ProgramState& s) {
                   ScaledHistoryExtremes(s, b, l.ScalingFactorMax).max);
 }
 
-std::string HistoryCaption(const ProgramState& s, float smax, float smin) {
+namespace {
+std::string ExtremesCaption(const ProgramState& s, float smax, float smin) {
   const LoadingUnits& u = s.loadingUnits;
   return "Smax = " + Format(smax * u.LoadUnitFactor, "###0.0# ") + u.LoadUnit + ",  Smin = " +
          Format(smin * u.LoadUnitFactor, "###0.0# ") + u.LoadUnit;
 }
+}  // namespace
+
+std::string HistoryCaption(const ProgramState& s) {
+  if (TwoEnds(s.analysisOptions)) return UnscaledHistoryCaption(s);
+  return ExtremesCaption(s, s.loadingData.LoadSmax, s.loadingData.LoadSmin);
+}
 
 std::string UnscaledHistoryCaption(const ProgramState& s) {
   const HistoryExtremes e = ScaledHistoryExtremes(s, SelectedBatchOf(s), 1.0f);
-  return HistoryCaption(s, e.max, e.min);
+  return ExtremesCaption(s, e.max, e.min);
 }

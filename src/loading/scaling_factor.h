@@ -48,10 +48,18 @@ void ScaleHistoryExtremes(ProgramState& s);
 // that it follows the two ends on show, whichever of them was typed last.
 float HighestCalculatedHistoryStress(const ProgramState& s);
 
-// "Smax = <max> <unit>,  Smin = <min> <unit>" of the history diagram, in
-// the loading's display unit (LoadUnitFactor and LoadUnit: the stress unit,
-// or micro-strain for a strain history) with the mask "###0.0# ".
-std::string HistoryCaption(const ProgramState& s, float smax, float smin);
+// The captions over the history diagram, "Smax = <max> <unit>,  Smin = <min>
+// <unit>", in the loading's display unit (LoadUnitFactor and LoadUnit: the
+// stress unit, or micro-strain for a strain history) with the mask
+// "###0.0# ".
+
+// The caption of the history on show (SHSmax), whoever writes it: the
+// diagram, a scaling factor typed, the problem definition, the units or the
+// random-variable dialog. It gives the extremes of the history scaled,
+// LoadSmax and LoadSmin; over a master curve over the load level, whose
+// scaling-factor input stays open, the history that the curve's two ends
+// scale, unscaled, whichever end was typed last.
+std::string HistoryCaption(const ProgramState& s);
 
 // The caption of the selected batch's history unscaled (HistMaxCaption): the
 // history the scaling factor applies to, shown while the factor is typed.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/whole_numbers.h"
 
@@ -93,13 +94,22 @@ int MissingFatigueDbValues(const FatigueDatabase& db, int b, int s) {
          (db.FdbPn[b][s] == 0) + (db.FdbSy[b][s] == 0);
 }
 
-std::string FatigueDbYieldStrengthRefusal(double sy) {
+namespace {
+// The lowest yield strength with its unit, as the editor shows a stress.
+std::string LowestSyText(const UnitSettings& u) {
+  if (UnitSystemOf(u.LengthUnitFactor) == UnitSystem::SI) return "10 MPa";
+  return Format(kFdbLowestSy * u.StressUnitFactor, kFdbStressMask) + " " + u.StressUnit;
+}
+}  // namespace
+
+std::string FatigueDbYieldStrengthRefusal(double sy, const UnitSettings& units) {
   if (!(sy > 0)) return "(Sy <= 0)";
-  if (!(sy >= kFdbLowestSy)) return "(Sy < 10 MPa)";
+  if (!(sy >= kFdbLowestSy)) return "(Sy < " + LowestSyText(units) + ")";
   return "";
 }
 
-std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db, int b, int s) {
+std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db, int b, int s,
+                                 const UnitSettings& units) {
   const double su = db.FdbSu[b][s], sy = db.FdbSy[b][s], se = db.FdbSe[b][s];
   switch (row) {
     case FdbRow::Name:
@@ -121,7 +131,7 @@ std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db
       if (!(v > 0)) return "(Pn < 0)";
       return v < 100 ? "" : "(Pn > 100)";
     case FdbRow::Sy:
-      if (const std::string bound = FatigueDbYieldStrengthRefusal(v); !bound.empty()) return bound;
+      if (const std::string bound = FatigueDbYieldStrengthRefusal(v, units); !bound.empty()) return bound;
       if (su != 0 && !(v < su)) return "(Sy >= Su)";
       return std::isinf(v) ? "(Sy too big)" : "";
     case FdbRow::Su: {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "material/fatigue_db_records.h"
+#include "shell/unit_settings.h"
 
 // Changes of the fatigue database in memory that the browser and the table
 // editor make. Batches are numbered 1..20, sets 1..6.
@@ -28,17 +29,24 @@ int MissingFatigueDbValues(const FatigueDatabase& db, int batch, int set);
 // The rows of the table editor, top to bottom.
 enum class FdbRow { Name, Se, No, M, R, Pn, Sy, Su };
 
+// The mask of the stress rows (Se, Sy, Su) as the table editor shows them,
+// in the units on show.
+inline constexpr const char* kFdbStressMask = "#####0.0#";
+
 // The check of a typed value `v` (MPa for the stresses) for a row of set
 // (batch, set): "" when accepted, else the reason of the refusal (the text
-// that follows "Sorry, Data Incorrect! "). A typed number beyond the Single
-// range comes as an infinity (BoxSingle) and is refused with the reason of the
-// bound it passes ("too big" where the row has no upper bound); NaN (too small
-// for a Single) fails every check.
-std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db, int batch, int set);
+// that follows "Sorry, Data Incorrect! "), naming a bound in the `units` on
+// show. A typed number beyond the Single range comes as an infinity
+// (BoxSingle) and is refused with the reason of the bound it passes ("too
+// big" where the row has no upper bound); NaN (too small for a Single) fails
+// every check.
+std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db, int batch, int set,
+                                 const UnitSettings& units);
 // The bounds of a yield strength `sy` (MPa) that the database file keeps
 // (above 0, at least kFdbLowestSy): "" when it keeps it, else "(Sy <= 0)" or
-// "(Sy < 10 MPa)".
-std::string FatigueDbYieldStrengthRefusal(double sy);
+// the lowest one in the `units` on show: "(Sy < 10 MPa)" in SI units, in US
+// units kFdbLowestSy in ksi to the stress rows' mask, "(Sy < 1.45 ksi)".
+std::string FatigueDbYieldStrengthRefusal(double sy, const UnitSettings& units);
 // The title of a row's refusal message.
 const char* FatigueDbCellTitle(FdbRow row);
 // Stores an accepted value into the row's field of set (batch, set).

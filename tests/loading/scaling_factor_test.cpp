@@ -129,3 +129,35 @@ TEST(HighestCalculatedHistoryStress, TheUpperEndOfAMasterCurveOverTheFactor) {
 }
 
 }  // namespace
+
+// The caption over the history shows the history scaled by the factor in
+// use; over a master curve over the load level, the history its ends scale,
+// unscaled, whichever end was typed last; in the loading's display unit.
+TEST(HistoryCaption, TheScaledHistoryOrTheOneAMasterCurvesEndsScale) {
+  struct Case {
+    const char* what;
+    int16_t mode, parameter;
+    bool us;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"single case", 1, 1, false, "Smax = 200.0 MPa,  Smin = -100.0 MPa"},
+      {"master curve over Se", 2, 2, false, "Smax = 200.0 MPa,  Smin = -100.0 MPa"},
+      {"master curve over the load level", 2, 1, false, "Smax = 100.0 MPa,  Smin = -50.0 MPa"},
+      {"the same in ksi", 2, 1, true, "Smax = 14.5 ksi,  Smin = -7.25 ksi"},
+      {"single case in ksi", 1, 1, true, "Smax = 29.01 ksi,  Smin = -14.5 ksi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState s = HistoryJob(c.mode, c.parameter);
+    if (c.us) {
+      s.loadingUnits.LoadUnitFactor = 1 / 6.895f;
+      s.loadingUnits.LoadUnit = "ksi";
+    }
+    StoreScalingFactor(s, 1, 1.0f);  // the lower end, or the factor
+    StoreScalingFactor(s, 0, 2.0f);  // the upper end typed last, or the factor
+    EXPECT_EQ(HistoryCaption(s), c.caption);
+    const char* unscaled = c.us ? "Smax = 14.5 ksi,  Smin = -7.25 ksi" : "Smax = 100.0 MPa,  Smin = -50.0 MPa";
+    EXPECT_EQ(UnscaledHistoryCaption(s), unscaled);
+  }
+}

@@ -47,7 +47,31 @@ TEST(SnInputRules, InfinitiesAndNaNAreRefusedByEveryCheck) {
 TEST(FatigueDbCellRefusal, InfinitiesAndNaNAreRefusedInEveryRow) {
   const FatigueDatabase db;  // an empty set: no Su or Sy to compare with
   for (FdbRow row : {FdbRow::Se, FdbRow::No, FdbRow::M, FdbRow::R, FdbRow::Pn, FdbRow::Sy, FdbRow::Su})
-    for (double v : {kInf, -kInf, kNaN}) EXPECT_NE(FatigueDbCellRefusal(row, v, db, 1, 1), "") << static_cast<int>(row) << " " << v;
+    for (double v : {kInf, -kInf, kNaN})
+      EXPECT_NE(FatigueDbCellRefusal(row, v, db, 1, 1, UnitSettings{}), "") << static_cast<int>(row) << " " << v;
+}
+
+// The lowest yield strength the file keeps is named in the units on show:
+// in ksi to the mask the editor shows its stresses with.
+TEST(FatigueDbYieldStrengthRefusal, NamesTheLowestBoundInTheUnitsOnShow) {
+  struct Case {
+    UnitSystem units;
+    double sy;  // MPa
+    const char* reason;
+  };
+  const Case cases[] = {
+      {UnitSystem::SI, 9.99, "(Sy < 10 MPa)"},    {UnitSystem::US, 9.99, "(Sy < 1.45 ksi)"},
+      {UnitSystem::US, 6.895, "(Sy < 1.45 ksi)"}, {UnitSystem::SI, 0, "(Sy <= 0)"},
+      {UnitSystem::US, -1, "(Sy <= 0)"},          {UnitSystem::SI, 10, ""},
+      {UnitSystem::US, 10, ""},
+  };
+  FatigueDatabase db;
+  db.FdbSu[1][1] = 510;
+  for (const Case& c : cases) {
+    const UnitSettings u = UnitsOf(c.units);
+    EXPECT_EQ(FatigueDbYieldStrengthRefusal(c.sy, u), c.reason) << c.sy << " " << u.StressUnit;
+    EXPECT_EQ(FatigueDbCellRefusal(FdbRow::Sy, c.sy, db, 1, 1, u), c.reason) << c.sy << " " << u.StressUnit;
+  }
 }
 
 // With two Se boxes, an end typed as the other end reads is that end, so that

@@ -201,6 +201,26 @@ TEST(FatigueDbRoad, AYieldStrengthTheFileCannotKeepIsRefused) {
   EXPECT_EQ(ShownText(db.Text7(0)), "355");
 }
 
+// In US units the refusal names the lowest yield strength in ksi, as the
+// cells show their stresses (355 MPa as "51.49"), and the set keeps its own.
+TEST(FatigueDbRoad, AYieldStrengthTheFileCannotKeepIsRefusedInTheUnitsOnShow) {
+  RealProgram p("fdb_low_sy_ksi", WriteSteels);
+  User& user = p.user;
+  user.Choose(p.main.menus().mnu_US);
+  ASSERT_NO_FATAL_FAILURE(BrowseTheMaterials(p));
+  ASSERT_NO_FATAL_FAILURE(EditTheMaterials(p));
+  FatigueDbPanel& db = p.main.fatigueDb();
+  ASSERT_EQ(ShownText(db.Text7(0)), "51.49");
+  user.AnswerMessage("OK");
+  user.Retype(db.Text7(0), "1");
+  user.Click(db.Text9(0));
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(user.Messages()[0].text, "Sorry, Data Incorrect! (Sy < 1.45 ksi)");
+  EXPECT_EQ(user.Messages()[0].title, " Yield Strength (Sy)");
+  EXPECT_EQ(p.state.fatigueDatabase.FdbSy[1][1], 355.0f);
+}
+
 // The values of a complete set, row by row from the name down.
 constexpr const char* kS355[] = {"S355", "50", "2E+6", "3.5", "-1", "50", "355", "510"};
 

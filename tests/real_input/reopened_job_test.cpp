@@ -4,11 +4,15 @@
 // view left its probability level at an end of its range opens; a job
 // opened over the master-curve screen shows its own input view; Open draws
 // the diagrams and the summary once; the notch boxes have the same width
-// after Open as after typing.
+// after Open as after typing; the history's caption of a master curve over
+// the load level and the endurance limit's label of a US job read after
+// Open as before.
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +29,7 @@
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "platform/qt/image_surface.h"
+#include "platform/qt/text_fit.h"
 #include "montecarlo/mcs_fixtures.h"
 #include "real_input/loading_batch_road.h"
 #include "real_input/real_user.h"
@@ -331,6 +336,85 @@ TEST(ReopenedJob, TheNotchBoxesHaveTheirWidthAfterOpenAsAfterTyping) {
   EXPECT_EQ(ShownText(box.SCFt(0)), "2.5");
   EXPECT_EQ(box.SCFt(0).Width(), typedKt);
   EXPECT_EQ(box.Reliabt.Width(), typedRadius);
+}
+
+// A master curve over the load level of the history of "loads" (120 and
+// -80 MPa), its upper end typed 2.0, saved and opened in a program started
+// anew: the caption over the history shows the history that the curve's
+// ends scale, unscaled, before the save, after Open and after the units
+// are switched alike.
+TEST(ReopenedJob, TheHistorysCaptionOfAMasterCurveOverTheLoadLevelReadsAsBeforeTheSave) {
+  UsersFolders folders;
+  const std::filesystem::path file = folders.File("history_curve.sns");
+  std::string beforeTheSave;
+  {
+    RealProgram p("made", {}, 120, folders.root.path());
+    ProblemDefinitionPanel& pd = p.main.problemDefinition();
+    ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, folders, pd.chk_history, 1, {&pd.chk_master}));
+    LoadingFramesPanel& lf = p.main.loadingFrames();
+    p.user.Retype(lf.SHscalt(0), "2.0");
+    p.user.Click(lf.Pic_Hist);
+    ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+    ASSERT_EQ(p.state.loadingData.ScalingFactorMax, 2.0f);
+    ASSERT_EQ(p.state.loadingData.ScalingFactor, 2.0f) << "the end typed last";
+    beforeTheSave = lf.SHSmax.Caption();
+    ASSERT_NO_FATAL_FAILURE(SaveJob(p, file));
+  }
+  EXPECT_EQ(beforeTheSave, "Smax = 120.0 MPa,  Smin = -80.0 MPa");
+  RealProgram p("opened", {}, 120, folders.root.path());
+  ASSERT_NO_FATAL_FAILURE(OpenJob(p, file));
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  ASSERT_TRUE(lf.SHSmax.IsShowing());
+  EXPECT_EQ(lf.SHSmax.Caption(), beforeTheSave);
+  EXPECT_EQ(ShownText(lf.SHscalt(0)), "2.0");
+  // The units switched there and back write it by the same rule.
+  p.user.Choose(p.main.menus().mnu_US);
+  EXPECT_EQ(lf.SHSmax.Caption(), "Smax = 17.4 ksi,  Smin = -11.6 ksi");
+  p.user.Choose(p.main.menus().mnu_SI);
+  EXPECT_EQ(lf.SHSmax.Caption(), beforeTheSave);
+}
+
+// Where the words "Se =" of the endurance limit's label begin on its
+// picture, in pixels.
+int SeWordsAt(Label& label) {
+  auto* w = qobject_cast<QLabel*>(label.widget());
+  if (!w) return -1;
+  const QString text = w->text();
+  return LabelTextRect(*w).left() + QFontMetrics(w->font()).horizontalAdvance(text.left(text.indexOf("Se =")));
+}
+
+// A job in US units opened in a program started anew, then its Se retyped
+// with the text its box shows: the endurance limit's label reads and stands
+// as Open drew it, its Left, its widget and its words "Se =" where they were.
+TEST(ReopenedJob, TheEnduranceLimitsLabelOfAUsJobStandsAfterSeIsRetypedWhereOpenDrewIt) {
+  UsersFolders folders;
+  const std::filesystem::path file = folders.File("us_se.sns");
+  {
+    RealProgram p("made", {}, 120, folders.root.path());
+    p.user.Click(p.main.problemDefinition().Cmd_analysis_next);
+    p.user.Choose(p.main.menus().mnu_US);
+    ASSERT_NO_FATAL_FAILURE(SaveJob(p, file));
+  }
+  RealProgram p("opened", {}, 120, folders.root.path());
+  ASSERT_NO_FATAL_FAILURE(OpenJob(p, file));
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  SnFramePanel& sn = p.main.snInputs();
+  Label& se = sn.SNSe(0);
+  ASSERT_TRUE(se.IsShowing());
+  const std::string opened = se.Caption();
+  const float left = se.Left();
+  const QRect widget = se.widget()->geometry();
+  const int words = SeWordsAt(se);
+  EXPECT_EQ(opened, "Se = " + std::string(10, ' ') + "7.25  ksi");
+
+  p.user.Retype(sn.SNset(0), ShownText(sn.SNset(0)));
+  p.user.Click(sn.Pic_SN);
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  EXPECT_EQ(se.Caption(), opened);
+  EXPECT_EQ(se.Left(), left);
+  EXPECT_EQ(se.widget()->geometry(), widget);
+  EXPECT_EQ(SeWordsAt(se), words) << "the words \"Se =\" moved";
 }
 
 // A job on the set S235 (m 4) with the S-N extension typed over the set's

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "diagrams/sn_curve_captions.h"
 #include "diagrams/sn_curve_geometry.h"
 #include "material/ui/sn_frame_panel.h"
 #include "platform/draw/child_position.h"
@@ -14,12 +15,12 @@
 namespace {
 
 using ValueOf = double (*)(const ProgramState&);
+using TextOf = std::string (*)(const ProgramState&);
 using Applies = bool (*)(const ProgramState&);
 
 enum class X { X0, Xm, X1 };
 enum class Y { Y0, Ye, Y1, SyRow };
 enum class Suffix { None, StressUnit, Percent };
-enum class Prefix { None, LowerSe };
 
 struct Pair {
   const char* label;
@@ -32,7 +33,10 @@ struct Pair {
   float dy;           // x ScaleY (upwards)
   bool byMeanStress;  // dy x (MeanStressOption - 1)
   const char* caption;
-  Prefix prefix;
+  // The endurance limit's labels take their short and long captions from
+  // the rule that the Se boxes also write them by.
+  TextOf head;         // nullptr: the caption
+  TextOf longCaption;  // nullptr: the head, the value to longMask and the suffix
   ValueOf value;
   const char* boxMask;
   const char* longMask;
@@ -44,8 +48,12 @@ struct Pair {
 float Factor(const ProgramState& s) { return s.unitSettings.StressUnitFactor; }
 double No(const ProgramState& s) { return s.materialData.EnduranceCycles; }
 // The endurance limit is held as a range and shown as an amplitude.
-double SeFromAmplitude(const ProgramState& s) { return Sng(s.materialData.SeFrom * Factor(s)) / 2; }
-double SeToAmplitude(const ProgramState& s) { return Sng(s.materialData.SeTo * Factor(s)) / 2; }
+double SeFromAmplitude(const ProgramState& s) { return EnduranceLimitAmplitudeShown(s, 0); }
+double SeToAmplitude(const ProgramState& s) { return EnduranceLimitAmplitudeShown(s, 1); }
+std::string SeFromHead(const ProgramState& s) { return EnduranceLimitLabelHead(s, 0); }
+std::string SeToHead(const ProgramState& s) { return EnduranceLimitLabelHead(s, 1); }
+std::string SeFromCaption(const ProgramState& s) { return EnduranceLimitCaption(s, 0); }
+std::string SeToCaption(const ProgramState& s) { return EnduranceLimitCaption(s, 1); }
 double Pn(const ProgramState& s) { return s.materialData.SurvivalProbability; }
 double M(const ProgramState& s) { return s.materialData.SNExponent; }
 double R(const ProgramState& s) { return s.materialData.SNStressRatio; }
@@ -55,28 +63,26 @@ double E(const ProgramState& s) { return Sng(s.materialData.YoungModulus * Facto
 bool MasterCurve(const ProgramState& s) { return s.analysisOptions.AnalysisMode != 1; }
 
 const Pair kPairs[] = {
-    {"SNNo", -1, "SNNot", -1, X::Xm, -355, Y::Y0, -50, false, "No = ", Prefix::None, No, "0E+0#", "0E+0#",
+    {"SNNo", -1, "SNNot", -1, X::Xm, -355, Y::Y0, -50, false, "No = ", nullptr, nullptr, No, "0E+0#", "0E+0#",
      Suffix::None, 120, nullptr},
-    {"SNSe", 0, "SNset", 0, X::X1, -2200, Y::Ye, 320, false, "Se = ", Prefix::LowerSe, SeFromAmplitude, "###0.0#",
-     "###0.0#  ", Suffix::StressUnit, 100, nullptr},
-    {"SNSe", 1, "SNset", 1, X::X1, -2200, Y::Ye, 520, false, "Se =  Max. ", Prefix::None, SeToAmplitude, "###0.0#",
-     "###0.0#  ", Suffix::StressUnit, 100, MasterCurve},
-    {"SNPn", -1, "SNPnt", -1, X::X1, -1400, Y::Ye, -50, false, "Pn = ", Prefix::None, Pn, "#0.#", "#0.#  ",
+    {"SNSe", 0, "SNset", 0, X::X1, -2200, Y::Ye, 320, false, "", SeFromHead, SeFromCaption, SeFromAmplitude,
+     "###0.0#", "", Suffix::None, 100, nullptr},
+    {"SNSe", 1, "SNset", 1, X::X1, -2200, Y::Ye, 520, false, "", SeToHead, SeToCaption, SeToAmplitude, "###0.0#",
+     "", Suffix::None, 100, MasterCurve},
+    {"SNPn", -1, "SNPnt", -1, X::X1, -1400, Y::Ye, -50, false, "Pn = ", nullptr, nullptr, Pn, "#0.#", "#0.#  ",
      Suffix::Percent, 100, nullptr},
-    {"SNm", -1, "SNmt", -1, X::Xm, 450, Y::Y1, 50, false, "m = ", Prefix::None, M, "#0.0#", "#0.0#", Suffix::None,
-     100, nullptr},
-    {"SNr", -1, "SNrt", -1, X::Xm, 1400, Y::Y1, 50, false, " r = ", Prefix::None, R, "#0.0#", "#0.0#",
+    {"SNm", -1, "SNmt", -1, X::Xm, 450, Y::Y1, 50, false, "m = ", nullptr, nullptr, M, "#0.0#", "#0.0#",
      Suffix::None, 100, nullptr},
-    {"SNth", 2, "SNtht", 2, X::X0, 150, Y::Y0, 300, false, "Sy = ", Prefix::None, Sy, "###0.0", "###0.0   ",
+    {"SNr", -1, "SNrt", -1, X::Xm, 1400, Y::Y1, 50, false, " r = ", nullptr, nullptr, R, "#0.0#", "#0.0#",
+     Suffix::None, 100, nullptr},
+    {"SNth", 2, "SNtht", 2, X::X0, 150, Y::Y0, 300, false, "Sy = ", nullptr, nullptr, Sy, "###0.0", "###0.0   ",
      Suffix::StressUnit, 100, nullptr},
-    {"SNth", 3, "SNtht", 3, X::X0, 150, Y::SyRow, 250, false, "Su = ", Prefix::None, Su, "##0.0", "###0.0   ",
+    {"SNth", 3, "SNtht", 3, X::X0, 150, Y::SyRow, 250, false, "Su = ", nullptr, nullptr, Su, "##0.0", "###0.0   ",
      Suffix::StressUnit, 100, nullptr},
     // E takes Sy's place with the mean stress neglected, 500 above it otherwise.
-    {"SNE", -1, "SNEt", -1, X::X0, 150, Y::SyRow, 500, true, "E = ", Prefix::None, E, "######0", "######0  ",
+    {"SNE", -1, "SNEt", -1, X::X0, 150, Y::SyRow, 500, true, "E = ", nullptr, nullptr, E, "######0", "######0  ",
      Suffix::StressUnit, 100, nullptr},
 };
-
-bool MasterCurveOverSe(const ProgramState& s) { return EnduranceLimitMasterCurve(s.analysisOptions); }
 
 class Placer {
  public:
@@ -92,7 +98,7 @@ class Placer {
     const float y = YOf(p.y) + rise * p.dy * ls.ScaleY;
     label.SetLeft(LeftInPicture(x));
     label.SetTop(TopInPicture(y));
-    const std::string shortCaption = p.caption + PrefixText(p.prefix);
+    const std::string shortCaption = p.head ? p.head(s_) : p.caption;
     label.SetCaption(shortCaption);
     box.SetLeft(label.Left() + label.Width());
     box.SetTop(label.Top());
@@ -100,7 +106,7 @@ class Placer {
     const double value = p.value(s_);
     box.SetText(Format(value, p.boxMask));
     box.SetWidth(Sng(static_cast<double>(box.Text().size()) * p.twipsPerChar * ls.FontScale));
-    label.SetCaption(shortCaption + Format(value, p.longMask) + SuffixText(p.suffix));
+    label.SetCaption(p.longCaption ? p.longCaption(s_) : shortCaption + Format(value, p.longMask) + SuffixText(p.suffix));
   }
 
  private:
@@ -126,10 +132,6 @@ class Placer {
   // has no scale to convert by.
   float LeftInPicture(float x) const { return Sng(TwipsFromLeft(pic_, x, pic_.Width())); }
   float TopInPicture(float y) const { return Sng(TwipsFromTop(pic_, y, pic_.Height())); }
-  std::string PrefixText(Prefix p) const {
-    if (p == Prefix::None) return "";
-    return MasterCurveOverSe(s_) ? " Min.  " : std::string(10, ' ');
-  }
   std::string SuffixText(Suffix suffix) const {
     switch (suffix) {
       case Suffix::StressUnit: return s_.unitSettings.StressUnit;
@@ -147,6 +149,15 @@ class Placer {
 
 }  // namespace
 
+void PlaceEnduranceLimitTag(FormMain& main) {
+  SnFramePanel& sn = main.snInputs();
+  if (!sn.dN_distr.Exists(0)) return;
+  const Label& se = sn.SNSe(0);
+  Label& tag = sn.dN_distr(0);
+  tag.SetTop(se.Top());
+  tag.SetLeft(se.Left() + se.Width() + 100 * main.state().layoutScales.FontScale);
+}
+
 void PlaceSnLabels(FormMain& main, const Surface& pic, const SnCurveGeometry& g) {
   ProgramState& s = main.state();
   SnFramePanel& sn = main.snInputs();
@@ -154,11 +165,8 @@ void PlaceSnLabels(FormMain& main, const Surface& pic, const SnCurveGeometry& g)
   for (const Pair& p : kPairs)
     if (!p.applies || p.applies(s)) placer.Place(p);
 
-  // The endurance limit's random-variable tag follows its long caption.
-  Label& se = sn.SNSe(0);
+  PlaceEnduranceLimitTag(main);
   Label& tag = sn.dN_distr(0);
-  tag.SetTop(se.Top());
-  tag.SetLeft(se.Left() + se.Width() + 100 * s.layoutScales.FontScale);
 
   const bool upperSe = s.analysisOptions.AnalysisMode != 1 && s.analysisOptions.MasterCurveParameter == 2;
   sn.SNSe(1).SetVisible(upperSe);

@@ -68,7 +68,7 @@ void ProblemDefinitionPanel::UpdateMainView() {
     lf.SHscal(0).SetCaption("Scaling Factor = " + factor);
     lf.SHscalt(0).SetText(factor);
     ScaleHistoryExtremes(s);
-    lf.SHSmax.SetCaption(HistoryCaption(s, ld.LoadSmax, ld.LoadSmin));
+    lf.SHSmax.SetCaption(HistoryCaption(s));
   }
   EnableControl(main.menus().mnu_calculate);
   main.dataBox().UpdateDataBox();

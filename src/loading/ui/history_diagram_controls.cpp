@@ -43,7 +43,7 @@ void PlaceHistoryControls(FormMain& main, const PictureSpot& spot, const History
   LoadingFramesPanel& lf = main.loadingFrames();
 
   std::string& caption = s.shellState.CaptionBuf;
-  caption = HistoryCaption(s, l.LoadSmax, l.LoadSmin);
+  caption = HistoryCaption(s);
   lf.SHSmax.SetLeft(spot.Left(g.xc - 1050 * sc.ScaleX));
   lf.SHSmax.SetTop(spot.Top(g.y1 + 50 * sc.ScaleY));
   lf.SHSmax.SetCaption(caption);

@@ -89,7 +89,6 @@ void LoadingFramesPanel::SHscalt_LostFocus(int index) {
     return;
   }
   StoreScalingFactor(s, index, entry.value);
-  const LoadingUnits& u = s.loadingUnits;
   std::string& caption = s.shellState.CaptionBuf;
   if (TwoFactorBoxes(a)) {
     caption = std::string(index == 0 ? "  Max. " : "  Min.  ") + "Scaling Factor = " + Format(l.ScalingFactor, kFactorMask);
@@ -103,8 +102,7 @@ void LoadingFramesPanel::SHscalt_LostFocus(int index) {
       DrawHistory();
       l.HistoryStartFlag = 0;
     } else {
-      caption = "Smax = " + Format(l.LoadSmax * u.LoadUnitFactor, "####0.0# ") + u.LoadUnit +
-                ",  Smin = " + Format(l.LoadSmin * u.LoadUnitFactor, "####0.0# ") + u.LoadUnit;
+      caption = HistoryCaption(s);
       SHSmax.SetCaption(caption);
     }
   }

@@ -90,7 +90,7 @@ void FatigueDbPanel::StoreCellValue(FdbRow row, int index) {
   const std::string refill = stored > 0 ? SingleBoxText(Sng(stored * factor)) : "";
   const float typed = BoxSingle(text);
   const double v = IsStressRow(row) ? typed / factor : typed;
-  if (const std::string refusal = FatigueDbCellRefusal(row, v, db, b, set); !refusal.empty()) {
+  if (const std::string refusal = FatigueDbCellRefusal(row, v, db, b, set, s.unitSettings); !refusal.empty()) {
     AlertBox(s.shellState, main.host(), DataIncorrectText(refusal), MsgButtons::OKOnly, MsgIcon::Critical, 1, FatigueDbCellTitle(row));
     cell.SetText(refill);
     settled = refill;

@@ -106,13 +106,13 @@ int WholeSetCount(float count) {
 std::string CellText(FdbRow row, const FatigueDatabase& db, int b, int s, float stressFactor) {
   switch (row) {
     case FdbRow::Name: return db.FdbSetName[b][s];
-    case FdbRow::Se: return Format(db.FdbSe[b][s] * stressFactor, "#####0.0#");
+    case FdbRow::Se: return Format(db.FdbSe[b][s] * stressFactor, kFdbStressMask);
     case FdbRow::No: return Format(db.FdbNo[b][s], "0.0E+##");
     case FdbRow::M: return Format(db.FdbM[b][s], "#0.0#");
     case FdbRow::R: return SingleBoxText(db.FdbR[b][s]);
     case FdbRow::Pn: return SingleBoxText(db.FdbPn[b][s]);
-    case FdbRow::Sy: return Format(db.FdbSy[b][s] * stressFactor, "#####0.0#");
-    case FdbRow::Su: return Format(db.FdbSu[b][s] * stressFactor, "#####0.0#");
+    case FdbRow::Sy: return Format(db.FdbSy[b][s] * stressFactor, kFdbStressMask);
+    case FdbRow::Su: return Format(db.FdbSu[b][s] * stressFactor, kFdbStressMask);
   }
   return "";
 }

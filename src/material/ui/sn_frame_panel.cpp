@@ -1,8 +1,10 @@
 #include "material/ui/sn_frame_panel.h"
 
 #include "component/ui/data_box_panel.h"
+#include "diagrams/sn_curve_captions.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
+#include "diagrams/ui/sn_curve_labels.h"
 #include "engine/damage.h"
 #include "engine/endurance_limit_range.h"
 #include "loading/loading_units.h"
@@ -266,13 +268,6 @@ std::string SnFramePanel::SeText(int index) const {
   return EnduranceLimitText(index == 1 ? md.SeTo : md.SeFrom, state().unitSettings.StressUnitFactor);
 }
 
-std::string SnFramePanel::SeCaption(int index) const {
-  const auto& md = state().materialData;
-  const std::string prefix = index == 1 ? " Max. " : (TwoSeBoxes() ? " Min.  " : std::string(10, ' '));
-  const double shown = (index == 1 ? md.SeTo : md.SeFrom) * state().unitSettings.StressUnitFactor / 2.0;
-  return prefix + "Se = " + Format(shown, "####.0#  ") + state().unitSettings.StressUnit;
-}
-
 std::string SnFramePanel::ThicknessText(int index) const {
   const auto& md = state().materialData;
   const UnitSettings& u = state().unitSettings;
@@ -378,11 +373,10 @@ void SnFramePanel::SNset_LostFocus(int index) {
   // Only a master curve over Se runs over a range; any other job works at
   // this one endurance limit, and Se is the one calculated with.
   SettleEnduranceLimit(md, s.analysisOptions);
-  Label& label = SNSe(index);
-  label.SetCaption(SeCaption(index));
+  // The label reads and stands as the diagram draws it.
+  SNSe(index).SetCaption(EnduranceLimitCaption(s, index));
   Accepted(SNset(index), SeText(index), 100, s.colourSettings.ColourSN);
-  if (dN_distr.Exists(0))
-    dN_distr(0).SetLeft(Sng(label.Left() + label.Width() + 100.0 * s.layoutScales.ScaleX));
+  PlaceEnduranceLimitTag(main);
   HideStaleResults(main);
   EnableRunWhenReady(main);
 }

@@ -86,7 +86,6 @@ class SnFramePanel {
   ProgramState& state() const;
   // Texts of the stored values in the units in force, with the boxes' masks.
   std::string SeText(int index) const;     // SeFrom (0) or SeTo (1) as an amplitude
-  std::string SeCaption(int index) const;  // the label SNSe(index)
   std::string ThicknessText(int index) const;  // t, k, Sy, Su of SNtht(index)
   std::string YoungText() const;
   std::string YoungCaption() const;

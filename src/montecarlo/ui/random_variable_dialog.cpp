@@ -173,7 +173,7 @@ void RandomVariableDialog::cmd_ok_Click() {
   Close();
   LoadingFramesPanel& lf = main.loadingFrames();
   if (s.analysisOptions.LoadingType == loading_type::kHistory) {
-    s.shellState.CaptionBuf = HistoryCaption(s, s.loadingData.LoadSmax, s.loadingData.LoadSmin);
+    s.shellState.CaptionBuf = HistoryCaption(s);
     lf.SHSmax.SetCaption(s.shellState.CaptionBuf);
   }
   MainMenus& m = main.menus();

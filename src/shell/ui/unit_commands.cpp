@@ -30,7 +30,7 @@ void RedrawInNewUnits(FormMain& main) {
   switch (s.analysisOptions.LoadingType) {
     case loading_type::kHistory:
       // The history is not drawn again: its caption follows the units.
-      lf.SHSmax.SetCaption(HistoryCaption(s, s.loadingData.LoadSmax, s.loadingData.LoadSmin));
+      lf.SHSmax.SetCaption(HistoryCaption(s));
       break;
     case loading_type::kDistribution:
       DrawDistributionDiagram(main, lf.Pic_Distr.surface(), batch);

@@ -181,7 +181,7 @@ void TestDataEditorPanel::StoreFit() {
   }
   // The set's yield strength goes into the database, whose file keeps it
   // only within its bounds.
-  if (const std::string reason = FatigueDbYieldStrengthRefusal(s.TestSy); !reason.empty()) {
+  if (const std::string reason = FatigueDbYieldStrengthRefusal(s.TestSy, st.unitSettings); !reason.empty()) {
     Message(DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1, FatigueDbCellTitle(FdbRow::Sy));
     txt_points(1).SetFocus();
     return;

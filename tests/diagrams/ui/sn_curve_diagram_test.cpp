@@ -162,6 +162,46 @@ TEST_F(SnCurveDiagram, CheckChangeShowsTheStoredValuesInTheUnitOfTheDay) {
   EXPECT_EQ(sn.SNm.Caption(), "m = 3.5");
 }
 
+// Se retyped with the text its box shows: its label reads and stands as the
+// diagram drew it, and the endurance limit's tag stays beside it; in SI and
+// US units, for one Se and for both ends of a master curve over it.
+TEST_F(SnCurveDiagram, ARetypedSeLeavesItsLabelAsTheDiagramDrewIt) {
+  struct Case {
+    UnitSystem units;
+    bool overSe;
+    int index;
+  };
+  const Case cases[] = {{UnitSystem::SI, false, 0}, {UnitSystem::US, false, 0}, {UnitSystem::US, true, 0},
+                        {UnitSystem::US, true, 1},  {UnitSystem::SI, true, 1}};
+  main.Move(0, 0, 12000, 9000);
+  sn.frm_SN.SetVisible(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.units == UnitSystem::SI ? "SI" : "US") + (c.overSe ? " over Se " : " ") +
+                 std::to_string(c.index));
+    state.unitSettings = UnitsOf(c.units);
+    state.analysisOptions.AnalysisKind = 2;  // the tag on show
+    state.analysisOptions.AnalysisMode = c.overSe ? 2 : 1;
+    state.analysisOptions.MasterCurveParameter = c.overSe ? 2 : 1;
+    state.materialData.SeFrom = state.materialData.Se = 137.9f;
+    state.materialData.SeTo = c.overSe ? 200.0f : 137.9f;
+    DrawSNCurve(main, sn.Pic_SN.surface());
+    Label& label = sn.SNSe(c.index);
+    TextBox& box = sn.SNset(c.index);
+    const std::string drawn = label.Caption();
+    const float left = label.Left(), top = label.Top(), width = label.Width(), tag = sn.dN_distr(0).Left();
+    box.SetFocus();
+    box.typeText(box.Text());
+    box.leave();
+    EXPECT_TRUE(host.messages.empty()) << host.Transcript();
+    EXPECT_EQ(label.Caption(), drawn);
+    EXPECT_EQ(label.Left(), left);
+    EXPECT_EQ(label.Top(), top);
+    EXPECT_EQ(label.Width(), width);
+    EXPECT_EQ(sn.dN_distr(0).Left(), tag);
+    main.MoveFocus(nullptr);
+  }
+}
+
 TEST_F(SnCurveDiagram, ScreenPlacesThePairsOnTheDiagram) {
   main.Move(0, 0, 12000, 9000);
   state.analysisOptions.MeanStressOption = 2;

@@ -147,7 +147,7 @@ TEST_F(SnInputs, TwoSeBoxesKeepMinNotAboveMax) {
   Enter(sn.SNset(0), "50");  // equal ends are accepted
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_FLOAT_EQ(state.materialData.SeFrom, 100.0f);
-  EXPECT_EQ(sn.SNSe(0).Caption(), " Min.  Se = 50.0  MPa");
+  EXPECT_EQ(sn.SNSe(0).Caption(), "Se =  Min.  50.0  MPa");
 }
 
 // Equal ends shown in ksi ("7.25" for 100 MPa, which reads back as 99.98)
