@@ -470,7 +470,9 @@ TEST_F(JobFileCommandsTest, FileCommandsChosenWhileAJobIsOpened) {
     p.host.saveAnswers.push_back((dir / "again.sns").string());
     Choose(p.main.menus().mnu_start(1));
     EXPECT_TRUE(fs::exists(dir / "again.sns"));
-    if (c.then == Then::SavedAfter) EXPECT_EQ(FileBytes(dir / "saved.sns"), FileBytes(dir / "again.sns"));
+    if (c.then == Then::SavedAfter) {
+      EXPECT_EQ(FileBytes(dir / "saved.sns"), FileBytes(dir / "again.sns"));
+    }
     fs::remove(dir / "saved.sns");
     fs::remove(dir / "again.sns");
   }
