@@ -69,7 +69,7 @@ namespace {
 // batch is given up, so only its R is read back as shown.
 DistributionLawChange UnshowableParameter(const ProgramState& s, bool typed) {
   for (int index = typed ? 0 : 1; index < 2; ++index)
-    if (std::string reason = ShownDistributionParameterRefusal(s, index); !reason.empty())
+    if (std::string reason = ConvertedDistributionParameterRefusal(s, index); !reason.empty())
       return {false, index, std::move(reason)};
   return {true, -1, ""};
 }

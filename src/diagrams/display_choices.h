@@ -54,11 +54,13 @@ void RestoreDistributionLaw(ProgramState& s, const DistributionLaw& law);
 // Weibull or log-normal over a range of 0), before anything changes; and so
 // does a conversion whose Q or R, as its box shows it, the box would refuse
 // when typed back (a nearly single-level distribution fitted with an R that
-// shows "0.0"): the result names that parameter and the box's reason.
+// shows "0.0"): the result names that parameter and what was refused, the
+// value converted, its text and the box's reason for it
+// (ConvertedDistributionParameterRefusal).
 struct DistributionLawChange {
   bool changed = false;
   int parameter = -1;  // 0 Q, 1 R: the converted parameter its box refuses
-  std::string reason;  // the box's reason, e.g. "(R< 0)"
+  std::string reason;  // what was refused, ending in the box's reason, e.g. "(R< 0)"
   explicit operator bool() const { return changed; }
 };
 DistributionLawChange ChangeDistributionLaw(ProgramState& s, int type);

@@ -8,6 +8,7 @@
 #include "loading/stress_entries.h"
 #include "loading/stress_pair.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
 #include "platform/runtime/whole_numbers.h"
@@ -81,6 +82,13 @@ std::string ShownDistributionParameter(const ProgramState& s, int index) {
 
 std::string ShownDistributionParameterRefusal(const ProgramState& s, int index) {
   return DistributionParameterRefusal(s, index, BoxSingle(ShownDistributionParameter(s, index)));
+}
+
+std::string ConvertedDistributionParameterRefusal(const ProgramState& s, int index) {
+  const std::string reason = ShownDistributionParameterRefusal(s, index);
+  if (reason.empty()) return "";
+  return std::string("The converted ") + NameOf(index) + " = " + NumberText(DistributionParameterInBox(s, index)) +
+         ", shown as " + ShownDistributionParameter(s, index) + ", is refused by its box " + reason;
 }
 
 std::string DistributionParameterTitle(int index) {

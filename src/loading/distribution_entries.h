@@ -37,6 +37,11 @@ std::string ShownDistributionParameter(const ProgramState& s, int index);
 // Why parameter `index` would be refused when its shown text is typed back
 // into its box (a converted R of 0.00002 shows "0.0"), "" when it is taken.
 std::string ShownDistributionParameterRefusal(const ProgramState& s, int index);
+// What a law change refuses when the Q or R it converted would be refused
+// as its box shows it: the value converted, the text shown and the box's
+// reason for it ("The converted R = 2.6E-05, shown as 0.0, is refused by its
+// box (R< 0)"); "" when the box takes it.
+std::string ConvertedDistributionParameterRefusal(const ProgramState& s, int index);
 // " Distribution Parameter (Q)" or "... (R)".
 std::string DistributionParameterTitle(int index);
 

@@ -27,7 +27,6 @@ void CommitOptions(const JobFile& j, AnalysisOptions& a) {
 
 void CommitMaterial(const JobFile& j, MaterialData& m) {
   m.MaterialSource = j.MaterialSource;
-  m.Se = j.Se;
   m.SNExponent = j.SNExponent;
   m.SNExtensionExponent = j.SNExtensionExponent;
   m.SNStressRatio = j.SNStressRatio;
@@ -52,10 +51,14 @@ void CommitMaterial(const JobFile& j, MaterialData& m) {
   m.SuUsed = m.Su;
   m.SyUsed = m.Sy;
   // The endurance limit that the job calculated with (SeFrom) and the end of
-  // its master curve, whatever Se was typed last (record 11).
+  // its master curve, whatever Se was typed last (record 11). Se is that one
+  // endurance limit before anything reads it: the summary box and the S-N
+  // extension's No' are worked out before the input view settles it, and a
+  // file of an earlier version (or edited by hand) may hold another Se.
   const JobRange ends = EnduranceLimitEndsOf(j);
   m.SeFrom = ends.from;
   m.SeTo = ends.to;
+  m.Se = m.SeFrom;
 }
 
 // Records 16 and 18: the stresses and the scaling factors.

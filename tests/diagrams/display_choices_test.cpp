@@ -234,7 +234,9 @@ TEST(DistributionLaw, AConversionThatCannotBeMadeKeepsTheLaw) {
 
 // A converted parameter goes on show in its box; one that the box would
 // refuse when its shown text is typed back keeps the law in use, and the
-// change names the parameter and the box's reason. A database batch's Q,
+// change names the parameter and what was refused: the value converted, the
+// text its box would show and the box's own reason for that text (not a
+// bare "(R< 0)" beside an R of 0.00003 that nobody typed). A database batch's Q,
 // held over the batch's own range, is not read back.
 TEST(DistributionLaw, AConvertedParameterItsBoxWouldRefuseAsShownKeepsTheLaw) {
   // A steep Beta (Q 60, R 1.5) turned log-normal, as drawn over its largest
@@ -251,11 +253,14 @@ TEST(DistributionLaw, AConvertedParameterItsBoxWouldRefuseAsShownKeepsTheLaw) {
     float q, r, top;
     int to;
     int parameter;  // -1: changed
-    const char* reason;
+    std::string reason;
   } cases[] = {
-      {"a narrow log-normal again: R of 0.00003 shows 0.0", 3, 2, narrowQ, r, narrowTop, 3, 1, "(R< 0)"},
-      {"the same of a database batch", 3, 1, narrowQ, r, narrowTop, 3, 1, "(R< 0)"},
-      {"a typed log-normal over 0.5 MPa: Q shows -2.0", 1, 2, 2, 5, 0.5f, 3, 0, "(Q< 0)"},
+      {"a narrow log-normal again: R of 0.00003 shows 0.0", 3, 2, narrowQ, r, narrowTop, 3, 1,
+       "The converted R = 2.569902E-05, shown as 0.0, is refused by its box (R< 0)"},
+      {"the same of a database batch", 3, 1, narrowQ, r, narrowTop, 3, 1,
+       "The converted R = 2.569902E-05, shown as 0.0, is refused by its box (R< 0)"},
+      {"a typed log-normal over 0.5 MPa: Q shows -2.1", 1, 2, 2, 5, 0.5f, 3, 0,
+       ", shown as -2.1, is refused by its box (Q< 0)"},
       {"the same of a database batch: its Q is relative", 1, 1, 2, 5, 0.5f, 3, -1, ""},
       {"a typed log-normal over 200 MPa", 1, 2, 2, 5, 200, 3, -1, ""},
   };
@@ -269,7 +274,12 @@ TEST(DistributionLaw, AConvertedParameterItsBoxWouldRefuseAsShownKeepsTheLaw) {
     const DistributionLawChange change = ChangeDistributionLaw(s, c.to);
     EXPECT_EQ(change.changed, c.parameter < 0);
     EXPECT_EQ(change.parameter, c.parameter);
-    EXPECT_EQ(change.reason, c.reason);
+    if (c.parameter == 0) {
+      EXPECT_EQ(change.reason.rfind("The converted Q = -", 0), 0u) << change.reason;
+      EXPECT_TRUE(change.reason.ends_with(c.reason)) << change.reason;
+    } else {
+      EXPECT_EQ(change.reason, c.reason);
+    }
     if (c.parameter >= 0) {
       EXPECT_EQ(s.loadingData, kept);
     } else {

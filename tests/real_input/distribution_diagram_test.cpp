@@ -167,6 +167,59 @@ TEST(DistributionDiagram, ABatchWeibullLeftForTheKeyboardGivesUpAMasterCurveOver
   EXPECT_TRUE(lf.DTSmaxt(1).IsShowing());
 }
 
+// A box of the distribution diagram typed and left by a click on the frame
+// that holds it, as a user leaves it for the next.
+void TypeAndLeave(User& user, TextBox& box, const std::string& text) {
+  user.Click(box);
+  user.TypeOver(text);
+  user.Click(*box.Container());
+}
+
+// A steep Beta (Q 60, R 1.5) turned log-normal, then log-normal again for a
+// typed Q of 0.5: the fit gives an R of about 0.00003, which its box would
+// show as "0.0" and refuse. Nothing was typed into R: the refusal says what
+// was refused, the R converted, the text it would show and the box's own
+// reason for that text; the law and the R on show stay.
+TEST(DistributionDiagram, ALawWhoseConvertedRItsBoxWouldRefuseSaysWhatWasRefused) {
+  RealProgram p("converted_r_refused");
+  User& user = p.user;
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  user.Click(pd.chk_beta_distrib);
+  user.Click(pd.Cmd_analysis_next);
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  TypeAndLeave(user, lf.DTt(1), "1.5");
+  TypeAndLeave(user, lf.DTt(0), "60");
+  p.watchdog.Step("a Q of 0 refused, then the log-normal from the law menu it opens");
+  user.AnswerMessageByKey(Qt::Key_Return);
+  user.AnswerPopup("Log-Norm Distribution");
+  TypeAndLeave(user, lf.DTt(0), "0");
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(lf.frm_Distr.Caption(), "Loading: Log-norm Distribution");
+  TypeAndLeave(user, lf.DTt(0), "0.5");
+  const std::string r = ShownText(lf.DTt(1));
+  const size_t before = user.Messages().size();
+
+  p.watchdog.Step("the log-normal again from the diagram's menu");
+  user.AnswerPopup("Log-Norm Distribution");
+  user.AnswerMessageByKey(Qt::Key_Return);
+  user.Click(lf.Pic_Distr, Qt::RightButton);
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(user.Messages().size(), before + 1);
+  const Shown refusal = user.Messages().back();
+  EXPECT_EQ(refusal.title, " Distribution Parameter (R)");
+  const std::string said = "Sorry, Data Incorrect! The converted R = ";
+  const std::string reason = ", shown as 0.0, is refused by its box (R< 0)";
+  EXPECT_EQ(refusal.text.rfind(said, 0), 0u) << refusal.text;
+  EXPECT_TRUE(refusal.text.ends_with(reason)) << refusal.text;
+  if (refusal.text.size() > said.size() + reason.size()) {
+    const std::string value = refusal.text.substr(said.size(), refusal.text.size() - said.size() - reason.size());
+    EXPECT_GT(std::stod(value), 0.0) << value << ": the R converted, not the 0 it would show";
+    EXPECT_LT(std::stod(value), 0.05) << value;
+  }
+  EXPECT_EQ(lf.frm_Distr.Caption(), "Loading: Log-norm Distribution");
+  EXPECT_EQ(ShownText(lf.DTt(1)), r);
+}
+
 // Which loading frames are on show: the spectrum's, the distribution's.
 std::string LoadingFramesOnShow(LoadingFramesPanel& lf) {
   return std::string(lf.frm_Spectr.IsShowing() ? "spectrum " : "") + (lf.frm_Distr.IsShowing() ? "distribution" : "");

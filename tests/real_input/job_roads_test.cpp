@@ -12,7 +12,10 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
@@ -23,6 +26,7 @@
 #include "loading/ui/loading_road_fixtures.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
+#include "platform/runtime/sng.h"
 #include "real_input/loading_batch_road.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
@@ -366,6 +370,55 @@ TEST(JobRoads, AJobOf32RecordsWithNotesAfterItOpensAsBefore) {
   EXPECT_TRUE(again.user.Messages().empty()) << again.user.Messages()[0].text;
   again.user.Choose(again.main.menus().mnu_calculate);
   EXPECT_EQ(again.main.dataBox().Result.Caption(), life);
+}
+
+// What the main window shows of a job opened from `job` (every text with a
+// digit, and the Se box), and the bytes it is saved again as to `again`.
+struct OpenedJob {
+  std::vector<std::string> texts;
+  std::string bytes;
+};
+OpenedJob OpenAndSaveAgain(const UsersFolders& folders, const std::filesystem::path& job, const std::string& again) {
+  RealProgram p("opened_" + again, {}, 120, folders.root.path());
+  p.watchdog.Step("opening " + job.filename().string());
+  OpenJob(p, job);
+  EXPECT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  OpenedJob opened{TextsNaming(p.main, "[0-9]"), ""};
+  opened.texts.push_back("SNset(0) " + ShownText(p.main.snInputs().SNset(0)));
+  SaveJob(p, folders.File(again));
+  std::ifstream in(folders.File(again), std::ios::binary);
+  opened.bytes.assign(std::istreambuf_iterator<char>(in), {});
+  p.user.Choose(p.main.menus().mnu_start(2));  // Exit
+  return opened;
+}
+
+// A job file of an earlier version, or edited by hand, whose Se (record 11)
+// is not the lower end of its endurance limit (record 34): opened, the
+// summary box with the S-N extension's No', the S-N diagram and the Se box
+// show the one endurance limit the job calculates with, as the same job
+// whose records agree shows it; saved again, it writes the same bytes.
+TEST(JobRoads, AnSeBesideOtherEndsOpensWithOneEnduranceLimit) {
+  UsersFolders folders;
+  {
+    RealProgram p("job_two_se", {}, 120, folders.root.path());
+    User& user = p.user;
+    user.Click(p.main.problemDefinition().Cmd_analysis_next);
+    user.Retype(p.main.loadingFrames().SSmaxt(0), "80");
+    user.Click(p.main.loadingFrames().Pic_Spectr);
+    ASSERT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
+    JobFile job = JobFileOf(p.state);
+    job.SNExtensionDisplay = 1;  // No' in the summary box
+    ASSERT_TRUE(job.EnduranceLimitEnds.has_value());
+    std::ofstream(folders.File("agreeing.sns"), std::ios::binary) << JobFileBytes(job);
+    job.Se = Sng(job.Se * 1.5f);
+    std::ofstream(folders.File("differing.sns"), std::ios::binary) << JobFileBytes(job);
+    user.Choose(p.main.menus().mnu_start(2));  // Exit
+  }
+  const OpenedJob agreeing = OpenAndSaveAgain(folders, folders.File("agreeing.sns"), "agreeing_again.sns");
+  const OpenedJob differing = OpenAndSaveAgain(folders, folders.File("differing.sns"), "differing_again.sns");
+  ASSERT_FALSE(agreeing.bytes.empty());
+  EXPECT_EQ(differing.texts, agreeing.texts);
+  EXPECT_EQ(differing.bytes, agreeing.bytes);
 }
 
 // A master curve over the endurance limit is saved as a file of 32 records

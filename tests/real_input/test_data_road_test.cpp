@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -154,6 +156,42 @@ TEST(TestDataRoad, TypedFittedSavedOpenedAndTakenIntoTheDatabase) {
   EXPECT_EQ(ShownText(db.Text2(2)), "Weld_X");
   EXPECT_TRUE(std::filesystem::exists(dbFolder / "Weld_X.sft"));
   EXPECT_EQ(user.Messages().size(), 1u);
+}
+
+// Three points typed with a yield strength of 0, and the second deleted:
+// two message boxes in a row, the question and then the yield strength
+// refused. After the second the editor, the window the boxes belong to, is
+// active again (the main window stays hidden), so that the user goes on
+// typing in it.
+TEST(TestDataRoad, TheEditorIsActiveAgainAfterTwoMessagesInARow) {
+  RealProgram p("test_data_two_messages", [](const std::filesystem::path& folder) { WriteTwoSets(folder); });
+  User& user = p.user;
+  ASSERT_NO_FATAL_FAILURE(OpenTestData(p, 2));
+  FormShow& show = p.main.formShow();
+  TestDataEditorPanel& ed = show.testData();
+  const char* header[] = {"3", "0", "510", "-1"};
+  for (int i = 0; i < 4; ++i) user.Retype(ed.txt_points(i), header[i]);
+  const char* points[][2] = {{"286", "1E+4"}, {"215", "1E+5"}, {"170", "1E+6"}};
+  for (int r = 0; r < 3; ++r) {
+    user.Retype(ed.txt_CLOx(r), points[r][0]);
+    user.Retype(ed.txt_CLOn(r), points[r][1]);
+  }
+  user.Click(ed.txt_CLOx(1));
+  ASSERT_TRUE(ed.cmd_CLO_Del.IsEnabledInForm());
+
+  p.watchdog.Step("deleting a point of a set without yield strength");
+  user.AnswerMessage("OK");
+  user.AnswerMessage("OK");
+  user.Click(ed.cmd_CLO_Del);
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(user.Messages().size(), 2u);
+  EXPECT_EQ(user.Messages()[0].text, "Do you want to delete data #2");
+  EXPECT_EQ(user.Messages()[1].text, "Sorry, value of Yield Strength is incorrect");
+  // As a bare platform leaves it: nobody but the program activates a window.
+  EXPECT_TRUE(QTest::qWaitForWindowActive(show.widget(), 1000))
+      << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                     : std::string("no window"));
+  EXPECT_FALSE(p.main.Visible());
 }
 
 // A set typed with a yield strength of 5 MPa and fitted: OK refuses to take

@@ -11,6 +11,7 @@
 #include "loading/batch_selection.h"
 #include "loading/loading_db_file.h"
 #include "loading/loading_db_fixtures.h"
+#include "shell/job_file_records.h"
 #include "shell/job_fixtures.h"
 #include "support/fake_host.h"
 #include "support/file_size_limit.h"
@@ -167,9 +168,47 @@ TEST_F(JobFileTest, EveryJobKeepsTheEndsOfItsEnduranceLimit) {
     if (c.of32Records) Put(Get().substr(0, Get().find(" 1 \r\n 80  160 \r\n")));
     auto opened = std::make_unique<ProgramState>();
     ASSERT_TRUE(Open(*opened)) << c.name << host.Transcript();
-    EXPECT_EQ(opened->materialData.Se, 140.0f) << c.name;
+    EXPECT_EQ(opened->materialData.Se, c.from) << c.name << ": the one endurance limit, before anything reads it";
     EXPECT_EQ(opened->materialData.SeFrom, c.from) << c.name;
     EXPECT_EQ(opened->materialData.SeTo, c.to) << c.name;
+  }
+}
+
+// A file of an earlier version (or edited by hand) whose Se of record 11
+// differs from the lower end of its endurance limit in record 34 opens with
+// that one endurance limit, as the file whose records agree opens, before
+// the input view settles it (the summary box and No' read Se first); saved
+// again it writes the same bytes as that file.
+TEST_F(JobFileTest, AnSeOfRecord11BesideOtherEndsOpensWithOneEnduranceLimit) {
+  const struct {
+    const char* name;
+    int16_t mode, parameter;
+  } cases[] = {{"single case", 1, 0}, {"master curve over the load level", 2, 1}, {"master curve over Se", 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto saved = TypedInConstantAmplitudeJob();
+    saved->analysisOptions.AnalysisMode = c.mode;
+    saved->analysisOptions.MasterCurveParameter = c.parameter;
+    MaterialData& m = saved->materialData;
+    m.Se = m.SeFrom = 80;
+    m.SeTo = 160;
+    ASSERT_TRUE(SaveJobFile(path, *saved, host));
+    const std::string agreeing = Get();
+    std::vector<std::string> records = JobFileRecords(agreeing);
+    ASSERT_EQ(records[10].rfind(" 80 ", 0), 0u) << records[10];
+    std::string differing = agreeing;
+    const std::string record11 = "\r\n" + records[10] + "\r\n";
+    differing.replace(differing.find(record11), record11.size(), "\r\n 140 " + records[10].substr(4) + "\r\n");
+    ASSERT_NE(differing, agreeing);
+
+    ProgramState fromAgreeing, fromDiffering;
+    ASSERT_TRUE(Open(fromAgreeing)) << host.Transcript();
+    Put(differing);
+    ASSERT_TRUE(Open(fromDiffering)) << host.Transcript();
+    EXPECT_EQ(fromDiffering.materialData.Se, 80.0f);
+    EXPECT_TRUE(fromDiffering.materialData == fromAgreeing.materialData);
+    ASSERT_TRUE(SaveJobFile(path, fromDiffering, host));
+    EXPECT_EQ(Get(), agreeing);
   }
 }
 

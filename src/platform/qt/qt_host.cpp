@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/qt/file_dialog_columns.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/title_bar.h"
 #include "platform/runtime/save_name.h"
@@ -70,22 +71,25 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
 // worked in is not active. When it closes and leaves no window active, that
 // window gets its activation back (a desktop's window manager does so, a
 // bare platform does not); Qt then puts the focus back, where the form has it.
-// A box that comes up at once after another finds no window active yet (the
-// activation given back is still on its way): it gives it back to `owner`,
-// the window the dialogs belong to, so that the last box of a row leaves the
-// window active as the first one found it.
+// `window` is the window in use (QtHost::WindowInUse): a box that comes up at
+// once after another finds no window active yet, the activation given back
+// still on its way, and takes the window it goes to, kept in `returning`, so
+// that the last box of a row leaves the window the boxes belong to active
+// (the test data editor, the random-variable dialog), as the first one found it.
 class ActivationReturn {
  public:
-  explicit ActivationReturn(QWidget* owner)
-      : window_(QApplication::activeWindow() ? QApplication::activeWindow() : owner) {}
+  ActivationReturn(QWidget* window, QPointer<QWidget>& returning) : window_(window), returning_(returning) {}
   ~ActivationReturn() {
-    if (window_ && window_->isVisible() && !QApplication::activeWindow()) window_->activateWindow();
+    if (!window_ || !window_->isVisible() || QApplication::activeWindow()) return;
+    window_->activateWindow();
+    returning_ = window_;
   }
   ActivationReturn(const ActivationReturn&) = delete;
   ActivationReturn& operator=(const ActivationReturn&) = delete;
 
  private:
   QPointer<QWidget> window_;
+  QPointer<QWidget>& returning_;
 };
 
 // A message box wide enough for its whole title on the window manager's
@@ -164,15 +168,31 @@ QString QtFileFilter(const std::string& filter) {
   return out.join(QStringLiteral(";;"));
 }
 
-QWidget* QtHost::DialogParent() const {
+QWidget* QtHost::WindowInUse() const {
   // The second window may be the one in use while the main window is hidden:
   // a dialog over the hidden window would be placed as if over nothing.
   QWidget* active = QApplication::activeWindow();
-  return active && active->isVisible() ? active : parent_;
+  if (active && active->isVisible()) return active;
+  // Between two dialogs in a row: the window the first gave the activation back to.
+  if (returning_ && returning_->isVisible()) return returning_;
+  if (!parent_ || parent_->isVisible()) return parent_;
+  // The main window hidden behind the second window in use (the test data
+  // editor takes its place): the window on show.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() == Qt::Window) return w;
+  return parent_;
+}
+
+QWidget* QtHost::DialogParent() const { return WindowInUse(); }
+
+QRect QtHost::RoomOnScreen() const {
+  QWidget* over = DialogParent();
+  const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
 }
 
 int QtHost::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, int defaultButton, const std::string& title) {
-  const ActivationReturn back(parent_);
+  const ActivationReturn back(WindowInUse(), returning_);
   QMessageBox box(IconOf(icon), ToQ(title), ToQLines(text), QMessageBox::NoButton, DialogParent());
   const ButtonSet* set = &kButtonSets[0];
   for (const auto& s : kButtonSets)
@@ -197,14 +217,19 @@ void QtHost::Beep() { QApplication::beep(); }
 void QtHost::DoEvents() { QApplication::processEvents(); }
 
 std::string QtHost::ShowOpen(const FileDialogRequest& r) {
-  const ActivationReturn back(parent_);
-  return FromQ(QFileDialog::getOpenFileName(DialogParent(), ToQ(r.title), StartPath(r), QtFileFilter(r.filter)));
+  const ActivationReturn back(WindowInUse(), returning_);
+  QFileDialog dialog(DialogParent(), ToQ(r.title), StartPath(r), QtFileFilter(r.filter));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  FitFileDialogColumns(dialog, RoomOnScreen());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+  return FromQ(dialog.selectedFiles().first());
 }
 
 std::string QtHost::ShowSave(const FileDialogRequest& r) {
-  const ActivationReturn back(parent_);
+  const ActivationReturn back(WindowInUse(), returning_);
   QFileDialog dialog(DialogParent(), ToQ(r.title), StartPath(r), QtFileFilter(r.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
+  FitFileDialogColumns(dialog, RoomOnScreen());
   const std::string extension = DefaultExtension(r.filter);
   // The dialog adds the extension itself, so that it asks about replacing
   // the file that will really be written.
@@ -222,13 +247,13 @@ std::string QtHost::ShowSave(const FileDialogRequest& r) {
 }
 
 int32_t QtHost::ShowColor(int32_t colour) {
-  const ActivationReturn back(parent_);
+  const ActivationReturn back(WindowInUse(), returning_);
   const QColor c = QColorDialog::getColor(ToQColor(colour), DialogParent());
   return c.isValid() ? FromQColor(c) : 0;
 }
 
 bool QtHost::ShowPrinter(CommonDialog& dialog) {
-  const ActivationReturn back(parent_);
+  const ActivationReturn back(WindowInUse(), returning_);
   QPrinter printer;
   const QString chosen = ToQ(dialog.PrinterName);
   if (QPrinterInfo::availablePrinterNames().contains(chosen)) printer.setPrinterName(chosen);
@@ -290,7 +315,7 @@ int QtHost::PopupMenu(const std::vector<PopupMenuItem>& items) {
 
 void QtHost::RunModal(const std::function<bool()>& stillShown) {
   if (!stillShown()) return;
-  const ActivationReturn back(parent_);
+  const ActivationReturn back(WindowInUse(), returning_);
   QEventLoop loop;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &loop, [&] {

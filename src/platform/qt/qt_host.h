@@ -3,6 +3,8 @@
 // The Host on Qt's own widgets: message boxes, the common dialogs, the help
 // viewer, facts of the screen and the application's mouse pointer.
 
+#include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include "platform/host.h"
@@ -35,10 +37,18 @@ class QtHost : public Host {
   void RunModal(const std::function<bool()>& stillShown) override;
 
  private:
-  // The window the next dialog is shown over.
+  // The window the user works in: the active window; between two dialogs in
+  // a row, when none is active yet, the one the first gave the activation
+  // back to; else the main window, or while it is hidden the window on show.
+  QWidget* WindowInUse() const;
+  // The window the next dialog is shown over: the window in use.
   QWidget* DialogParent() const;
+  // The room for windows on the screen of that window.
+  QRect RoomOnScreen() const;
 
   QWidget* parent_;
+  // The window a dialog that closed gave the activation back to.
+  QPointer<QWidget> returning_;
   int pointer_ = 0;
 };
 
