@@ -109,7 +109,7 @@ void MaterialRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h) 
       rows.Row("No' =  " + Format(s.materialData.SNExtensionCycles, "0E+#0 ") + "cyc");
     if (h.SNExtensionRatio < 1.0f) rows.Row("m'  =  " + Format(h.SNExtensionExponent, "#0.0#"));
   }
-  if (s.loadingUnits.LoadQuantity == "Strain ")
+  if (h.LoadToStressFactor < 1.0f)  // the file's strain loading
     rows.Row("E =  " + Format(static_cast<double>(h.YoungModulus) * u.StressUnitFactor, "#####0 ") + u.StressUnit);
 }
 

@@ -219,6 +219,12 @@ TEST_F(McsResultsDiagramTest, TheHeaderBlockFollowsTheResultsFile) {
   EXPECT_EQ(s.analysisOptions.LifeUnit, 1);
   // The file's units are the block's own: the job's loading units stay.
   EXPECT_EQ(s.loadingUnits, jobUnits);
+  // The file's strain loading shows E, whatever the job in memory loads.
+  s.loadingUnits.LoadQuantity = "Stress ";
+  Draw(printer);
+  bool young = false;
+  for (const std::string& t : Printed(printer)) young = young || t.rfind("E =  ", 0) == 0;
+  EXPECT_TRUE(young);
   for (const std::string& t : Printed(printer)) EXPECT_EQ(t.find("Se'/Se"), std::string::npos) << t;
 
   // An older file (marker -1) lacks lines 7 to 9 and 12.
