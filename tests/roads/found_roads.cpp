@@ -689,7 +689,8 @@ const std::vector<FoundRoad>& FoundRoads() {
 )"},
       {"DataServicesWhileABatchIsTakenAreRefused",
        // The data services opened and OK'd while the loading browser's
-       // Select let events through said "File not found".
+       // Select let events through said "File not found" (answered OK
+       // then; refused now, they bring up nothing to answer).
        R"(road of seed 5241, 7 steps:
   1. click chk_spectrum "Spectrum"
   2. click Cmd_analysis_next "&Next"
@@ -697,7 +698,7 @@ const std::vector<FoundRoad>& FoundRoads() {
   4. click cmd_data_do "&OK"
   5. click cmd_data_do "&OK"
   6. type "2" into txt_Load_Db
-  7. click Cmd_Load_Db_OK "&Select" (while it works, at its look 1 at the events: menu mnu_fatigue "&Analysis > &Material Data..."; click cmd_data_do "&OK" [answer OK])
+  7. click Cmd_Load_Db_OK "&Select" (while it works, at its look 1 at the events: menu mnu_fatigue "&Analysis > &Material Data..."; click cmd_data_do "&OK")
 )"},
   };
   return roads;
