@@ -125,6 +125,9 @@ void HeadlessUser::Do(Step& step) {
       break;
     case Act::kType: {
       auto& box = static_cast<TextBox&>(*ControlOf(main, step));
+      // The click into the box that gives it the focus is the user's input:
+      // refused while long work runs, it leaves the focus where it was.
+      if (!box.ParentForm().AdmitsUserInput({.control = &box, .starts = true})) break;
       box.SetFocus();
       // A box that the question on entering it left (the user kept the
       // database set) takes no typing.
@@ -142,9 +145,13 @@ void HeadlessUser::Do(Step& step) {
     case Act::kMenu:
       MenuItemOf(main, step)->click();
       break;
-    case Act::kFolder:
-      main.dataService().Dir1.SetPath((folders_.root() / step.text).lexically_normal().string());
+    case Act::kFolder: {
+      DirList& list = main.dataService().Dir1;
+      // The user's double click on the list, refused while long work runs.
+      if (!main.AdmitsUserInput({.control = &list, .starts = true})) break;
+      list.SetPath((folders_.root() / step.text).lexically_normal().string());
       break;
+    }
     case Act::kSaveJob:
     case Act::kReport:
       h.saveAnswers.assign(1, folders_.File(step.text).string());
