@@ -8,6 +8,8 @@
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "roads/reach.h"
+#include "roads/test_data_roads.h"
+#include "platform/ui/scroll_bar.h"
 #include "roads/road_folders.h"
 #include "shell/ui/form_show.h"
 
@@ -78,6 +80,11 @@ void RealRoadUser::QueueAnswers(Step& step) {
     });
   }
   for (const std::string& answer : step.answers) user.AnswerMessage(answer);
+  // The test data editor's file dialog comes after its question.
+  if (roads::FileDialogsOfClick(step) > 0) {
+    if (step.text.empty()) user.CancelDialog();
+    else user.AnswerFileDialog(folders_.File(step.text).string());
+  }
   // A popup that another step brought up: the law menu that a refused
   // distribution parameter opens after its message.
   if (step.act == Act::kRightClick) return;
@@ -126,6 +133,15 @@ void RealRoadUser::Do(Step& step) {
     case Act::kRightClick:
       user.Click(*roads::ControlOf(main, step), Qt::RightButton);
       break;
+    case Act::kScroll: {
+      // Click by click on the arrow towards the value.
+      auto& bar = static_cast<ScrollBar&>(*roads::ControlOf(main, step));
+      const int target = std::stoi(step.text);
+      const int width = bar.widget()->width(), height = bar.widget()->height();
+      for (int clicks = 0; bar.Value() != target && clicks < 64; ++clicks)
+        user.Click(bar, Qt::LeftButton, bar.Value() < target ? QPoint(width / 2, height - width / 2) : QPoint(width / 2, width / 2));
+      break;
+    }
     case Act::kMenu:
     case Act::kSaveJob:
     case Act::kOpenJob:

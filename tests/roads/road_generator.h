@@ -20,7 +20,7 @@ namespace roads {
 class RoadGenerator : public Choices {
  public:
   // `root`: the road's folder.
-  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root) {}
+  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root), root_(root) {}
 
   RoadRng& rng() { return rng_; }
   // The next step, among those the program offers now; false when none is offered.
@@ -36,10 +36,17 @@ class RoadGenerator : public Choices {
  private:
   // The text typed into the step's box.
   std::string Value(FormMain& main, const Step& step);
+  // The file a click of the test data editor's "&New" or "O&pen" answers
+  // its file dialog with: a new file for a save, one saved before for an
+  // open ("" none yet: the dialog is cancelled).
+  std::string TestDataFile(const Step& step);
 
   RoadRng rng_;
   RoadGuide guide_;
+  std::filesystem::path root_;
   std::vector<std::string> savedJobs_;
+  std::vector<std::string> savedTestData_;
+  int testDataSaves_ = 0;
   int saves_ = 0;
   int reports_ = 0;
 };

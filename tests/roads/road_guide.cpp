@@ -8,6 +8,10 @@
 #include "material/ui/fatigue_db_panel.h"
 #include "program_state.h"
 #include "roads/road_folders.h"
+#include "roads/test_data_roads.h"
+#include "shell/ui/form_show.h"
+#include "testdata/ui/test_data_captions.h"
+#include "testdata/ui/test_data_editor_panel.h"
 #include "shell/ui/form_main.h"
 #include "support/scoped_folder.h"
 
@@ -22,10 +26,11 @@ constexpr double kBatchShare = 0.42;
 constexpr double kSetShare = 0.5;
 constexpr double kEditShare = 0.2;
 constexpr double kChangedShare = 0.12;
+constexpr double kTestsShare = 0.15;
 // The share of the offers' weight that the steps towards the aim get: more
 // for the longer roads to the aim.
 double Leaning(int aim) {
-  static const double kShares[] = {0.5, 0.5, 0.65, 0.75};  // batch, set, edit, changed
+  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.75};  // batch, set, edit, changed, tests
   return kShares[aim];
 }
 // The index of a wanted step that any element of its control array matches.
@@ -124,6 +129,7 @@ RoadGuide::RoadGuide(RoadRng& rng, fs::path root) : rng_(rng), root_(std::move(r
     if (rng_.Chance(kBatchShare)) aims_.push_back(Aim::kBatch);
     if (rng_.Chance(kSetShare)) aims_.push_back(Aim::kSet);
     if (rng_.Chance(kEditShare)) aims_.push_back(Aim::kEdit);
+    if (rng_.Chance(kTestsShare)) aims_.push_back(Aim::kTests);
     for (size_t i = aims_.size(); i > 1; --i) std::swap(aims_[i - 1], aims_[rng_.Below(i)]);
   }
   static const int16_t kTypes[] = {loading_type::kHistory, loading_type::kSpectrum, loading_type::kDistribution};
@@ -134,7 +140,7 @@ RoadGuide::RoadGuide(RoadRng& rng, fs::path root) : rng_(rng), root_(std::move(r
 }
 
 std::string RoadGuide::Aims() const {
-  static const char* const kNames[] = {"batch", "set", "edit", "changed"};
+  static const char* const kNames[] = {"batch", "set", "edit", "changed", "tests"};
   std::string t;
   for (Aim a : aims_) t += (t.empty() ? "" : " ") + std::string(kNames[static_cast<int>(a)]);
   return t;
@@ -144,6 +150,7 @@ std::vector<std::string> RoadGuide::Reached() const {
   std::vector<std::string> words;
   if (anySaved_) words.push_back("db-saved");
   if (reopened_) words.push_back("changed-reopened");
+  if (fitStored_) words.push_back("fit-stored");
   return words;
 }
 
@@ -166,6 +173,7 @@ bool RoadGuide::Reached(FormMain& main, Aim aim) const {
     case Aim::kSet: return s.materialData.MaterialSource == 1;
     case Aim::kEdit: return saved_;
     case Aim::kChanged: return reopened_;
+    case Aim::kTests: return fitStored_;
   }
   return true;
 }
@@ -247,12 +255,49 @@ std::vector<Step> RoadGuide::TowardsChanged(FormMain& main) const {
   return {Wanted(Act::kOpenJob)};
 }
 
+std::vector<Step> RoadGuide::TowardsTests(FormMain& main) const {
+  const ProgramState& s = main.state();
+  if (TestDataEditorUp(main)) {
+    TestDataEditorPanel& editor = main.formShow().testData();
+    const TestDataSet& set = s.testDataSet;
+    auto second = [](Step step) {
+      step.window = Window::kSecond;
+      return step;
+    };
+    const bool fitting = editor.cmd_CLO_OK.Caption() == kCaptionFit;
+    // Fit where the points are complete; OK takes a fit into the set.
+    if (editor.cmd_CLO_OK.IsEnabledInForm() && (fitting || set.TestFitCoeff > 0)) return {second(Click("cmd_CLO_OK"))};
+    std::vector<Step> steps;
+    // A click on a point's cell turns the buttons to their editing set.
+    if (!fitting && set.TestPointCount >= 2) steps.push_back(second(Click("txt_CLOx", kAnyIndex)));
+    if (set.TestPointCount < 2) steps.push_back(second(Wanted(Act::kType, "txt_points", 0)));
+    if (set.TestSy <= 0) steps.push_back(second(Wanted(Act::kType, "txt_points", 1)));
+    if (set.TestSu <= 0) steps.push_back(second(Wanted(Act::kType, "txt_points", 2)));
+    for (int r = 0; r < 10; ++r) {
+      const int k = r + set.TestGridTop;
+      if (k < 1 || k > kTestPointMax || r >= set.TestPointCount) break;
+      if (set.TestStress[k] <= 0) steps.push_back(second(Wanted(Act::kType, "txt_CLOx", r)));
+      if (set.TestLife[k] < 1) steps.push_back(second(Wanted(Act::kType, "txt_CLOn", r)));
+    }
+    if (steps.empty()) steps.push_back(second(Wanted(Act::kScroll, "scroll_CLO")));
+    return steps;
+  }
+  FatigueDbPanel& fdb = main.fatigueDb();
+  if (fdb.frm_Fatigue_Dbase.IsShowing() && !main.dataService().chk_Input_Dbase.Value()) {
+    if (fdb.cmd_fatigue_Db_Test.IsEnabledInForm() && s.fatigueDbState.MarkedFatigueSet == s.fatigueDbState.ShownBatchSetCount)
+      return {Click("cmd_fatigue_Db_Test")};
+    return {Click("Text2", s.fatigueDbState.ShownBatchSetCount)};
+  }
+  return TowardsEdit(main);
+}
+
 std::vector<Step> RoadGuide::Towards(FormMain& main, Aim aim) const {
   switch (aim) {
     case Aim::kBatch: return TowardsBatch(main);
     case Aim::kSet: return TowardsSet(main);
     case Aim::kEdit: return TowardsEdit(main);
     case Aim::kChanged: return TowardsChanged(main);
+    case Aim::kTests: return TowardsTests(main);
   }
   return {};
 }
@@ -304,6 +349,8 @@ void RoadGuide::Done(FormMain& main, const Step& step, bool fileWritten) {
     saveFolder_.clear();
   }
   if (step.act == Act::kOpenJob && changedSince_ && step.text == jobWithSet_) reopened_ = true;
+  if (step.act == Act::kClick && step.control == "cmd_CLO_OK" && step.caption == kCaptionOK && !TestDataEditorUp(main))
+    fitStored_ = true;
 }
 
 }  // namespace roads

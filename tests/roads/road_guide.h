@@ -10,7 +10,9 @@
 //            folder or another one (over another folder's file after the
 //            overwrite question);
 //   changed  take a set, save the job, change the set's database on disk
-//            through the editor, and open the job again.
+//            through the editor, and open the job again;
+//   tests    open the test data editor on a new set of the database being
+//            edited, type its points, Fit, and take the fit into the set.
 // While an aim is not reached, the steps on offer that lead to it get half
 // (or, on the longer roads to editing, more) of the weight of all offers
 // between them; the road stays a sequence of steps on offer, drawn by
@@ -46,7 +48,7 @@ class RoadGuide {
   std::vector<std::string> Reached() const;
 
  private:
-  enum class Aim { kBatch, kSet, kEdit, kChanged };
+  enum class Aim { kBatch, kSet, kEdit, kChanged, kTests };
   bool Reached(FormMain& main, Aim aim) const;
   // The steps that lead to the aim from where the program is now.
   std::vector<Step> Towards(FormMain& main, Aim aim) const;
@@ -54,6 +56,7 @@ class RoadGuide {
   std::vector<Step> TowardsSet(FormMain& main) const;
   std::vector<Step> TowardsEdit(FormMain& main) const;
   std::vector<Step> TowardsChanged(FormMain& main) const;
+  std::vector<Step> TowardsTests(FormMain& main) const;
   // The material database files of the road's folders, with their times.
   std::string DatabaseFileBytes() const;
 
@@ -72,6 +75,7 @@ class RoadGuide {
   std::string jobToOpen_;
   std::string filesBefore_;  // the material database files before the step
   bool anySaved_ = false;    // a material database file was written on the road
+  bool fitStored_ = false;   // a test data fit was taken into a set
 };
 
 }  // namespace roads

@@ -14,6 +14,7 @@
 #include "roads/end_checks.h"
 #include "roads/road.h"
 #include "roads/road_failure.h"
+#include "roads/test_data_file_check.h"
 
 namespace roads {
 
@@ -40,6 +41,8 @@ class RoadRun {
   // The job at the end of the road could be calculated (the checks compared
   // lives and reports, not only files and texts).
   bool calculated = false;
+  // The test data files the road saved.
+  TestDataSaves testData;
 
  private:
   void NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said);
