@@ -12,6 +12,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "roads/road_folders.h"
 #include "shell/ui/form_show.h"
+#include "testdata/ui/test_data_editor_panel.h"
 
 namespace real_input {
 
@@ -39,7 +40,10 @@ std::string RealRoadUser::TakeProblem() { return std::exchange(problem_, std::st
 std::vector<roads::ShownMessage> RealRoadUser::Messages() {
   std::vector<roads::ShownMessage> shown;
   if (program_)
-    for (const Shown& s : program_->user.Messages()) shown.push_back({s.title, s.text, false, ""});
+    for (const Shown& s : program_->user.Messages()) {
+      const std::string answer = shown.size() < answers_.size() ? answers_[shown.size()] : "";
+      shown.push_back({s.title, s.text, !answer.empty(), answer});
+    }
   return shown;
 }
 
@@ -104,10 +108,22 @@ bool RealRoadUser::Perform(Step& step) {
     problem_ += "real input could not do \"" + roads::Describe(step) + "\": " + e.what() + "\n";
   }
   program_->user.Wait(30);
+  const std::vector<Shown> shown = program_->user.Messages();
+  for (size_t n = 0; answers_.size() < shown.size(); ++n) answers_.push_back(n < step.answers.size() ? step.answers[n] : "");
   for (const std::string& left : program_->user.DropAnswers())
     problem_ += "\"" + roads::Describe(step) + "\" did not bring up what it brought up headless (" + left + ")\n";
   return true;
 }
+
+namespace {
+// Where a click beside a box takes the focus from it: the control the box
+// stands on; the test data editor's boxes stand on its frame, which takes
+// no focus, so beside them the click goes to the grid's header picture.
+Control* Beside(FormMain& main, Control& box) {
+  if (roads::InTestDataEditor(main, box)) return &main.formShow().testData().pic_CLO;
+  return box.Container();
+}
+}  // namespace
 
 void RealRoadUser::Do(Step& step) {
   FormMain& main = Main();
@@ -122,12 +138,12 @@ void RealRoadUser::Do(Step& step) {
       // A box that the question on entering it left takes no typing.
       if (!box.HasFocus()) break;
       user.TypeOver(step.text);
-      if (Control* beside = box.Container()) user.Click(*beside);
+      if (Control* beside = Beside(main, box)) user.Click(*beside);
       break;
     }
     case Act::kLeave: {
       Control* box = main.ActiveControl();
-      if (Control* beside = box ? box->Container() : nullptr) user.Click(*beside);
+      if (Control* beside = box ? Beside(main, *box) : nullptr) user.Click(*beside);
       break;
     }
     case Act::kRightClick:

@@ -40,6 +40,9 @@ class RealRoadUser : public roads::RoadUser {
   const roads::RoadFolders& folders_;
   std::unique_ptr<RealProgram> program_;
   std::string problem_;
+  // The answer each message box that came up was given, as the steps
+  // queued them ("" where none was queued: its default button).
+  std::vector<std::string> answers_;
 };
 
 }  // namespace real_input

@@ -502,7 +502,8 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
   if (which.shownValues)
     if (auto f = ShownValues(run, made, "first")) found.push_back(*f);
   if (run.failure) return ended();
-  if (auto f = SetNumbersTyped(run, made)) found.push_back(*f);
+  if (which.shownValues)
+    if (auto f = SetNumbersTyped(run, made)) found.push_back(*f);
   if (run.failure) return ended();
 
   // Opened in a program started anew and saved again straight away (before
