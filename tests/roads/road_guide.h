@@ -11,6 +11,9 @@
 //            overwrite question);
 //   changed  take a set, save the job, change the set's database on disk
 //            through the editor, and open the job again;
+//   simulate make the job probabilistic, give a variable a scatter in the
+//            random-variable dialog, and run a simulation of a small sample
+//            to its results view.
 //   tests    open the test data editor on a new set of the database being
 //            edited, type its points, Fit, and take the fit into the set.
 // While an aim is not reached, the steps on offer that lead to it get half
@@ -31,7 +34,7 @@ namespace roads {
 
 class RoadGuide {
  public:
-  RoadGuide(RoadRng& rng, std::filesystem::path root);
+  RoadGuide(RoadRng& rng, std::filesystem::path root, uint64_t seed);
 
   // Leans the offers' weights towards the aim at work; the job to open where
   // the aim wants one opened ("" any).
@@ -48,7 +51,7 @@ class RoadGuide {
   std::vector<std::string> Reached() const;
 
  private:
-  enum class Aim { kBatch, kSet, kEdit, kChanged, kTests };
+  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate, kTests };
   bool Reached(FormMain& main, Aim aim) const;
   // The steps that lead to the aim from where the program is now.
   std::vector<Step> Towards(FormMain& main, Aim aim) const;
@@ -56,6 +59,7 @@ class RoadGuide {
   std::vector<Step> TowardsSet(FormMain& main) const;
   std::vector<Step> TowardsEdit(FormMain& main) const;
   std::vector<Step> TowardsChanged(FormMain& main) const;
+  std::vector<Step> TowardsSimulation(FormMain& main) const;
   std::vector<Step> TowardsTests(FormMain& main) const;
   // The material database files of the road's folders, with their times.
   std::string DatabaseFileBytes() const;
@@ -75,6 +79,7 @@ class RoadGuide {
   std::string jobToOpen_;
   std::string filesBefore_;  // the material database files before the step
   bool anySaved_ = false;    // a material database file was written on the road
+  bool simulated_ = false;   // a simulation's results view came up
   bool fitStored_ = false;   // a test data fit was taken into a set
 };
 
