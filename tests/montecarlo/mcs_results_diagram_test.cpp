@@ -200,6 +200,21 @@ TEST_F(McsResultsDiagramTest, TheTitleFollowsThePlotAndThePaper) {
   }
 }
 
+TEST_F(McsResultsDiagramTest, NoPrimeIsThatOfTheFilesOwnCurve) {
+  // A file whose job showed No' (ratio 0.5, m' 5 over No 2E+6), read into a
+  // program whose job in memory has another extension (a program started
+  // anew: none worked out yet).
+  ProgramState job = McsJob();
+  job.materialData.SNExtensionDisplay = 1;
+  job.materialData.EnduranceCycles = 2000000;
+  job.materialData.SNExtensionRatio = 0.5f;
+  job.materialData.SNExtensionExponent = 5.0f;
+  Read(LogSpaced(100, 1000, 20000), job);
+  s.materialData = MaterialData{};
+  Draw(printer);
+  EXPECT_TRUE(Has(printer, "No' =  6E+7 cyc"));
+}
+
 TEST_F(McsResultsDiagramTest, TheHeaderBlockFollowsTheResultsFile) {
   // A constant-amplitude strain loading: cycles only, no extension or DTF
   // rows, stresses in micro-strain, while the job in memory keeps its units.
