@@ -9,9 +9,12 @@
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "roads/reach.h"
+#include "roads/test_data_roads.h"
+#include "platform/ui/scroll_bar.h"
 #include "roads/road_folders.h"
 #include "shell/long_work.h"
 #include "shell/ui/form_show.h"
+#include "testdata/ui/test_data_editor_panel.h"
 
 namespace real_input {
 
@@ -42,7 +45,10 @@ std::string RealRoadUser::TakeProblem() { return std::exchange(problem_, std::st
 std::vector<roads::ShownMessage> RealRoadUser::Messages() {
   std::vector<roads::ShownMessage> shown;
   if (program_)
-    for (const Shown& s : program_->user.Messages()) shown.push_back({s.title, s.text, false, ""});
+    for (const Shown& s : program_->user.Messages()) {
+      const std::string answer = shown.size() < answers_.size() ? answers_[shown.size()] : "";
+      shown.push_back({s.title, s.text, !answer.empty(), answer});
+    }
   return shown;
 }
 
@@ -87,6 +93,11 @@ void RealRoadUser::QueueAnswers(Step& step) {
     });
   }
   for (const std::string& answer : step.answers) user.AnswerMessage(answer);
+  // The test data editor's file dialog comes after its question.
+  if (roads::FileDialogsOfClick(step) > 0) {
+    if (step.text.empty()) user.CancelDialog();
+    else user.AnswerFileDialog(folders_.File(step.text).string());
+  }
   // A popup that another step brought up: the law menu that a refused
   // distribution parameter opens after its message.
   if (step.act == Act::kRightClick) return;
@@ -110,6 +121,8 @@ bool RealRoadUser::Perform(Step& step) {
   --depth_;
   if (depth_ == 0) program_->host.beforeEvents = nullptr;
   program_->user.Wait(30);
+  const std::vector<Shown> shown = program_->user.Messages();
+  for (size_t n = 0; answers_.size() < shown.size(); ++n) answers_.push_back(n < step.answers.size() ? step.answers[n] : "");
   for (const std::string& left : program_->user.DropAnswers())
     problem_ += "\"" + roads::Describe(step) + "\" did not bring up what it brought up headless (" + left + ")\n";
   return true;
@@ -126,6 +139,16 @@ void RealRoadUser::WatchLongWork(Step& step) {
   };
 }
 
+namespace {
+// Where a click beside a box takes the focus from it: the control the box
+// stands on; the test data editor's boxes stand on its frame, which takes
+// no focus, so beside them the click goes to the grid's header picture.
+Control* Beside(FormMain& main, Control& box) {
+  if (roads::InTestDataEditor(main, box)) return &main.formShow().testData().pic_CLO;
+  return box.Container();
+}
+}  // namespace
+
 void RealRoadUser::Do(Step& step) {
   FormMain& main = Main();
   User& user = program_->user;
@@ -139,17 +162,26 @@ void RealRoadUser::Do(Step& step) {
       // A box that the question on entering it left takes no typing.
       if (!box.HasFocus()) break;
       user.TypeOver(step.text);
-      if (Control* beside = box.Container()) user.Click(*beside);
+      if (Control* beside = Beside(main, box)) user.Click(*beside);
       break;
     }
     case Act::kLeave: {
       Control* box = main.ActiveControl();
-      if (Control* beside = box ? box->Container() : nullptr) user.Click(*beside);
+      if (Control* beside = box ? Beside(main, *box) : nullptr) user.Click(*beside);
       break;
     }
     case Act::kRightClick:
       user.Click(*roads::ControlOf(main, step), Qt::RightButton);
       break;
+    case Act::kScroll: {
+      // Click by click on the arrow towards the value.
+      auto& bar = static_cast<ScrollBar&>(*roads::ControlOf(main, step));
+      const int target = std::stoi(step.text);
+      const int width = bar.widget()->width(), height = bar.widget()->height();
+      for (int clicks = 0; bar.Value() != target && clicks < 64; ++clicks)
+        user.Click(bar, Qt::LeftButton, bar.Value() < target ? QPoint(width / 2, height - width / 2) : QPoint(width / 2, width / 2));
+      break;
+    }
     case Act::kMenu:
     case Act::kSaveJob:
     case Act::kOpenJob:

@@ -45,6 +45,9 @@ class RealRoadUser : public roads::RoadUser {
   std::string problem_;
   // The steps under way, the road's own step outermost.
   int depth_ = 0;
+  // The answer each message box that came up was given, as the steps
+  // queued them ("" where none was queued: its default button).
+  std::vector<std::string> answers_;
 };
 
 }  // namespace real_input

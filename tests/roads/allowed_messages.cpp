@@ -38,6 +38,7 @@ enum class When {
   kPopupChoice,     // a choice in a popup menu
   kDefinition,      // the problem definition's Next or OK
   kSetGoneFromFile, // a job opened on a set of the material database that the database file of its folder lacks
+  kTestDataButton,  // a button of the test data editor (Fit/OK, Delete/New, Insert/Open) or its diagram's popup
   kResultsShown,    // a simulation result read and shown: the simulation's OK, Show Last or Open of a results
                     // file, or a step in the results view (a fit, a life unit, a plot or a box's value)
 };
@@ -108,6 +109,23 @@ const Rule kRules[] = {
      When::kDefinition},
     {"a job's set gone from the database file of its folder", "Opening an Existing Job", "Can't restore the Fatigue Data",
      When::kSetGoneFromFile},
+    {"too many test points", "Number of Data Points", "Max. number of data points is 51!", When::kValueChecked},
+    {"too few test points", "Number of Data Points", "Min. number of data points is 2!", When::kValueChecked},
+    {"test points dropped by a smaller count", "Number of Data Points", "Delete the last ", When::kValueChecked},
+    {"a test point of the two left deleted", "Number of Data Points", "Sorry, can't delete more data points...",
+     When::kTestDataButton},
+    {"a test point deleted", "Delete data", "Do you want to delete data #", When::kTestDataButton},
+    {"the test data saved before a new set", "Fatigue Test Data", "Save the current Fatigue Test Data to file?",
+     When::kTestDataButton},
+    {"the test data saved before a file is opened", "Fatigue Test Data", "Save the current Test Data to file?",
+     When::kTestDataButton},
+    {"a test point beyond the most", "Crack Loading", "Sorry, Can't edit more than 51 Data Points...",
+     When::kTestDataButton},
+    {"a fit under the name of another set", "Crack Loading", "Sorry, Can't save the data...", When::kTestDataButton},
+    // A fitted line that does not fall is refused at every drawing of the diagram.
+    {"test data that the fit or the database refuses", "", "Sorry, Data Incorrect!", When::kTestDataButton},
+    {"a test point refused by the fit", "", "Sorry, Data # ", When::kTestDataButton},
+    {"a strength or ratio refused by the fit", "", "Sorry, value of ", When::kTestDataButton},
 };
 
 // Titles are compared without the blanks around them.
@@ -182,6 +200,10 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
              (step.act == Act::kMenu && (step.control == "mnu_MCSres_L" || step.control == "mnu_MCSres_O"));
     case When::kSetGoneFromFile:
       return step.act == Act::kOpenJob && JobSetGoneFromItsFile(before.roadFolder / step.text);
+    case When::kTestDataButton:
+      return step.window == Window::kSecond &&
+             ((step.act == Act::kClick && step.control.rfind("cmd_CLO_", 0) == 0) ||
+              (step.act == Act::kRightClick && step.control == "pic_diag"));
   }
   return false;
 }

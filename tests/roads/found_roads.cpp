@@ -673,6 +673,35 @@ const std::vector<FoundRoad>& FoundRoads() {
   9. click chk_spectrum "Spectrum"
   10. click cmd_analysis_done "&OK"
 )"},
+      {"TestDataTypedInKsiSavedWithTheFitReadBackAsTheSamePoints",
+       // Stresses and Sy typed in ksi into the test data editor, held in
+       // MPa, were written to the test data file with 7 digits, and the file
+       // opened anew gave other points, strengths and another fit.
+       R"(road of seed 1370, 23 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "alpha"
+  3. click cmd_data_do "&OK"
+  4. menu mnu_US "&Settings > &Units > U&S"
+  5. click chk_Edit_Dbase "Edit the Data-Base"
+  6. click cmd_data_do "&OK"
+  7. click Text2(2)
+  8. click cmd_fatigue_Db_Test "&Test Data"
+  9. type "4" into second window's txt_points(0)
+  10. type "235" into second window's txt_points(1)
+  11. type "2.500E+05" into second window's txt_CLOn(2)
+  12. type "510" into second window's txt_points(2)
+  13. type "120.00" into second window's txt_CLOx(2)
+  14. type "Weld W1" into second window's txt_Name
+  15. type "5.000E+04" into second window's txt_CLOn(3)
+  16. type "150.00" into second window's txt_CLOx(0)
+  17. type "6.300E+05" into second window's txt_CLOn(0)
+  18. type "180.50" into second window's txt_CLOx(1)
+  19. type "5.000E+04" into second window's txt_CLOn(1)
+  20. type "150.00" into second window's txt_CLOx(3)
+  21. click second window's txt_CLOx(2)
+  22. click second window's cmd_CLO_OK "&Fit"
+  23. click second window's cmd_CLO_OK "&OK"
+)"},
       {"AResultsFileOpenedAnewShowsTheNamesItHolds",
        // A results file saved from the results view and opened in a program
        // started anew showed the loading and material names of the job in

@@ -5,6 +5,7 @@
 
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
+#include "platform/ui/scroll_bar.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
 #include "shell/long_work.h"
@@ -121,7 +122,18 @@ void HeadlessUser::Do(Step& step) {
   RoadHost& h = host();
   switch (step.act) {
     case Act::kClick:
+      // The file dialogs that the click brings up (the test data editor's
+      // Save and Open) get the step's file; none, they are cancelled.
+      if (!step.text.empty()) {
+        h.saveAnswers.assign(1, folders_.File(step.text).string());
+        h.openAnswers.assign(1, folders_.File(step.text).string());
+      }
       ControlOf(main, step)->click();
+      h.saveAnswers.clear();
+      h.openAnswers.clear();
+      break;
+    case Act::kScroll:
+      static_cast<ScrollBar&>(*ControlOf(main, step)).SetValue(std::stoi(step.text));
       break;
     case Act::kType: {
       auto& box = static_cast<TextBox&>(*ControlOf(main, step));

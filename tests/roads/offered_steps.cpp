@@ -62,9 +62,6 @@ const char* const kActiveLabels[] = {"dN_distr", "load_distr", "SCF_distr", "DT"
                                      "Reliab",   "DDBmse",     "Subj",      "Load",    "Material", "ExtSN",
                                      "SNSe",     "Label20",    "Lab1_fatigue_DB", "DTSmax", "SSmax", "SNth"};
 
-// Controls that lead off the roads: the test data editor of a set.
-const char* const kLeftOut[] = {"cmd_fatigue_Db_Test"};
-
 // Buttons that a user presses more or less often than the others: the
 // buttons that go on (the data services' OK, the browsers' Select and OK,
 // the definition's Next and OK) more often, the Cancels less.
@@ -86,6 +83,9 @@ double ButtonWeightOf(const std::string& name) {
 
 // The grid cells of the fatigue database, clicked to pick or mark a set.
 const char* const kCells[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
+// The test data editor's point cells: twenty of them, each typed into less
+// often than a box of its own.
+const char* const kPointCells[] = {"txt_CLOx", "txt_CLOn"};
 
 // The frames that lie over the main view while the user works in them.
 const char* const kWorkingFrames[] = {"frm_analysis", "frm_data_serv", "frm_Fatigue_Dbase", "frm_Load_Dbase",
@@ -128,7 +128,7 @@ std::string CaptionOf(const Control& c) {
 
 // The offers of one control.
 void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, std::vector<Offer>& offers) {
-  if (Named(kLeftOut, c.Name()) || !InReach(form, c)) return;
+  if (!InReach(form, c)) return;
   const std::string& name = c.Name();
   switch (c.Kind()) {
     case ControlKind::CommandButton:
@@ -146,7 +146,7 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       auto& box = static_cast<TextBox&>(c);
       const bool cell = Named(kCells, name);
       if (!box.Locked() && GridOf(main.state(), name, c.Index()))
-        offers.push_back({ControlStep(Act::kType, c, window), cell ? 1.0 : 6.0});
+        offers.push_back({ControlStep(Act::kType, c, window), cell ? 1.0 : Named(kPointCells, name) ? 2.0 : 6.0});
       if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), cell ? 1.0 : 0.3});
       break;
     }
@@ -155,6 +155,9 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       break;
     case ControlKind::PictureBox:
       if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), 0.5});
+      break;
+    case ControlKind::VScrollBar:
+      offers.push_back({ControlStep(Act::kScroll, c, window), 1});
       break;
     case ControlKind::DirList:
       for (const char* folder : kRoadFolders) {

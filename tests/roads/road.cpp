@@ -28,7 +28,7 @@ std::string Choice(const Step& s) {
 
 std::string Action(const Step& s) {
   switch (s.act) {
-    case Act::kClick: return "click " + Target(s);
+    case Act::kClick: return "click " + Target(s) + (s.text.empty() ? "" : " with the file " + Quoted(s.text));
     case Act::kType: return "type " + Quoted(s.text) + " into " + Target(s);
     case Act::kRightClick: return "right-click " + Target(s);
     case Act::kMenu: return "menu " + Target(s) + (s.text.empty() ? "" : ", file " + Quoted(s.text));
@@ -36,6 +36,7 @@ std::string Action(const Step& s) {
     case Act::kSaveJob: return "save the job as " + Quoted(s.text);
     case Act::kOpenJob: return "open the job " + Quoted(s.text);
     case Act::kLeave: return "leave the box with the focus";
+    case Act::kScroll: return "scroll " + Target(s) + " to " + Quoted(s.text);
     case Act::kReport:
       return std::string(s.window == Window::kSecond ? "the results view's " : "") + "summary report to " + Quoted(s.text);
   }

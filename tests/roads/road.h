@@ -23,6 +23,7 @@ enum class Act {
   kOpenJob,     // "&Open..." of a job the road saved before
   kReport,      // the summary report "to  &File..." with a file name of the road's folder
   kLeave,       // the box with the keyboard focus left (a click beside it)
+  kScroll,      // a scroll bar moved to the value the step's text holds
 };
 
 // The window a step acts in.
@@ -37,8 +38,10 @@ struct Step {
   std::string control;
   int index = -1;
   // Typed text, the folder (relative to the road's folder: "alpha", "." for
-  // the road's own folder), the job file's name, or the file that a menu
-  // command's open or save dialog is given (a results file).
+  // the road's own folder), the job file's name, a scroll bar's value, the
+  // file that a menu command's open or save dialog is given (a results
+  // file), or the file that the file dialogs a click brings up are answered
+  // with ("" for a click: they are cancelled).
   std::string text;
   // The popup menu item chosen; kNoChoice where a popup came up and was
   // closed without a choice, "" where none came up.

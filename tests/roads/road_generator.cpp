@@ -1,8 +1,12 @@
 #include "roads/road_generator.h"
 
 #include "montecarlo/ui/random_variable_dialog.h"
+#include <algorithm>
+
+#include "platform/ui/scroll_bar.h"
 #include "roads/offered_steps.h"
 #include "roads/reach.h"
+#include "roads/test_data_roads.h"
 #include "roads/value_grids.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -34,6 +38,12 @@ std::string RoadGenerator::Value(FormMain& main, const Step& step) {
   return values[rng_.Below(values.size())];
 }
 
+std::string RoadGenerator::TestDataFile(const Step& step) {
+  if (step.control == "cmd_CLO_Del") return "tests_" + std::to_string(++testDataSaves_) + ".sft";
+  if (savedTestData_.empty()) return "";
+  return savedTestData_[rng_.Below(savedTestData_.size())];
+}
+
 bool RoadGenerator::NextStep(FormMain& main, Step& step) {
   std::vector<Offer> offers = Offered(main, savedJobs_, savedResults_);
   if (offers.empty()) return false;
@@ -51,6 +61,14 @@ void RoadGenerator::FillIn(FormMain& main, Step& step, const std::string& jobToO
     case Act::kSaveJob: step.text = "job_" + std::to_string(++saves_) + ".sns"; break;
     case Act::kOpenJob: step.text = jobToOpen.empty() ? savedJobs_[rng_.Below(savedJobs_.size())] : jobToOpen; break;
     case Act::kReport: step.text = "report_" + std::to_string(++reports_) + ".txt"; break;
+    case Act::kClick:
+      if (ClickOfTestDataFile(step)) step.text = TestDataFile(step);
+      break;
+    case Act::kScroll: {
+      const auto* bar = static_cast<const ScrollBar*>(ControlOf(main, step));
+      step.text = std::to_string(rng_.Between(bar->Min(), bar->Max()));
+      break;
+    }
     case Act::kMenu:
       if (step.text == kResultsToSave) step.text = "results_" + std::to_string(++resultsSaved_) + ".psn";
       else if (step.text == kResultsToOpen) step.text = savedResults_[rng_.Below(savedResults_.size())];
@@ -61,6 +79,9 @@ void RoadGenerator::FillIn(FormMain& main, Step& step, const std::string& jobToO
 
 void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
   if (step.act == Act::kSaveJob && fileWritten) savedJobs_.push_back(step.text);
+  if (ClickOfTestDataFile(step) && !step.text.empty() && std::filesystem::exists(root_ / step.text) &&
+      std::find(savedTestData_.begin(), savedTestData_.end(), step.text) == savedTestData_.end())
+    savedTestData_.push_back(step.text);
   if (step.act == Act::kMenu && step.control == "mnu_an_list" && fileWritten) savedResults_.push_back(step.text);
   if (step.act == Act::kClick && step.control == "cmd_MCS_opt" && step.index == 0) {
     events_.push_back("simulation-started");

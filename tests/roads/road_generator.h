@@ -20,7 +20,7 @@ namespace roads {
 class RoadGenerator : public Choices {
  public:
   // `root`: the road's folder.
-  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root, seed) {}
+  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root, seed), root_(root) {}
 
   RoadRng& rng() { return rng_; }
   // The next step, among those the program offers now; false when none is offered.
@@ -45,9 +45,17 @@ class RoadGenerator : public Choices {
   // the report written.
   void FillIn(FormMain& main, Step& step, const std::string& jobToOpen);
 
+  // The file a click of the test data editor's "&New" or "O&pen" answers
+  // its file dialog with: a new file for a save, one saved before for an
+  // open ("" none yet: the dialog is cancelled).
+  std::string TestDataFile(const Step& step);
+
   RoadRng rng_;
   RoadGuide guide_;
+  std::filesystem::path root_;
   std::vector<std::string> savedJobs_;
+  std::vector<std::string> savedTestData_;
+  int testDataSaves_ = 0;
   std::vector<std::string> savedResults_;  // the results files saved (*.psn)
   std::vector<std::string> events_;
   std::vector<std::string> stepSaid_;  // the message boxes of the step at work

@@ -83,6 +83,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
   if (!failure && !atTheEnd_)
     if (std::optional<SavedResultsView> view = SavedView(user, step)) savedViews.push_back(*view);
+  if (!failure && !atTheEnd_) testData.AfterStep(user, step);
   return !failure;
 }
 

@@ -18,6 +18,12 @@ class StepReader {
     if (Word("click ")) {
       step.act = Act::kClick;
       ReadTarget(step);
+      if (Word(" with the file ")) step.text = Quoted();
+    } else if (Word("scroll ")) {
+      step.act = Act::kScroll;
+      ReadTarget(step);
+      Expect(" to ");
+      step.text = Quoted();
     } else if (Word("type ")) {
       step.act = Act::kType;
       step.text = Quoted();

@@ -27,7 +27,7 @@ TEST(RoadText, AGeneratedRoadReadsBackAsItWasMade) {
 
 TEST(RoadText, EveryKindOfStepReadsBack) {
   const std::string text =
-      "road of seed 7, 13 steps:\n"
+      "road of seed 7, 15 steps:\n"
       "  1. click chk_beta_distrib \"Distribution\"\n"
       "  2. type \"150\" into DTSmaxt(1)\n"
       "  3. right-click Pic_Distr, choose \"Weibull\"\n"
@@ -41,13 +41,15 @@ TEST(RoadText, EveryKindOfStepReadsBack) {
       "  11. click second window's dN_distr(2) \"{L}\" { type \"5\" into second window's Text1(0); click second window's "
       "cmd_ok \"OK\" }\n"
       "  12. type \"0\" into DTt(0), choose \"&Weibull Distribution\" [answer OK]\n"
-      "  13. menu second window's mnu_an_list \"&Results > &Save to File...\", file \"results_1.psn\" [answer OK]\n";
+      "  13. menu second window's mnu_an_list \"&Results > &Save to File...\", file \"results_1.psn\" [answer OK]\n"
+      "  14. scroll second window's scroll_CLO to \"2\"\n"
+      "  15. click second window's cmd_CLO_open \"O&pen\" with the file \"tests_1.sft\" [answer Yes]\n";
   const Road road = ReadRoad(text);
   EXPECT_EQ(road.seed, 7u);
-  ASSERT_EQ(road.steps.size(), 13u);
+  ASSERT_EQ(road.steps.size(), 15u);
   std::string again;
   for (size_t i = 0; i < road.steps.size(); ++i) again += "  " + std::to_string(i + 1) + ". " + Describe(road.steps[i]) + "\n";
-  EXPECT_EQ("road of seed 7, 13 steps:\n" + again, text);
+  EXPECT_EQ("road of seed 7, 15 steps:\n" + again, text);
   EXPECT_EQ(road.steps[12].text, "results_1.psn");
   EXPECT_EQ(road.steps[12].window, Window::kSecond);
   EXPECT_EQ(road.steps[11].popup, "&Weibull Distribution");
@@ -55,6 +57,9 @@ TEST(RoadText, EveryKindOfStepReadsBack) {
   ASSERT_EQ(road.steps[10].inner.size(), 2u);
   EXPECT_EQ(road.steps[10].inner[0].window, Window::kSecond);
   EXPECT_EQ(road.steps[1].index, 1);
+  EXPECT_EQ(road.steps[13].act, Act::kScroll);
+  EXPECT_EQ(road.steps[13].text, "2");
+  EXPECT_EQ(road.steps[14].text, "tests_1.sft");
 }
 
 TEST(RoadText, StepsDoneWhileTheWorkRunsReadBack) {
