@@ -742,6 +742,26 @@ const std::vector<FoundRoad>& FoundRoads() {
   6. type "2" into txt_Load_Db
   7. click Cmd_Load_Db_OK "&Select" (while it works, at its look 1 at the events: menu mnu_fatigue "&Analysis > &Material Data..."; click cmd_data_do "&OK")
 )"},
+      {"BatchTagGoesWithTheHistoryBatch",
+       // The spectrum diagram kept the mean-stress tag of a history batch
+       // taken before on show after a batch without a history was taken;
+       // the job opened anew showed none.
+       R"(road of seed 5233, 14 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_OK "&Select"
+  7. menu mnu_target "&Analysis > Define &Problem..."
+  8. click chk_spectrum "Spectrum"
+  9. click cmd_analysis_done "&OK"
+  10. menu mnu_US "&Settings > &Units > U&S"
+  11. menu mnu_loading "&Analysis > &Loading Data..."
+  12. click cmd_data_do "&OK"
+  13. click Cmd_Load_Db_Next "&Next"
+  14. click Cmd_Load_Db_OK "&Select"
+)"},
   };
   return roads;
 }
