@@ -36,6 +36,7 @@ class RealRoadUser : public roads::RoadUser {
  private:
   void Do(roads::Step& step);
   void QueueAnswers(roads::Step& step);
+  void QueuePrintAnswers(roads::Step& step);
 
   const roads::RoadFolders& folders_;
   std::unique_ptr<RealProgram> program_;

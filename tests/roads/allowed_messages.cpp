@@ -37,6 +37,8 @@ enum class When {
   kPopupChoice,     // a choice in a popup menu
   kDefinition,      // the problem definition's Next or OK
   kSetGoneFromFile, // a job opened on a set of the material database that the database file of its folder lacks
+  kPrintResults,    // a print screen of the second window while it shows the simulation results
+  kHelp,            // the help contents, where the help file is not at hand
 };
 
 struct Rule {
@@ -98,6 +100,10 @@ const Rule kRules[] = {
      When::kDefinition},
     {"a job's set gone from the database file of its folder", "Opening an Existing Job", "Can't restore the Fatigue Data",
      When::kSetGoneFromFile},
+    {"the main screen printed with the results", "Printing Results", "Would you like to print also the main screen?",
+     When::kPrintResults},
+    {"the main screen's bitmap named", "Printing Results", "The main screen will be printed to file: ", When::kPrintResults},
+    {"no help file", "Help", "The help file ", When::kHelp},
 };
 
 // Titles are compared without the blanks around them.
@@ -165,7 +171,12 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
     case When::kDefinition:
       return Clicked(step, "Cmd_analysis_next") || Clicked(step, "cmd_analysis_done");
     case When::kBoxEntered:
-      return step.act == Act::kType || step.act == Act::kClick;
+      return step.act == Act::kType || step.act == Act::kClick || step.act == Act::kKey;
+    case When::kPrintResults:
+      return step.act == Act::kPrint && step.window == Window::kSecond &&
+             (step.control == "mnu_prt_form" || step.control == "mnu_tobmp");
+    case When::kHelp:
+      return step.act == Act::kMenu && step.control == "mnu_hlp_ind";
     case When::kSetGoneFromFile:
       return step.act == Act::kOpenJob && JobSetGoneFromItsFile(before.roadFolder / step.text);
   }

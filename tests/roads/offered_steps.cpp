@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
 #include "roads/value_grids.h"
@@ -19,10 +20,9 @@ struct MenuCommand {
 };
 
 // The main window's commands that roads choose. Left out: "E&xit" (the road
-// ends with its checks), the printer, bitmap and copy-screen commands and
-// the help contents (they leave the program), the simulation results file
-// (the second window's own files), and the job file commands, which are
-// steps of their own.
+// ends with its checks), the simulation results file (the second window's
+// own files), and the job file commands, the print commands, print setup
+// and the help (print_and_key_steps.h), which are steps of their own.
 const MenuCommand kMainCommands[] = {
     {"mnu_SI", -1, 1},          {"mnu_US", -1, 1.5},      {"mnu_settings", -1, 0.3},
     {"mnu_tool", 0, 0.2},       {"mnu_tool", 1, 0.2},     {"mnu_Settings_save", -1, 0.4},
@@ -47,6 +47,20 @@ const char* const kActiveLabels[] = {"dN_distr", "load_distr", "SCF_distr", "DT"
 
 // Controls that lead off the roads: the test data editor of a set.
 const char* const kLeftOut[] = {"cmd_fatigue_Db_Test"};
+// Elements left out: the fatigue database browser's endurance-limit tag,
+// whose random-variable dialog, done by real input, shows its buttons to
+// no click (its OK, Cancel and Draw are not on show there).
+struct Element {
+  const char* name;
+  int index;
+};
+const Element kLeftOutElements[] = {{"dN_distr", 3}};
+
+bool LeftOutElement(const Control& c) {
+  for (const Element& e : kLeftOutElements)
+    if (c.Name() == e.name && c.Index() == e.index) return true;
+  return false;
+}
 
 // Buttons that a user presses more or less often than the others: the
 // buttons that go on (the data services' OK, the browsers' Select and OK,
@@ -111,7 +125,7 @@ std::string CaptionOf(const Control& c) {
 
 // The offers of one control.
 void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, std::vector<Offer>& offers) {
-  if (Named(kLeftOut, c.Name()) || !InReach(form, c)) return;
+  if (Named(kLeftOut, c.Name()) || LeftOutElement(c) || !InReach(form, c)) return;
   const std::string& name = c.Name();
   switch (c.Kind()) {
     case ControlKind::CommandButton:
@@ -151,6 +165,7 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       break;
   }
   if (Named(kRightClicked, name)) offers.push_back({ControlStep(Act::kRightClick, c, window), 2});
+  KeyOffers(c, window, offers);
 }
 
 template <size_t N>
@@ -190,11 +205,15 @@ std::vector<Offer> Offered(FormMain& main, const std::vector<std::string>& saved
       break;
     case Working::kSecond:
       MenuOffers(main, Window::kSecond, kSecondCommands, offers);
+      PrintOffers(main, Window::kSecond, offers);
+      for (Control* c : main.formShow().Controls())
+        if (InReach(main.formShow(), *c)) KeyOffers(*c, Window::kSecond, offers);
       break;
     case Working::kMain: {
       for (Control* c : main.Controls()) ControlOffers(main, main, *c, Window::kMain, offers);
       const size_t controls = offers.size();
       MenuOffers(main, Window::kMain, kMainCommands, offers);
+      PrintOffers(main, Window::kMain, offers);
       JobFileOffers(main, savedJobs, offers);
       // A user in a working frame mostly works in it.
       if (WorkingFrameUp(main))

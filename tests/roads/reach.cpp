@@ -66,7 +66,8 @@ bool WithinReach(FormMain& main, const Step& step) {
     case Act::kMenu:
     case Act::kSaveJob:
     case Act::kOpenJob:
-    case Act::kReport: {
+    case Act::kReport:
+    case Act::kPrint: {
       if (working == Working::kDialog || second != (working == Working::kSecond)) return false;
       MenuItem* item = MenuItemOf(main, step);
       return item && InReach(*item);
@@ -80,8 +81,10 @@ bool WithinReach(FormMain& main, const Step& step) {
       Control* c = ControlOf(main, step);
       if (!c || !InReach(FormOf(main, step), *c)) return false;
       if (working == Working::kDialog) {
-        const Control& dialog = main.formShow().randomVariables().frm_rand;
-        bool inside = false;
+        RandomVariableDialog& rv = main.formShow().randomVariables();
+        const Control& dialog = rv.frm_rand;
+        // Its buttons stand in a row below its frame.
+        bool inside = c == &rv.cmd_ok || c == &rv.cmd_cancel || c == &rv.cmd_draw;
         for (const Control* p = c; p; p = p->Container()) inside = inside || p == &dialog;
         if (!inside) return false;
       }

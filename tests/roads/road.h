@@ -23,6 +23,9 @@ enum class Act {
   kOpenJob,     // "&Open..." of a job the road saved before
   kReport,      // the summary report "to  &File..." with a file name of the road's folder
   kLeave,       // the box with the keyboard focus left (a click beside it)
+  kPrint,       // a print command of the window's menus; what it writes (the PDF where no
+                // printer is installed, the bitmap) goes to a file of the road's folder
+  kKey,         // a key pressed in a control, after a click into it (the key's name in `text`)
 };
 
 // The window a step acts in.
@@ -36,7 +39,7 @@ struct Step {
   // The control or menu item, by name and index (-1 for none).
   std::string control;
   int index = -1;
-  // Typed text, the folder (relative to the road's folder: "alpha", "." for
+  // Typed text, the key's name ("Up", "Down", "Enter"), the folder (relative to the road's folder: "alpha", "." for
   // the road's own folder) or the job file's name.
   std::string text;
   // The popup menu item chosen; kNoChoice where a popup came up and was
@@ -56,7 +59,8 @@ struct Step {
 };
 
 // One line, e.g. `type "3.5" into SNmt`, `click chk_master "Master Curve"`,
-// `menu "&Run > &Calculate"`, `right-click Pic_Distr, choose "Weibull"`.
+// `menu "&Run > &Calculate"`, `right-click Pic_Distr, choose "Weibull"`,
+// `press "Down" in SNmt`, `print by mnu_pform "Resul&ts > ..." to "print_1.pdf"`.
 std::string Describe(const Step& step);
 
 struct Road {

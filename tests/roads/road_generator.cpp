@@ -2,6 +2,8 @@
 
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "roads/offered_steps.h"
+#include "roads/print_and_key_steps.h"
+#include "roads/reach.h"
 #include "roads/value_grids.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -41,6 +43,7 @@ bool RoadGenerator::NextStep(FormMain& main, Step& step) {
       step.text = guide_.JobToOpen().empty() ? savedJobs_[rng_.Below(savedJobs_.size())] : guide_.JobToOpen();
       break;
     case Act::kReport: step.text = "report_" + std::to_string(++reports_) + ".txt"; break;
+    case Act::kPrint: step.text = PrintFileName(step, ++prints_); break;
     default: break;
   }
   return true;
@@ -94,6 +97,8 @@ void RoadGenerator::InModal(HeadlessUser& user, Step& step) {
   close.act = Act::kClick;
   close.window = Window::kSecond;
   close.control = rng_.Chance(kDialogOkShare) ? "cmd_ok" : "cmd_cancel";
+  // A dialog that only shows the variable (OK out of reach) is closed by Cancel.
+  if (!WithinReach(user.Main(), close)) close.control = "cmd_cancel";
   if (user.PerformInModal(close)) step.inner.push_back(close);
 }
 

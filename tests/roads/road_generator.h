@@ -42,6 +42,7 @@ class RoadGenerator : public Choices {
   std::vector<std::string> savedJobs_;
   int saves_ = 0;
   int reports_ = 0;
+  int prints_ = 0;
 };
 
 }  // namespace roads

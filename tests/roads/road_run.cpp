@@ -9,6 +9,7 @@
 #include "roads/folder_checks.h"
 #include "roads/headless_user.h"
 #include "roads/job_values.h"
+#include "roads/print_checks.h"
 #include "roads/road_folders.h"
 #include "roads/road_profile.h"
 #include "roads/road_generator.h"
@@ -60,6 +61,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
       failure->what += " (after \"" + Describe(step) + "\")";
     }
   }
+  if (!failure && (failure = PrintFault(user, step))) failure->step = stepNumber_;
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
   return !failure;
 }
