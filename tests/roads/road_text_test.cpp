@@ -27,7 +27,7 @@ TEST(RoadText, AGeneratedRoadReadsBackAsItWasMade) {
 
 TEST(RoadText, EveryKindOfStepReadsBack) {
   const std::string text =
-      "road of seed 7, 14 steps:\n"
+      "road of seed 7, 15 steps:\n"
       "  1. click chk_beta_distrib \"Distribution\"\n"
       "  2. type \"150\" into DTSmaxt(1)\n"
       "  3. right-click Pic_Distr, choose \"Weibull\"\n"
@@ -41,20 +41,23 @@ TEST(RoadText, EveryKindOfStepReadsBack) {
       "  11. click second window's dN_distr(2) \"{L}\" { type \"5\" into second window's Text1(0); click second window's "
       "cmd_ok \"OK\" }\n"
       "  12. type \"0\" into DTt(0), choose \"&Weibull Distribution\" [answer OK]\n"
-      "  13. press \"Down\" in SNtht(2)\n"
-      "  14. print by second window's mnu_tobmp \"&Results > Print &Screen > to &File...\" to \"screen_1.bmp\" [answer OK]\n";
+      "  13. menu second window's mnu_an_list \"&Results > &Save to File...\", file \"results_1.psn\" [answer OK]\n"
+      "  14. press \"Down\" in SNtht(2)\n"
+      "  15. print by second window's mnu_tobmp \"&Results > Print &Screen > to &File...\" to \"screen_1.bmp\" [answer OK]\n";
   const Road road = ReadRoad(text);
   EXPECT_EQ(road.seed, 7u);
-  ASSERT_EQ(road.steps.size(), 14u);
+  ASSERT_EQ(road.steps.size(), 15u);
   std::string again;
   for (size_t i = 0; i < road.steps.size(); ++i) again += "  " + std::to_string(i + 1) + ". " + Describe(road.steps[i]) + "\n";
-  EXPECT_EQ("road of seed 7, 14 steps:\n" + again, text);
-  EXPECT_EQ(road.steps[12].act, Act::kKey);
-  EXPECT_EQ(road.steps[12].text, "Down");
-  EXPECT_EQ(road.steps[12].index, 2);
-  EXPECT_EQ(road.steps[13].act, Act::kPrint);
-  EXPECT_EQ(road.steps[13].window, Window::kSecond);
-  EXPECT_EQ(road.steps[13].text, "screen_1.bmp");
+  EXPECT_EQ("road of seed 7, 15 steps:\n" + again, text);
+  EXPECT_EQ(road.steps[12].text, "results_1.psn");
+  EXPECT_EQ(road.steps[12].window, Window::kSecond);
+  EXPECT_EQ(road.steps[13].act, Act::kKey);
+  EXPECT_EQ(road.steps[13].text, "Down");
+  EXPECT_EQ(road.steps[13].index, 2);
+  EXPECT_EQ(road.steps[14].act, Act::kPrint);
+  EXPECT_EQ(road.steps[14].window, Window::kSecond);
+  EXPECT_EQ(road.steps[14].text, "screen_1.bmp");
   EXPECT_EQ(road.steps[11].popup, "&Weibull Distribution");
   EXPECT_EQ(road.steps[6].answers, (std::vector<std::string>{"Yes", "No"}));
   ASSERT_EQ(road.steps[10].inner.size(), 2u);
