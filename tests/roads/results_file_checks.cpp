@@ -55,8 +55,17 @@ bool OpenResults(RoadRun& run, RoadUser& user, const std::string& file) {
   return run.Do(user, open);
 }
 
+// The S-N extension's No' that the view shows is the job's in memory, as
+// the units are (the results file holds its ratio Se'/Se, not No'): its
+// row is compared by its place only.
+std::string WithoutExtensionCycles(const std::string& text) {
+  return text.rfind("No' =", 0) == 0 ? "No' = (the job's)" : text;
+}
+
 // The texts that differ, place by place; "" where the lists are the same.
-std::string Difference(const std::vector<std::string>& saved, const std::vector<std::string>& opened) {
+std::string Difference(std::vector<std::string> saved, std::vector<std::string> opened) {
+  for (auto* texts : {&saved, &opened})
+    for (std::string& t : *texts) t = WithoutExtensionCycles(t);
   std::string d;
   for (size_t i = 0; i < std::max(saved.size(), opened.size()); ++i) {
     const std::string x = i < saved.size() ? "\"" + saved[i] + "\"" : "(none)";
