@@ -4,12 +4,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <filesystem>
+#include <memory>
 
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
+#include "shell/long_work.h"
 #include "shell/ui/form_show.h"
 
 namespace real_input {
@@ -24,7 +26,10 @@ constexpr int kSeconds = 600;
 }  // namespace
 
 RealRoadUser::RealRoadUser(const roads::RoadFolders& folders, const std::string& tag)
-    : folders_(folders), program_(std::make_unique<RealProgram>(tag, RealProgram::Setup{}, kSeconds, folders.root())) {}
+    : folders_(folders), program_(std::make_unique<RealProgram>(tag, RealProgram::Setup{}, kSeconds, folders.root())) {
+  // Long work lets events through at every piece, as it does headless.
+  program_->host.yieldAtEveryPiece = true;
+}
 
 RealRoadUser::~RealRoadUser() = default;
 
@@ -129,15 +134,30 @@ bool RealRoadUser::Perform(Step& step) {
   // A step in the dialog runs inside the answer of the step that opened it:
   // its own answers come after the ones still queued there.
   QueueAnswers(step);
+  if (depth_ == 0) WatchLongWork(step);
+  ++depth_;
   try {
     Do(step);
   } catch (const std::exception& e) {
     problem_ += "real input could not do \"" + roads::Describe(step) + "\": " + e.what() + "\n";
   }
+  --depth_;
+  if (depth_ == 0) program_->host.beforeEvents = nullptr;
   program_->user.Wait(30);
   for (const std::string& left : program_->user.DropAnswers())
     problem_ += "\"" + roads::Describe(step) + "\" did not bring up what it brought up headless (" + left + ")\n";
   return true;
+}
+
+void RealRoadUser::WatchLongWork(Step& step) {
+  if (step.during.empty()) return;
+  auto looks = std::make_shared<int>(0);
+  program_->host.beforeEvents = [this, &step, looks] {
+    if (depth_ != 1 || !LongWorkRuns(State().shellState) || ++*looks != step.duringAt) return;
+    ++depth_;
+    for (Step& d : step.during) Perform(d);
+    --depth_;
+  };
 }
 
 void RealRoadUser::Do(Step& step) {

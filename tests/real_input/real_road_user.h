@@ -37,10 +37,15 @@ class RealRoadUser : public roads::RoadUser {
   void Do(roads::Step& step);
   void QueueAnswers(roads::Step& step);
   void QueuePrintAnswers(roads::Step& step);
+  // While a road's own step runs, its steps during the long work it starts
+  // are done at the work's look at the events that the step names.
+  void WatchLongWork(roads::Step& step);
 
   const roads::RoadFolders& folders_;
   std::unique_ptr<RealProgram> program_;
   std::string problem_;
+  // The steps under way, the road's own step outermost.
+  int depth_ = 0;
 };
 
 }  // namespace real_input

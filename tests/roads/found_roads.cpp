@@ -698,6 +698,33 @@ const std::vector<FoundRoad>& FoundRoads() {
   5. click cmd_MCS_opt(0) "O&K" [answer OK]
   6. press "Enter" in second window's Res_probT(2)
 )"},
+      {"TypingWhileAJobOpensChangesNothing",
+       // A value typed while Open let events through went into the job being
+       // opened: the job on show was not the job of its file.
+       R"(road of seed 5014, 2 steps:
+  1. save the job as "job_1.sns"
+  2. open the job "job_1.sns" (while it works, at its look 2 at the events: type "355" into SNtht(2))
+)"},
+      {"CalculateChosenWhileAJobOpensIsRefused",
+       // Calculate chosen while Open let events through calculated the job
+       // half read, and the job on show was not the job of its file.
+       R"(road of seed 5020, 2 steps:
+  1. save the job as "job_2.sns"
+  2. open the job "job_2.sns" (while it works, at its look 1 at the events: menu mnu_calculate "&Run > &Calculate")
+)"},
+      {"DataServicesWhileABatchIsTakenAreRefused",
+       // The data services opened and OK'd while the loading browser's
+       // Select let events through said "File not found" (answered OK
+       // then; refused now, they bring up nothing to answer).
+       R"(road of seed 5241, 7 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. type "2" into txt_Load_Db
+  7. click Cmd_Load_Db_OK "&Select" (while it works, at its look 1 at the events: menu mnu_fatigue "&Analysis > &Material Data..."; click cmd_data_do "&OK")
+)"},
   };
   return roads;
 }

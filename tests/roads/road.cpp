@@ -58,6 +58,11 @@ std::string Describe(const Step& step) {
     for (size_t i = 0; i < step.inner.size(); ++i) line += (i ? "; " : "") + Describe(step.inner[i]);
     line += " }";
   }
+  if (!step.during.empty()) {
+    line += " (while it works, at its look " + std::to_string(step.duringAt) + " at the events: ";
+    for (size_t i = 0; i < step.during.size(); ++i) line += (i ? "; " : "") + Describe(step.during[i]);
+    line += ")";
+  }
   return line;
 }
 

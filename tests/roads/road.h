@@ -54,6 +54,12 @@ struct Step {
   std::vector<std::string> answers;
   // What the user does in the modal window that the step opens.
   std::vector<Step> inner;
+  // What the user does while the work that the step starts lets events
+  // through (a calculation, a simulation, a history read, a job opened or
+  // saved): these steps, one after the other, at the work's `duringAt`-th
+  // look at the events (1 the first).
+  std::vector<Step> during;
+  int duringAt = 0;
   // What the step reads as, for the printed road: the caption of the
   // control or the menu path, when it has one.
   std::string caption;
@@ -63,7 +69,9 @@ struct Step {
 
 // One line, e.g. `type "3.5" into SNmt`, `click chk_master "Master Curve"`,
 // `menu "&Run > &Calculate"`, `right-click Pic_Distr, choose "Weibull"`,
-// `menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"`.
+// `menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"`,
+// `menu mnu_calculate "&Run > &Calculate" (while it works, at its look 1 at
+// the events: open the job "job_1.sns"; menu mnu_about "&Help > &About...")`,
 // `press "Down" in SNmt`, `print by mnu_pform "Resul&ts > ..." to "print_1.pdf"`.
 std::string Describe(const Step& step);
 

@@ -73,14 +73,43 @@ void BetaLoadings(const fs::path& folder) {
       << ldb_fixture::HistoryText("9", "45", {"-30", "30", "-10", "20", "-20", "25", "-5", "15", "-30"});
 }
 
+// A history long enough that its read, its rainflow count and the
+// calculation's cycle loop each let events through (the read gives way
+// after every 2^18 values, the count after every 2^16 points, the cycle
+// loop after every 2^16 cycles): a peak and a valley a cycle, of ranges
+// that vary, starting at its minimum (a history starts at an extreme).
+constexpr int kLongHistoryPoints = 300000;
+constexpr int kLongHistoryPeak = 199;
+
+const std::string& LongHistoryText() {
+  static const std::string text = [] {
+    std::string t = "Gamma\r\n " + std::to_string(kLongHistoryPoints) + " \r\n 600 \r\n";
+    t.reserve(static_cast<size_t>(kLongHistoryPoints) * 8);
+    t += " " + std::to_string(-kLongHistoryPeak) + " \r\n";
+    for (int j = 2; j <= kLongHistoryPoints; ++j)
+      t += " " + std::to_string((j % 2 ? -1 : 1) * (kLongHistoryPeak - 149 + j * 37 % 150)) + " \r\n";
+    return t;
+  }();
+  return text;
+}
+
+// A loading database of one history batch, whose history is long.
+void GammaLoadings(const fs::path& folder) {
+  Batch history = ldb_fixture::HistoryBatch("Gamma long history", kLongHistoryPoints, "199", "-199");
+  history.time = "600";
+  std::ofstream(folder / "duvdt.dat", std::ios::binary) << ldb_fixture::DatabaseText(-2, {history});
+  std::ofstream(folder / "duvhs.1", std::ios::binary) << LongHistoryText();
+}
+
 }  // namespace
 
 RoadFolders::RoadFolders() {
-  for (const char* name : {"alpha", "beta", "empty"}) fs::create_directory(root() / name);
+  for (const char* name : {"alpha", "beta", "gamma", "empty"}) fs::create_directory(root() / name);
   AlphaMaterials(root() / "alpha");
   AlphaLoadings(root() / "alpha");
   BetaMaterials(root() / "beta");
   BetaLoadings(root() / "beta");
+  GammaLoadings(root() / "gamma");
 }
 
 RoadFolders::~RoadFolders() {
@@ -91,23 +120,34 @@ RoadFolders::~RoadFolders() {
   fs::copy(root(), keep, fs::copy_options::recursive, ec);
 }
 
+namespace {
+const char* const kOrigins[] = {"Alpha", "Beta", "Gamma"};
+}
+
 std::string DatabaseOrigin(const std::string& firstBatchName) {
-  for (const char* origin : {"Alpha", "Beta"})
+  for (const char* origin : kOrigins)
     if (firstBatchName.rfind(origin, 0) == 0) return origin;
   return "";
 }
 
 namespace {
+// The one user whose batch names the file holds; "" for none or more than one.
 std::string OriginInFile(const fs::path& file) {
   const std::string bytes = FileBytes(file);
-  const bool alpha = bytes.find("Alpha ") != std::string::npos, beta = bytes.find("Beta ") != std::string::npos;
-  return alpha == beta ? "" : alpha ? "Alpha" : "Beta";
+  std::string found;
+  for (const char* origin : kOrigins) {
+    if (bytes.find(std::string(origin) + " ") == std::string::npos) continue;
+    if (!found.empty()) return "";
+    found = origin;
+  }
+  return found;
 }
 }  // namespace
 
 std::string HistoryFileOfBatch(const std::string& batchName) {
   static const std::pair<const char*, const char*> kHistories[] = {
-      {"Alpha crane history", "alpha/duvhs.1"}, {"Beta axle history", "beta/duvhs.2"}, {"Beta crane history", "beta/duvhs.4"}};
+      {"Alpha crane history", "alpha/duvhs.1"}, {"Beta axle history", "beta/duvhs.2"}, {"Beta crane history", "beta/duvhs.4"},
+      {"Gamma long history", "gamma/duvhs.1"}};
   for (const auto& [name, file] : kHistories)
     if (batchName == name) return file;
   return "";

@@ -4,7 +4,9 @@
 // folder while the road runs, the jobs saved there, and beside them the
 // databases a user keeps in two folders of their own, "alpha" and "beta",
 // each with its material (fatigue) database, its loading database and the
-// history of its history batch, plus "empty", a folder without databases.
+// history of its history batch, plus "gamma", a loading database of one
+// history long enough that work on it lets events through, and "empty", a
+// folder without databases.
 // The two databases differ in every batch and set (their names begin with
 // "Alpha" and "Beta"), and so do the two histories, so that data taken from
 // the one folder under the name of the other shows.
@@ -19,7 +21,7 @@ namespace roads {
 
 // The folders that the data services' folder list goes to, relative to the
 // road's folder ("." is the road's folder itself).
-inline constexpr const char* kRoadFolders[] = {"alpha", "beta", "empty", "."};
+inline constexpr const char* kRoadFolders[] = {"alpha", "beta", "gamma", "empty", "."};
 
 class RoadFolders {
  public:
@@ -35,9 +37,9 @@ class RoadFolders {
   ScopedCurrentFolder folder_{"road"};
 };
 
-// Which of the two user's databases a database is: "Alpha", "Beta", or ""
-// for one made anew in the editor (no batch name of either). By the names of
-// its batches.
+// Which of the user's databases a database is: "Alpha", "Beta", "Gamma", or
+// "" for one made anew in the editor (no batch name of theirs). By the names
+// of its batches.
 std::string DatabaseOrigin(const std::string& firstBatchName);
 // The same for the database file of a folder ("" when it has none).
 std::string FatigueFileOrigin(const std::filesystem::path& folder);

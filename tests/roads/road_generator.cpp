@@ -19,6 +19,12 @@ constexpr double kNoPopupChoiceShare = 0.1;
 constexpr int kDialogStepsMost = 4;
 // How often the dialog ends with OK.
 constexpr double kDialogOkShare = 0.8;
+// How often the user acts at a look of long work at the events, at the
+// first looks only (most work on the roads' jobs looks once or twice); and
+// the most steps done then.
+constexpr double kDuringWorkShare = 0.5;
+constexpr int kDuringWorkLooks = 4;
+constexpr int kDuringWorkStepsMost = 2;
 }  // namespace
 
 std::string RoadGenerator::Value(FormMain& main, const Step& step) {
@@ -36,12 +42,15 @@ bool RoadGenerator::NextStep(FormMain& main, Step& step) {
   std::vector<double> weights;
   for (const Offer& o : offers) weights.push_back(o.weight);
   step = offers[rng_.Pick(weights)].step;
+  FillIn(main, step, guide_.JobToOpen());
+  return true;
+}
+
+void RoadGenerator::FillIn(FormMain& main, Step& step, const std::string& jobToOpen) {
   switch (step.act) {
     case Act::kType: step.text = Value(main, step); break;
     case Act::kSaveJob: step.text = "job_" + std::to_string(++saves_) + ".sns"; break;
-    case Act::kOpenJob:
-      step.text = guide_.JobToOpen().empty() ? savedJobs_[rng_.Below(savedJobs_.size())] : guide_.JobToOpen();
-      break;
+    case Act::kOpenJob: step.text = jobToOpen.empty() ? savedJobs_[rng_.Below(savedJobs_.size())] : jobToOpen; break;
     case Act::kReport: step.text = "report_" + std::to_string(++reports_) + ".txt"; break;
     case Act::kPrint: step.text = PrintFileName(step, ++prints_); break;
     case Act::kMenu:
@@ -50,7 +59,6 @@ bool RoadGenerator::NextStep(FormMain& main, Step& step) {
       break;
     default: break;
   }
-  return true;
 }
 
 void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
@@ -66,6 +74,22 @@ void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
   }
   stepSaid_.clear();
   guide_.Done(main, step, fileWritten);
+}
+
+void RoadGenerator::During(HeadlessUser& user, Step& step, int look) {
+  if (!step.during.empty() || look > kDuringWorkLooks || !rng_.Chance(kDuringWorkShare)) return;
+  step.duringAt = look;
+  const int count = rng_.Between(1, kDuringWorkStepsMost);
+  for (int i = 0; i < count; ++i) {
+    std::vector<Offer> offers = Offered(user.Main(), savedJobs_);
+    if (offers.empty()) break;
+    std::vector<double> weights;
+    for (const Offer& o : offers) weights.push_back(o.weight);
+    Step d = offers[rng_.Pick(weights)].step;
+    FillIn(user.Main(), d, "");
+    if (user.PerformDuringWork(d)) step.during.push_back(d);
+  }
+  if (step.during.empty()) step.duringAt = 0;
 }
 
 int RoadGenerator::Answer(const FakeHost::Message& m, Step& step, size_t) {

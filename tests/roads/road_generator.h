@@ -36,10 +36,14 @@ class RoadGenerator : public Choices {
   int Answer(const FakeHost::Message& m, Step& step, size_t nth) override;
   int Popup(const std::vector<PopupMenuItem>& items, Step& step) override;
   void InModal(HeadlessUser& user, Step& step) override;
+  void During(HeadlessUser& user, Step& step, int look) override;
 
  private:
   // The text typed into the step's box.
   std::string Value(FormMain& main, const Step& step);
+  // The text of the step drawn: the value typed, the job saved or opened,
+  // the report written.
+  void FillIn(FormMain& main, Step& step, const std::string& jobToOpen);
 
   RoadRng rng_;
   RoadGuide guide_;

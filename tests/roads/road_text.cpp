@@ -68,6 +68,13 @@ class StepReader {
       while (Word("; "));
       Expect(" }");
     }
+    if (Word(" (while it works, at its look ")) {
+      step.duringAt = Number();
+      Expect(" at the events: ");
+      do step.during.push_back(ReadStep());
+      while (Word("; "));
+      Expect(")");
+    }
     return step;
   }
 
@@ -100,15 +107,19 @@ class StepReader {
     if (at_ == from) Fail("a name");
     return s_.substr(from, at_ - from);
   }
+  // A whole number of digits.
+  int Number() {
+    const size_t from = at_;
+    while (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_]))) ++at_;
+    if (at_ == from || at_ - from > 9) Fail("a number");
+    return std::stoi(s_.substr(from, at_ - from));
+  }
   // [second window's ]Name[(index)][ "caption"]
   void ReadTarget(Step& step) {
     if (Word("second window's ")) step.window = Window::kSecond;
     step.control = Name();
     if (Word("(")) {
-      const size_t from = at_;
-      while (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_]))) ++at_;
-      if (at_ == from) Fail("an index");
-      step.index = std::stoi(s_.substr(from, at_ - from));
+      step.index = Number();
       Expect(")");
     }
     if (s_.compare(at_, 2, " \"") == 0) {

@@ -65,6 +65,28 @@ TEST(RoadText, EveryKindOfStepReadsBack) {
   EXPECT_EQ(road.steps[1].index, 1);
 }
 
+TEST(RoadText, StepsDoneWhileTheWorkRunsReadBack) {
+  const std::string text =
+      "road of seed 9, 2 steps:\n"
+      "  1. menu mnu_calculate \"&Run > &Calculate\" [answer OK] (while it works, at its look 2 at the events: open the "
+      "job \"job_1.sns\" [answer No]; click second window's dN_distr(2) \"{L}\" { click second window's cmd_ok \"OK\" }; "
+      "menu mnu_about \"&Help > &About...\")\n"
+      "  2. click Cmd_Load_Db_OK \"&Select\" (while it works, at its look 1 at the events: click SNmt(3))\n";
+  const Road road = ReadRoad(text);
+  ASSERT_EQ(road.steps.size(), 2u);
+  EXPECT_EQ(Describe(road), text);
+  const Step& calculate = road.steps[0];
+  EXPECT_EQ(calculate.answers, (std::vector<std::string>{"OK"}));
+  EXPECT_EQ(calculate.duringAt, 2);
+  ASSERT_EQ(calculate.during.size(), 3u);
+  EXPECT_EQ(calculate.during[0].answers, (std::vector<std::string>{"No"}));
+  EXPECT_EQ(calculate.during[1].inner.size(), 1u);
+  EXPECT_EQ(road.steps[1].during[0].index, 3);
+  for (const char* wrong : {"  1. menu A (while it works, at its look x at the events: click B)\n",
+                            "  1. menu A (while it works, at its look 1 at the events: click B\n"})
+    EXPECT_THROW(ReadRoad(wrong), std::invalid_argument) << wrong;
+}
+
 TEST(RoadText, ATextThatIsNoRoadIsRefusedWithItsLine) {
   for (const char* text : {"  1. click\n", "  1. type \"3 into SNmt\n", "  1. jump SNmt\n", "  1. click SNmt(x)\n",
                            "  1. click SNmt { click A\n"}) {
