@@ -8,6 +8,7 @@
 
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
+#include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/test_data_roads.h"
 #include "platform/ui/scroll_bar.h"
@@ -65,8 +66,41 @@ std::string RealRoadUser::TextOf(const Control& c) {
   return "";
 }
 
+namespace {
+
+// The keys of the roads, as Qt names them.
+Qt::Key QtKey(const std::string& name) {
+  if (name == "Up") return Qt::Key_Up;
+  if (name == "Down") return Qt::Key_Down;
+  return Qt::Key_Return;
+}
+
+bool QuestionAnswer(const std::string& a) { return a == "Yes" || a == "No"; }
+
+}  // namespace
+
+// A print command: the second window's question first (whether the main
+// screen goes with the results), then the file dialogs of what it writes
+// (a second PDF for the main screen printed with them), then its messages.
+void RealRoadUser::QueuePrintAnswers(Step& step) {
+  User& user = program_->user;
+  size_t next = 0;
+  const bool asks = step.window == roads::Window::kSecond && (step.control == "mnu_prt_form" || step.control == "mnu_tobmp");
+  if (asks && !step.answers.empty() && QuestionAnswer(step.answers[0])) user.AnswerMessage(step.answers[next++]);
+  const int files = asks && next == 1 && step.answers[0] == "Yes" && step.control == "mnu_prt_form" ? 2 : 1;
+  for (const std::string& name : roads::PrintFileNames(step, files)) user.AnswerFileDialog(folders_.File(name).string());
+  for (; next < step.answers.size(); ++next) user.AnswerMessage(step.answers[next]);
+}
+
 void RealRoadUser::QueueAnswers(Step& step) {
   User& user = program_->user;
+  if (step.act == Act::kPrint) return QueuePrintAnswers(step);
+  // Print setup opens the platform's print dialog, accepted with one copy
+  // as the roads' host accepts it; the help file, which the roads' folders
+  // lack, is refused with a message.
+  if (step.act == Act::kMenu && (step.control == "mnu_propt" || step.control == "mnu_prtopt"))
+    user.AnswerPrintDialog("1", "Print");
+  if (step.act == Act::kMenu && step.control == "mnu_hlp_ind") user.AnswerMessage("OK");
   switch (step.act) {
     case Act::kSaveJob:
     case Act::kOpenJob:
@@ -165,6 +199,16 @@ void RealRoadUser::Do(Step& step) {
       if (Control* beside = Beside(main, box)) user.Click(*beside);
       break;
     }
+    case Act::kKey: {
+      Control& box = *roads::ControlOf(main, step);
+      user.Click(box);
+      if (!box.HasFocus()) break;
+      user.Key(QtKey(step.text));
+      break;
+    }
+    case Act::kPrint:
+      user.Choose(*roads::MenuItemOf(main, step));
+      break;
     case Act::kLeave: {
       Control* box = main.ActiveControl();
       if (Control* beside = box ? Beside(main, *box) : nullptr) user.Click(*beside);

@@ -36,6 +36,7 @@ class RealRoadUser : public roads::RoadUser {
  private:
   void Do(roads::Step& step);
   void QueueAnswers(roads::Step& step);
+  void QueuePrintAnswers(roads::Step& step);
   // While a road's own step runs, its steps during the long work it starts
   // are done at the work's look at the events that the step names.
   void WatchLongWork(roads::Step& step);

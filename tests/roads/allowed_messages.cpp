@@ -39,6 +39,8 @@ enum class When {
   kDefinition,      // the problem definition's Next or OK
   kSetGoneFromFile, // a job opened on a set of the material database that the database file of its folder lacks
   kTestDataButton,  // a button of the test data editor (Fit/OK, Delete/New, Insert/Open) or its diagram's popup
+  kPrintResults,    // a print screen of the second window while it shows the simulation results
+  kHelp,            // the help contents, where the help file is not at hand
   kResultsShown,    // a simulation result read and shown: the simulation's OK, Show Last or Open of a results
                     // file, or a step in the results view (a fit, a life unit, a plot or a box's value)
 };
@@ -126,6 +128,10 @@ const Rule kRules[] = {
     {"test data that the fit or the database refuses", "", "Sorry, Data Incorrect!", When::kTestDataButton},
     {"a test point refused by the fit", "", "Sorry, Data # ", When::kTestDataButton},
     {"a strength or ratio refused by the fit", "", "Sorry, value of ", When::kTestDataButton},
+    {"the main screen printed with the results", "Printing Results", "Would you like to print also the main screen?",
+     When::kPrintResults},
+    {"the main screen's bitmap named", "Printing Results", "The main screen will be printed to file: ", When::kPrintResults},
+    {"no help file", "Help", "The help file ", When::kHelp},
 };
 
 // Titles are compared without the blanks around them.
@@ -194,7 +200,12 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
     case When::kDefinition:
       return Clicked(step, "Cmd_analysis_next") || Clicked(step, "cmd_analysis_done");
     case When::kBoxEntered:
-      return step.act == Act::kType || step.act == Act::kClick;
+      return step.act == Act::kType || step.act == Act::kClick || step.act == Act::kKey;
+    case When::kPrintResults:
+      return step.act == Act::kPrint && step.window == Window::kSecond &&
+             (step.control == "mnu_prt_form" || step.control == "mnu_tobmp");
+    case When::kHelp:
+      return step.act == Act::kMenu && step.control == "mnu_hlp_ind";
     case When::kResultsShown:
       return Clicked(step, "cmd_MCS_opt", 0) || step.window == Window::kSecond ||
              (step.act == Act::kMenu && (step.control == "mnu_MCSres_L" || step.control == "mnu_MCSres_O"));

@@ -715,6 +715,18 @@ const std::vector<FoundRoad>& FoundRoads() {
   6. click cmd_MCS_opt(0) "O&K" [answer OK]
   7. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
 )"},
+      {"AResultsBoxLeftAsShownKeepsItsValue",
+       // The lower-tail box of the results view, entered and left by Enter
+       // without typing, refused the life it showed (rounded beyond the
+       // bound a typed life must keep) and put another one in its place.
+       R"(road of seed 4840, 6 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "Next"
+  3. click dN_distr(0) { click second window's chk_distr(6) "Uniform"; click second window's chk_distr(5) "Exponential"; click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. click cmd_MCS_opt(0) "O&K" [answer OK]
+  6. press "Enter" in second window's Res_probT(2)
+)"},
       {"TypingWhileAJobOpensChangesNothing",
        // A value typed while Open let events through went into the job being
        // opened: the job on show was not the job of its file.

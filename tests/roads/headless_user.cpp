@@ -6,6 +6,7 @@
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "platform/ui/scroll_bar.h"
+#include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
 #include "shell/long_work.h"
@@ -18,6 +19,9 @@ namespace {
 // Where a right click lands, in the control's scale: inside every control
 // that takes one (the handlers do not look at the place).
 constexpr float kRightClickX = 100, kRightClickY = 100;
+// The most files a print command writes in one step: the second window's
+// print screen of the results, with the main screen.
+constexpr int kPrintFilesMost = 2;
 }  // namespace
 
 int RecordedChoices::Answer(const FakeHost::Message& m, Step& step, size_t nth) {
@@ -177,6 +181,21 @@ void HeadlessUser::Do(Step& step) {
       MenuItemOf(main, step)->click();
       h.saveAnswers.clear();
       break;
+    case Act::kPrint:
+      // Every save dialog the command brings up (a PDF a document, a bitmap)
+      // is given a name of the road's folder.
+      for (const std::string& name : PrintFileNames(step, kPrintFilesMost)) h.saveAnswers.push_back(folders_.File(name).string());
+      MenuItemOf(main, step)->click();
+      h.saveAnswers.clear();
+      break;
+    case Act::kKey: {
+      // A click into the control, as the user gives the key to it.
+      Control& c = *ControlOf(main, step);
+      c.click();
+      // A box that the question on entering it left takes no key.
+      if (c.HasFocus()) c.keyDown(KeyCodeOf(step.text));
+      break;
+    }
     case Act::kOpenJob:
       h.openAnswers.assign(1, folders_.File(step.text).string());
       MenuItemOf(main, step)->click();

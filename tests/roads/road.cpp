@@ -37,6 +37,8 @@ std::string Action(const Step& s) {
     case Act::kOpenJob: return "open the job " + Quoted(s.text);
     case Act::kLeave: return "leave the box with the focus";
     case Act::kScroll: return "scroll " + Target(s) + " to " + Quoted(s.text);
+    case Act::kPrint: return "print by " + Target(s) + " to " + Quoted(s.text);
+    case Act::kKey: return "press " + Quoted(s.text) + " in " + Target(s);
     case Act::kReport:
       return std::string(s.window == Window::kSecond ? "the results view's " : "") + "summary report to " + Quoted(s.text);
   }

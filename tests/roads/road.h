@@ -24,6 +24,9 @@ enum class Act {
   kReport,      // the summary report "to  &File..." with a file name of the road's folder
   kLeave,       // the box with the keyboard focus left (a click beside it)
   kScroll,      // a scroll bar moved to the value the step's text holds
+  kPrint,       // a print command of the window's menus; what it writes (the PDF where no
+                // printer is installed, the bitmap) goes to a file of the road's folder
+  kKey,         // a key pressed in a control, after a click into it (the key's name in `text`)
 };
 
 // The window a step acts in.
@@ -37,11 +40,12 @@ struct Step {
   // The control or menu item, by name and index (-1 for none).
   std::string control;
   int index = -1;
-  // Typed text, the folder (relative to the road's folder: "alpha", "." for
-  // the road's own folder), the job file's name, a scroll bar's value, the
-  // file that a menu command's open or save dialog is given (a results
-  // file), or the file that the file dialogs a click brings up are answered
-  // with ("" for a click: they are cancelled).
+  // Typed text, the key's name ("Up", "Down", "Enter"), the folder
+  // (relative to the road's folder: "alpha", "." for the road's own
+  // folder), the job file's name, a scroll bar's value, the file that a
+  // print command writes, the file that a menu command's open or save
+  // dialog is given (a results file), or the file that the file dialogs a
+  // click brings up are answered with ("" for a click: they are cancelled).
   std::string text;
   // The popup menu item chosen; kNoChoice where a popup came up and was
   // closed without a choice, "" where none came up.
@@ -69,7 +73,8 @@ struct Step {
 // `menu "&Run > &Calculate"`, `right-click Pic_Distr, choose "Weibull"`,
 // `menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"`,
 // `menu mnu_calculate "&Run > &Calculate" (while it works, at its look 1 at
-// the events: open the job "job_1.sns"; menu mnu_about "&Help > &About...")`.
+// the events: open the job "job_1.sns"; menu mnu_about "&Help > &About...")`,
+// `press "Down" in SNmt`, `print by mnu_pform "Resul&ts > ..." to "print_1.pdf"`.
 std::string Describe(const Step& step);
 
 struct Road {

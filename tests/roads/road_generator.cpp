@@ -5,6 +5,7 @@
 
 #include "platform/ui/scroll_bar.h"
 #include "roads/offered_steps.h"
+#include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/test_data_roads.h"
 #include "roads/value_grids.h"
@@ -69,6 +70,7 @@ void RoadGenerator::FillIn(FormMain& main, Step& step, const std::string& jobToO
       step.text = std::to_string(rng_.Between(bar->Min(), bar->Max()));
       break;
     }
+    case Act::kPrint: step.text = PrintFileName(step, ++prints_); break;
     case Act::kMenu:
       if (step.text == kResultsToSave) step.text = "results_" + std::to_string(++resultsSaved_) + ".psn";
       else if (step.text == kResultsToOpen) step.text = savedResults_[rng_.Below(savedResults_.size())];

@@ -62,6 +62,7 @@ class RoadGenerator : public Choices {
   int saves_ = 0;
   int resultsSaved_ = 0;
   int reports_ = 0;
+  int prints_ = 0;
 };
 
 }  // namespace roads

@@ -9,6 +9,7 @@
 #include "roads/folder_checks.h"
 #include "roads/headless_user.h"
 #include "roads/job_values.h"
+#include "roads/print_checks.h"
 #include "roads/road_folders.h"
 #include "roads/road_profile.h"
 #include "roads/road_generator.h"
@@ -80,6 +81,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
       failure->what += " (after \"" + Describe(step) + "\")";
     }
   }
+  if (!failure && (failure = PrintFault(user, step))) failure->step = stepNumber_;
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
   if (!failure && !atTheEnd_)
     if (std::optional<SavedResultsView> view = SavedView(user, step)) savedViews.push_back(*view);

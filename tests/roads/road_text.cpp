@@ -45,6 +45,16 @@ class StepReader {
     } else if (Word("open the job ")) {
       step.act = Act::kOpenJob;
       step.text = Quoted();
+    } else if (Word("print by ")) {
+      step.act = Act::kPrint;
+      ReadTarget(step);
+      Expect(" to ");
+      step.text = Quoted();
+    } else if (Word("press ")) {
+      step.act = Act::kKey;
+      step.text = Quoted();
+      Expect(" in ");
+      ReadTarget(step);
     } else if (Word("leave the box with the focus")) {
       step.act = Act::kLeave;
     } else {
