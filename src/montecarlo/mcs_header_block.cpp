@@ -127,7 +127,8 @@ void AnalysisRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h, 
   const UnitSettings& u = s.unitSettings;
   rows.Row(h.NotchSensitivityText);
   if (h.NotchSensitivityMode == 2 && h.SNDataSpecimen != 1 && h.StressApproach != 1) {
-    std::string row = texts.notchFactorLabel + texts.notchFactorValue;
+    // The file's mean-stress notch factor, as the job summary's box shows it.
+    std::string row = texts.notchFactorLabel + Format(h.NotchFactor, "##.0#");
     if (h.NotchFactor > 1.0f)
       row += ", r = " + Format(static_cast<double>(h.NotchRadius) * u.LengthUnitFactor, "##0.0# ") + u.SmallLengthUnit;
     rows.Row(row);

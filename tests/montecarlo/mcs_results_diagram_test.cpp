@@ -46,7 +46,6 @@ class McsResultsDiagramTest : public ::testing::Test {
     McsDiagramSizes sizes{t.Width(), t.Height(), t.Width(), 1.0f, s.mcsDisplay.McsPlotKind == 0};
     McsHeaderTexts texts;
     texts.notchFactorLabel = "Kt = ";
-    texts.notchFactorValue = "2.5";
     return DrawMcsResults(s, host, t, t, McsDiagramGeometryFor(KindOf(t), sizes), texts);
   }
 
@@ -213,6 +212,22 @@ TEST_F(McsResultsDiagramTest, NoPrimeIsThatOfTheFilesOwnCurve) {
   s.materialData = MaterialData{};
   Draw(printer);
   EXPECT_TRUE(Has(printer, "No' =  6E+7 cyc"));
+}
+
+TEST_F(McsResultsDiagramTest, TheMeanStressNotchFactorIsTheFilesOwn) {
+  // A notch-sensitive job of a notch factor 3, read into a program whose
+  // job in memory has another.
+  ProgramState job = McsJob();
+  job.analysisOptions.NotchSensitivityMode = 2;
+  job.analysisOptions.SNDataSpecimen = 2;
+  job.analysisOptions.StressApproach = 2;
+  job.componentData.MseNotchFactor = 3.0f;
+  Read(LogSpaced(100, 1000, 20000), job);
+  s.componentData.MseNotchFactor = 1.0f;
+  Draw(printer);
+  bool shown = false;
+  for (const std::string& t : Printed(printer)) shown = shown || t.rfind("Kt = 3.0", 0) == 0;
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(McsResultsDiagramTest, TheHeaderBlockFollowsTheResultsFile) {
