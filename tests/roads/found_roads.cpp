@@ -774,6 +774,22 @@ const std::vector<FoundRoad>& FoundRoads() {
   13. click Cmd_Load_Db_Next "&Next"
   14. click Cmd_Load_Db_OK "&Select"
 )"},
+      {"SnFrameScatterGivenInTheDatabaseEditorLeavesTheJobsTag",
+       // Uniform scatter given through the S-N frame's tag while the
+       // database editor was up tagged the job {U10}, a tag the saved job
+       // did not keep: the dialog edits a working variable there, not the
+       // job's endurance limit.
+       R"(road of seed 424525, 9 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "&Next"
+  3. menu mnu_fatigue "&Analysis > &Material Data..."
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click chk_Edit_Dbase "Edit the Data-Base"
+  7. click cmd_data_do "&OK"
+  8. click Text6(2)
+  9. click dN_distr(0) { click second window's chk_distr(2) "Normal"; click second window's Distr_par(1); click second window's chk_distr(6) "Uniform"; type "0.5" into second window's txt_distr(1); click second window's cmd_ok }
+)"},
   };
   return roads;
 }
