@@ -42,15 +42,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Step Click(const std::string& control, int index = -1, Window window = Window::kMain) {
-  Step s;
-  s.act = Act::kClick;
-  s.window = window;
-  s.control = control;
-  s.index = index;
-  return s;
-}
-
 Step Typed(const std::string& box, const std::string& text) {
   Step s;
   s.act = Act::kType;
@@ -87,13 +78,13 @@ struct Closer {
 
 const std::vector<Closer>& Closers() {
   static const std::vector<Closer> closers = {
-      {"frm_about", Click("cmd_about")},
-      {"Frm_MCS_opt", Click("cmd_MCS_opt", 1)},
-      {"frm_Fatigue_Dbase", Click("cmd_Fatigue_Db_Cancel")},
-      {"frm_Load_Dbase", Click("Cmd_Load_Db_Cancel")},
-      {"frm_data_serv", Click("cmd_data_cancel")},
-      {"frm_settings", Click("cmd_settings_cancel")},
-      {"frm_analysis", Click("cmd_analysis_cancel")},
+      {"frm_about", ClickStep("cmd_about")},
+      {"Frm_MCS_opt", ClickStep("cmd_MCS_opt", 1)},
+      {"frm_Fatigue_Dbase", ClickStep("cmd_Fatigue_Db_Cancel")},
+      {"frm_Load_Dbase", ClickStep("Cmd_Load_Db_Cancel")},
+      {"frm_data_serv", ClickStep("cmd_data_cancel")},
+      {"frm_settings", ClickStep("cmd_settings_cancel")},
+      {"frm_analysis", ClickStep("cmd_analysis_cancel")},
   };
   return closers;
 }
@@ -244,7 +235,7 @@ Calculated CalculateAndRead(RoadRun& run, RoadUser& user, const std::string& tag
     }
     const std::string workFile = user.State().mcsSettings.WorkDir + kMcsWorkFileName;
     std::filesystem::remove(workFile);
-    Step ok = Click("cmd_MCS_opt", 0);
+    Step ok = ClickStep("cmd_MCS_opt", 0);
     run.Do(user, ok);
     seen.workFile = FileBytes(workFile);
   }
@@ -499,9 +490,9 @@ void LookAtTheDatabases(RoadRun& run, RoadUser& user) {
     if (!Settle(run, user)) return;
     Step open = Menu(service);
     if (!run.Do(user, open)) continue;
-    Step browse = Click("chk_Input_Dbase");
+    Step browse = ClickStep("chk_Input_Dbase");
     if (!run.Do(user, browse)) continue;
-    Step ok = Click("cmd_data_do");
+    Step ok = ClickStep("cmd_data_do");
     run.Do(user, ok);
   }
   Settle(run, user);

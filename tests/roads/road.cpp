@@ -74,4 +74,13 @@ std::string Describe(const Road& road) {
   return os.str();
 }
 
+Step ClickStep(const std::string& control, int index, Window window) {
+  Step s;
+  s.act = Act::kClick;
+  s.window = window;
+  s.control = control;
+  s.index = index;
+  return s;
+}
+
 }  // namespace roads

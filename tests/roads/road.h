@@ -85,6 +85,9 @@ struct Road {
 // The road's seed and its steps, numbered, one a line.
 std::string Describe(const Road& road);
 
+// A left click on a control of `window`, as the checks' own steps give it.
+Step ClickStep(const std::string& control, int index = -1, Window window = Window::kMain);
+
 // The name of a control element as the program writes it: Name or Name(index).
 std::string ElementName(const std::string& name, int index);
 

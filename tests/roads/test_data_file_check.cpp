@@ -19,15 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Step Click(const std::string& control, int index = -1, Window window = Window::kMain) {
-  Step s;
-  s.act = Act::kClick;
-  s.window = window;
-  s.control = control;
-  s.index = index;
-  return s;
-}
-
 // The file the step wrote, relative to the road's folder ("" none): the
 // file its dialog was answered with, or the fit's set beside the database.
 std::string FileOfStep(RoadUser& user, const Step& step) {
@@ -93,20 +84,20 @@ MaybeFailure TestDataSaves::CheckOpenedAnew(RoadRun& run, RoadUser& made) const 
   anew->AnswerOthersByDefault();
   RoadUser& user = *anew;
   // The editor on a new set of the user's database, opened for editing.
-  std::vector<Step> steps = {Click("cmd_analysis_cancel"), Click("mnu_fatigue")};
+  std::vector<Step> steps = {ClickStep("cmd_analysis_cancel"), ClickStep("mnu_fatigue")};
   steps[1].act = Act::kMenu;
   Step folder;
   folder.act = Act::kFolder;
   folder.text = "alpha";
   steps.push_back(folder);
-  steps.push_back(Click("cmd_data_do"));
-  steps.push_back(Click("chk_Edit_Dbase"));
-  steps.push_back(Click("cmd_data_do"));
+  steps.push_back(ClickStep("cmd_data_do"));
+  steps.push_back(ClickStep("chk_Edit_Dbase"));
+  steps.push_back(ClickStep("cmd_data_do"));
   for (Step& s : steps) run.Do(user, s);
   if (run.failure) return std::nullopt;
-  Step mark = Click("Text2", user.State().fatigueDbState.ShownBatchSetCount);
-  Step tests = Click("cmd_fatigue_Db_Test");
-  Step open = Click("cmd_CLO_open", -1, Window::kSecond);
+  Step mark = ClickStep("Text2", user.State().fatigueDbState.ShownBatchSetCount);
+  Step tests = ClickStep("cmd_fatigue_Db_Test");
+  Step open = ClickStep("cmd_CLO_open", -1, Window::kSecond);
   open.caption = kCaptionOpen;
   open.text = last_->file;
   if (!run.Do(user, mark) || !run.Do(user, tests) || !run.Do(user, open)) {
