@@ -1,13 +1,16 @@
 #include "real_input/real_road_user.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <filesystem>
 #include <memory>
 
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
+#include "roads/colour_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/test_data_roads.h"
@@ -92,6 +95,21 @@ void RealRoadUser::QueuePrintAnswers(Step& step) {
   for (; next < step.answers.size(); ++next) user.AnswerMessage(step.answers[next]);
 }
 
+// The colour chooser: the colour typed into its box of the colour's
+// "#rrggbb" name, then its OK pressed.
+void RealRoadUser::AnswerColourChooser(const std::string& colour) {
+  User& user = program_->user;
+  user.AnswerDialog([&user, colour](QWidget* dialog) {
+    QLineEdit* name = nullptr;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+      if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) && edit->isVisible()) name = edit;
+    if (!name) throw std::runtime_error("the colour chooser has no box for the colour's name");
+    user.Click(name);
+    user.TypeOver(colour);
+    user.PressButton(dialog, "OK");
+  });
+}
+
 void RealRoadUser::QueueAnswers(Step& step) {
   User& user = program_->user;
   if (step.act == Act::kPrint) return QueuePrintAnswers(step);
@@ -127,6 +145,11 @@ void RealRoadUser::QueueAnswers(Step& step) {
     });
   }
   for (const std::string& answer : step.answers) user.AnswerMessage(answer);
+  // The colour chooser of a colour label: the step's colour, or cancelled.
+  if (roads::ClickOfColourLabel(step)) {
+    if (step.text.empty()) user.CancelDialog();
+    else AnswerColourChooser(step.text);
+  }
   // The test data editor's file dialog comes after its question.
   if (roads::FileDialogsOfClick(step) > 0) {
     if (step.text.empty()) user.CancelDialog();

@@ -6,6 +6,7 @@
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "platform/ui/scroll_bar.h"
+#include "roads/colour_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
@@ -59,6 +60,11 @@ HeadlessUser::HeadlessUser(const RoadFolders& folders)
 HeadlessUser::~HeadlessUser() = default;
 
 std::unique_ptr<RoadUser> HeadlessUser::StartAnew() { return std::make_unique<HeadlessUser>(folders_); }
+
+std::optional<bool> HeadlessUser::StartDeclined() {
+  RoadProgram declined(false);
+  return !declined.main.IsLoaded() && !declined.main.Visible();
+}
 
 std::string HeadlessUser::TextOf(const Control& c) {
   switch (c.Kind()) {
@@ -126,15 +132,19 @@ void HeadlessUser::Do(Step& step) {
   RoadHost& h = host();
   switch (step.act) {
     case Act::kClick:
-      // The file dialogs that the click brings up (the test data editor's
-      // Save and Open) get the step's file; none, they are cancelled.
-      if (!step.text.empty()) {
+      // The colour chooser that a colour label brings up gets the step's
+      // colour, the file dialogs that the click brings up (the test data
+      // editor's Save and Open) the step's file; none, they are cancelled.
+      if (ClickOfColourLabel(step)) {
+        if (!step.text.empty()) h.colourAnswers.assign(1, ColourOfText(step.text));
+      } else if (!step.text.empty()) {
         h.saveAnswers.assign(1, folders_.File(step.text).string());
         h.openAnswers.assign(1, folders_.File(step.text).string());
       }
       ControlOf(main, step)->click();
       h.saveAnswers.clear();
       h.openAnswers.clear();
+      h.colourAnswers.clear();
       break;
     case Act::kScroll:
       static_cast<ScrollBar&>(*ControlOf(main, step)).SetValue(std::stoi(step.text));

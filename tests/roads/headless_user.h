@@ -56,6 +56,7 @@ class HeadlessUser : public RoadUser {
   std::string TextOf(const Control& c) override;
   std::vector<ShownMessage> Messages() override;
   std::unique_ptr<RoadUser> StartAnew() override;
+  std::optional<bool> StartDeclined() override;
 
   RoadHost& host() { return program_->host; }
   // The answers of the steps from now on (the recorded ones by default).
