@@ -165,8 +165,10 @@ void RealRoadUser::QueueAnswers(Step& step) {
 bool RealRoadUser::Perform(Step& step) {
   if (!program_ || !roads::WithinReach(Main(), step)) return false;
   program_->watchdog.Step(roads::Describe(step));
-  // A step in the dialog runs inside the answer of the step that opened it:
-  // its own answers come after the ones still queued there.
+  // A step in the dialog runs inside the answer of the step that opened it,
+  // a step done during long work inside the step that started the work:
+  // its own answers come after the ones still queued there, which stay.
+  const size_t outer = depth_ > 0 ? program_->user.QueuedAnswers() : 0;
   QueueAnswers(step);
   if (depth_ == 0) WatchLongWork(step);
   ++depth_;
@@ -180,7 +182,7 @@ bool RealRoadUser::Perform(Step& step) {
   program_->user.Wait(30);
   const std::vector<Shown> shown = program_->user.Messages();
   for (size_t n = 0; answers_.size() < shown.size(); ++n) answers_.push_back(n < step.answers.size() ? step.answers[n] : "");
-  for (const std::string& left : program_->user.DropAnswers())
+  for (const std::string& left : program_->user.DropAnswers(outer))
     problem_ += "\"" + roads::Describe(step) + "\" did not bring up what it brought up headless (" + left + ")\n";
   return true;
 }

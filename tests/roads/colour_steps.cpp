@@ -17,6 +17,8 @@ constexpr double kColourChosenShare = 0.7;
 const char* const kColours[] = {"#c0e0ff", "#ffe0a0", "#a0ffc0", "#e0c0ff", "#000000"};
 // The label of the factory colours, which brings up no chooser.
 constexpr int kRestoreLabel = 5;
+// The panel state while the About box covers the settings frame.
+constexpr int16_t kSettingsCovered = 3;
 
 // The colours in use, in the order the settings keep their copies taken
 // when the frame opened: S-N, loading, results, job summary, diagrams.
@@ -86,11 +88,14 @@ MaybeFailure ColourFault(RoadUser& user, const Step& step) {
     if (chosen > 0 && s.index == step.index && inUse[s.colour] != chosen)
       return Failure{"colour", "the colour " + step.text + " chosen for " + ElementName(s.control, s.index) +
                                    " is not in use: " + Hex(inUse[s.colour])};
-  if (!main.settings().frm_settings.Visible()) return Compare(main, kPictures, inUse, "the colour in use");
-  // While the frame is up its labels show the colours chosen, and the
-  // diagrams keep the colours they had when it opened.
-  if (MaybeFailure f = Compare(main, kLabels, inUse, "the colour in use")) return f;
-  return Compare(main, kPictures, kept, "the colour before the frame opened");
+  // The frame is open while it is up, and while the About box covers it.
+  const bool open = main.settings().frm_settings.Visible() || user.State().shellState.UiState == kSettingsCovered;
+  if (!open) return Compare(main, kPictures, inUse, "the colour in use");
+  // While it is open the diagrams keep the colours they had when it opened,
+  // and its labels (when on show) the colours chosen.
+  if (MaybeFailure f = Compare(main, kPictures, kept, "the colour before the frame opened")) return f;
+  if (!main.settings().frm_settings.Visible()) return std::nullopt;
+  return Compare(main, kLabels, inUse, "the colour in use");
 }
 
 }  // namespace roads

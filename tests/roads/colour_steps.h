@@ -5,9 +5,10 @@
 // which the road answers with a colour of its own ("#rrggbb", the step's
 // text) or cancels (no text). After every step the colours on show follow
 // the colours in use: each label shows its colour, and while the frame is
-// not up the main window's diagrams and the job summary box do too (a
+// not open the main window's diagrams and the job summary box do too (a
 // colour chosen takes effect on the diagrams at OK; Cancel takes the
-// colours of before back).
+// colours of before back; the About box covers the frame without closing
+// it).
 
 #include <cstdint>
 #include <string>

@@ -17,9 +17,9 @@
 namespace roads {
 
 namespace {
-// Where a right click lands, in the control's scale: inside every control
-// that takes one (the handlers do not look at the place).
-constexpr float kRightClickX = 100, kRightClickY = 100;
+// Where a click lands, in the control's scale: inside every control that
+// takes one (the handlers do not look at the place).
+constexpr float kClickX = 100, kClickY = 100;
 // The most files a print command writes in one step: the second window's
 // print screen of the results, with the main screen.
 constexpr int kPrintFilesMost = 2;
@@ -127,6 +127,18 @@ void HeadlessUser::WatchLongWork(Step& step) {
   };
 }
 
+// A left click as the mouse gives it: on a label, which takes no focus, the
+// press and the release come before the click (the label's own look while
+// it is pressed); on a control that takes the focus the click moves it.
+// While long work runs the press is refused, and the click with it.
+void HeadlessUser::ClickOn(Control& c) {
+  if (c.Kind() == ControlKind::Label && !LongWorkRuns(State().shellState)) {
+    c.mouseDown(kLeftButton, 0, kClickX, kClickY);
+    c.mouseUp(kLeftButton, 0, kClickX, kClickY);
+  }
+  c.click();
+}
+
 void HeadlessUser::Do(Step& step) {
   FormMain& main = Main();
   RoadHost& h = host();
@@ -141,7 +153,7 @@ void HeadlessUser::Do(Step& step) {
         h.saveAnswers.assign(1, folders_.File(step.text).string());
         h.openAnswers.assign(1, folders_.File(step.text).string());
       }
-      ControlOf(main, step)->click();
+      ClickOn(*ControlOf(main, step));
       h.saveAnswers.clear();
       h.openAnswers.clear();
       h.colourAnswers.clear();
@@ -166,7 +178,7 @@ void HeadlessUser::Do(Step& step) {
       static_cast<TextBox*>(main.ActiveControl())->leave();
       break;
     case Act::kRightClick:
-      ControlOf(main, step)->mouseDown(kRightButton, 0, kRightClickX, kRightClickY);
+      ControlOf(main, step)->mouseDown(kRightButton, 0, kClickX, kClickY);
       break;
     case Act::kMenu:
       // A command that opens a file dialog is given the step's file.

@@ -68,6 +68,7 @@ class HeadlessUser : public RoadUser {
 
  private:
   void Do(Step& step);
+  void ClickOn(Control& c);
   // While a road's own step (not one done inside another) runs, the long
   // work it starts gives the user its looks at the events.
   void WatchLongWork(Step& step);

@@ -6,8 +6,9 @@ const std::vector<FoundRoad>& SeldomRoads() {
   static const std::vector<FoundRoad> roads = {
       {"ColoursChosenTakeEffectAtOKAndComeBackAtCancel",
        // Black keeps a colour, a chooser cancelled changes none; the
-       // diagrams take the colours at OK, Cancel takes back those before.
-       R"(road of seed 0, 9 steps:
+       // diagrams take the colours at OK; the About box covers the frame
+       // without closing it, and Cancel takes back the colours before.
+       R"(road of seed 0, 11 steps:
   1. click cmd_analysis_done "&OK"
   2. menu mnu_settings "&Settings > &Colors..."
   3. click Graphics(1) choosing the colour "#c0e0ff"
@@ -16,7 +17,9 @@ const std::vector<FoundRoad>& SeldomRoads() {
   6. click cmd_settings_done "&OK"
   7. menu mnu_settings "&Settings > &Colors..."
   8. click Graphics(2) choosing the colour "#a0ffc0"
-  9. click cmd_settings_cancel "&Cancel"
+  9. menu mnu_about "&Help > About DUVAK..."
+  10. click cmd_about "&OK"
+  11. click cmd_settings_cancel "&Cancel"
 )"},
       {"TheMeanBoxLabelOfASpectrumShownAsADistributionSwitchesMeanAndMinimum",
        // The spectrum batch shown as a distribution by its diagram's popup; the
