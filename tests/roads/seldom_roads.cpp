@@ -80,6 +80,17 @@ const std::vector<FoundRoad>& SeldomRoads() {
   9. click cmd_Fatigue_Db_Del "&Delete" [answer Yes]
   10. click cmd_Fatigue_Db_Cancel " E&xit"
 )"},
+      {"AnArrowKeyLeavingTheCountOfTestPointsChecksIt",
+       // Up in the test data editor's count box moves the focus to the name:
+       // the count left holds too few points, which its message says.
+       R"(road of seed 0, 6 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. click Text5(0)
+  5. click cmd_fatigue_Db_Test "&Test Data"
+  6. press "Up" in second window's txt_points(0) [answer OK]
+)"},
   };
   return roads;
 }

@@ -4,7 +4,8 @@
 // and then: the colours chosen in the settings frame, the mean box of a
 // spectrum shown as a distribution, the life label of the master curve,
 // Young's modulus of a loading given as strain, the scatter of a set of the
-// material database being edited, a set deleted from it. Each must keep
+// material database being edited, a set deleted from it, an arrow key in
+// the test data editor. Each must keep
 // every promise, done headless (roads/seldom_roads_test.cpp) and by real
 // input (real_input/seldom_roads_test.cpp).
 
