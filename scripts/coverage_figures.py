@@ -48,7 +48,8 @@ def merged_counts(build):
         cwd = doc.get("current_working_directory", "")
         for f in doc["files"]:
             path = os.path.realpath(os.path.join(cwd, f["file"]))
-            if not path.startswith(SRC):
+            # The link checks' empty main is no part of the program.
+            if not path.startswith(SRC) or path.endswith("core_link_check.cpp"):
                 continue
             functions, lines = files[path[len(SRC):]]
             for fn in f["functions"]:
