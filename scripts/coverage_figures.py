@@ -27,12 +27,8 @@ HANDLER = re.compile(r"^(?:\w+::)*\w+_(?:%s)\(" % "|".join(EVENTS.split()))
 SRC = os.path.realpath("src") + os.sep
 
 
-def gcov_documents(build):
-    """Yields gcov's JSON document of every object of the program (src/), run
-    or not, and of every other object that ran (the tests' copies of src/'s
-    inline functions)."""
-    notes = [os.path.join(d, f) for d, _, fs in os.walk(build) for f in fs if f.endswith(".gcno")]
-    notes = [n for n in notes if n.startswith(os.path.join(build, "src", "")) or os.path.exists(n[:-5] + ".gcda")]
+def gcov_documents(notes):
+    """Yields gcov's JSON document of each object (its .gcno file)."""
     for i in range(0, len(notes), 50):
         out = subprocess.run(["gcov", "--json-format", "--stdout", *notes[i:i + 50]],
                              capture_output=True, text=True, check=True).stdout
@@ -41,23 +37,41 @@ def gcov_documents(build):
                 yield json.loads(line)
 
 
+def src_files(doc):
+    """The files of src/ in one gcov document, by their path under src/."""
+    for f in doc["files"]:
+        path = os.path.realpath(os.path.join(doc.get("current_working_directory", ""), f["file"]))
+        # The link checks' empty main is no part of the program.
+        if path.startswith(SRC) and not path.endswith("core_link_check.cpp"):
+            yield path[len(SRC):], f
+
+
 def merged_counts(build):
-    """{source file under src/: (functions {name: (line, count)}, lines {number: count})}"""
+    """{source file under src/: (functions {name: [line, count]}, lines {number: count})}
+
+    The functions and lines are those compiled into the program's objects
+    (build/src), run or not, so that the roads and the tests are measured
+    against the same code; the objects of the tests and the roads that ran
+    add their runs of them (a header's inline function may run in their
+    copy of it)."""
+    notes = [os.path.join(d, f) for d, _, fs in os.walk(build) for f in fs if f.endswith(".gcno")]
+    program = [n for n in notes if n.startswith(os.path.join(build, "src", ""))]
+    others = [n for n in notes if n not in program and os.path.exists(n[:-5] + ".gcda")]
     files = defaultdict(lambda: (defaultdict(lambda: [0, 0]), defaultdict(int)))
-    for doc in gcov_documents(build):
-        cwd = doc.get("current_working_directory", "")
-        for f in doc["files"]:
-            path = os.path.realpath(os.path.join(cwd, f["file"]))
-            # The link checks' empty main is no part of the program.
-            if not path.startswith(SRC) or path.endswith("core_link_check.cpp"):
-                continue
-            functions, lines = files[path[len(SRC):]]
-            for fn in f["functions"]:
-                entry = functions[fn["demangled_name"]]
-                entry[0] = fn["start_line"]
-                entry[1] += fn["execution_count"]
-            for ln in f["lines"]:
-                lines[ln["line_number"]] += ln["count"]
+    for own, group in ((True, program), (False, others)):
+        for doc in gcov_documents(group):
+            for path, f in src_files(doc):
+                if not own and path not in files:
+                    continue
+                functions, lines = files[path]
+                for fn in f["functions"]:
+                    if own or fn["demangled_name"] in functions:
+                        entry = functions[fn["demangled_name"]]
+                        entry[0] = fn["start_line"]
+                        entry[1] += fn["execution_count"]
+                for ln in f["lines"]:
+                    if own or ln["line_number"] in lines:
+                        lines[ln["line_number"]] += ln["count"]
     return files
 
 
