@@ -34,6 +34,11 @@ constexpr uint64_t kSimulateDraw = 0x5eed5137ULL;
 constexpr int32_t kSmallSample = 300;
 constexpr double kTestsShare = 0.15;
 constexpr uint64_t kTestsDraw = 0x7e57da7aULL;
+// How often the batch aim defines a master curve over the load level: the
+// scaling factor's two ends of a history, the range of a spectrum or
+// distribution.
+constexpr double kMasterCurveShare = 0.3;
+constexpr uint64_t kMasterCurveDraw = 0x3a57e2c0ULL;
 // The share of the offers' weight that the steps towards the aim get: more
 // for the longer roads to the aim.
 double Leaning(int aim) {
@@ -148,6 +153,8 @@ RoadGuide::RoadGuide(RoadRng& rng, fs::path root, uint64_t seed) : rng_(rng), ro
   if (apart.Chance(kSimulateShare)) aims_.push_back(Aim::kSimulate);
   RoadRng tests(seed ^ kTestsDraw);
   if (tests.Chance(kTestsShare)) aims_.push_back(Aim::kTests);
+  RoadRng master(seed ^ kMasterCurveDraw);
+  masterCurve_ = master.Chance(kMasterCurveShare);
 }
 
 std::string RoadGuide::Aims() const {
@@ -193,7 +200,12 @@ bool RoadGuide::Reached(FormMain& main, Aim aim) const {
 std::vector<Step> RoadGuide::TowardsBatch(FormMain& main) const {
   const ProgramState& s = main.state();
   if (main.problemDefinition().frm_analysis.IsShowing()) {
-    if (!main.option(LoadingOption(loadingType_)).Value()) return {Click(LoadingOption(loadingType_))};
+    std::vector<Step> options;
+    if (masterCurve_)
+      for (const char* option : {"chk_master", "chk_load"})
+        if (!main.option(option).Value()) options.push_back(Click(option));
+    if (!main.option(LoadingOption(loadingType_)).Value()) options.push_back(Click(LoadingOption(loadingType_)));
+    if (!options.empty()) return options;
     return {Click("Cmd_analysis_next"), Click("cmd_analysis_done")};
   }
   if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) return {MenuCommand("mnu_target")};
