@@ -6,6 +6,7 @@
 #include "loading/ui/loading_db_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
+#include "material/ui/sn_frame_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "roads/road_folders.h"
@@ -123,6 +124,22 @@ std::vector<Step> TowardsBrowsing(FormMain& main, const fs::path& root) {
   return steps;
 }
 
+// A master curve over the load level whose range is still empty: the
+// upper end not typed yet (the scaling factor's of a history, the stress
+// range's of a spectrum or distribution).
+bool LoadLevelRangeEmpty(const ProgramState& s) {
+  if (!LoadLevelMasterCurve(s.analysisOptions)) return false;
+  const LoadingData& l = s.loadingData;
+  if (s.analysisOptions.LoadingType == loading_type::kHistory) return l.ScalingFactorMax == l.ScalingFactorMin;
+  return l.StressRangeTo == l.StressRangeFrom;
+}
+
+// The box of a load-level master curve's upper end.
+Step UpperEndTyped(int16_t type) {
+  const char* box = type == loading_type::kHistory ? "SHscalt" : type == loading_type::kDistribution ? "DTSmaxt" : "SSmaxt";
+  return Wanted(Act::kType, box, 0);
+}
+
 const char* LoadingOption(int16_t type) {
   switch (type) {
     case loading_type::kHistory: return "chk_history";
@@ -187,7 +204,7 @@ std::string RoadGuide::DatabaseFileBytes() const {
 bool RoadGuide::Reached(FormMain& main, Aim aim) const {
   const ProgramState& s = main.state();
   switch (aim) {
-    case Aim::kBatch: return s.loadingDbState.LoadingSource == 1;
+    case Aim::kBatch: return s.loadingDbState.LoadingSource == 1 && !(masterCurve_ && LoadLevelRangeEmpty(s));
     case Aim::kSet: return s.materialData.MaterialSource == 1;
     case Aim::kEdit: return saved_;
     case Aim::kChanged: return reopened_;
@@ -209,6 +226,13 @@ std::vector<Step> RoadGuide::TowardsBatch(FormMain& main) const {
     return {Click("Cmd_analysis_next"), Click("cmd_analysis_done")};
   }
   if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) return {MenuCommand("mnu_target")};
+  // The batch taken for a master curve: on to the input view, where its
+  // upper end is typed.
+  if (s.loadingDbState.LoadingSource == 1) {
+    if (main.snInputs().frm_SN.IsShowing()) return {UpperEndTyped(s.analysisOptions.LoadingType)};
+    if (ServiceUp(main, 1)) return {Click("cmd_data_next")};
+    return {MenuCommand("mnu_calculations")};
+  }
   if (main.loadingDb().frm_Load_Dbase.IsShowing()) {
     if (BatchFits(s, s.loadingDbState.BrowsedLoadingBatch)) return {Click("Cmd_Load_Db_OK")};
     return {Click("Cmd_Load_Db_Next"), Click("Cmd_Load_Db_Prev")};
