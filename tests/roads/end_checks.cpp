@@ -353,6 +353,12 @@ struct LeftJob {
 LeftJob SaveTheJobAsLeft(RoadRun& run, RoadUser& made) {
   LeftJob left;
   if (!Settle(run, made)) return left;
+  // A master curve calculated on the road covers the input view with its
+  // screen, a result as the life is; the job opened shows its input view.
+  if (made.Main().Find("frm_master")->IsShowing()) {
+    Step view = Menu("mnu_calculations");
+    if (!run.Do(made, view) || !Settle(run, made)) return left;
+  }
   left.texts = InputViewTexts(made);
   Step save = FileStep(Act::kSaveJob, kLeftJob);
   left.saved = run.Do(made, save) && !FileBytes(made.Folders().File(kLeftJob)).empty();
