@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
@@ -528,8 +529,9 @@ TEST_P(JobReopenedAnew, CalculatesTheSameLifeAndReport) {
     ASSERT_NO_FATAL_FAILURE(job.make(p, folders));
     saved = CalculateAsItShows(p, job, folders.File("made.txt"), true);
     SaveJob(p, file);
-    ASSERT_TRUE(p.user.Messages().size() == (job.shows == Job::kSimulation ? 1u : 0u))
-        << p.user.Messages()[0].text;
+    const std::vector<Shown> messages = p.user.Messages();
+    ASSERT_EQ(messages.size(), job.shows == Job::kSimulation ? 1u : 0u)
+        << (messages.empty() ? "no message came up" : messages.back().text);
   }
   RealProgram again("opened", {}, 120, folders.root.path());
   again.watchdog.Step("opening the job");

@@ -326,6 +326,65 @@ std::string Difference(const Calculated& a, const Calculated& b, const char* aNa
   return os.str();
 }
 
+// ---- the job as the road left it, before Calculate
+
+// The file of the job as the road left it.
+constexpr const char* kLeftJob = "as_left.sns";
+
+// The input view as the user reads it before Calculate: the texts on show,
+// without the life and scatter factor of a calculation done on the road,
+// which a job opened comes without.
+std::vector<std::string> InputViewTexts(RoadUser& user) {
+  std::vector<std::string> texts = ShownTexts(user);
+  std::erase_if(texts, [](const std::string& t) { return t.starts_with("Result: ") || t.starts_with("ScattFact: "); });
+  return texts;
+}
+
+// The input view of the job as the road left it, and whether it was reached
+// and the job saved ("" texts where not).
+struct LeftJob {
+  bool saved = false;
+  std::vector<std::string> texts;
+};
+
+// Settles and reads the input view, then saves the job before the checks
+// calculate it: Calculate may change what the view shows (a history's
+// extremes, scaled through a master curve's range), so that the job saved
+// after it does not show what the user saved before it.
+LeftJob SaveTheJobAsLeft(RoadRun& run, RoadUser& made) {
+  LeftJob left;
+  if (!Settle(run, made)) return left;
+  // A master curve calculated on the road covers the input view with its
+  // screen, a result as the life is; the job opened shows its input view.
+  if (made.Main().Find("frm_master")->IsShowing()) {
+    Step view = Menu("mnu_calculations");
+    if (!run.Do(made, view) || !Settle(run, made)) return left;
+  }
+  left.texts = InputViewTexts(made);
+  Step save = FileStep(Act::kSaveJob, kLeftJob);
+  left.saved = run.Do(made, save) && !FileBytes(made.Folders().File(kLeftJob)).empty();
+  return left;
+}
+
+// The job saved as the road left it, opened in a program started anew,
+// shows the input view the road left.
+MaybeFailure CheckTheJobAsLeft(RoadRun& run, RoadUser& made, const LeftJob& left) {
+  if (!left.saved) return std::nullopt;
+  std::unique_ptr<RoadUser> anew = made.StartAnew();
+  anew->AnswerOthersByDefault();
+  Step open = FileStep(Act::kOpenJob, kLeftJob);
+  if (!run.Do(*anew, open) || !Settle(run, *anew)) return std::nullopt;
+  const std::vector<std::string> opened = InputViewTexts(*anew);
+  if (AlikeLines(left.texts, opened)) return std::nullopt;
+  std::vector<std::string> onlyLeft, onlyOpened;
+  for (const std::string& t : left.texts)
+    if (std::find(opened.begin(), opened.end(), t) == opened.end()) onlyLeft.push_back(t);
+  for (const std::string& t : opened)
+    if (std::find(left.texts.begin(), left.texts.end(), t) == left.texts.end()) onlyOpened.push_back(t);
+  return Failure{"reopen", "the job as the road left it, saved and opened anew, shows other texts before Calculate:\n    left: " +
+                               Lines(onlyLeft) + "\n    opened anew: " + Lines(onlyOpened), 0};
+}
+
 // ---- what is on show is what is in use
 
 // A relative rounding where the box shows 0: the largest factor from a
@@ -512,7 +571,9 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
     if (run.failure) found.insert(found.begin(), *run.failure);
     return found;
   };
-  // The job as the road left it, saved.
+  // The job as the road left it, saved before Calculate, then calculated and saved.
+  const LeftJob left = SaveTheJobAsLeft(run, made);
+  if (run.failure) return ended();
   const Calculated saved = CalculateAndRead(run, made, "made");
   if (run.failure) return ended();
   run.calculated = saved.calculable;
@@ -557,6 +618,9 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
     if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
   if (run.failure) return ended();
   LookAtTheDatabases(run, *anew);
+  if (run.failure) return ended();
+  anew.reset();
+  if (auto f = CheckTheJobAsLeft(run, made, left)) found.push_back(*f);
   if (run.failure) return ended();
 
   // The last test data file saved, opened in the editor of a program started anew.

@@ -4,7 +4,11 @@
 //   reopen, resave  saved, opened in a program started anew and calculated:
 //                   the same life (or simulation summary), the same summary
 //                   report, the same texts on show in the main window; saved
-//                   again, the same bytes;
+//                   again, the same bytes; and the job as the road left
+//                   it, saved before Calculate (which may change what the
+//                   input view shows) and opened in another program started
+//                   anew, shows the same input view, but for the results
+//                   of a calculation done on the road;
 //   same-program    the job opened in the program that made it gives what
 //                   it gives in the program started anew;
 //   shown-value     in both programs, every value box on show retyped with

@@ -536,6 +536,23 @@ const std::vector<FoundRoad>& FoundRoads() {
   16. type "2" into SHscalt(0)
   17. type "2.5" into SHscalt(1) [answer OK]
 )"},
+      {"TheHistorysCaptionOfAMasterCurveOverTheFactorReadsAlikeOpenedAnew",
+       // Over a master curve over the load level, the caption over the
+       // history, written again by the units, showed the history scaled by
+       // the end typed last (180 MPa), the same job opened in a program
+       // started anew the history unscaled that the two ends scale (120 MPa).
+       R"(road of seed 424, 10 steps:
+  1. click chk_master "Master Curve"
+  2. click chk_history "History"
+  3. click Cmd_analysis_next "&Next"
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_OK "&Select"
+  8. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  9. type "1.5" into SHscalt(0)
+  10. menu mnu_SI "&Settings > &Units > S&I"
+)"},
       {"ALogNormalLawOverARangeOf0IsRefusedWhereItIsChosen",
        // A log-normal chosen over a batch's largest range of 0 was taken: its
        // Q in stress (the log-mean + ln 0) failed the summary report.

@@ -8,6 +8,7 @@
 #include "loading/ui/loading_db_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
+#include "material/ui/sn_frame_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "roads/road_folders.h"
@@ -36,6 +37,11 @@ constexpr uint64_t kSimulateDraw = 0x5eed5137ULL;
 constexpr int32_t kSmallSample = 300;
 constexpr double kTestsShare = 0.15;
 constexpr uint64_t kTestsDraw = 0x7e57da7aULL;
+// How often the batch aim defines a master curve over the load level: the
+// scaling factor's two ends of a history, the range of a spectrum or
+// distribution.
+constexpr double kMasterCurveShare = 0.3;
+constexpr uint64_t kMasterCurveDraw = 0x3a57e2c0ULL;
 constexpr double kMasterShare = 0.1;
 constexpr uint64_t kMasterDraw = 0x3a57e5c0ULL;
 constexpr double kDisplayShare = 0.1;
@@ -127,6 +133,22 @@ std::vector<Step> TowardsBrowsing(FormMain& main, const fs::path& root) {
   return steps;
 }
 
+// A master curve over the load level whose range is still empty: the
+// upper end not typed yet (the scaling factor's of a history, the stress
+// range's of a spectrum or distribution).
+bool LoadLevelRangeEmpty(const ProgramState& s) {
+  if (!LoadLevelMasterCurve(s.analysisOptions)) return false;
+  const LoadingData& l = s.loadingData;
+  if (s.analysisOptions.LoadingType == loading_type::kHistory) return l.ScalingFactorMax == l.ScalingFactorMin;
+  return l.StressRangeTo == l.StressRangeFrom;
+}
+
+// The box of a load-level master curve's upper end.
+Step UpperEndTyped(int16_t type) {
+  const char* box = type == loading_type::kHistory ? "SHscalt" : type == loading_type::kDistribution ? "DTSmaxt" : "SSmaxt";
+  return Wanted(Act::kType, box, 0);
+}
+
 const char* LoadingOption(int16_t type) {
   switch (type) {
     case loading_type::kHistory: return "chk_history";
@@ -157,6 +179,8 @@ RoadGuide::RoadGuide(RoadRng& rng, fs::path root, uint64_t seed) : rng_(rng), ro
   if (apart.Chance(kSimulateShare)) aims_.push_back(Aim::kSimulate);
   RoadRng tests(seed ^ kTestsDraw);
   if (tests.Chance(kTestsShare)) aims_.push_back(Aim::kTests);
+  RoadRng masterCurve(seed ^ kMasterCurveDraw);
+  masterCurve_ = masterCurve.Chance(kMasterCurveShare);
   // The views seldom come up on their own: their aims are worked at first.
   RoadRng master(seed ^ kMasterDraw);
   if (master.Chance(kMasterShare)) aims_.insert(aims_.begin(), Aim::kMaster);
@@ -199,7 +223,7 @@ std::string RoadGuide::DatabaseFileBytes() const {
 bool RoadGuide::Reached(FormMain& main, Aim aim) const {
   const ProgramState& s = main.state();
   switch (aim) {
-    case Aim::kBatch: return s.loadingDbState.LoadingSource == 1;
+    case Aim::kBatch: return s.loadingDbState.LoadingSource == 1 && !(masterCurve_ && LoadLevelRangeEmpty(s));
     case Aim::kSet: return s.materialData.MaterialSource == 1;
     case Aim::kEdit: return saved_;
     case Aim::kChanged: return reopened_;
@@ -215,10 +239,22 @@ bool RoadGuide::Reached(FormMain& main, Aim aim) const {
 std::vector<Step> RoadGuide::TowardsBatch(FormMain& main) const {
   const ProgramState& s = main.state();
   if (main.problemDefinition().frm_analysis.IsShowing()) {
-    if (!main.option(LoadingOption(loadingType_)).Value()) return {Click(LoadingOption(loadingType_))};
+    std::vector<Step> options;
+    if (masterCurve_)
+      for (const char* option : {"chk_master", "chk_load"})
+        if (!main.option(option).Value()) options.push_back(Click(option));
+    if (!main.option(LoadingOption(loadingType_)).Value()) options.push_back(Click(LoadingOption(loadingType_)));
+    if (!options.empty()) return options;
     return {Click("Cmd_analysis_next"), Click("cmd_analysis_done")};
   }
   if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) return {MenuCommand("mnu_target")};
+  // The batch taken for a master curve: on to the input view, where its
+  // upper end is typed.
+  if (s.loadingDbState.LoadingSource == 1) {
+    if (main.snInputs().frm_SN.IsShowing()) return {UpperEndTyped(s.analysisOptions.LoadingType)};
+    if (ServiceUp(main, 1)) return {Click("cmd_data_next")};
+    return {MenuCommand("mnu_calculations")};
+  }
   if (main.loadingDb().frm_Load_Dbase.IsShowing()) {
     if (BatchFits(s, s.loadingDbState.BrowsedLoadingBatch)) return {Click("Cmd_Load_Db_OK")};
     return {Click("Cmd_Load_Db_Next"), Click("Cmd_Load_Db_Prev")};

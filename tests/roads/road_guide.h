@@ -4,7 +4,8 @@
 // the whole way to the databases (the problem definition's loading type,
 // the data services' folder, Read, Browse, a set or batch picked, Select),
 // so a road draws, from its seed, a few aims when it starts:
-//   batch    take a batch of a user's loading database;
+//   batch    take a batch of a user's loading database (now and then for a
+//            master curve over the load level);
 //   set      take a set of a user's material database;
 //   edit     edit the material database's values and save it, into its own
 //            folder or another one (over another folder's file after the
@@ -76,6 +77,7 @@ class RoadGuide {
   std::filesystem::path root_;
   std::vector<Aim> aims_;  // in the order they are worked at
   int16_t loadingType_ = 1;         // the loading type a batch aim defines
+  bool masterCurve_ = false;        // the batch aim defines a master curve over the load level
   std::string saveFolder_;          // where the edit aim saves ("" the database's own folder)
   int cellsWanted_ = 1;             // values the edit aim types into the editor
   int cellsTyped_ = 0;
