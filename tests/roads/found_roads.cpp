@@ -807,6 +807,26 @@ const std::vector<FoundRoad>& FoundRoads() {
   8. click Text6(2)
   9. click dN_distr(0) { click second window's chk_distr(2) "Normal"; click second window's Distr_par(1); click second window's chk_distr(6) "Uniform"; type "0.5" into second window's txt_distr(1); click second window's cmd_ok }
 )"},
+      {"BatchTagStaysWithTheLoadingAfterAnotherDatabaseIsRead",
+       // A history batch's mean-stress tag went from the spectrum diagram
+       // when another loading database was read, though the loading is still
+       // the batch's: the job opened anew showed it.
+       R"(road of seed 7478, 14 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_OK "&Select"
+  7. save the job as "job_1.sns"
+  8. open the job "job_1.sns"
+  9. menu mnu_target "&Analysis > Define &Problem..."
+  10. click chk_spectrum "Spectrum"
+  11. click Cmd_analysis_next "&Next"
+  12. folder list to "beta"
+  13. click cmd_data_do "&OK"
+  14. click SSmaxt(0)
+)"},
   };
   return roads;
 }

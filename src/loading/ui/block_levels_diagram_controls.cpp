@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "loading/selected_batch.h"
 #include "loading/stress_entries.h"
 #include "loading/ui/loading_diagram_parts.h"
 #include "loading/ui/loading_frames_panel.h"
@@ -93,11 +94,12 @@ void PlaceSpectrumControls(FormMain& main, const PictureSpot& spot, const Spectr
   lf.SSmse.SetCaption(tag);
   lf.SSmse.SetTop(spot.Top(g.y1 + 200 * sc.ScaleY));
   lf.SSmse.SetLeft(spot.Left(spot.width - static_cast<double>(tag.size()) * 90 * sc.FontScale));
-  // Shown for a batch with a history only, and hidden otherwise, so that a
-  // tag left from a batch taken before does not outlive it: the job opened
-  // in a program started anew shows the same.
-  lf.SSmse.SetVisible(s.loadingDatabase.BatchPointCount[g.batch] >= 1 &&
-                      a.LoadingType != loading_type::kConstantAmplitude);
+  // Shown for a loading taken from a batch with a history only, as the
+  // report writes its Rainflow MSE line, and hidden otherwise, so that a tag
+  // left from a batch taken before does not outlive it. Another loading
+  // database read since leaves the loading the batch's: the tag stays, as in
+  // the job opened in a program started anew.
+  lf.SSmse.SetVisible(TakenHistoryPointCount(s) >= 1 && a.LoadingType != loading_type::kConstantAmplitude);
 
   Label& scaling = lf.SHscal(2);
   scaling.SetCaption("Scaling Factor  k = 1.0   ");
