@@ -46,6 +46,11 @@ void ApplyExtensionCycles(MaterialData& md, float cycles) {
   ApplyExtensionRatio(md, ExtensionRatioOf(md, cycles, md.SNExtensionExponent));
 }
 
+float EnteredExtensionExponent(const MaterialData& md, float mPrime) {
+  const bool shownAsM = Format(mPrime, "#0.0#") == Format(md.SNExponent, "#0.0#");
+  return mPrime < md.SNExponent && shownAsM ? md.SNExponent : mPrime;
+}
+
 void ApplyExtensionExponent(MaterialData& md, float mPrime) {
   md.SNExtensionExponent = mPrime;
   if (md.SNExtensionDisplay != 0 && md.SNExtensionCycles > 0)

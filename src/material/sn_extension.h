@@ -26,6 +26,12 @@ void ApplyExtensionRatio(MaterialData& md, float ratio);
 // the No' of that ratio (the typed life to the ratio's Single precision).
 void ApplyExtensionCycles(MaterialData& md, float cycles);
 
+// The m' that a typed `mPrime` stands for: m itself where `mPrime` is below
+// m but shows as m does ("#0.0#": m' typed as the text of an m that holds
+// more digits than its box shows, such as m' = m retyped in its own box),
+// else `mPrime`.
+float EnteredExtensionExponent(const MaterialData& md, float mPrime);
+
 // m' := `mPrime`; the quantity on show keeps its value and the other follows:
 // with the ratio shown (or no No' yet) No' follows the ratio, with No' shown
 // the ratio follows No', and No' is then that of the new ratio.

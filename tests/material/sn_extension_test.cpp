@@ -9,6 +9,27 @@
 
 namespace {
 
+// m' typed below m is refused by its box, but for an m' that shows as m
+// does: m' = m retyped with its own text, where m holds more digits.
+TEST(SnExtension, AnExtensionExponentShownAsMIsM) {
+  struct Case {
+    float m, typed, entered;
+  };
+  const Case cases[] = {
+      {4.123456f, 4.12f, 4.123456f},  // m' = m shown as "4.12"
+      {4.123456f, 4.11f, 4.11f},      // below m as shown: refused by the box
+      {4.123456f, 4.13f, 4.13f},      // above m
+      {4.0f, 3.999f, 4.0f},           // "4.0" both
+      {3.5f, 3.5f, 3.5f},
+      {3.5f, 6.0f, 6.0f},
+  };
+  for (const Case& c : cases) {
+    MaterialData md;
+    md.SNExponent = c.m;
+    EXPECT_EQ(EnteredExtensionExponent(md, c.typed), c.entered) << c.m << " " << c.typed;
+  }
+}
+
 // No and m' changed by another input than the extension boxes: the ratio
 // stays and No' is worked out from it where it is shown.
 TEST(SnExtension, ExtensionCyclesFollowTheRatio) {

@@ -21,6 +21,7 @@
 #include "program_state.h"
 #include "roads/allowed_messages.h"
 #include "roads/job_values.h"
+#include "roads/older_layouts.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
 #include "roads/road_run.h"
@@ -453,7 +454,10 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
   // folder, whose S-N data Open keeps as typed in.
   std::unique_ptr<RoadUser> anew = made.StartAnew();
   anew->AnswerOthersByDefault();
+  // A job on a strain history asks again whether the strain is taken as
+  // pseudostress: the user who opens their job goes on.
   Step open = FileStep(Act::kOpenJob, "final.sns");
+  open.answers = {"Yes"};
   if (!run.Do(*anew, open)) return ended();
   Step resave = FileStep(Act::kSaveJob, "final_again.sns");
   run.Do(*anew, resave);
@@ -465,6 +469,11 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
     std::string what = "the job opened anew and saved again is another file: " + d.front();
     for (size_t i = 1; i < d.size(); ++i) what += "\n  and " + d[i];
     found.push_back(Failure{"resave", what, 0});
+  }
+  if (which.earlierLayouts) {
+    const std::vector<Failure> earlier = CheckEarlierLayouts(run, made, "final.sns");
+    found.insert(found.end(), earlier.begin(), earlier.end());
+    if (run.failure) return ended();
   }
   // Calculated: what the program that made it showed.
   const Calculated opened = CalculateAndRead(run, *anew, "anew");
@@ -484,8 +493,9 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
   // Opening the job there drops a database edited and not saved: the user
   // who opens it agrees ("Changes in Fatigue Database will be lost." has
   // Cancel for its default, which keeps the job on show unopened, and there
-  // would be nothing opened to compare).
-  reopen.answers = {"OK"};
+  // would be nothing opened to compare); and takes a strain history again.
+  reopen.answers = {"OK", "Yes"};
+  if (made.State().fatigueDbState.FatigueDbModified == 0) reopen.answers = {"Yes"};
   if (!run.Do(made, reopen)) return ended();
   const Calculated reopened = CalculateAndRead(run, made, "reopened");
   if (run.failure) return ended();

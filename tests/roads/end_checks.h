@@ -11,6 +11,8 @@
 //                   its own text: the value in use is the value shown (within
 //                   the box's rounding), and where it is the very same value
 //                   the life is the same;
+//   earlier layouts the job cut to each earlier layout of job files opens to
+//                   the values it holds and saved twice gives the same bytes;
 //   and in both programs last, the material and the loading database
 //   browsed from the data services as a user finds them, with the checks of
 //   every step (folder_checks.h).
@@ -33,6 +35,9 @@ class RoadUser;
 struct EndChecks {
   bool shownValues = true;
   bool sameProgram = true;
+  // The job cut to each earlier layout of job files, opened and saved twice
+  // (older_layouts.h).
+  bool earlierLayouts = true;
 };
 
 // Every check that failed, the first first (none: the road passed).

@@ -673,6 +673,17 @@ const std::vector<FoundRoad>& FoundRoads() {
   9. click chk_spectrum "Spectrum"
   10. click cmd_analysis_done "&OK"
 )"},
+      {"AnExtensionExponentTakesBackItsOwnTextBesideALongerM",
+       // m typed with more digits than its box shows made m' = m, whose box
+       // refused its own text "4.12" as below m.
+       R"(road of seed 5286, 6 steps:
+  1. click cmd_analysis_done "&OK"
+  2. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. click chk_spectrum "Spectrum"
+  5. click cmd_analysis_done "&OK"
+  6. type "4.123456" into SNmt
+)"},
   };
   return roads;
 }

@@ -7,6 +7,7 @@
 #include "material/fatigue_db_file.h"
 #include "material/fatigue_db_records.h"
 #include "material/steel_sets.h"
+#include "roads/older_layouts.h"
 #include "support/fake_host.h"
 
 namespace roads {
@@ -14,6 +15,13 @@ namespace roads {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The loading database's names hold no double quote (its file has no escape
+// for one): the user writes ' instead.
+constexpr const char* kAlphaLongHistory = "Alpha long history, 'sweep' ";
+constexpr const char* kBetaStrainHistory = "Beta strain history, 'gauge 2'";
+// A history long enough to be read in many pieces and drawn thinned out.
+constexpr int kLongHistoryPoints = 100000;
 
 void WriteFatigueDatabase(const fs::path& folder, FatigueDatabase& db, int batches) {
   FatigueDbState st;
@@ -23,11 +31,20 @@ void WriteFatigueDatabase(const fs::path& folder, FatigueDatabase& db, int batch
   if (!::WriteFatigueDatabase(db, st, host)) throw std::runtime_error("fixture: " + host.Transcript());
 }
 
+// A third batch full of sets, whose names hold commas, a double quote (the
+// file holds it as ') and blanks at their ends, as the batch's name does.
 void AlphaMaterials(const fs::path& folder) {
   FatigueDatabase db;
   PutFatigueBatch(db, 1, "Alpha steels", {{"S355", 50, 3.5f, 355, 510, 2000000}, {"S235", 80, 4, 235, 360, 2000000}});
   PutFatigueBatch(db, 2, "Alpha welds", {{"FAT71", 36, 3, 355, 510, 5000000}});
-  WriteFatigueDatabase(folder, db, 2);
+  PutFatigueBatch(db, 3, "Alpha plates, \"rolled\" ",
+                  {{"S275, N ", 60, 4.5f, 275, 430, 2000000},
+                   {" S420 M", 70, 5, 420, 520, 2000000},
+                   {"S460 \"Q\"", 75, 5.5f, 460, 550, 1000000},
+                   {"P355, NL1", 55, 4, 355, 490, 2000000},
+                   {"S690 QL ", 90, 6, 690, 770, 1000000},
+                   {"S960, QL", 100, 7, 960, 980, 1000000}});
+  WriteFatigueDatabase(folder, db, 3);
 }
 
 void BetaMaterials(const fs::path& folder) {
@@ -39,6 +56,21 @@ void BetaMaterials(const fs::path& folder) {
 
 using ldb_fixture::Batch;
 
+// The points of the long history: a sweep of cycles that rise and fall
+// between -100 and 150, starting at its minimum and ending there.
+std::vector<std::string> LongHistoryValues() {
+  std::vector<std::string> values(kLongHistoryPoints);
+  for (int i = 0; i < kLongHistoryPoints; ++i) {
+    const int swing = 25 * (1 + i / 2 % 4);  // 25 .. 100 above and below 25
+    const bool peak = i % 2 == 1 && i + 1 < kLongHistoryPoints;
+    values[static_cast<size_t>(i)] = std::to_string(peak ? 25 + swing : 25 - swing);
+  }
+  values.front() = values.back() = "-75";
+  return values;
+}
+
+// Batch 4 is a long history (duvhs.4), whose name holds a comma, a quote
+// and a blank at its end.
 void AlphaLoadings(const fs::path& folder) {
   Batch history = ldb_fixture::HistoryBatch("Alpha crane history", 9, "120", "-80");
   history.time = "30";
@@ -46,14 +78,21 @@ void AlphaLoadings(const fs::path& folder) {
                                               "240", "72", "100000");
   const Batch weibull = ldb_fixture::WithStrengths(
       ldb_fixture::DistributionBatch("Alpha road distribution", "-1", "200", "1000", "0.5", "2"), "600", "400", "1.5");
-  std::ofstream(folder / "duvdt.dat", std::ios::binary) << ldb_fixture::DatabaseText(-2, {history, spectrum, weibull});
+  Batch longHistory = ldb_fixture::HistoryBatch(kAlphaLongHistory, kLongHistoryPoints, "125", "-75");
+  longHistory.time = "600";
+  std::ofstream(folder / "duvdt.dat", std::ios::binary)
+      << ldb_fixture::DatabaseText(-2, {history, spectrum, weibull, longHistory});
   std::ofstream(folder / "duvhs.1", std::ios::binary)
       << ldb_fixture::HistoryText("9", "45", {"-80", "120", "-40", "100", "-60", "110", "-20", "90", "-80"});
+  std::ofstream(folder / "duvhs.4", std::ios::binary)
+      << ldb_fixture::HistoryText(std::to_string(kLongHistoryPoints), "600", LongHistoryValues());
 }
 
 // Other batches in another order: a spectrum first, the history second
-// (its history in duvhs.2), a Beta distribution without strengths, and a
-// second history whose file duvhs.4 has the same length as alpha's duvhs.1.
+// (its history in duvhs.2), a Beta distribution without strengths, a
+// second history whose file duvhs.4 has the same length as alpha's duvhs.1,
+// and a strain history (duvhs.5, in micro-strain): the file names each
+// batch's quantity.
 void BetaLoadings(const fs::path& folder) {
   Batch spectrum = ldb_fixture::SpectrumBatch(
       "Beta block spectrum", {{"1", "2"}, {"0.8", "20"}, {"0.5", "200"}, {"0.25", "2000"}}, "300", "0", "2222");
@@ -62,8 +101,13 @@ void BetaLoadings(const fs::path& folder) {
   const Batch beta = ldb_fixture::DistributionBatch("Beta wave distribution", "0", "160", "10000", "2", "3");
   Batch second = ldb_fixture::HistoryBatch("Beta crane history", 9, "90", "-90");
   second.time = "20";
+  Batch strain = ldb_fixture::HistoryBatch(kBetaStrainHistory, 7, "600", "-200");
+  strain.quantity = "Strain";
+  strain.time = "15";
   std::ofstream(folder / "duvdt.dat", std::ios::binary)
-      << ldb_fixture::DatabaseText(-2, {spectrum, history, beta, second});
+      << ldb_fixture::DatabaseText(-3, {spectrum, history, beta, second, strain});
+  std::ofstream(folder / "duvhs.5", std::ios::binary)
+      << ldb_fixture::HistoryText("7", "15", {"-200", "600", "100", "450", "-100", "500", "-200"});
   std::ofstream(folder / "duvhs.2", std::ios::binary)
       << ldb_fixture::HistoryText("7", "5", {"-50", "150", "0", "120", "-30", "140", "-50"});
   std::ofstream(folder / "duvhs.4", std::ios::binary)
@@ -81,6 +125,7 @@ RoadFolders::RoadFolders() {
   AlphaLoadings(root() / "alpha");
   BetaMaterials(root() / "beta");
   BetaLoadings(root() / "beta");
+  WriteHandMadeJobs(root().string());
 }
 
 RoadFolders::~RoadFolders() {
@@ -107,7 +152,9 @@ std::string OriginInFile(const fs::path& file) {
 
 std::string HistoryFileOfBatch(const std::string& batchName) {
   static const std::pair<const char*, const char*> kHistories[] = {
-      {"Alpha crane history", "alpha/duvhs.1"}, {"Beta axle history", "beta/duvhs.2"}, {"Beta crane history", "beta/duvhs.4"}};
+      {"Alpha crane history", "alpha/duvhs.1"}, {kAlphaLongHistory, "alpha/duvhs.4"},
+      {"Beta axle history", "beta/duvhs.2"},   {"Beta crane history", "beta/duvhs.4"},
+      {kBetaStrainHistory, "beta/duvhs.5"}};
   for (const auto& [name, file] : kHistories)
     if (batchName == name) return file;
   return "";

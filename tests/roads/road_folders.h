@@ -4,7 +4,8 @@
 // folder while the road runs, the jobs saved there, and beside them the
 // databases a user keeps in two folders of their own, "alpha" and "beta",
 // each with its material (fatigue) database, its loading database and the
-// history of its history batch, plus "empty", a folder without databases.
+// history of its history batch, plus "empty", a folder without databases,
+// and job files of earlier layouts made by hand (older_layouts.h).
 // The two databases differ in every batch and set (their names begin with
 // "Alpha" and "Beta"), and so do the two histories, so that data taken from
 // the one folder under the name of the other shows.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "roads/headless_user.h"
+#include "roads/older_layouts.h"
 #include "roads/road_guide.h"
 #include "roads/road_rng.h"
 
@@ -39,7 +40,9 @@ class RoadGenerator : public Choices {
 
   RoadRng rng_;
   RoadGuide guide_;
-  std::vector<std::string> savedJobs_;
+  // The jobs there are to open: the hand-made ones of earlier layouts in
+  // the road's folder, and those the road saved.
+  std::vector<std::string> savedJobs_ = HandMadeJobs();
   int saves_ = 0;
   int reports_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "roads/folder_checks.h"
 #include "roads/headless_user.h"
 #include "roads/job_values.h"
+#include "roads/older_layouts.h"
 #include "roads/road_folders.h"
 #include "roads/road_profile.h"
 #include "roads/road_generator.h"
@@ -73,6 +74,15 @@ void RoadRun::NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<
   bool givenUp = false;
   for (const ShownMessage& m : said) givenUp |= m.text.rfind("Can't restore the Fatigue Data", 0) == 0;
   const std::string saved = FileBytes(user.Folders().File(step.text));
+  if (EarlierLayoutRecords(saved) > 0) {
+    const std::string what = OpenedToItsValues(saved, JobText(user.State()), givenUp);
+    if (!what.empty())
+      noted.push_back(Failure{"open",
+                              "the job \"" + step.text +
+                                  "\" of an earlier layout opens to other values than its file holds: " + what,
+                              stepNumber_});
+    return;
+  }
   const std::string file = givenUp ? WithMaterialTypedIn(saved) : saved;
   const std::string opened = JobText(user.State());
   if (opened == file) return;

@@ -68,7 +68,8 @@ void SnFramePanel::ExtSNt_LostFocus(int index) {
   auto& md = s.materialData;
   TextBox& box = ExtSNt(index);
   if (KeptUntyped(box, s.colourSettings.ColourDataBox)) return;
-  const float v = BoxSingle(box.Text());
+  const float typed = BoxSingle(box.Text());
+  const float v = index == 1 ? EnteredExtensionExponent(md, typed) : typed;
   std::string reason, symbol;
   ExtensionCyclesEntry cyclesEntry;
   if (index == 1) {
