@@ -17,7 +17,9 @@ void FollowLoadingUnits(ProgramState& s) {
   }
   // Single divisions: each quotient is the correctly rounded Single.
   const float e = s.materialData.YoungModulus;
-  if (s.loadingDatabase.BatchPointCount[SelectedBatchOf(s)] != 0) {
+  // A loading database read since the history was taken gives up the
+  // selection, not the loading: the job's history still counts.
+  if (s.loadingDatabase.BatchPointCount[SelectedBatchOf(s)] != 0 || TakenHistoryPointCount(s) != 0) {
     lu.LoadUnitFactor = 1.0f;
     lu.LoadToStressFactor = e / 1000000.0f;
   } else {

@@ -10,7 +10,8 @@ inline constexpr const char* kMicroSign = "\xC2\xB5";
 // A loading given as stress (LoadQuantity "Stress ") takes the stress unit of
 // UnitSettings: LoadUnitFactor, LoadUnitBracket and LoadUnit. Any other is a
 // strain loading shown in micro-strain ("[µstr]", "µstr"), whatever the unit
-// system; its factors follow the selected batch: with history points the
+// system; its factors follow the selected batch (or the history taken, which
+// a loading database read since does not give up): with history points the
 // values are held in micro-strain (LoadUnitFactor 1, LoadToStressFactor
 // E / 1e6), otherwise in MPa (LoadUnitFactor 1e6 / E, LoadToStressFactor 1).
 void FollowLoadingUnits(ProgramState& s);

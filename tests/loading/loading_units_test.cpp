@@ -66,6 +66,25 @@ TEST(FollowLoadingUnits, StrainLoadingFollowsTheSelectedBatchInEitherUnitSystem)
   }
 }
 
+// A loading database read after a strain history was taken gives up the
+// selection (batch 0), not the loading: the factors stay the history's, as
+// the job opened again has them.
+TEST(FollowLoadingUnits, AHistoryTakenBeforeADatabaseReadStillCounts) {
+  ProgramState s;
+  s.loadingUnits.LoadQuantity = "Strain ";
+  s.materialData.YoungModulus = 210000.0f;
+  s.loadingDbState.LoadingSource = 1;
+  s.loadingDbState.SelectedLoadingBatch = 0;
+  s.loadingData.SelectedHistoryLength = 7;
+  FollowLoadingUnits(s);
+  EXPECT_EQ(s.loadingUnits.LoadUnitFactor, 1.0f);
+  EXPECT_EQ(s.loadingUnits.LoadToStressFactor, 0.21f);
+  s.loadingDbState.LoadingSource = 2;  // kept as typed in: no history
+  FollowLoadingUnits(s);
+  EXPECT_EQ(s.loadingUnits.LoadUnitFactor, 1e6f / 210000.0f);
+  EXPECT_EQ(s.loadingUnits.LoadToStressFactor, 1.0f);
+}
+
 TEST(FollowLoadingUnits, FactorsAreTheSingleQuotients) {
   // Young's moduli whose quotients by 1e6 are not exact in Single.
   for (float e : {206843.0f, 71000.3f, 195000.0f}) {

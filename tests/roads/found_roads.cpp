@@ -684,6 +684,24 @@ const std::vector<FoundRoad>& FoundRoads() {
   5. click cmd_analysis_done "&OK"
   6. type "4.123456" into SNmt
 )"},
+      {"AStrainHistoryKeepsItsUnitsAfterADatabaseRead",
+       // A loading database read after a strain history was taken gave up
+       // the selection, and US units then took the factors of a strain
+       // loading without a history: the job saved held other factors than
+       // it opened with.
+       R"(road of seed 1316, 11 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "beta"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. type "4" into txt_Load_Db
+  7. click Cmd_Load_Db_Next "&Next"
+  8. click Cmd_Load_Db_OK "&Select" [answer Yes]
+  9. folder list to "."
+  10. click cmd_data_do "&OK" [answer OK]
+  11. menu mnu_US "&Settings > &Units > U&S"
+)"},
   };
   return roads;
 }

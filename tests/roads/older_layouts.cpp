@@ -63,6 +63,23 @@ std::string CutToRecords(const std::string& text, int records) {
   return cut;
 }
 
+std::vector<std::string> EarlierLayoutFiles(const std::string& file) {
+  const fs::path path(file);
+  std::vector<std::string> names;
+  for (const EarlierLayout& layout : EarlierLayouts())
+    names.push_back(path.stem().string() + "_" + std::to_string(layout.records) + path.extension().string());
+  return names;
+}
+
+void WriteEarlierLayoutFiles(const std::string& folder, const std::string& file) {
+  const std::string bytes = FileBytes(fs::path(folder) / file);
+  const std::vector<std::string> names = EarlierLayoutFiles(file);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string cut = CutToRecords(bytes, EarlierLayouts()[i].records);
+    if (!cut.empty() && cut != bytes) std::ofstream(fs::path(folder) / names[i], std::ios::binary) << cut;
+  }
+}
+
 int EarlierLayoutRecords(const std::string& bytes) {
   const int records = static_cast<int>(RecordsOf(bytes).size());
   return records < kCurrentRecords ? records : 0;

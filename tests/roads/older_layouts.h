@@ -28,6 +28,13 @@ const std::vector<EarlierLayout>& EarlierLayouts();
 // holds fewer.
 std::string CutToRecords(const std::string& text, int records);
 
+// The names of job `file` cut to each earlier layout ("job_1.sns":
+// "job_1_32.sns", ...), the oldest first.
+std::vector<std::string> EarlierLayoutFiles(const std::string& file);
+// Writes them beside the job `file` of the road's folder `folder`, each cut
+// from its bytes (none where it holds no more records than the layout).
+void WriteEarlierLayoutFiles(const std::string& folder, const std::string& file);
+
 // The hand-made job files of earlier layouts that every road's folder holds
 // (road_folders.h), by name.
 const std::vector<std::string>& HandMadeJobs();

@@ -1,5 +1,7 @@
 #include "roads/road_generator.h"
 
+#include <filesystem>
+
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "roads/offered_steps.h"
 #include "roads/value_grids.h"
@@ -47,7 +49,12 @@ bool RoadGenerator::NextStep(FormMain& main, Step& step) {
 }
 
 void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
-  if (step.act == Act::kSaveJob && fileWritten) savedJobs_.push_back(step.text);
+  if (step.act == Act::kSaveJob && fileWritten) {
+    savedJobs_.push_back(step.text);
+    // Its cuts to the earlier layouts (road_run.h), where they were written.
+    for (const std::string& cut : EarlierLayoutFiles(step.text))
+      if (std::filesystem::exists(root_ / cut)) savedJobs_.push_back(cut);
+  }
   guide_.Done(main, step, fileWritten);
 }
 

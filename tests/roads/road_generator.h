@@ -21,7 +21,7 @@ namespace roads {
 class RoadGenerator : public Choices {
  public:
   // `root`: the road's folder.
-  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root) {}
+  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root), root_(root) {}
 
   RoadRng& rng() { return rng_; }
   // The next step, among those the program offers now; false when none is offered.
@@ -40,8 +40,10 @@ class RoadGenerator : public Choices {
 
   RoadRng rng_;
   RoadGuide guide_;
+  std::filesystem::path root_;
   // The jobs there are to open: the hand-made ones of earlier layouts in
-  // the road's folder, and those the road saved.
+  // the road's folder, and those the road saved with their cuts to the
+  // earlier layouts.
   std::vector<std::string> savedJobs_ = HandMadeJobs();
   int saves_ = 0;
   int reports_ = 0;

@@ -62,6 +62,9 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
     }
   }
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
+  // A job saved on the road is there to open as earlier programs wrote it too.
+  if (!failure && !atTheEnd_ && step.act == Act::kSaveJob)
+    WriteEarlierLayoutFiles(user.Folders().root().string(), step.text);
   return !failure;
 }
 
