@@ -59,10 +59,21 @@ std::string LoadingTitle(const McsResultsHeader& h) {
   return "Loading: " + h.DistributionName + " Distrib.";
 }
 
+// The units of the file's loading: micro-strain for a stress factor below 1.
+struct FileLoadUnits {
+  float factor;
+  std::string unit;
+};
+
+FileLoadUnits LoadUnitsOf(const ProgramState& s, const McsResultsHeader& h) {
+  if (h.LoadToStressFactor < 1.0f) return {1.0f, kMicroStrain};
+  return {s.unitSettings.StressUnitFactor, s.unitSettings.StressUnit};
+}
+
 void LoadingRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h) {
-  const LoadingUnits& lu = s.loadingUnits;
-  auto stress = [&](float v) { return Format(static_cast<double>(v) * lu.LoadUnitFactor, "####0.0 ") + lu.LoadUnit; };
-  rows.Row(s.jobTexts.LoadingName);
+  const FileLoadUnits lu = LoadUnitsOf(s, h);
+  auto stress = [&](float v) { return Format(static_cast<double>(v) * lu.factor, "####0.0 ") + lu.unit; };
+  rows.Row(h.LoadingName);
   rows.Row(h.StressApproachText);
   if (h.PointText != "1") rows.Row(h.PointText);
   if (h.LoadingType == 1) {
@@ -83,7 +94,7 @@ void LoadingRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h) {
 
 void MaterialRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h) {
   const UnitSettings& u = s.unitSettings;
-  rows.Row(s.jobTexts.MaterialName);
+  rows.Row(h.MaterialName);
   rows.Row(h.SpecimenText);
   rows.Row("Se =  " + Format(static_cast<double>(h.Se) * u.StressUnitFactor / 2, "###.0 ") + "  " + u.StressUnit +
            Tag(h, 1));
@@ -98,7 +109,7 @@ void MaterialRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h) 
       rows.Row("No' =  " + Format(s.materialData.SNExtensionCycles, "0E+#0 ") + "cyc");
     if (h.SNExtensionRatio < 1.0f) rows.Row("m'  =  " + Format(h.SNExtensionExponent, "#0.0#"));
   }
-  if (s.loadingUnits.LoadQuantity == "Strain ")
+  if (h.LoadToStressFactor < 1.0f)  // the file's strain loading
     rows.Row("E =  " + Format(static_cast<double>(h.YoungModulus) * u.StressUnitFactor, "#####0 ") + u.StressUnit);
 }
 
@@ -132,21 +143,12 @@ void SimulationRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h
   if (h.HasLine12()) rows.Row("MCS:  " + h.SimulationTags);
 }
 
-// The units of the file's loading: micro-strain for a stress factor below 1.
-void SetLoadUnits(ProgramState& s, const McsResultsHeader& h) {
-  LoadingUnits& lu = s.loadingUnits;
-  const bool strain = h.LoadToStressFactor < 1.0f;
-  lu.LoadUnitFactor = strain ? 1.0f : s.unitSettings.StressUnitFactor;
-  lu.LoadUnit = strain ? kMicroStrain : s.unitSettings.StressUnit;
-}
-
 }  // namespace
 
 void DrawMcsHeaderBlock(ProgramState& s, Surface& target, Surface& side, const McsDiagramGeometry& g,
                         const McsResultsHeader& h, const McsHeaderTexts& texts) {
   const double H = g.H, P = g.P, S = g.S;
   const float phi = g.fontFactor;
-  SetLoadUnits(s, h);
   if (OnPaper(g.kind)) {
     target.Line(0, 0, g.W, H, 0, Surface::kBox);
     target.SetFontName("Arial");

@@ -202,12 +202,13 @@ TEST_F(McsResultsDiagramTest, TheTitleFollowsThePlotAndThePaper) {
 
 TEST_F(McsResultsDiagramTest, TheHeaderBlockFollowsTheResultsFile) {
   // A constant-amplitude strain loading: cycles only, no extension or DTF
-  // rows, stresses in micro-strain.
+  // rows, stresses in micro-strain, while the job in memory keeps its units.
   ProgramState job = McsJob();
   job.analysisOptions.LoadingType = 3;
   job.loadingUnits.LoadToStressFactor = 0.21f;
   job.analysisOptions.LifeUnit = 3;
   Read(LogSpaced(100, 1000, 20000), job);
+  const LoadingUnits jobUnits = s.loadingUnits;
   Draw(printer);
   EXPECT_TRUE(Has(printer, "Loading: Spectrum"));
   EXPECT_TRUE(Has(printer, "SS = 200.0 \xC2\xB5str (range)"));
@@ -216,8 +217,14 @@ TEST_F(McsResultsDiagramTest, TheHeaderBlockFollowsTheResultsFile) {
   EXPECT_TRUE(Has(printer, "MCS:  NoFL/FSA"));
   EXPECT_TRUE(Has(printer, "Input Data"));
   EXPECT_EQ(s.analysisOptions.LifeUnit, 1);
-  EXPECT_EQ(s.loadingUnits.LoadUnit, "\xC2\xB5str");
-  EXPECT_EQ(s.loadingUnits.LoadUnitFactor, 1.0f);
+  // The file's units are the block's own: the job's loading units stay.
+  EXPECT_EQ(s.loadingUnits, jobUnits);
+  // The file's strain loading shows E, whatever the job in memory loads.
+  s.loadingUnits.LoadQuantity = "Stress ";
+  Draw(printer);
+  bool young = false;
+  for (const std::string& t : Printed(printer)) young = young || t.rfind("E =  ", 0) == 0;
+  EXPECT_TRUE(young);
   for (const std::string& t : Printed(printer)) EXPECT_EQ(t.find("Se'/Se"), std::string::npos) << t;
 
   // An older file (marker -1) lacks lines 7 to 9 and 12.

@@ -62,6 +62,9 @@ void RealRoadUser::QueueAnswers(Step& step) {
     case Act::kReport:
       user.AnswerFileDialog(folders_.File(step.text).string());
       break;
+    case Act::kMenu:
+      if (!step.text.empty()) user.AnswerFileDialog(folders_.File(step.text).string());
+      break;
     case Act::kRightClick:
       if (step.popup == roads::kNoChoice) user.ClosePopupByClickOn(roads::ControlOf(Main(), step)->widget());
       else if (!step.popup.empty()) user.AnswerPopup(Plain(QString::fromStdString(step.popup)));
@@ -74,7 +77,8 @@ void RealRoadUser::QueueAnswers(Step& step) {
     user.AnswerWindow([this, &step] {
       for (Step& inner : step.inner) Perform(inner);
       RandomVariableDialog& dialog = Main().formShow().randomVariables();
-      if (dialog.frm_rand.IsShowing() && dialog.cmd_cancel.IsEnabledInForm()) program_->user.Click(dialog.cmd_cancel);
+      if (roads::WorkingWindow(Main()) == roads::Working::kDialog && dialog.cmd_cancel.IsEnabledInForm())
+        program_->user.Click(dialog.cmd_cancel);
     });
   }
   for (const std::string& answer : step.answers) user.AnswerMessage(answer);

@@ -12,6 +12,7 @@
 #include "roads/road_user.h"
 #include "shell/job_file.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
 #include "support/fake_host.h"
 
 namespace roads {
@@ -38,6 +39,8 @@ enum class When {
   kDefinition,      // the problem definition's Next or OK
   kSetGoneFromFile, // a job opened on a set of the material database that the database file of its folder lacks
   kJobOpened,       // a job opened
+  kResultsShown,    // a simulation result read and shown: the simulation's OK, Show Last or Open of a results
+                    // file, or a step in the results view (a fit, a life unit, a plot or a box's value)
 };
 
 struct Rule {
@@ -58,7 +61,14 @@ const Rule kRules[] = {
     {"nominal stress above Su", "Damage Calculation", "Nominal stress exceeds Su! Can't continue...", When::kCalculate},
     {"simulation without a random variable", "MCS Simulation", "Sorry, Insufficient number of random variables.",
      When::kSimulation},
-    {"simulation summary", "MCS Simulation Results", " - No of Simulations:", When::kSimulation},
+    {"simulation summary", "MCS Simulation Results", " - No of Simulations:", When::kResultsShown},
+    {"lives all of 1 cycle", "MCS Simulation", "Fatigue Life = 1 cycle!", When::kResultsShown},
+    {"no life ends in a failure", "MCS Simulation", "No Fatigue Failure!", When::kResultsShown},
+    {"too few lives for statistics", "MCS Simulation", " Insufficient Number of Simulations! ", When::kResultsShown},
+    {"lives without spread", "MCS Simulation", "Deterministic Fatigue Life!", When::kResultsShown},
+    {"a fitted life beyond the tail corrected", "MCS Simulation", "Data out-of-range!", When::kResultsShown},
+    {"a failure probability below one in the sample corrected", "Reliability", "Sorry, Insufficient sampling!",
+     When::kValueChecked},
     {"no loading database in the folder", "Loading Database", "File not found", When::kReadWithout},
     {"no material database in the folder", "Material Database", "File not found", When::kReadWithout},
     {"overwrite question", "Material Database", "Material Database already exists. Overwrite?", When::kEditOverFile},
@@ -124,10 +134,11 @@ bool Clicked(const Step& step, const char* control, int index = -1) {
 
 // The commands that check the job's values: Calculate, and the step
 // buttons of the problem definition and the data services (their "&Run"
-// calculates, their "&Next" checks the inputs on the way).
+// calculates, their "&Next" checks the inputs on the way), and the
+// simulation's OK, which calculates the life of every run.
 bool Calculates(const Step& step) {
   return (step.act == Act::kMenu && step.control == "mnu_calculate") || Clicked(step, "Cmd_analysis_next") ||
-         Clicked(step, "cmd_analysis_done") || Clicked(step, "cmd_data_next");
+         Clicked(step, "cmd_analysis_done") || Clicked(step, "cmd_data_next") || Clicked(step, "cmd_MCS_opt", 0);
 }
 
 // A value typed in the step or in the modal window it opened.
@@ -175,6 +186,9 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
       return step.act == Act::kType || step.act == Act::kClick;
     case When::kJobOpened:
       return step.act == Act::kOpenJob;
+    case When::kResultsShown:
+      return Clicked(step, "cmd_MCS_opt", 0) || step.window == Window::kSecond ||
+             (step.act == Act::kMenu && (step.control == "mnu_MCSres_L" || step.control == "mnu_MCSres_O"));
     case When::kSetGoneFromFile:
       return step.act == Act::kOpenJob && JobSetGoneFromItsFile(before.roadFolder / step.text);
   }
@@ -201,7 +215,9 @@ BeforeStep StateBeforeStep(RoadUser& user) {
   FormMain& main = user.Main();
   BeforeStep b;
   b.roadFolder = user.Folders().root();
-  b.boxHadFocus = dynamic_cast<TextBox*>(main.ActiveControl()) != nullptr;
+  // The box with the focus in the window worked in (the results view's boxes are the second window's).
+  b.boxHadFocus = dynamic_cast<TextBox*>(main.ActiveControl()) != nullptr ||
+                  (main.formShow().Visible() && dynamic_cast<TextBox*>(main.formShow().ActiveControl()) != nullptr);
   b.fatigueEditorUp = main.fatigueDb().frm_Fatigue_Dbase.IsShowing();
   DataServicePanel& ds = main.dataService();
   b.readSelected = ds.chk_Read_Dbase.Value();

@@ -17,6 +17,7 @@
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
+#include "montecarlo/mcs_results_file.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "roads/allowed_messages.h"
@@ -48,6 +49,17 @@ Step Click(const std::string& control, int index = -1, Window window = Window::k
   s.index = index;
   return s;
 }
+
+Step Typed(const std::string& box, const std::string& text) {
+  Step s;
+  s.act = Act::kType;
+  s.control = box;
+  s.text = text;
+  return s;
+}
+
+// The sample of the simulations that the checks run.
+constexpr int32_t kChecksSample = 300;
 
 Step Menu(const std::string& item, Window window = Window::kMain) {
   Step s;
@@ -146,6 +158,7 @@ struct Calculated {
   std::string life;                   // the life label on show ("" none)
   std::vector<std::string> messages;  // what Calculate brought up
   bool randomStart = false;           // the simulation started at random
+  std::string workFile;               // the simulation's work file (the lives, sorted) after it
   std::string report;                 // the summary report's bytes
   std::vector<std::string> texts;     // the texts on show in the main window
 };
@@ -223,8 +236,16 @@ Calculated CalculateAndRead(RoadRun& run, RoadUser& user, const std::string& tag
   McsOptionsPanel& options = user.Main().mcsOptions();
   if (seen.calculable && options.Frm_MCS_opt.IsShowing()) {
     seen.randomStart = user.State().mcsSettings.RandomStart != 0;
+    // A large sample takes its time: the checks run a small one.
+    if (user.State().mcsSettings.SimulationCount > kChecksSample) {
+      Step sample = Typed("No_simult", std::to_string(kChecksSample));
+      run.Do(user, sample);
+    }
+    const std::string workFile = user.State().mcsSettings.WorkDir + kMcsWorkFileName;
+    std::filesystem::remove(workFile);
     Step ok = Click("cmd_MCS_opt", 0);
     run.Do(user, ok);
+    seen.workFile = FileBytes(workFile);
   }
   const std::vector<ShownMessage> shown = user.Messages();
   for (size_t i = before; i < shown.size(); ++i) seen.messages.push_back(shown[i].title + ": " + shown[i].text);
@@ -284,6 +305,13 @@ std::string Difference(const Calculated& a, const Calculated& b, const char* aNa
   const bool repeatable = both && !a.randomStart && !b.randomStart;
   if (repeatable && !AlikeLines(a.messages, b.messages))
     differs("what Calculate brought up", Lines(a.messages), Lines(b.messages));
+  if (repeatable && a.workFile != b.workFile) {
+    const std::vector<std::string> x = LinesOf(a.workFile), y = LinesOf(b.workFile);
+    size_t n = 0;
+    while (n < x.size() && n < y.size() && x[n] == y[n]) ++n;
+    differs("the simulation's work file " + std::string(kMcsWorkFileName) + ", line " + std::to_string(n + 1),
+            n < x.size() ? x[n] : "(none)", n < y.size() ? y[n] : "(none)");
+  }
   if (repeatable) {
     const std::vector<std::string> x = LinesOf(a.report), y = LinesOf(b.report);
     int shown = 0;
@@ -426,8 +454,9 @@ void LookAtTheDatabases(RoadRun& run, RoadUser& user) {
 
 }  // namespace
 
-std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) {
-  run.AtTheEnd();
+namespace {
+
+std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) {
   made.AnswerOthersByDefault();
   std::vector<Failure> found;
   // A failure of a step's own checks ends the checks; the others are noted
@@ -503,6 +532,15 @@ std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) 
   if (!same.empty()) found.push_back(Failure{"same-program", same, 0});
   LookAtTheDatabases(run, made);
   return ended();
+}
+
+}  // namespace
+
+std::vector<Failure> CheckTheEnd(RoadRun& run, RoadUser& made, EndChecks which) {
+  run.AtTheEnd();
+  std::vector<Failure> found = CheckTheJob(run, made, which);
+  if (!run.failure) CheckResultsFiles(run, made, run.savedViews, found);
+  return found;
 }
 
 }  // namespace roads

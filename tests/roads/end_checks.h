@@ -15,7 +15,13 @@
 //                   the values it holds and saved twice gives the same bytes;
 //   and in both programs last, the material and the loading database
 //   browsed from the data services as a user finds them, with the checks of
-//   every step (folder_checks.h).
+//   every step (folder_checks.h);
+//   results-file    each results file (*.psn) the road saved from the results
+//                   view, opened in a program started anew, shows the job as
+//                   the view that saved it (results_file_checks.h).
+// A probabilistic job is simulated with a small sample (the checks type it
+// where the job holds a large one); where neither run started at random,
+// the simulations give the same summary and the same work file (zp1pl.res).
 // Each program is first led to its input view (settle): the frames on show
 // closed by their Cancel or Close, the second window left, "Check/Change
 // &Input Data..." where the view is not up.

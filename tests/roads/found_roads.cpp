@@ -702,6 +702,19 @@ const std::vector<FoundRoad>& FoundRoads() {
   10. click cmd_data_do "&OK" [answer OK]
   11. menu mnu_US "&Settings > &Units > U&S"
 )"},
+      {"AResultsFileOpenedAnewShowsTheNamesItHolds",
+       // A results file saved from the results view and opened in a program
+       // started anew showed the loading and material names of the job in
+       // memory ("???") beside the file's own numbers and subject.
+       R"(road of seed 136, 7 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "Next"
+  3. click load_distr(1) { click second window's chk_distr(3) "Log-normal"; click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. type "Service load" into Loadt
+  6. click cmd_MCS_opt(0) "O&K" [answer OK]
+  7. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
+)"},
   };
   return roads;
 }

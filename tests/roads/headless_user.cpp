@@ -84,7 +84,7 @@ bool HeadlessUser::Perform(Step& step) {
     choices_->InModal(*this, step);
     // A dialog that the steps left up is closed as the user closes it.
     RandomVariableDialog& dialog = Main().formShow().randomVariables();
-    if (dialog.frm_rand.Visible() && dialog.cmd_cancel.IsEnabledInForm()) dialog.cmd_cancel.click();
+    if (WorkingWindow(Main()) == Working::kDialog && dialog.cmd_cancel.IsEnabledInForm()) dialog.cmd_cancel.click();
   };
   Do(step);
   h.answer = answer;
@@ -117,7 +117,14 @@ void HeadlessUser::Do(Step& step) {
       ControlOf(main, step)->mouseDown(kRightButton, 0, kRightClickX, kRightClickY);
       break;
     case Act::kMenu:
+      // A command that opens a file dialog is given the step's file.
+      if (!step.text.empty()) {
+        h.saveAnswers.assign(1, folders_.File(step.text).string());
+        h.openAnswers.assign(1, folders_.File(step.text).string());
+      }
       MenuItemOf(main, step)->click();
+      h.saveAnswers.clear();
+      h.openAnswers.clear();
       break;
     case Act::kFolder:
       main.dataService().Dir1.SetPath((folders_.root() / step.text).lexically_normal().string());

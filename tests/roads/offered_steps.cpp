@@ -20,9 +20,9 @@ struct MenuCommand {
 
 // The main window's commands that roads choose. Left out: "E&xit" (the road
 // ends with its checks), the printer, bitmap and copy-screen commands and
-// the help contents (they leave the program), the simulation results file
-// (the second window's own files), and the job file commands, which are
-// steps of their own.
+// the help contents (they leave the program), and the job file commands,
+// which are steps of their own; the results file's Open is a file command
+// (below).
 const MenuCommand kMainCommands[] = {
     {"mnu_SI", -1, 1},          {"mnu_US", -1, 1.5},      {"mnu_settings", -1, 0.3},
     {"mnu_tool", 0, 0.2},       {"mnu_tool", 1, 0.2},     {"mnu_Settings_save", -1, 0.4},
@@ -35,8 +35,25 @@ const MenuCommand kMainCommands[] = {
 // main window.
 const MenuCommand kSecondCommands[] = {{"mnu_back", -1, 1}};
 
+// The commands that open or save a results file (*.psn) through a file
+// dialog: the main window's "&Open File..." of its results menu, and the
+// results view's "&Open File..." and "&Save to File...". A road opens only
+// the files it saved.
+struct FileCommand {
+  Window window;
+  const char* name;
+  bool saves;
+  double weight;
+};
+const FileCommand kResultsFileCommands[] = {
+    {Window::kMain, "mnu_MCSres_O", false, 0.7},
+    {Window::kSecond, "mnu_an_show", false, 0.7},
+    {Window::kSecond, "mnu_an_list", true, 1.5},
+};
+
 // Controls that open a popup menu on the right button.
-const char* const kRightClicked[] = {"Pic_Dam", "Pic_Spectr", "Pic_Distr", "Result", "SSmax", "Lifelab", "ExtSN"};
+const char* const kRightClicked[] = {"Pic_Dam", "Pic_Spectr", "Pic_Distr", "Result", "SSmax",
+                                     "Lifelab", "ExtSN",      "Res_prob",  "pic_diag"};
 
 // Labels whose click does something for the job: they open a box, switch
 // what a box holds, or open the random-variable dialog.
@@ -153,49 +170,74 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
   if (Named(kRightClicked, name)) offers.push_back({ControlStep(Act::kRightClick, c, window), 2});
 }
 
+// The menu command's step where its item is within reach.
+bool MenuStep(FormMain& main, Window window, const char* name, int index, Step& s) {
+  s.act = Act::kMenu;
+  s.window = window;
+  s.control = name;
+  s.index = index;
+  MenuItem* item = MenuItemOf(main, s);
+  if (!item || !InReach(*item)) return false;
+  for (const MenuItem* m = item; m; m = m->Parent()) s.caption = m->Caption() + (s.caption.empty() ? "" : " > ") + s.caption;
+  return true;
+}
+
 template <size_t N>
 void MenuOffers(FormMain& main, Window window, const MenuCommand (&commands)[N], std::vector<Offer>& offers) {
   for (const MenuCommand& command : commands) {
     Step s;
-    s.act = Act::kMenu;
-    s.window = window;
-    s.control = command.name;
-    s.index = command.index;
-    MenuItem* item = MenuItemOf(main, s);
-    if (!item || !InReach(*item)) continue;
-    for (const MenuItem* m = item; m; m = m->Parent()) s.caption = m->Caption() + (s.caption.empty() ? "" : " > ") + s.caption;
+    if (MenuStep(main, window, command.name, command.index, s)) offers.push_back({s, command.weight});
+  }
+}
+
+// The results file commands of the window; the file is chosen later (a
+// saved name marks the step as one that opens a file).
+void ResultsFileOffers(FormMain& main, Window window, const std::vector<std::string>& savedResults,
+                       std::vector<Offer>& offers) {
+  for (const FileCommand& command : kResultsFileCommands) {
+    Step s;
+    if (command.window != window || (!command.saves && savedResults.empty())) continue;
+    if (!MenuStep(main, window, command.name, -1, s)) continue;
+    s.text = command.saves ? kResultsToSave : kResultsToOpen;
     offers.push_back({s, command.weight});
   }
 }
 
-void JobFileOffers(FormMain& main, const std::vector<std::string>& savedJobs, std::vector<Offer>& offers) {
+void JobFileOffers(FormMain& main, Window window, const std::vector<std::string>& savedJobs, std::vector<Offer>& offers) {
+  Step report;
+  report.act = Act::kReport;
+  report.window = window;
+  if (WithinReach(main, report)) offers.push_back({report, 0.3});
+  if (window == Window::kSecond) return;
   Step save;
   save.act = Act::kSaveJob;
   if (WithinReach(main, save)) offers.push_back({save, 1.5});
   Step open;
   open.act = Act::kOpenJob;
   if (!savedJobs.empty() && WithinReach(main, open)) offers.push_back({open, 1.5});
-  Step report;
-  report.act = Act::kReport;
-  if (WithinReach(main, report)) offers.push_back({report, 0.3});
 }
 
 }  // namespace
 
-std::vector<Offer> Offered(FormMain& main, const std::vector<std::string>& savedJobs) {
+std::vector<Offer> Offered(FormMain& main, const std::vector<std::string>& savedJobs,
+                           const std::vector<std::string>& savedResults) {
   std::vector<Offer> offers;
   switch (WorkingWindow(main)) {
     case Working::kDialog:
       for (Control* c : main.formShow().Controls()) ControlOffers(main, main.formShow(), *c, Window::kSecond, offers);
       break;
     case Working::kSecond:
+      for (Control* c : main.formShow().Controls()) ControlOffers(main, main.formShow(), *c, Window::kSecond, offers);
       MenuOffers(main, Window::kSecond, kSecondCommands, offers);
+      ResultsFileOffers(main, Window::kSecond, savedResults, offers);
+      JobFileOffers(main, Window::kSecond, savedJobs, offers);
       break;
     case Working::kMain: {
       for (Control* c : main.Controls()) ControlOffers(main, main, *c, Window::kMain, offers);
       const size_t controls = offers.size();
       MenuOffers(main, Window::kMain, kMainCommands, offers);
-      JobFileOffers(main, savedJobs, offers);
+      ResultsFileOffers(main, Window::kMain, savedResults, offers);
+      JobFileOffers(main, Window::kMain, savedJobs, offers);
       // A user in a working frame mostly works in it.
       if (WorkingFrameUp(main))
         for (size_t i = controls; i < offers.size(); ++i) offers[i].weight *= kMenusInAFrame;

@@ -67,7 +67,8 @@ bool WithinReach(FormMain& main, const Step& step) {
     case Act::kSaveJob:
     case Act::kOpenJob:
     case Act::kReport: {
-      if (working == Working::kDialog || second != (working == Working::kSecond)) return false;
+      // The dialog is the second window, modal over the main one: its menus are the second window's.
+      if (second != (working != Working::kMain)) return false;
       MenuItem* item = MenuItemOf(main, step);
       return item && InReach(*item);
     }
@@ -78,13 +79,9 @@ bool WithinReach(FormMain& main, const Step& step) {
     default: {
       if (second != (working != Working::kMain)) return false;
       Control* c = ControlOf(main, step);
+      // While the dialog is up its window shows the dialog's frame and its
+      // buttons below it (the other views' frames are hidden).
       if (!c || !InReach(FormOf(main, step), *c)) return false;
-      if (working == Working::kDialog) {
-        const Control& dialog = main.formShow().randomVariables().frm_rand;
-        bool inside = false;
-        for (const Control* p = c; p; p = p->Container()) inside = inside || p == &dialog;
-        if (!inside) return false;
-      }
       if (step.act == Act::kType) {
         auto* box = dynamic_cast<TextBox*>(c);
         return box && !box->Locked();

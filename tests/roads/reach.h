@@ -14,8 +14,9 @@ class MenuItem;
 namespace roads {
 
 // The window the user works in: the random-variable dialog while it is up
-// (modal over the main window), the second window while the main window is
-// hidden, else the main window.
+// (the second window, modal over the main window: its frame, the buttons
+// below it and the window's menus), the second window while the main window
+// is hidden, else the main window.
 enum class Working { kMain, kDialog, kSecond };
 Working WorkingWindow(FormMain& main);
 

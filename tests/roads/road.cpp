@@ -36,7 +36,7 @@ std::string Action(const Step& s) {
     case Act::kClick: return "click " + Target(s);
     case Act::kType: return "type " + Quoted(s.text) + " into " + Target(s);
     case Act::kRightClick: return "right-click " + Target(s);
-    case Act::kMenu: return "menu " + Target(s);
+    case Act::kMenu: return "menu " + Target(s) + (s.text.empty() ? "" : ", file " + Quoted(s.text));
     case Act::kFolder: return "folder list to " + Quoted(s.text);
     case Act::kSaveJob: return "save the job as " + Quoted(s.text);
     case Act::kOpenJob: return "open the job " + Quoted(s.text);

@@ -17,7 +17,7 @@ enum class Act {
   kClick,       // a left click on a button, option, check box, label or picture
   kType,        // text typed into a box, then the box left
   kRightClick,  // a right click on a control, and a choice in the popup menu it opens
-  kMenu,        // a command of the window's menus
+  kMenu,        // a command of the window's menus (with `text`: the file its dialog is given)
   kFolder,      // the data services' folder list moved to a folder of the road
   kSaveJob,     // "&Save..." with a file name of the road's folder
   kOpenJob,     // "&Open..." of a job the road saved before
@@ -37,7 +37,8 @@ struct Step {
   std::string control;
   int index = -1;
   // Typed text, the folder (relative to the road's folder: "alpha", "." for
-  // the road's own folder) or the job file's name.
+  // the road's own folder), the job file's name, or the file that a menu
+  // command's open or save dialog is given (a results file).
   std::string text;
   // The popup menu item chosen; kNoChoice where a popup came up and was
   // closed without a choice, "" where none came up.
@@ -56,7 +57,8 @@ struct Step {
 };
 
 // One line, e.g. `type "3.5" into SNmt`, `click chk_master "Master Curve"`,
-// `menu "&Run > &Calculate"`, `right-click Pic_Distr, choose "Weibull"`.
+// `menu "&Run > &Calculate"`, `right-click Pic_Distr, choose "Weibull"`,
+// `menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"`.
 std::string Describe(const Step& step);
 
 struct Road {

@@ -4,6 +4,7 @@
 
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "roads/offered_steps.h"
+#include "roads/reach.h"
 #include "roads/value_grids.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -30,7 +31,7 @@ std::string RoadGenerator::Value(FormMain& main, const Step& step) {
 }
 
 bool RoadGenerator::NextStep(FormMain& main, Step& step) {
-  std::vector<Offer> offers = Offered(main, savedJobs_);
+  std::vector<Offer> offers = Offered(main, savedJobs_, savedResults_);
   if (offers.empty()) return false;
   guide_.Lean(main, offers, savedJobs_);
   std::vector<double> weights;
@@ -43,6 +44,10 @@ bool RoadGenerator::NextStep(FormMain& main, Step& step) {
       step.text = guide_.JobToOpen().empty() ? savedJobs_[rng_.Below(savedJobs_.size())] : guide_.JobToOpen();
       break;
     case Act::kReport: step.text = "report_" + std::to_string(++reports_) + ".txt"; break;
+    case Act::kMenu:
+      if (step.text == kResultsToSave) step.text = "results_" + std::to_string(++resultsSaved_) + ".psn";
+      else if (step.text == kResultsToOpen) step.text = savedResults_[rng_.Below(savedResults_.size())];
+      break;
     default: break;
   }
   return true;
@@ -55,6 +60,16 @@ void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
     for (const std::string& cut : EarlierLayoutFiles(step.text))
       if (std::filesystem::exists(root_ / cut)) savedJobs_.push_back(cut);
   }
+  if (step.act == Act::kMenu && step.control == "mnu_an_list" && fileWritten) savedResults_.push_back(step.text);
+  if (step.act == Act::kClick && step.control == "cmd_MCS_opt" && step.index == 0) {
+    events_.push_back("simulation-started");
+    for (const std::string& text : stepSaid_) {
+      if (text.rfind(" - No of Simulations:", 0) == 0) events_.push_back("simulation-complete");
+      if (text.rfind("Sorry, Insufficient number of random variables.", 0) == 0)
+        events_.push_back("simulation-without-variables");
+    }
+  }
+  stepSaid_.clear();
   guide_.Done(main, step, fileWritten);
 }
 
@@ -64,6 +79,7 @@ int RoadGenerator::Answer(const FakeHost::Message& m, Step& step, size_t) {
   std::vector<double> weights(offered.size(), 1.0);
   weights[0] = 2.0;
   const int answer = offered[rng_.Pick(weights)];
+  stepSaid_.push_back(m.text);
   step.answers.push_back(AnswerName(answer));
   return answer;
 }
@@ -82,9 +98,9 @@ int RoadGenerator::Popup(const std::vector<PopupMenuItem>& items, Step& step) {
 }
 
 void RoadGenerator::InModal(HeadlessUser& user, Step& step) {
-  RandomVariableDialog& dialog = user.Main().formShow().randomVariables();
+  events_.push_back("dialog-opened");
   const int count = rng_.Between(0, kDialogStepsMost);
-  for (int i = 0; i < count && dialog.frm_rand.Visible(); ++i) {
+  for (int i = 0; i < count && WorkingWindow(user.Main()) == Working::kDialog; ++i) {
     std::vector<Offer> offers = Offered(user.Main(), {});
     std::vector<double> weights;
     for (const Offer& o : offers)
@@ -96,12 +112,16 @@ void RoadGenerator::InModal(HeadlessUser& user, Step& step) {
     if (inner.act == Act::kType) inner.text = Value(user.Main(), inner);
     if (user.PerformInModal(inner)) step.inner.push_back(inner);
   }
-  if (!dialog.frm_rand.Visible()) return;
+  if (WorkingWindow(user.Main()) != Working::kDialog) return;
   Step close;
   close.act = Act::kClick;
   close.window = Window::kSecond;
   close.control = rng_.Chance(kDialogOkShare) ? "cmd_ok" : "cmd_cancel";
+  // A dialog opened to look only (from the material database) has OK off: its "E&xit".
+  if (!WithinReach(user.Main(), close)) close.control = "cmd_cancel";
   if (user.PerformInModal(close)) step.inner.push_back(close);
+  if (WorkingWindow(user.Main()) != Working::kDialog)
+    events_.push_back(close.control == "cmd_ok" ? "dialog-ok" : "dialog-cancel");
 }
 
 }  // namespace roads

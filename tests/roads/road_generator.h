@@ -21,7 +21,8 @@ namespace roads {
 class RoadGenerator : public Choices {
  public:
   // `root`: the road's folder.
-  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root), root_(root) {}
+  RoadGenerator(uint64_t seed, const std::filesystem::path& root)
+      : rng_(seed), guide_(rng_, root, seed), root_(root) {}
 
   RoadRng& rng() { return rng_; }
   // The next step, among those the program offers now; false when none is offered.
@@ -29,6 +30,10 @@ class RoadGenerator : public Choices {
   // After the step: the jobs it saved (a save that wrote no file saved none).
   void Done(FormMain& main, const Step& step, bool fileWritten);
   const RoadGuide& guide() const { return guide_; }
+  // What happened on the road, for the runner's count, one word an event:
+  // "dialog-opened", "dialog-ok", "dialog-cancel", "simulation-started",
+  // "simulation-complete" (its summary came up), "simulation-without-variables".
+  const std::vector<std::string>& events() const { return events_; }
 
   int Answer(const FakeHost::Message& m, Step& step, size_t nth) override;
   int Popup(const std::vector<PopupMenuItem>& items, Step& step) override;
@@ -45,7 +50,11 @@ class RoadGenerator : public Choices {
   // the road's folder, and those the road saved with their cuts to the
   // earlier layouts.
   std::vector<std::string> savedJobs_ = HandMadeJobs();
+  std::vector<std::string> savedResults_;  // the results files saved (*.psn)
+  std::vector<std::string> events_;
+  std::vector<std::string> stepSaid_;  // the message boxes of the step at work
   int saves_ = 0;
+  int resultsSaved_ = 0;
   int reports_ = 0;
 };
 

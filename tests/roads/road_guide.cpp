@@ -6,9 +6,11 @@
 #include "loading/ui/loading_db_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
+#include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "roads/road_folders.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
 #include "support/scoped_folder.h"
 
 namespace roads {
@@ -22,10 +24,14 @@ constexpr double kBatchShare = 0.42;
 constexpr double kSetShare = 0.5;
 constexpr double kEditShare = 0.2;
 constexpr double kChangedShare = 0.12;
+constexpr double kSimulateShare = 0.3;
+constexpr uint64_t kSimulateDraw = 0x5eed5137ULL;
+// The largest sample a simulation aim runs: a road stays short.
+constexpr int32_t kSmallSample = 300;
 // The share of the offers' weight that the steps towards the aim get: more
 // for the longer roads to the aim.
 double Leaning(int aim) {
-  static const double kShares[] = {0.5, 0.5, 0.65, 0.75};  // batch, set, edit, changed
+  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.6};  // batch, set, edit, changed, simulate
   return kShares[aim];
 }
 // The index of a wanted step that any element of its control array matches.
@@ -116,7 +122,7 @@ const char* LoadingOption(int16_t type) {
 
 }  // namespace
 
-RoadGuide::RoadGuide(RoadRng& rng, fs::path root) : rng_(rng), root_(std::move(root)) {
+RoadGuide::RoadGuide(RoadRng& rng, fs::path root, uint64_t seed) : rng_(rng), root_(std::move(root)) {
   if (rng_.Chance(kChangedShare)) {
     if (rng_.Chance(kBatchShare)) aims_.push_back(Aim::kBatch);
     aims_.push_back(Aim::kChanged);
@@ -131,10 +137,13 @@ RoadGuide::RoadGuide(RoadRng& rng, fs::path root) : rng_(rng), root_(std::move(r
   static const char* const kSaveFolders[] = {"", "", "alpha", "beta", "empty", "."};
   saveFolder_ = kSaveFolders[rng_.Below(6)];
   cellsWanted_ = rng_.Between(1, 3);
+  // Drawn apart, so that the roads of the other aims stay the roads their seeds made before.
+  RoadRng apart(seed ^ kSimulateDraw);
+  if (apart.Chance(kSimulateShare)) aims_.push_back(Aim::kSimulate);
 }
 
 std::string RoadGuide::Aims() const {
-  static const char* const kNames[] = {"batch", "set", "edit", "changed"};
+  static const char* const kNames[] = {"batch", "set", "edit", "changed", "simulate"};
   std::string t;
   for (Aim a : aims_) t += (t.empty() ? "" : " ") + std::string(kNames[static_cast<int>(a)]);
   return t;
@@ -166,6 +175,7 @@ bool RoadGuide::Reached(FormMain& main, Aim aim) const {
     case Aim::kSet: return s.materialData.MaterialSource == 1;
     case Aim::kEdit: return saved_;
     case Aim::kChanged: return reopened_;
+    case Aim::kSimulate: return simulated_;
   }
   return true;
 }
@@ -247,12 +257,35 @@ std::vector<Step> RoadGuide::TowardsChanged(FormMain& main) const {
   return {Wanted(Act::kOpenJob)};
 }
 
+std::vector<Step> RoadGuide::TowardsSimulation(FormMain& main) const {
+  const ProgramState& s = main.state();
+  if (main.problemDefinition().frm_analysis.IsShowing()) {
+    const AnalysisDialogState& d = s.analysisDialogState;
+    if (d.DlgAnalysisMode != analysis_mode::kSingleCase) return {Click("chk_single")};
+    if (d.DlgParameter != analysis_kind::kProbabilistic) return {Click("chk_end_limit")};
+    return {Click("Cmd_analysis_next"), Click("cmd_analysis_done")};
+  }
+  if (main.fatigueDb().frm_Fatigue_Dbase.IsShowing()) return {Click("cmd_Fatigue_Db_Cancel")};
+  if (main.loadingDb().frm_Load_Dbase.IsShowing()) return {Click("Cmd_Load_Db_Cancel")};
+  if (main.dataService().frm_data_serv.IsShowing()) return {Click("cmd_data_cancel")};
+  if (s.analysisOptions.AnalysisKind != analysis_kind::kProbabilistic) return {MenuCommand("mnu_target")};
+  const RandomVariableTable& t = s.randomVariableTable;
+  const bool scatter = t.RvType[1] != 0 || t.RvType[2] != 0 || t.RvType[3] != 0;
+  if (main.mcsOptions().Frm_MCS_opt.IsShowing()) {
+    if (s.mcsSettings.SimulationCount > kSmallSample) return {Wanted(Act::kType, "No_simult")};
+    return {Click("cmd_MCS_opt", scatter ? 0 : 1)};
+  }
+  if (!scatter) return {Click("dN_distr", 0), Click("load_distr", kAnyIndex), Click("SCF_distr")};
+  return {MenuCommand("mnu_calculate")};
+}
+
 std::vector<Step> RoadGuide::Towards(FormMain& main, Aim aim) const {
   switch (aim) {
     case Aim::kBatch: return TowardsBatch(main);
     case Aim::kSet: return TowardsSet(main);
     case Aim::kEdit: return TowardsEdit(main);
     case Aim::kChanged: return TowardsChanged(main);
+    case Aim::kSimulate: return TowardsSimulation(main);
   }
   return {};
 }
@@ -304,6 +337,8 @@ void RoadGuide::Done(FormMain& main, const Step& step, bool fileWritten) {
     saveFolder_.clear();
   }
   if (step.act == Act::kOpenJob && changedSince_ && step.text == jobWithSet_) reopened_ = true;
+  if (s.shellState.SecondWindowView == second_window_view::kSimulationResults && main.formShow().Visible())
+    simulated_ = true;
 }
 
 }  // namespace roads

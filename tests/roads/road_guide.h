@@ -10,7 +10,10 @@
 //            folder or another one (over another folder's file after the
 //            overwrite question);
 //   changed  take a set, save the job, change the set's database on disk
-//            through the editor, and open the job again.
+//            through the editor, and open the job again;
+//   simulate make the job probabilistic, give a variable a scatter in the
+//            random-variable dialog, and run a simulation of a small sample
+//            to its results view.
 // While an aim is not reached, the steps on offer that lead to it get half
 // (or, on the longer roads to editing, more) of the weight of all offers
 // between them; the road stays a sequence of steps on offer, drawn by
@@ -29,7 +32,7 @@ namespace roads {
 
 class RoadGuide {
  public:
-  RoadGuide(RoadRng& rng, std::filesystem::path root);
+  RoadGuide(RoadRng& rng, std::filesystem::path root, uint64_t seed);
 
   // Leans the offers' weights towards the aim at work; the job to open where
   // the aim wants one opened ("" any).
@@ -46,7 +49,7 @@ class RoadGuide {
   std::vector<std::string> Reached() const;
 
  private:
-  enum class Aim { kBatch, kSet, kEdit, kChanged };
+  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate };
   bool Reached(FormMain& main, Aim aim) const;
   // The steps that lead to the aim from where the program is now.
   std::vector<Step> Towards(FormMain& main, Aim aim) const;
@@ -54,6 +57,7 @@ class RoadGuide {
   std::vector<Step> TowardsSet(FormMain& main) const;
   std::vector<Step> TowardsEdit(FormMain& main) const;
   std::vector<Step> TowardsChanged(FormMain& main) const;
+  std::vector<Step> TowardsSimulation(FormMain& main) const;
   // The material database files of the road's folders, with their times.
   std::string DatabaseFileBytes() const;
 
@@ -72,6 +76,7 @@ class RoadGuide {
   std::string jobToOpen_;
   std::string filesBefore_;  // the material database files before the step
   bool anySaved_ = false;    // a material database file was written on the road
+  bool simulated_ = false;   // a simulation's results view came up
 };
 
 }  // namespace roads

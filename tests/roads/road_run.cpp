@@ -65,6 +65,8 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   // A job saved on the road is there to open as earlier programs wrote it too.
   if (!failure && !atTheEnd_ && step.act == Act::kSaveJob)
     WriteEarlierLayoutFiles(user.Folders().root().string(), step.text);
+  if (!failure && !atTheEnd_)
+    if (std::optional<SavedResultsView> view = SavedView(user, step)) savedViews.push_back(*view);
   return !failure;
 }
 
@@ -119,7 +121,7 @@ RoadOutcome Finish(RoadRun& run, RoadUser& user, Road road, const EndChecks& whi
   // What was noted on the way comes after a failure that ended the road and
   // before what the checks at the end found.
   failures.insert(failures.begin() + (run.failure ? 1 : 0), run.noted.begin(), run.noted.end());
-  RoadOutcome o{std::move(road), std::nullopt, failures, run.done, run.skipped, run.calculated, profile};
+  RoadOutcome o{std::move(road), std::nullopt, failures, run.done, run.skipped, run.calculated, profile, {}};
   if (!failures.empty()) o.failure = failures.front();
   return o;
 }
@@ -147,6 +149,7 @@ RoadOutcome MakeRoad(uint64_t seed, RoadLength length) {
   user.UseChoices(nullptr);
   RoadOutcome o = Finish(run, user, std::move(road));
   for (const std::string& word : generator.guide().Reached()) o.profile.push_back(word);
+  o.events = generator.events();
   return o;
 }
 

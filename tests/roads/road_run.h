@@ -14,6 +14,7 @@
 #include "roads/end_checks.h"
 #include "roads/road.h"
 #include "roads/road_failure.h"
+#include "roads/results_file_checks.h"
 
 namespace roads {
 
@@ -40,6 +41,8 @@ class RoadRun {
   // The job at the end of the road could be calculated (the checks compared
   // lives and reports, not only files and texts).
   bool calculated = false;
+  // The results view as each of the road's steps that saved it to a file left it.
+  std::vector<SavedResultsView> savedViews;
 
  private:
   void NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said);
@@ -62,6 +65,7 @@ struct RoadOutcome {
   int skipped = 0;
   bool calculated = false;
   std::vector<std::string> profile;  // the job at the road's end (road_profile.h)
+  std::vector<std::string> events;   // what happened on a road made (RoadGenerator::events)
 };
 
 // The road of `seed`, made step by step on a running program (each step one

@@ -29,6 +29,7 @@ class StepReader {
     } else if (Word("menu ")) {
       step.act = Act::kMenu;
       ReadTarget(step);
+      if (Word(", file ")) step.text = Quoted();
     } else if (Word("folder list to ")) {
       step.act = Act::kFolder;
       step.text = Quoted();

@@ -27,7 +27,7 @@ TEST(RoadText, AGeneratedRoadReadsBackAsItWasMade) {
 
 TEST(RoadText, EveryKindOfStepReadsBack) {
   const std::string text =
-      "road of seed 7, 13 steps:\n"
+      "road of seed 7, 14 steps:\n"
       "  1. click chk_beta_distrib \"Distribution\"\n"
       "  2. type \"150\" into DTSmaxt(1)\n"
       "  3. right-click Pic_Distr, choose \"Weibull\"\n"
@@ -41,14 +41,17 @@ TEST(RoadText, EveryKindOfStepReadsBack) {
       "  11. click second window's dN_distr(2) \"{L}\" { type \"5\" into second window's Text1(0); click second window's "
       "cmd_ok \"OK\" }\n"
       "  12. type \"0\" into DTt(0), choose \"&Weibull Distribution\" [answer OK]\n"
-      "  13. type \" Shaft 5\"\" dia, shoulder \" into Subjt\n";
+      "  13. menu second window's mnu_an_list \"&Results > &Save to File...\", file \"results_1.psn\" [answer OK]\n"
+      "  14. type \" Shaft 5\"\" dia, shoulder \" into Subjt\n";
   const Road road = ReadRoad(text);
   EXPECT_EQ(road.seed, 7u);
-  ASSERT_EQ(road.steps.size(), 13u);
+  ASSERT_EQ(road.steps.size(), 14u);
   std::string again;
   for (size_t i = 0; i < road.steps.size(); ++i) again += "  " + std::to_string(i + 1) + ". " + Describe(road.steps[i]) + "\n";
-  EXPECT_EQ("road of seed 7, 13 steps:\n" + again, text);
-  EXPECT_EQ(road.steps[12].text, " Shaft 5\" dia, shoulder ");
+  EXPECT_EQ("road of seed 7, 14 steps:\n" + again, text);
+  EXPECT_EQ(road.steps[12].text, "results_1.psn");
+  EXPECT_EQ(road.steps[12].window, Window::kSecond);
+  EXPECT_EQ(road.steps[13].text, " Shaft 5\" dia, shoulder ");
   EXPECT_EQ(road.steps[11].popup, "&Weibull Distribution");
   EXPECT_EQ(road.steps[6].answers, (std::vector<std::string>{"Yes", "No"}));
   ASSERT_EQ(road.steps[10].inner.size(), 2u);

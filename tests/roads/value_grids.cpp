@@ -53,6 +53,10 @@ const GridRow kGrids[] = {
     {"txt_distr", 0, {{"0.05", "0.1", "0.2"}, {"0", "-0.1", NOT_A_NUMBER}}},
     {"txt_distr", 1, {{"0.5", "0.8", "0"}, {"-1", NOT_A_NUMBER}}},
     {"txt_distr", 2, {{"1.2", "1.5", "2"}, {"0.5", NOT_A_NUMBER}}},
+    // the results view: the failure probability, the life at it and the lower tail's end
+    {"Res_probT", 0, {{"0.01", "0.05", "0.1", "0.001"}, {"0", "1", NOT_A_NUMBER}}},
+    {"Res_probT", 1, {{"1000", "1E+4", "3E+4", "1E+5", "1E+6"}, {"0", NOT_A_NUMBER}}},
+    {"Res_probT", 2, {{"1000", "1E+4", "3E+4", "1E+5", "1E+6"}, {"0", NOT_A_NUMBER}}},
     // job texts
     {"Subjt", -1, {{"Shaft", "Bracket B2", "Wheel hub", "Shaft 5\" dia, shoulder", " Hub, rear "}, {}}},
     {"Loadt", -1, {{"Service load", "Test rig", "\"Rig\" load, 2", "Gusts "}, {}}},

@@ -75,8 +75,19 @@ int32_t ImageSurface::PixelAt(int x, int y) const {
 
 void ImageSurface::Refresh() { Notify(); }
 
+void ImageSurface::Cls() {
+  printed_.clear();
+  PainterSurface::Cls();
+}
+
+void ImageSurface::Print(const std::string& text, bool keepPen) {
+  printed_.push_back(text);
+  PainterSurface::Print(text, keepPen);
+}
+
 void ImageSurface::SetBackColor(int32_t colour) {
   PainterSurface::SetBackColor(colour);
+  printed_.clear();
   Sync();
   if (image_.isNull()) return;
   image_.fill(ColourFromBgr(colour));

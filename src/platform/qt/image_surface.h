@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/qt/painter_surface.h"
 
@@ -29,6 +31,11 @@ class ImageSurface : public PainterSurface {
   void Refresh() override;
   // Setting the background clears the picture to the new colour.
   void SetBackColor(int32_t colour) override;
+  void Cls() override;
+  void Print(const std::string& text, bool keepPen = false) override;
+  // The texts printed since the picture was last cleared, in order: the
+  // words and numbers it shows, for a reader of the screen.
+  const std::vector<std::string>& PrintedTexts() const { return printed_; }
 
  protected:
   QSizeF DevicePixels() const override;
@@ -47,4 +54,5 @@ class ImageSurface : public PainterSurface {
   std::function<void()> changed_;
   mutable QImage image_;
   mutable QImage metrics_;  // a 1x1 image to measure text while the picture is empty
+  std::vector<std::string> printed_;
 };

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/ui/problem_definition_panel.h"
 #include "montecarlo/mcs_simulation.h"
+#include "platform/qt/image_surface.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
@@ -226,6 +228,49 @@ TEST_F(McsResultsViewTest, ARefusedResultsFileLeavesTheResultShown) {
   Choose(show.mnu_an_show);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(r, before);
+}
+
+// What the view shows of the simulated job beside its plot.
+std::vector<std::string> SideTexts(FormShow& show) {
+  return dynamic_cast<ImageSurface&>(show.pic_master1.surface()).PrintedTexts();
+}
+
+bool Shows(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(McsResultsViewTest, AnOpenedResultsFileShowsItsOwnJobsNames) {
+  // A result of a job with names of its own, saved to a file.
+  state.jobTexts.JobSubject = "Axle";
+  state.jobTexts.LoadingName = "Rig load";
+  state.jobTexts.MaterialName = "Cast steel";
+  Simulate(200);
+  const std::vector<std::string> saving = SideTexts(show);
+  EXPECT_TRUE(Shows(saving, "Rig load"));
+  EXPECT_TRUE(Shows(saving, "Cast steel"));
+  host.saveAnswers.push_back((folder.path() / "axle.psn").string());
+  Choose(show.mnu_an_list);
+
+  // Another job in memory: the file opened shows the names it holds, as
+  // the view that saved it did, not the job's.
+  for (const bool mainWindow : {false, true}) {
+    state.jobTexts.JobSubject = "Hub";
+    state.jobTexts.LoadingName = "Road load";
+    state.jobTexts.MaterialName = "Forged steel";
+    Simulate(200);
+    host.openAnswers.push_back((folder.path() / "axle.psn").string());
+    if (mainWindow) {
+      Choose(show.mnu_back);
+      Choose(main.menus().mnu_MCSres_O);
+    } else {
+      Choose(show.mnu_an_show);
+    }
+    ASSERT_TRUE(show.Visible());
+    const std::vector<std::string> opened = SideTexts(show);
+    EXPECT_EQ(opened, saving) << (mainWindow ? "the main window's Open" : "the view's Open");
+    EXPECT_FALSE(Shows(opened, "Road load"));
+    EXPECT_FALSE(Shows(opened, "Forged steel"));
+  }
 }
 
 TEST_F(McsResultsViewTest, ShowLastShowsTheSameResultAfterAnotherLoadingBatch) {

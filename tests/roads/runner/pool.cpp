@@ -233,6 +233,8 @@ class Pool {
       } else {
         r.also.emplace_back(check, what);
       }
+    } else if (tag == "E") {
+      for (std::string event; in >> event;) ++events_[event];
     } else if (tag == "R") {
       std::string status;
       int calc = 0;
@@ -303,6 +305,9 @@ class Pool {
     std::cout << "the jobs at the roads' ends:";
     for (const auto& [word, count] : profile_) std::cout << " " << word << " " << (n ? 100 * count / static_cast<long>(n) : 0) << "%";
     std::cout << "\n";
+    std::cout << "on the roads:";
+    for (const auto& [event, count] : events_) std::cout << " " << event << " " << count;
+    std::cout << "\n";
     if (byKind.empty()) return;
     std::cout << "\nfailures by kind (a road that failed several checks counts under each):\n";
     for (const auto& [kind, seeds] : byKind) {
@@ -326,6 +331,7 @@ class Pool {
   int ended_ = 0;
   Clock::time_point start_ = Clock::now(), shown_{};
   std::map<std::string, int> profile_;  // roads whose job ended so, by word
+  std::map<std::string, int> events_;   // what happened on the roads, by word (how often)
   bool shortening_ = false;
 };
 

@@ -43,6 +43,9 @@ int RunRoads(uint64_t first, uint64_t end, uint64_t stride) {
     const auto start = std::chrono::steady_clock::now();
     const RoadOutcome o = MakeRoad(seed);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "E " << seed;
+    for (const std::string& event : o.events) std::cout << " " << event;
+    std::cout << "\n";
     for (const Failure& f : o.failures) std::cout << "F " << seed << " " << f.check << "\t" << Escaped(f.what) << "\n";
     std::cout << "R " << seed << " " << (o.failure ? "fail" : "ok") << " " << o.road.steps.size() << " " << o.skipped << " "
               << (o.calculated ? 1 : 0) << " " << ms;
