@@ -481,12 +481,15 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   // Calculate, which may change what a job holds, such as the life unit):
   // the same bytes, but for a set gone from the database file of the job's
   // folder, whose S-N data Open keeps as typed in.
+  // A job on a strain batch asks again whether the strain is taken as
+  // pseudostress: the user who opens their job goes on. (Asked before the
+  // program started anew, which ends the one that made it under real input.)
+  const bool strainBatch = made.State().loadingDbState.LoadingSource == 1 &&
+                           made.State().loadingUnits.LoadQuantity == "Strain ";
   std::unique_ptr<RoadUser> anew = made.StartAnew();
   anew->AnswerOthersByDefault();
-  // A job on a strain history asks again whether the strain is taken as
-  // pseudostress: the user who opens their job goes on.
   Step open = FileStep(Act::kOpenJob, "final.sns");
-  open.answers = {"Yes"};
+  if (strainBatch) open.answers = {"Yes"};
   if (!run.Do(*anew, open)) return ended();
   Step resave = FileStep(Act::kSaveJob, "final_again.sns");
   run.Do(*anew, resave);
@@ -523,8 +526,8 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   // who opens it agrees ("Changes in Fatigue Database will be lost." has
   // Cancel for its default, which keeps the job on show unopened, and there
   // would be nothing opened to compare); and takes a strain history again.
-  reopen.answers = {"OK", "Yes"};
-  if (made.State().fatigueDbState.FatigueDbModified == 0) reopen.answers = {"Yes"};
+  reopen.answers = {"OK"};
+  if (strainBatch) reopen.answers = {made.State().fatigueDbState.FatigueDbModified != 0 ? "OK" : "Yes", "Yes"};
   if (!run.Do(made, reopen)) return ended();
   const Calculated reopened = CalculateAndRead(run, made, "reopened");
   if (run.failure) return ended();

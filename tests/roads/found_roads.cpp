@@ -689,18 +689,17 @@ const std::vector<FoundRoad>& FoundRoads() {
        // the selection, and US units then took the factors of a strain
        // loading without a history: the job saved held other factors than
        // it opened with.
-       R"(road of seed 1316, 11 steps:
+       R"(road of seed 1316, 10 steps:
   1. click chk_history "History"
   2. click Cmd_analysis_next "&Next"
-  3. folder list to "beta"
+  3. folder list to "gamma"
   4. click cmd_data_do "&OK"
   5. click cmd_data_do "&OK"
-  6. type "4" into txt_Load_Db
-  7. click Cmd_Load_Db_Next "&Next"
-  8. click Cmd_Load_Db_OK "&Select" [answer Yes]
-  9. folder list to "."
-  10. click cmd_data_do "&OK" [answer OK]
-  11. menu mnu_US "&Settings > &Units > U&S"
+  6. click Cmd_Load_Db_Next "&Next"
+  7. click Cmd_Load_Db_OK "&Select" [answer Yes]
+  8. folder list to "."
+  9. click cmd_data_do "&OK" [answer OK]
+  10. menu mnu_US "&Settings > &Units > U&S"
 )"},
       {"AResultsFileOpenedAnewShowsTheNamesItHolds",
        // A results file saved from the results view and opened in a program

@@ -18,8 +18,8 @@ namespace {
 
 // The loading database's names hold no double quote (its file has no escape
 // for one): the user writes ' instead.
-constexpr const char* kAlphaLongHistory = "Alpha long history, 'sweep' ";
-constexpr const char* kBetaStrainHistory = "Beta strain history, 'gauge 2'";
+constexpr const char* kGammaLongHistory = "Gamma long history, 'sweep' ";
+constexpr const char* kGammaStrainHistory = "Gamma strain history, 'gauge 2'";
 // A history long enough to be read in many pieces and drawn thinned out.
 constexpr int kLongHistoryPoints = 100000;
 
@@ -31,20 +31,11 @@ void WriteFatigueDatabase(const fs::path& folder, FatigueDatabase& db, int batch
   if (!::WriteFatigueDatabase(db, st, host)) throw std::runtime_error("fixture: " + host.Transcript());
 }
 
-// A third batch full of sets, whose names hold commas, a double quote (the
-// file holds it as ') and blanks at their ends, as the batch's name does.
 void AlphaMaterials(const fs::path& folder) {
   FatigueDatabase db;
   PutFatigueBatch(db, 1, "Alpha steels", {{"S355", 50, 3.5f, 355, 510, 2000000}, {"S235", 80, 4, 235, 360, 2000000}});
   PutFatigueBatch(db, 2, "Alpha welds", {{"FAT71", 36, 3, 355, 510, 5000000}});
-  PutFatigueBatch(db, 3, "Alpha plates, \"rolled\" ",
-                  {{"S275, N ", 60, 4.5f, 275, 430, 2000000},
-                   {" S420 M", 70, 5, 420, 520, 2000000},
-                   {"S460 \"Q\"", 75, 5.5f, 460, 550, 1000000},
-                   {"P355, NL1", 55, 4, 355, 490, 2000000},
-                   {"S690 QL ", 90, 6, 690, 770, 1000000},
-                   {"S960, QL", 100, 7, 960, 980, 1000000}});
-  WriteFatigueDatabase(folder, db, 3);
+  WriteFatigueDatabase(folder, db, 2);
 }
 
 void BetaMaterials(const fs::path& folder) {
@@ -56,8 +47,58 @@ void BetaMaterials(const fs::path& folder) {
 
 using ldb_fixture::Batch;
 
-// The points of the long history: a sweep of cycles that rise and fall
-// between -100 and 150, starting at its minimum and ending there.
+void AlphaLoadings(const fs::path& folder) {
+  Batch history = ldb_fixture::HistoryBatch("Alpha crane history", 9, "120", "-80");
+  history.time = "30";
+  Batch spectrum = ldb_fixture::SpectrumBatch("Alpha gust spectrum", {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}},
+                                              "240", "72", "100000");
+  const Batch weibull = ldb_fixture::WithStrengths(
+      ldb_fixture::DistributionBatch("Alpha road distribution", "-1", "200", "1000", "0.5", "2"), "600", "400", "1.5");
+  std::ofstream(folder / "duvdt.dat", std::ios::binary) << ldb_fixture::DatabaseText(-2, {history, spectrum, weibull});
+  std::ofstream(folder / "duvhs.1", std::ios::binary)
+      << ldb_fixture::HistoryText("9", "45", {"-80", "120", "-40", "100", "-60", "110", "-20", "90", "-80"});
+}
+
+// Other batches in another order: a spectrum first, the history second
+// (its history in duvhs.2), a Beta distribution without strengths, and a
+// second history whose file duvhs.4 has the same length as alpha's duvhs.1.
+void BetaLoadings(const fs::path& folder) {
+  Batch spectrum = ldb_fixture::SpectrumBatch(
+      "Beta block spectrum", {{"1", "2"}, {"0.8", "20"}, {"0.5", "200"}, {"0.25", "2000"}}, "300", "0", "2222");
+  Batch history = ldb_fixture::HistoryBatch("Beta axle history", 7, "150", "-50");
+  history.time = "5";
+  const Batch beta = ldb_fixture::DistributionBatch("Beta wave distribution", "0", "160", "10000", "2", "3");
+  Batch second = ldb_fixture::HistoryBatch("Beta crane history", 9, "90", "-90");
+  second.time = "20";
+  std::ofstream(folder / "duvdt.dat", std::ios::binary)
+      << ldb_fixture::DatabaseText(-2, {spectrum, history, beta, second});
+  std::ofstream(folder / "duvhs.2", std::ios::binary)
+      << ldb_fixture::HistoryText("7", "5", {"-50", "150", "0", "120", "-30", "140", "-50"});
+  std::ofstream(folder / "duvhs.4", std::ios::binary)
+      << ldb_fixture::HistoryText("9", "20", {"-90", "90", "-10", "60", "-70", "80", "0", "40", "-90"});
+  // A file of the same number as alpha's history, which no batch here names.
+  std::ofstream(folder / "duvhs.1", std::ios::binary)
+      << ldb_fixture::HistoryText("9", "45", {"-30", "30", "-10", "20", "-20", "25", "-5", "15", "-30"});
+}
+
+// A batch full of sets, whose names hold commas, a double quote (the file
+// holds it as ') and blanks at their ends, as the batch's name does; and a
+// second batch of one set.
+void GammaMaterials(const fs::path& folder) {
+  FatigueDatabase db;
+  PutFatigueBatch(db, 1, "Gamma plates, \"rolled\" ",
+                  {{"S275, N ", 60, 4.5f, 275, 430, 2000000},
+                   {" S420 M", 70, 5, 420, 520, 2000000},
+                   {"S460 \"Q\"", 75, 5.5f, 460, 550, 1000000},
+                   {"P355, NL1", 55, 4, 355, 490, 2000000},
+                   {"S690 QL ", 90, 6, 690, 770, 1000000},
+                   {"S960, QL", 100, 7, 960, 980, 1000000}});
+  PutFatigueBatch(db, 2, "Gamma castings", {{"GJS-400, 'ferritic'", 45, 5, 250, 400, 2000000}});
+  WriteFatigueDatabase(folder, db, 2);
+}
+
+// The points of the long history: cycles that rise and fall between -75
+// and 125, starting and ending at its minimum.
 std::vector<std::string> LongHistoryValues() {
   std::vector<std::string> values(kLongHistoryPoints);
   for (int i = 0; i < kLongHistoryPoints; ++i) {
@@ -69,62 +110,35 @@ std::vector<std::string> LongHistoryValues() {
   return values;
 }
 
-// Batch 4 is a long history (duvhs.4), whose name holds a comma, a quote
-// and a blank at its end.
-void AlphaLoadings(const fs::path& folder) {
-  Batch history = ldb_fixture::HistoryBatch("Alpha crane history", 9, "120", "-80");
-  history.time = "30";
-  Batch spectrum = ldb_fixture::SpectrumBatch("Alpha gust spectrum", {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}},
-                                              "240", "72", "100000");
-  const Batch weibull = ldb_fixture::WithStrengths(
-      ldb_fixture::DistributionBatch("Alpha road distribution", "-1", "200", "1000", "0.5", "2"), "600", "400", "1.5");
-  Batch longHistory = ldb_fixture::HistoryBatch(kAlphaLongHistory, kLongHistoryPoints, "125", "-75");
+// A file that names each batch's quantity: a long history (duvhs.1), a
+// strain history in micro-strain (duvhs.2) and a spectrum; names with
+// commas, quotes and a blank at the end.
+void GammaLoadings(const fs::path& folder) {
+  Batch longHistory = ldb_fixture::HistoryBatch(kGammaLongHistory, kLongHistoryPoints, "125", "-75");
   longHistory.time = "600";
-  std::ofstream(folder / "duvdt.dat", std::ios::binary)
-      << ldb_fixture::DatabaseText(-2, {history, spectrum, weibull, longHistory});
-  std::ofstream(folder / "duvhs.1", std::ios::binary)
-      << ldb_fixture::HistoryText("9", "45", {"-80", "120", "-40", "100", "-60", "110", "-20", "90", "-80"});
-  std::ofstream(folder / "duvhs.4", std::ios::binary)
-      << ldb_fixture::HistoryText(std::to_string(kLongHistoryPoints), "600", LongHistoryValues());
-}
-
-// Other batches in another order: a spectrum first, the history second
-// (its history in duvhs.2), a Beta distribution without strengths, a
-// second history whose file duvhs.4 has the same length as alpha's duvhs.1,
-// and a strain history (duvhs.5, in micro-strain): the file names each
-// batch's quantity.
-void BetaLoadings(const fs::path& folder) {
-  Batch spectrum = ldb_fixture::SpectrumBatch(
-      "Beta block spectrum", {{"1", "2"}, {"0.8", "20"}, {"0.5", "200"}, {"0.25", "2000"}}, "300", "0", "2222");
-  Batch history = ldb_fixture::HistoryBatch("Beta axle history", 7, "150", "-50");
-  history.time = "5";
-  const Batch beta = ldb_fixture::DistributionBatch("Beta wave distribution", "0", "160", "10000", "2", "3");
-  Batch second = ldb_fixture::HistoryBatch("Beta crane history", 9, "90", "-90");
-  second.time = "20";
-  Batch strain = ldb_fixture::HistoryBatch(kBetaStrainHistory, 7, "600", "-200");
+  Batch strain = ldb_fixture::HistoryBatch(kGammaStrainHistory, 7, "600", "-200");
   strain.quantity = "Strain";
   strain.time = "15";
+  const Batch spectrum = ldb_fixture::SpectrumBatch("Gamma block spectrum, 'B' ",
+                                                    {{"1", "5"}, {"0.7", "50"}, {"0.4", "500"}}, "200", "20", "555");
   std::ofstream(folder / "duvdt.dat", std::ios::binary)
-      << ldb_fixture::DatabaseText(-3, {spectrum, history, beta, second, strain});
-  std::ofstream(folder / "duvhs.5", std::ios::binary)
-      << ldb_fixture::HistoryText("7", "15", {"-200", "600", "100", "450", "-100", "500", "-200"});
-  std::ofstream(folder / "duvhs.2", std::ios::binary)
-      << ldb_fixture::HistoryText("7", "5", {"-50", "150", "0", "120", "-30", "140", "-50"});
-  std::ofstream(folder / "duvhs.4", std::ios::binary)
-      << ldb_fixture::HistoryText("9", "20", {"-90", "90", "-10", "60", "-70", "80", "0", "40", "-90"});
-  // A file of the same number as alpha's history, which no batch here names.
+      << ldb_fixture::DatabaseText(-3, {longHistory, strain, spectrum});
   std::ofstream(folder / "duvhs.1", std::ios::binary)
-      << ldb_fixture::HistoryText("9", "45", {"-30", "30", "-10", "20", "-20", "25", "-5", "15", "-30"});
+      << ldb_fixture::HistoryText(std::to_string(kLongHistoryPoints), "600", LongHistoryValues());
+  std::ofstream(folder / "duvhs.2", std::ios::binary)
+      << ldb_fixture::HistoryText("7", "15", {"-200", "600", "100", "450", "-100", "500", "-200"});
 }
 
 }  // namespace
 
 RoadFolders::RoadFolders() {
-  for (const char* name : {"alpha", "beta", "empty"}) fs::create_directory(root() / name);
+  for (const char* name : {"alpha", "beta", "gamma", "empty"}) fs::create_directory(root() / name);
   AlphaMaterials(root() / "alpha");
   AlphaLoadings(root() / "alpha");
   BetaMaterials(root() / "beta");
   BetaLoadings(root() / "beta");
+  GammaMaterials(root() / "gamma");
+  GammaLoadings(root() / "gamma");
   WriteHandMadeJobs(root().string());
 }
 
@@ -137,7 +151,7 @@ RoadFolders::~RoadFolders() {
 }
 
 std::string DatabaseOrigin(const std::string& firstBatchName) {
-  for (const char* origin : {"Alpha", "Beta"})
+  for (const char* origin : {"Alpha", "Beta", "Gamma"})
     if (firstBatchName.rfind(origin, 0) == 0) return origin;
   return "";
 }
@@ -145,16 +159,21 @@ std::string DatabaseOrigin(const std::string& firstBatchName) {
 namespace {
 std::string OriginInFile(const fs::path& file) {
   const std::string bytes = FileBytes(file);
-  const bool alpha = bytes.find("Alpha ") != std::string::npos, beta = bytes.find("Beta ") != std::string::npos;
-  return alpha == beta ? "" : alpha ? "Alpha" : "Beta";
+  std::string found;
+  for (const char* origin : {"Alpha", "Beta", "Gamma"}) {
+    if (bytes.find(std::string(origin) + " ") == std::string::npos) continue;
+    if (!found.empty()) return "";
+    found = origin;
+  }
+  return found;
 }
 }  // namespace
 
 std::string HistoryFileOfBatch(const std::string& batchName) {
   static const std::pair<const char*, const char*> kHistories[] = {
-      {"Alpha crane history", "alpha/duvhs.1"}, {kAlphaLongHistory, "alpha/duvhs.4"},
-      {"Beta axle history", "beta/duvhs.2"},   {"Beta crane history", "beta/duvhs.4"},
-      {kBetaStrainHistory, "beta/duvhs.5"}};
+      {"Alpha crane history", "alpha/duvhs.1"}, {"Beta axle history", "beta/duvhs.2"},
+      {"Beta crane history", "beta/duvhs.4"},   {kGammaLongHistory, "gamma/duvhs.1"},
+      {kGammaStrainHistory, "gamma/duvhs.2"}};
   for (const auto& [name, file] : kHistories)
     if (batchName == name) return file;
   return "";

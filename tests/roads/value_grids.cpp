@@ -63,7 +63,7 @@ const GridRow kGrids[] = {
     {"Materialt", -1, {{"Own steel", "Casting", " Steel, tempered", "Cast \"GJS\""}, {}}},
     // database browsers: the batch on show; the cells of the sets' values
     {"txt_Fatigue_Db", -1, {{"1", "2", "3"}, {"0", "25", "abc"}}},
-    {"txt_Load_Db", -1, {{"1", "2", "3", "4", "5"}, {"0", "30", "abc"}}},
+    {"txt_Load_Db", -1, {{"1", "2", "3", "4"}, {"0", "30", "abc"}}},
     {"Text3", -2, {{"45", "60", "90"}, {"0", "-5", NOT_A_NUMBER}}},  // Se
     {"Text4", -2, {{"1E+6", "2E+6", "5E+6"}, {"0", NOT_A_NUMBER}}},  // No
     {"Text5", -2, {{"3", "4", "5.5"}, {"0", NOT_A_NUMBER}}},         // m
