@@ -3,6 +3,7 @@
 #include <string>
 
 #include "diagrams/diagram_surface.h"
+#include "material/sn_extension.h"
 #include "montecarlo/distribution_tag.h"
 #include "montecarlo/mcs_diagram_geometry.h"
 #include "montecarlo/mcs_results_header.h"
@@ -92,6 +93,15 @@ void LoadingRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h) {
   rows.Row("Scaling factor  " + Tag(h, 2));
 }
 
+// No' of the file's own S-N curve: the life of its extension ratio, as the
+// job that made the file worked it out (not the job in memory's).
+float FileExtensionCycles(const McsResultsHeader& h) {
+  MaterialData md;
+  md.EnduranceCycles = h.EnduranceCycles;
+  md.SNExtensionRatio = h.SNExtensionRatio;
+  return ExtensionCyclesOf(md, h.SNExtensionExponent);
+}
+
 void MaterialRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h) {
   const UnitSettings& u = s.unitSettings;
   rows.Row(h.MaterialName);
@@ -106,7 +116,7 @@ void MaterialRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h) 
     if (h.SNExtensionDisplay == 0)
       rows.Row("Se'/Se  =  " + Format(h.LoadingType >= 4 ? 0.0f : h.SNExtensionRatio, "0.0#"));
     else
-      rows.Row("No' =  " + Format(s.materialData.SNExtensionCycles, "0E+#0 ") + "cyc");
+      rows.Row("No' =  " + Format(FileExtensionCycles(h), "0E+#0 ") + "cyc");
     if (h.SNExtensionRatio < 1.0f) rows.Row("m'  =  " + Format(h.SNExtensionExponent, "#0.0#"));
   }
   if (h.LoadToStressFactor < 1.0f)  // the file's strain loading
@@ -117,7 +127,8 @@ void AnalysisRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h, 
   const UnitSettings& u = s.unitSettings;
   rows.Row(h.NotchSensitivityText);
   if (h.NotchSensitivityMode == 2 && h.SNDataSpecimen != 1 && h.StressApproach != 1) {
-    std::string row = texts.notchFactorLabel + texts.notchFactorValue;
+    // The file's mean-stress notch factor, as the job summary's box shows it.
+    std::string row = texts.notchFactorLabel + Format(h.NotchFactor, "##.0#");
     if (h.NotchFactor > 1.0f)
       row += ", r = " + Format(static_cast<double>(h.NotchRadius) * u.LengthUnitFactor, "##0.0# ") + u.SmallLengthUnit;
     rows.Row(row);

@@ -9,12 +9,11 @@ struct ProgramState;
 
 // Texts of the windows that the header block prints: the plot's title, the
 // caption of the side frame, and the job summary's label of the mean-stress
-// notch factor with the text of its box.
+// notch factor (its value is the file's own).
 struct McsHeaderTexts {
   std::string title;
   std::string sideCaption = "Input Data";
   std::string notchFactorLabel;
-  std::string notchFactorValue;
 };
 
 // The header block of the simulation results diagram, in the surfaces'

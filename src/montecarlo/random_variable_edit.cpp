@@ -24,6 +24,11 @@ int16_t RandomVariableSlot(const std::string& callerText, int16_t index, bool fa
   return 0;
 }
 
+int16_t MaterialTagVariable(int16_t index) {
+  const int slot = index == 3 ? 7 : index + 1;
+  return slot >= 1 && slot <= kRandomVarMax ? static_cast<int16_t>(slot) : 0;
+}
+
 std::string RandomVariableName(const std::string& callerText) {
   if (callerText == kMaterialCaller) return "Endurance Limit,  Se: ";
   if (callerText == kLoadingCaller) return "Scaling Factor,  k: ";

@@ -20,6 +20,12 @@ inline constexpr const char* kComponentCaller = "Component Geometry";
 // the index. Any other text, or an index beyond the table, names no slot (0).
 int16_t RandomVariableSlot(const std::string& callerText, int16_t index, bool fatigueBrowserShown);
 
+// The variable an endurance-limit tag label stands for: the browser's tag
+// (index 3) the browser set's working slot 7, any other the label's index + 1
+// (the S-N frame's tag the job's endurance limit, slot 1), whatever the
+// dialog edited. Out of the table: 0.
+int16_t MaterialTagVariable(int16_t index);
+
 // The variable's name in the dialog's caption ("Endurance Limit,  Se: ",
 // "Scaling Factor,  k: ", "Stress Conc. Factor,  Kt: "); "" for another text.
 std::string RandomVariableName(const std::string& callerText);

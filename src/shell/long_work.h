@@ -5,6 +5,8 @@
 
 #include "shell/shell_state.h"
 
+struct ProgramState;
+
 // Work that lets events through while it runs (the window keeps painting,
 // Brake and the progress need them): a calculation, a simulation, a stress
 // history read, a job file opened or saved, a print. A command chosen
@@ -63,7 +65,6 @@ inline bool LongWorkRuns(const ShellState& shell) { return shell.LongWork != lon
 // Exit chosen during long work: the work is asked to stop (a simulation as
 // by Brake, a history read as by closing the browser, a calculation at its
 // next look at the events), and the program is to end once it has.
-struct ProgramState;
 void RequestEndAfterWork(ProgramState& s);
 // Whether the work is to stop because the program is to end.
 inline bool WorkToStop(const ShellState& shell) { return shell.EndAfterWork != 0; }

@@ -82,11 +82,13 @@ SeqWriter FormatTestDataFile(const TestDataSet& set) {
   SeqWriter out;
   WriteFirstHeaderLine(out, h[1], kTestDataMarker);
   out.WriteLine(kTestDataMarker);
-  out.WriteLine(set.TestPointCount, set.TestSy, set.TestSu, set.TestStressRatio);
+  // Stresses typed in ksi are held in MPa with more digits than 7 keep: the
+  // file keeps every one as it is held.
+  out.WriteLine(set.TestPointCount, ExactSingle{set.TestSy}, ExactSingle{set.TestSu}, ExactSingle{set.TestStressRatio});
   out.WriteLine();
   for (int i = 2; i <= 5; ++i) WriteHeaderLine(out, h[i]);
   const int n = WholePointCount(set.TestPointCount);
-  for (int k = 1; k <= n; ++k) out.WriteLine(set.TestStress[k], set.TestLife[k], set.TestPointUsed[k]);
+  for (int k = 1; k <= n; ++k) out.WriteLine(ExactSingle{set.TestStress[k]}, set.TestLife[k], set.TestPointUsed[k]);
   return out;
 }
 

@@ -8,7 +8,8 @@ class Host;
 class SeqWriter;
 
 // The test data file (written as *.sft): plain text of quoted, comma-separated
-// items, CR LF line ends:
+// items, CR LF line ends, each Single with the digits it needs to read back
+// as the same Single (7 where they do):
 //   "header text 1"
 //   "*** TEST DATA ***"
 //   count,Sy,Su,R

@@ -123,4 +123,17 @@ inline void PutThreeBatches(const std::filesystem::path& folder) {
   std::ofstream(folder / "duvhs.1", std::ios::binary) << ThreeBatchesHistoryText();
 }
 
+// A loading database in `folder` (made here where missing) whose one batch,
+// "Long history", is a history of `n` points from -500 to 499 with a record
+// time of 4 ("duvdt.dat" and "duvhs.1"): long enough that reading and
+// calculating it let events through.
+inline void PutLongHistory(const std::filesystem::path& folder, int n) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "duvdt.dat", std::ios::binary)
+      << DatabaseText(-2, {HistoryBatch("Long history", n, "499", "-500")});
+  std::string text = "Long\r\n " + std::to_string(n) + " \r\n 4 \r\n -500 \r\n";
+  for (int j = 2; j <= n; ++j) text += " " + std::to_string(j % 1000 - 500) + " \r\n";
+  std::ofstream(folder / "duvhs.1", std::ios::binary) << text;
+}
+
 }  // namespace ldb_fixture

@@ -46,7 +46,6 @@ class McsResultsDiagramTest : public ::testing::Test {
     McsDiagramSizes sizes{t.Width(), t.Height(), t.Width(), 1.0f, s.mcsDisplay.McsPlotKind == 0};
     McsHeaderTexts texts;
     texts.notchFactorLabel = "Kt = ";
-    texts.notchFactorValue = "2.5";
     return DrawMcsResults(s, host, t, t, McsDiagramGeometryFor(KindOf(t), sizes), texts);
   }
 
@@ -198,6 +197,37 @@ TEST_F(McsResultsDiagramTest, TheTitleFollowsThePlotAndThePaper) {
     st.mcsResults.LifeFitKind = c.fit;
     EXPECT_EQ(McsPlotTitle(st), c.title);
   }
+}
+
+TEST_F(McsResultsDiagramTest, NoPrimeIsThatOfTheFilesOwnCurve) {
+  // A file whose job showed No' (ratio 0.5, m' 5 over No 2E+6), read into a
+  // program whose job in memory has another extension (a program started
+  // anew: none worked out yet).
+  ProgramState job = McsJob();
+  job.materialData.SNExtensionDisplay = 1;
+  job.materialData.EnduranceCycles = 2000000;
+  job.materialData.SNExtensionRatio = 0.5f;
+  job.materialData.SNExtensionExponent = 5.0f;
+  Read(LogSpaced(100, 1000, 20000), job);
+  s.materialData = MaterialData{};
+  Draw(printer);
+  EXPECT_TRUE(Has(printer, "No' =  6E+7 cyc"));
+}
+
+TEST_F(McsResultsDiagramTest, TheMeanStressNotchFactorIsTheFilesOwn) {
+  // A notch-sensitive job of a notch factor 3, read into a program whose
+  // job in memory has another.
+  ProgramState job = McsJob();
+  job.analysisOptions.NotchSensitivityMode = 2;
+  job.analysisOptions.SNDataSpecimen = 2;
+  job.analysisOptions.StressApproach = 2;
+  job.componentData.MseNotchFactor = 3.0f;
+  Read(LogSpaced(100, 1000, 20000), job);
+  s.componentData.MseNotchFactor = 1.0f;
+  Draw(printer);
+  bool shown = false;
+  for (const std::string& t : Printed(printer)) shown = shown || t.rfind("Kt = 3.0", 0) == 0;
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(McsResultsDiagramTest, TheHeaderBlockFollowsTheResultsFile) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "montecarlo/random_math.h"
 
@@ -31,6 +32,11 @@ TEST(RandomVariableSlot, EachCallerEditsItsSlot) {
   EXPECT_EQ(RandomVariableName("Loading Data"), "Scaling Factor,  k: ");
   EXPECT_EQ(RandomVariableName("Component Geometry"), "Stress Conc. Factor,  Kt: ");
   EXPECT_EQ(RandomVariableName("Material Data"), "Endurance Limit,  Se: ");
+}
+
+TEST(MaterialTagVariable, ATagShowsItsOwnVariable) {
+  const std::pair<int16_t, int16_t> cases[] = {{0, 1}, {3, 7}, {1, 2}, {8, 0}, {-1, 0}};
+  for (const auto& [index, slot] : cases) EXPECT_EQ(MaterialTagVariable(index), slot) << index;
 }
 
 TEST(ParameterNamesOf, WeibullAndExponentialNameTheirOwn) {

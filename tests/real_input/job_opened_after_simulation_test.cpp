@@ -20,28 +20,15 @@
 #include "real_input/users_folders.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
+#include "support/damage_on_show.h"
 
 namespace real_input {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr QRgb kBarFill = 0xFFFFC080;  // the bars' fill (0x80C0FF in the program's 0x00BBGGRR)
-
-// What a calculation puts on show: the life, the damage diagram as drawn
-// (its bars and its top value) and the summary report's total damage.
-struct OnShow {
-  std::string life;
-  QImage damage;
-  std::string totalDamage;
-};
-
-int BarPixels(const QImage& image) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == kBarFill;
-  return n;
-}
+using damage_on_show::BarPixels;
+using damage_on_show::OnShow;
 
 // The stress amplitude of the spectrum retyped and left by Tab; the box
 // that Tab opens is left by a click on the spectrum.

@@ -30,14 +30,8 @@ namespace real_input {
 namespace {
 
 TEST(LoadingDbRoad, ACloseClickedWhileALongHistoryIsReadStopsSelect) {
-  RealProgram p("loading_db_road", [](const std::filesystem::path& folder) {
-    constexpr int n = 600000;
-    const ldb_fixture::Batch history = ldb_fixture::HistoryBatch("Long history", n, "499", "-500");
-    std::ofstream(folder / "duvdt.dat", std::ios::binary) << ldb_fixture::DatabaseText(-2, {history});
-    std::string text = "Long\r\n " + std::to_string(n) + " \r\n 4 \r\n -500 \r\n";
-    for (int j = 2; j <= n; ++j) text += " " + std::to_string(j % 1000 - 500) + " \r\n";
-    std::ofstream(folder / "duvhs.1", std::ios::binary) << text;
-  });
+  RealProgram p("loading_db_road",
+                [](const std::filesystem::path& folder) { ldb_fixture::PutLongHistory(folder, 600000); });
   // Events come through between every two pieces of the read, so that the
   // click below surely arrives during it.
   p.host.yieldAtEveryPiece = true;

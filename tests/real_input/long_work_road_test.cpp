@@ -7,7 +7,6 @@
 
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,19 +35,10 @@ constexpr int kPoints = 1000000;
 // three jobs beside it: two on that history, one of typed-in constant
 // amplitude.
 void PutLongHistoryJobs(const fs::path& folder) {
-  std::ofstream(folder / "duvdt.dat", std::ios::binary)
-      << ldb_fixture::DatabaseText(-2, {ldb_fixture::HistoryBatch("Long history", kPoints, "499", "-500")});
-  std::string history = "Long\r\n " + std::to_string(kPoints) + " \r\n 4 \r\n -500 \r\n";
-  for (int j = 2; j <= kPoints; ++j) history += " " + std::to_string(j % 1000 - 500) + " \r\n";
-  std::ofstream(folder / "duvhs.1", std::ios::binary) << history;
+  ldb_fixture::PutLongHistory(folder, kPoints);
   FakeHost quiet;
-  auto job = TypedInConstantAmplitudeJob();
-  ASSERT_TRUE(SaveJobFile((folder / "constant.sns").string(), *job, quiet));
-  job->analysisOptions.LoadingType = 1;
-  job->loadingDbState.LoadingSource = 1;
-  job->loadingDbState.SelectedLoadingBatch = job->loadingDbState.BrowsedLoadingBatch = 1;
-  job->fatigueDbState.DataDirectory[1] = folder.string();
-  job->jobTexts.LoadingName = "Long history";
+  ASSERT_TRUE(SaveJobFile((folder / "constant.sns").string(), *TypedInConstantAmplitudeJob(), quiet));
+  auto job = LongHistoryJob(folder.string());
   ASSERT_TRUE(SaveJobFile((folder / "history.sns").string(), *job, quiet));
   job->jobTexts.JobSubject = "Another history";
   job->loadingData.ScalingFactor = job->loadingData.ScalingFactorMin = job->loadingData.ScalingFactorMax = 1.5f;

@@ -4,12 +4,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <filesystem>
+#include <memory>
 
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
+#include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
+#include "roads/test_data_roads.h"
+#include "platform/ui/scroll_bar.h"
 #include "roads/road_folders.h"
+#include "shell/long_work.h"
 #include "shell/ui/form_show.h"
+#include "testdata/ui/test_data_editor_panel.h"
 
 namespace real_input {
 
@@ -23,7 +29,10 @@ constexpr int kSeconds = 600;
 }  // namespace
 
 RealRoadUser::RealRoadUser(const roads::RoadFolders& folders, const std::string& tag)
-    : folders_(folders), program_(std::make_unique<RealProgram>(tag, RealProgram::Setup{}, kSeconds, folders.root())) {}
+    : folders_(folders), program_(std::make_unique<RealProgram>(tag, RealProgram::Setup{}, kSeconds, folders.root())) {
+  // Long work lets events through at every piece, as it does headless.
+  program_->host.yieldAtEveryPiece = true;
+}
 
 RealRoadUser::~RealRoadUser() = default;
 
@@ -37,7 +46,10 @@ std::string RealRoadUser::TakeProblem() { return std::exchange(problem_, std::st
 std::vector<roads::ShownMessage> RealRoadUser::Messages() {
   std::vector<roads::ShownMessage> shown;
   if (program_)
-    for (const Shown& s : program_->user.Messages()) shown.push_back({s.title, s.text, false, ""});
+    for (const Shown& s : program_->user.Messages()) {
+      const std::string answer = shown.size() < answers_.size() ? answers_[shown.size()] : "";
+      shown.push_back({s.title, s.text, !answer.empty(), answer});
+    }
   return shown;
 }
 
@@ -54,8 +66,41 @@ std::string RealRoadUser::TextOf(const Control& c) {
   return "";
 }
 
+namespace {
+
+// The keys of the roads, as Qt names them.
+Qt::Key QtKey(const std::string& name) {
+  if (name == "Up") return Qt::Key_Up;
+  if (name == "Down") return Qt::Key_Down;
+  return Qt::Key_Return;
+}
+
+bool QuestionAnswer(const std::string& a) { return a == "Yes" || a == "No"; }
+
+}  // namespace
+
+// A print command: the second window's question first (whether the main
+// screen goes with the results), then the file dialogs of what it writes
+// (a second PDF for the main screen printed with them), then its messages.
+void RealRoadUser::QueuePrintAnswers(Step& step) {
+  User& user = program_->user;
+  size_t next = 0;
+  const bool asks = step.window == roads::Window::kSecond && (step.control == "mnu_prt_form" || step.control == "mnu_tobmp");
+  if (asks && !step.answers.empty() && QuestionAnswer(step.answers[0])) user.AnswerMessage(step.answers[next++]);
+  const int files = asks && next == 1 && step.answers[0] == "Yes" && step.control == "mnu_prt_form" ? 2 : 1;
+  for (const std::string& name : roads::PrintFileNames(step, files)) user.AnswerFileDialog(folders_.File(name).string());
+  for (; next < step.answers.size(); ++next) user.AnswerMessage(step.answers[next]);
+}
+
 void RealRoadUser::QueueAnswers(Step& step) {
   User& user = program_->user;
+  if (step.act == Act::kPrint) return QueuePrintAnswers(step);
+  // Print setup opens the platform's print dialog, accepted with one copy
+  // as the roads' host accepts it; the help file, which the roads' folders
+  // lack, is refused with a message.
+  if (step.act == Act::kMenu && (step.control == "mnu_propt" || step.control == "mnu_prtopt"))
+    user.AnswerPrintDialog("1", "Print");
+  if (step.act == Act::kMenu && step.control == "mnu_hlp_ind") user.AnswerMessage("OK");
   switch (step.act) {
     case Act::kSaveJob:
     case Act::kOpenJob:
@@ -82,6 +127,11 @@ void RealRoadUser::QueueAnswers(Step& step) {
     });
   }
   for (const std::string& answer : step.answers) user.AnswerMessage(answer);
+  // The test data editor's file dialog comes after its question.
+  if (roads::FileDialogsOfClick(step) > 0) {
+    if (step.text.empty()) user.CancelDialog();
+    else user.AnswerFileDialog(folders_.File(step.text).string());
+  }
   // A popup that another step brought up: the law menu that a refused
   // distribution parameter opens after its message.
   if (step.act == Act::kRightClick) return;
@@ -95,16 +145,43 @@ bool RealRoadUser::Perform(Step& step) {
   // A step in the dialog runs inside the answer of the step that opened it:
   // its own answers come after the ones still queued there.
   QueueAnswers(step);
+  if (depth_ == 0) WatchLongWork(step);
+  ++depth_;
   try {
     Do(step);
   } catch (const std::exception& e) {
     problem_ += "real input could not do \"" + roads::Describe(step) + "\": " + e.what() + "\n";
   }
+  --depth_;
+  if (depth_ == 0) program_->host.beforeEvents = nullptr;
   program_->user.Wait(30);
+  const std::vector<Shown> shown = program_->user.Messages();
+  for (size_t n = 0; answers_.size() < shown.size(); ++n) answers_.push_back(n < step.answers.size() ? step.answers[n] : "");
   for (const std::string& left : program_->user.DropAnswers())
     problem_ += "\"" + roads::Describe(step) + "\" did not bring up what it brought up headless (" + left + ")\n";
   return true;
 }
+
+void RealRoadUser::WatchLongWork(Step& step) {
+  if (step.during.empty()) return;
+  auto looks = std::make_shared<int>(0);
+  program_->host.beforeEvents = [this, &step, looks] {
+    if (depth_ != 1 || !LongWorkRuns(State().shellState) || ++*looks != step.duringAt) return;
+    ++depth_;
+    for (Step& d : step.during) Perform(d);
+    --depth_;
+  };
+}
+
+namespace {
+// Where a click beside a box takes the focus from it: the control the box
+// stands on; the test data editor's boxes stand on its frame, which takes
+// no focus, so beside them the click goes to the grid's header picture.
+Control* Beside(FormMain& main, Control& box) {
+  if (roads::InTestDataEditor(main, box)) return &main.formShow().testData().pic_CLO;
+  return box.Container();
+}
+}  // namespace
 
 void RealRoadUser::Do(Step& step) {
   FormMain& main = Main();
@@ -119,17 +196,36 @@ void RealRoadUser::Do(Step& step) {
       // A box that the question on entering it left takes no typing.
       if (!box.HasFocus()) break;
       user.TypeOver(step.text);
-      if (Control* beside = box.Container()) user.Click(*beside);
+      if (Control* beside = Beside(main, box)) user.Click(*beside);
       break;
     }
+    case Act::kKey: {
+      Control& box = *roads::ControlOf(main, step);
+      user.Click(box);
+      if (!box.HasFocus()) break;
+      user.Key(QtKey(step.text));
+      break;
+    }
+    case Act::kPrint:
+      user.Choose(*roads::MenuItemOf(main, step));
+      break;
     case Act::kLeave: {
       Control* box = main.ActiveControl();
-      if (Control* beside = box ? box->Container() : nullptr) user.Click(*beside);
+      if (Control* beside = box ? Beside(main, *box) : nullptr) user.Click(*beside);
       break;
     }
     case Act::kRightClick:
       user.Click(*roads::ControlOf(main, step), Qt::RightButton);
       break;
+    case Act::kScroll: {
+      // Click by click on the arrow towards the value.
+      auto& bar = static_cast<ScrollBar&>(*roads::ControlOf(main, step));
+      const int target = std::stoi(step.text);
+      const int width = bar.widget()->width(), height = bar.widget()->height();
+      for (int clicks = 0; bar.Value() != target && clicks < 64; ++clicks)
+        user.Click(bar, Qt::LeftButton, bar.Value() < target ? QPoint(width / 2, height - width / 2) : QPoint(width / 2, width / 2));
+      break;
+    }
     case Act::kMenu:
     case Act::kSaveJob:
     case Act::kOpenJob:

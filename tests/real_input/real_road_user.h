@@ -36,10 +36,19 @@ class RealRoadUser : public roads::RoadUser {
  private:
   void Do(roads::Step& step);
   void QueueAnswers(roads::Step& step);
+  void QueuePrintAnswers(roads::Step& step);
+  // While a road's own step runs, its steps during the long work it starts
+  // are done at the work's look at the events that the step names.
+  void WatchLongWork(roads::Step& step);
 
   const roads::RoadFolders& folders_;
   std::unique_ptr<RealProgram> program_;
   std::string problem_;
+  // The steps under way, the road's own step outermost.
+  int depth_ = 0;
+  // The answer each message box that came up was given, as the steps
+  // queued them ("" where none was queued: its default button).
+  std::vector<std::string> answers_;
 };
 
 }  // namespace real_input

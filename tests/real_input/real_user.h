@@ -206,10 +206,17 @@ class User : public QObject {
 // The real QtHost. Long work lets events through every few milliseconds;
 // with `yieldAtEveryPiece` it lets them through between every two pieces of
 // the work, so that input sent while the work runs surely arrives during it.
+// `beforeEvents`, when set, runs at every call that lets events through,
+// before they come (a user acting at a given look of the work at the events).
 class RealQtHost : public QtHost {
  public:
   bool yieldAtEveryPiece = false;
   int YieldIntervalMs() const override { return yieldAtEveryPiece ? 0 : QtHost::YieldIntervalMs(); }
+  std::function<void()> beforeEvents;
+  void DoEvents() override {
+    if (beforeEvents) beforeEvents();
+    QtHost::DoEvents();
+  }
 };
 
 // One run of the program as the application starts it: in a folder of its

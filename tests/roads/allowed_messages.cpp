@@ -39,6 +39,9 @@ enum class When {
   kDefinition,      // the problem definition's Next or OK
   kSetGoneFromFile, // a job opened on a set of the material database that the database file of its folder lacks
   kJobOpened,       // a job opened
+  kTestDataButton,  // a button of the test data editor (Fit/OK, Delete/New, Insert/Open) or its diagram's popup
+  kPrintResults,    // a print screen of the second window while it shows the simulation results
+  kHelp,            // the help contents, where the help file is not at hand
   kResultsShown,    // a simulation result read and shown: the simulation's OK, Show Last or Open of a results
                     // file, or a step in the results view (a fit, a life unit, a plot or a box's value)
 };
@@ -115,6 +118,27 @@ const Rule kRules[] = {
      When::kDefinition},
     {"a job's set gone from the database file of its folder", "Opening an Existing Job", "Can't restore the Fatigue Data",
      When::kSetGoneFromFile},
+    {"too many test points", "Number of Data Points", "Max. number of data points is 51!", When::kValueChecked},
+    {"too few test points", "Number of Data Points", "Min. number of data points is 2!", When::kValueChecked},
+    {"test points dropped by a smaller count", "Number of Data Points", "Delete the last ", When::kValueChecked},
+    {"a test point of the two left deleted", "Number of Data Points", "Sorry, can't delete more data points...",
+     When::kTestDataButton},
+    {"a test point deleted", "Delete data", "Do you want to delete data #", When::kTestDataButton},
+    {"the test data saved before a new set", "Fatigue Test Data", "Save the current Fatigue Test Data to file?",
+     When::kTestDataButton},
+    {"the test data saved before a file is opened", "Fatigue Test Data", "Save the current Test Data to file?",
+     When::kTestDataButton},
+    {"a test point beyond the most", "Crack Loading", "Sorry, Can't edit more than 51 Data Points...",
+     When::kTestDataButton},
+    {"a fit under the name of another set", "Crack Loading", "Sorry, Can't save the data...", When::kTestDataButton},
+    // A fitted line that does not fall is refused at every drawing of the diagram.
+    {"test data that the fit or the database refuses", "", "Sorry, Data Incorrect!", When::kTestDataButton},
+    {"a test point refused by the fit", "", "Sorry, Data # ", When::kTestDataButton},
+    {"a strength or ratio refused by the fit", "", "Sorry, value of ", When::kTestDataButton},
+    {"the main screen printed with the results", "Printing Results", "Would you like to print also the main screen?",
+     When::kPrintResults},
+    {"the main screen's bitmap named", "Printing Results", "The main screen will be printed to file: ", When::kPrintResults},
+    {"no help file", "Help", "The help file ", When::kHelp},
 };
 
 // Titles are compared without the blanks around them.
@@ -183,14 +207,23 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
     case When::kDefinition:
       return Clicked(step, "Cmd_analysis_next") || Clicked(step, "cmd_analysis_done");
     case When::kBoxEntered:
-      return step.act == Act::kType || step.act == Act::kClick;
+      return step.act == Act::kType || step.act == Act::kClick || step.act == Act::kKey;
     case When::kJobOpened:
       return step.act == Act::kOpenJob;
+    case When::kPrintResults:
+      return step.act == Act::kPrint && step.window == Window::kSecond &&
+             (step.control == "mnu_prt_form" || step.control == "mnu_tobmp");
+    case When::kHelp:
+      return step.act == Act::kMenu && step.control == "mnu_hlp_ind";
     case When::kResultsShown:
       return Clicked(step, "cmd_MCS_opt", 0) || step.window == Window::kSecond ||
              (step.act == Act::kMenu && (step.control == "mnu_MCSres_L" || step.control == "mnu_MCSres_O"));
     case When::kSetGoneFromFile:
       return step.act == Act::kOpenJob && JobSetGoneFromItsFile(before.roadFolder / step.text);
+    case When::kTestDataButton:
+      return step.window == Window::kSecond &&
+             ((step.act == Act::kClick && step.control.rfind("cmd_CLO_", 0) == 0) ||
+              (step.act == Act::kRightClick && step.control == "pic_diag"));
   }
   return false;
 }

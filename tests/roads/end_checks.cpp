@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "roads/older_layouts.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
+#include "roads/road_profile.h"
 #include "roads/road_run.h"
 #include "roads/road_user.h"
 #include "roads/value_grids.h"
@@ -40,15 +42,6 @@ namespace roads {
 namespace fs = std::filesystem;
 
 namespace {
-
-Step Click(const std::string& control, int index = -1, Window window = Window::kMain) {
-  Step s;
-  s.act = Act::kClick;
-  s.window = window;
-  s.control = control;
-  s.index = index;
-  return s;
-}
 
 Step Typed(const std::string& box, const std::string& text) {
   Step s;
@@ -86,13 +79,13 @@ struct Closer {
 
 const std::vector<Closer>& Closers() {
   static const std::vector<Closer> closers = {
-      {"frm_about", Click("cmd_about")},
-      {"Frm_MCS_opt", Click("cmd_MCS_opt", 1)},
-      {"frm_Fatigue_Dbase", Click("cmd_Fatigue_Db_Cancel")},
-      {"frm_Load_Dbase", Click("Cmd_Load_Db_Cancel")},
-      {"frm_data_serv", Click("cmd_data_cancel")},
-      {"frm_settings", Click("cmd_settings_cancel")},
-      {"frm_analysis", Click("cmd_analysis_cancel")},
+      {"frm_about", ClickStep("cmd_about")},
+      {"Frm_MCS_opt", ClickStep("cmd_MCS_opt", 1)},
+      {"frm_Fatigue_Dbase", ClickStep("cmd_Fatigue_Db_Cancel")},
+      {"frm_Load_Dbase", ClickStep("Cmd_Load_Db_Cancel")},
+      {"frm_data_serv", ClickStep("cmd_data_cancel")},
+      {"frm_settings", ClickStep("cmd_settings_cancel")},
+      {"frm_analysis", ClickStep("cmd_analysis_cancel")},
   };
   return closers;
 }
@@ -243,7 +236,7 @@ Calculated CalculateAndRead(RoadRun& run, RoadUser& user, const std::string& tag
     }
     const std::string workFile = user.State().mcsSettings.WorkDir + kMcsWorkFileName;
     std::filesystem::remove(workFile);
-    Step ok = Click("cmd_MCS_opt", 0);
+    Step ok = ClickStep("cmd_MCS_opt", 0);
     run.Do(user, ok);
     seen.workFile = FileBytes(workFile);
   }
@@ -435,6 +428,60 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
   return std::nullopt;
 }
 
+// ---- a job on a database set gives the life of the set's numbers typed in
+
+// A number as typed, every digit a Single holds.
+std::string TypedNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9G", value);
+  return text;
+}
+
+// The job takes its S-N curve from a database set (among them a fit of test
+// data taken into the database): the set given up and its numbers typed
+// into the S-N boxes, the job gives the same life. In SI units, where the
+// typed numbers are the set's very numbers, and for a deterministic job of
+// one endurance limit.
+MaybeFailure SetNumbersTyped(RoadRun& run, RoadUser& user) {
+  const std::vector<std::string> profile = ProfileOf(user.State());
+  for (const char* word : {"probabilistic", "master-curve", "US"})
+    if (std::find(profile.begin(), profile.end(), word) != profile.end()) return std::nullopt;
+  if (user.State().materialData.MaterialSource != 1 || user.Main().snInputs().SNset(1).IsShowing()) return std::nullopt;
+  const Calculated onSet = CalculateAndRead(run, user, "on_set");
+  if (run.failure || !onSet.calculable || onSet.life.empty() || user.State().materialData.MaterialSource != 1)
+    return std::nullopt;
+  const MaterialData md = user.State().materialData;
+  struct Typed {
+    const char* box;
+    int index;
+    double value;
+  };
+  const Typed typed[] = {{"SNset", 0, md.SeFrom / 2.0},  {"SNNot", -1, static_cast<double>(md.EnduranceCycles)},
+                         {"SNmt", -1, md.SNExponent},   {"SNPnt", -1, md.SurvivalProbability},
+                         {"SNrt", -1, md.SNStressRatio}, {"SNtht", 2, md.DataSy},
+                         {"SNtht", 3, md.DataSu}};
+  std::string numbers;
+  for (const Typed& t : typed) {
+    if (!Settle(run, user)) return std::nullopt;
+    Step type;
+    type.act = Act::kType;
+    type.control = t.box;
+    type.index = t.index;
+    type.text = TypedNumber(t.value);
+    type.answers = {"Yes"};  // the set given up for the numbers typed
+    const size_t before = user.Messages().size();
+    if (!run.Do(user, type)) return std::nullopt;
+    for (size_t i = before; i < user.Messages().size(); ++i)
+      if (user.Messages()[i].text.rfind("Sorry, ", 0) == 0) return std::nullopt;
+    numbers += (numbers.empty() ? "" : ", ") + ElementName(t.box, t.index) + " " + type.text;
+  }
+  const Calculated typedIn = CalculateAndRead(run, user, "typed_in");
+  if (run.failure || !typedIn.calculable) return std::nullopt;
+  if (typedIn.life == onSet.life) return std::nullopt;
+  return Failure{"set-typed", "the job on its database set shows the life \"" + onSet.life + "\", its numbers typed in (" +
+                                  numbers + ") \"" + typedIn.life + "\"", 0};
+}
+
 // The databases in memory looked at through the data services: each dialog
 // opened on the job's folder, Browse chosen where it is offered and the
 // database listed; the checks after every step (folder_checks.h) compare
@@ -444,9 +491,9 @@ void LookAtTheDatabases(RoadRun& run, RoadUser& user) {
     if (!Settle(run, user)) return;
     Step open = Menu(service);
     if (!run.Do(user, open)) continue;
-    Step browse = Click("chk_Input_Dbase");
+    Step browse = ClickStep("chk_Input_Dbase");
     if (!run.Do(user, browse)) continue;
-    Step ok = Click("cmd_data_do");
+    Step ok = ClickStep("cmd_data_do");
     run.Do(user, ok);
   }
   Settle(run, user);
@@ -475,6 +522,9 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (savedBytes.empty()) return ended();
   if (which.shownValues)
     if (auto f = ShownValues(run, made, "first")) found.push_back(*f);
+  if (run.failure) return ended();
+  if (which.shownValues)
+    if (auto f = SetNumbersTyped(run, made)) found.push_back(*f);
   if (run.failure) return ended();
 
   // Opened in a program started anew and saved again straight away (before
@@ -516,6 +566,10 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
     if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
   if (run.failure) return ended();
   LookAtTheDatabases(run, *anew);
+  if (run.failure) return ended();
+
+  // The last test data file saved, opened in the editor of a program started anew.
+  if (auto f = run.testData.CheckOpenedAnew(run, made)) found.push_back(*f);
   if (run.failure) return ended();
 
   // Opened again in the program that made it.

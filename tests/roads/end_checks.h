@@ -13,6 +13,11 @@
 //                   the life is the same;
 //   earlier layouts the job cut to each earlier layout of job files opens to
 //                   the values it holds and saved twice gives the same bytes;
+//   set-typed       a job on a database set (a fit of test data taken into
+//                   the database among them) gives the life of the set's
+//                   numbers typed into the S-N boxes;
+//   test-data       the last test data file the road saved, opened in the
+//                   editor of a program started anew (test_data_file_check.h);
 //   and in both programs last, the material and the loading database
 //   browsed from the data services as a user finds them, with the checks of
 //   every step (folder_checks.h);
@@ -35,9 +40,9 @@ namespace roads {
 class RoadRun;
 class RoadUser;
 
-// Which of the checks run: through real input only "reopen" and "resave"
-// (the user of a program that has ended cannot go back to it; the boxes'
-// check is done on the same roads headless).
+// Which of the checks run: through real input only "reopen", "resave" and
+// "test-data" (the user of a program that has ended cannot go back to it;
+// the boxes' checks are done on the same roads headless).
 struct EndChecks {
   bool shownValues = true;
   bool sameProgram = true;

@@ -692,7 +692,7 @@ const std::vector<FoundRoad>& FoundRoads() {
        R"(road of seed 1316, 10 steps:
   1. click chk_history "History"
   2. click Cmd_analysis_next "&Next"
-  3. folder list to "gamma"
+  3. folder list to "delta"
   4. click cmd_data_do "&OK"
   5. click cmd_data_do "&OK"
   6. click Cmd_Load_Db_Next "&Next"
@@ -700,6 +700,34 @@ const std::vector<FoundRoad>& FoundRoads() {
   8. folder list to "."
   9. click cmd_data_do "&OK" [answer OK]
   10. menu mnu_US "&Settings > &Units > U&S"
+      {"TestDataTypedInKsiSavedWithTheFitReadBackAsTheSamePoints",
+       // Stresses and Sy typed in ksi into the test data editor, held in
+       // MPa, were written to the test data file with 7 digits, and the file
+       // opened anew gave other points, strengths and another fit.
+       R"(road of seed 1370, 23 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "alpha"
+  3. click cmd_data_do "&OK"
+  4. menu mnu_US "&Settings > &Units > U&S"
+  5. click chk_Edit_Dbase "Edit the Data-Base"
+  6. click cmd_data_do "&OK"
+  7. click Text2(2)
+  8. click cmd_fatigue_Db_Test "&Test Data"
+  9. type "4" into second window's txt_points(0)
+  10. type "235" into second window's txt_points(1)
+  11. type "2.500E+05" into second window's txt_CLOn(2)
+  12. type "510" into second window's txt_points(2)
+  13. type "120.00" into second window's txt_CLOx(2)
+  14. type "Weld W1" into second window's txt_Name
+  15. type "5.000E+04" into second window's txt_CLOn(3)
+  16. type "150.00" into second window's txt_CLOx(0)
+  17. type "6.300E+05" into second window's txt_CLOn(0)
+  18. type "180.50" into second window's txt_CLOx(1)
+  19. type "5.000E+04" into second window's txt_CLOn(1)
+  20. type "150.00" into second window's txt_CLOx(3)
+  21. click second window's txt_CLOx(2)
+  22. click second window's cmd_CLO_OK "&Fit"
+  23. click second window's cmd_CLO_OK "&OK"
 )"},
       {"AResultsFileOpenedAnewShowsTheNamesItHolds",
        // A results file saved from the results view and opened in a program
@@ -713,6 +741,81 @@ const std::vector<FoundRoad>& FoundRoads() {
   5. type "Service load" into Loadt
   6. click cmd_MCS_opt(0) "O&K" [answer OK]
   7. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
+)"},
+      {"AResultsBoxLeftAsShownKeepsItsValue",
+       // The lower-tail box of the results view, entered and left by Enter
+       // without typing, refused the life it showed (rounded beyond the
+       // bound a typed life must keep) and put another one in its place.
+       R"(road of seed 4840, 6 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "Next"
+  3. click dN_distr(0) { click second window's chk_distr(6) "Uniform"; click second window's chk_distr(5) "Exponential"; click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. click cmd_MCS_opt(0) "O&K" [answer OK]
+  6. press "Enter" in second window's Res_probT(2)
+)"},
+      {"TypingWhileAJobOpensChangesNothing",
+       // A value typed while Open let events through went into the job being
+       // opened: the job on show was not the job of its file.
+       R"(road of seed 5014, 2 steps:
+  1. save the job as "job_1.sns"
+  2. open the job "job_1.sns" (while it works, at its look 2 at the events: type "355" into SNtht(2))
+)"},
+      {"CalculateChosenWhileAJobOpensIsRefused",
+       // Calculate chosen while Open let events through calculated the job
+       // half read, and the job on show was not the job of its file.
+       R"(road of seed 5020, 2 steps:
+  1. save the job as "job_2.sns"
+  2. open the job "job_2.sns" (while it works, at its look 1 at the events: menu mnu_calculate "&Run > &Calculate")
+)"},
+      {"DataServicesWhileABatchIsTakenAreRefused",
+       // The data services opened and OK'd while the loading browser's
+       // Select let events through said "File not found" (answered OK
+       // then; refused now, they bring up nothing to answer).
+       R"(road of seed 5241, 7 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. type "2" into txt_Load_Db
+  7. click Cmd_Load_Db_OK "&Select" (while it works, at its look 1 at the events: menu mnu_fatigue "&Analysis > &Material Data..."; click cmd_data_do "&OK")
+)"},
+      {"BatchTagGoesWithTheHistoryBatch",
+       // The spectrum diagram kept the mean-stress tag of a history batch
+       // taken before on show after a batch without a history was taken;
+       // the job opened anew showed none.
+       R"(road of seed 5233, 14 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_OK "&Select"
+  7. menu mnu_target "&Analysis > Define &Problem..."
+  8. click chk_spectrum "Spectrum"
+  9. click cmd_analysis_done "&OK"
+  10. menu mnu_US "&Settings > &Units > U&S"
+  11. menu mnu_loading "&Analysis > &Loading Data..."
+  12. click cmd_data_do "&OK"
+  13. click Cmd_Load_Db_Next "&Next"
+  14. click Cmd_Load_Db_OK "&Select"
+)"},
+      {"SnFrameScatterGivenInTheDatabaseEditorLeavesTheJobsTag",
+       // Uniform scatter given through the S-N frame's tag while the
+       // database editor was up tagged the job {U10}, a tag the saved job
+       // did not keep: the dialog edits a working variable there, not the
+       // job's endurance limit.
+       R"(road of seed 424525, 9 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "&Next"
+  3. menu mnu_fatigue "&Analysis > &Material Data..."
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click chk_Edit_Dbase "Edit the Data-Base"
+  7. click cmd_data_do "&OK"
+  8. click Text6(2)
+  9. click dN_distr(0) { click second window's chk_distr(2) "Normal"; click second window's Distr_par(1); click second window's chk_distr(6) "Uniform"; type "0.5" into second window's txt_distr(1); click second window's cmd_ok }
 )"},
   };
   return roads;

@@ -1,11 +1,15 @@
 #include "roads/headless_user.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
+#include "platform/ui/scroll_bar.h"
+#include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
+#include "shell/long_work.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
 
@@ -15,6 +19,9 @@ namespace {
 // Where a right click lands, in the control's scale: inside every control
 // that takes one (the handlers do not look at the place).
 constexpr float kRightClickX = 100, kRightClickY = 100;
+// The most files a print command writes in one step: the second window's
+// print screen of the results, with the main screen.
+constexpr int kPrintFilesMost = 2;
 }  // namespace
 
 int RecordedChoices::Answer(const FakeHost::Message& m, Step& step, size_t nth) {
@@ -39,6 +46,11 @@ int RecordedChoices::Popup(const std::vector<PopupMenuItem>& items, Step& step) 
 
 void RecordedChoices::InModal(HeadlessUser& user, Step& step) {
   for (Step& inner : step.inner) user.PerformInModal(inner);
+}
+
+void RecordedChoices::During(HeadlessUser& user, Step& step, int look) {
+  if (look != step.duringAt) return;
+  for (Step& d : step.during) user.PerformDuringWork(d);
 }
 
 HeadlessUser::HeadlessUser(const RoadFolders& folders)
@@ -86,11 +98,27 @@ bool HeadlessUser::Perform(Step& step) {
     RandomVariableDialog& dialog = Main().formShow().randomVariables();
     if (WorkingWindow(Main()) == Working::kDialog && dialog.cmd_cancel.IsEnabledInForm()) dialog.cmd_cancel.click();
   };
+  if (depth_ == 0) WatchLongWork(step);
+  ++depth_;
   Do(step);
+  --depth_;
+  if (depth_ == 0) h.onDoEvents = nullptr;
   h.answer = answer;
   h.popup = popup;
   h.onModal = modal;
   return true;
+}
+
+void HeadlessUser::WatchLongWork(Step& step) {
+  auto looks = std::make_shared<int>(0);
+  host().onDoEvents = [this, &step, looks] {
+    // Steps done inside the road's step (in a modal window, or during the
+    // work) give no looks of their own.
+    if (depth_ != 1 || !LongWorkRuns(State().shellState)) return;
+    ++depth_;
+    choices_->During(*this, step, ++*looks);
+    --depth_;
+  };
 }
 
 void HeadlessUser::Do(Step& step) {
@@ -98,10 +126,24 @@ void HeadlessUser::Do(Step& step) {
   RoadHost& h = host();
   switch (step.act) {
     case Act::kClick:
+      // The file dialogs that the click brings up (the test data editor's
+      // Save and Open) get the step's file; none, they are cancelled.
+      if (!step.text.empty()) {
+        h.saveAnswers.assign(1, folders_.File(step.text).string());
+        h.openAnswers.assign(1, folders_.File(step.text).string());
+      }
       ControlOf(main, step)->click();
+      h.saveAnswers.clear();
+      h.openAnswers.clear();
+      break;
+    case Act::kScroll:
+      static_cast<ScrollBar&>(*ControlOf(main, step)).SetValue(std::stoi(step.text));
       break;
     case Act::kType: {
       auto& box = static_cast<TextBox&>(*ControlOf(main, step));
+      // The click into the box that gives it the focus is the user's input:
+      // refused while long work runs, it leaves the focus where it was.
+      if (!box.ParentForm().AdmitsUserInput({.control = &box, .starts = true})) break;
       box.SetFocus();
       // A box that the question on entering it left (the user kept the
       // database set) takes no typing.
@@ -126,15 +168,34 @@ void HeadlessUser::Do(Step& step) {
       h.saveAnswers.clear();
       h.openAnswers.clear();
       break;
-    case Act::kFolder:
-      main.dataService().Dir1.SetPath((folders_.root() / step.text).lexically_normal().string());
+    case Act::kFolder: {
+      DirList& list = main.dataService().Dir1;
+      // The user's double click on the list, refused while long work runs.
+      if (!main.AdmitsUserInput({.control = &list, .starts = true})) break;
+      list.SetPath((folders_.root() / step.text).lexically_normal().string());
       break;
+    }
     case Act::kSaveJob:
     case Act::kReport:
       h.saveAnswers.assign(1, folders_.File(step.text).string());
       MenuItemOf(main, step)->click();
       h.saveAnswers.clear();
       break;
+    case Act::kPrint:
+      // Every save dialog the command brings up (a PDF a document, a bitmap)
+      // is given a name of the road's folder.
+      for (const std::string& name : PrintFileNames(step, kPrintFilesMost)) h.saveAnswers.push_back(folders_.File(name).string());
+      MenuItemOf(main, step)->click();
+      h.saveAnswers.clear();
+      break;
+    case Act::kKey: {
+      // A click into the control, as the user gives the key to it.
+      Control& c = *ControlOf(main, step);
+      c.click();
+      // A box that the question on entering it left takes no key.
+      if (c.HasFocus()) c.keyDown(KeyCodeOf(step.text));
+      break;
+    }
     case Act::kOpenJob:
       h.openAnswers.assign(1, folders_.File(step.text).string());
       MenuItemOf(main, step)->click();

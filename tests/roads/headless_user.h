@@ -28,6 +28,9 @@ class Choices {
   virtual int Popup(const std::vector<PopupMenuItem>& items, Step& step) = 0;
   // What the user does in the modal window that the step opened.
   virtual void InModal(HeadlessUser& user, Step& step) = 0;
+  // What the user does at the `look`-th look at the events (1 the first) of
+  // the long work that the step started.
+  virtual void During(HeadlessUser& user, Step& step, int look) = 0;
 };
 
 // The answers the step holds: its answers in order (a message box that does
@@ -38,6 +41,7 @@ class RecordedChoices : public Choices {
   int Answer(const FakeHost::Message& m, Step& step, size_t nth) override;
   int Popup(const std::vector<PopupMenuItem>& items, Step& step) override;
   void InModal(HeadlessUser& user, Step& step) override;
+  void During(HeadlessUser& user, Step& step, int look) override;
 };
 
 class HeadlessUser : public RoadUser {
@@ -58,14 +62,21 @@ class HeadlessUser : public RoadUser {
   void UseChoices(Choices* choices) { choices_ = choices ? choices : &recorded_; }
   // Steps done in a modal window: false where the step could not be done.
   bool PerformInModal(Step& step) { return Perform(step); }
+  // Steps done while long work lets events through: the same.
+  bool PerformDuringWork(Step& step) { return Perform(step); }
 
  private:
   void Do(Step& step);
+  // While a road's own step (not one done inside another) runs, the long
+  // work it starts gives the user its looks at the events.
+  void WatchLongWork(Step& step);
 
   const RoadFolders& folders_;
   std::unique_ptr<RoadProgram> program_;
   RecordedChoices recorded_;
   Choices* choices_ = &recorded_;
+  // The steps under way, the road's own step outermost.
+  int depth_ = 0;
 };
 
 }  // namespace roads

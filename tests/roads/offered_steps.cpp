@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
 #include "roads/value_grids.h"
@@ -19,10 +20,9 @@ struct MenuCommand {
 };
 
 // The main window's commands that roads choose. Left out: "E&xit" (the road
-// ends with its checks), the printer, bitmap and copy-screen commands and
-// the help contents (they leave the program), and the job file commands,
-// which are steps of their own; the results file's Open is a file command
-// (below).
+// ends with its checks), and the job file commands, which are steps of
+// their own; the results file's Open is a file command (below); the print
+// commands, print setup and the help are offered by print_and_key_steps.h.
 const MenuCommand kMainCommands[] = {
     {"mnu_SI", -1, 1},          {"mnu_US", -1, 1.5},      {"mnu_settings", -1, 0.3},
     {"mnu_tool", 0, 0.2},       {"mnu_tool", 1, 0.2},     {"mnu_Settings_save", -1, 0.4},
@@ -62,8 +62,20 @@ const char* const kActiveLabels[] = {"dN_distr", "load_distr", "SCF_distr", "DT"
                                      "Reliab",   "DDBmse",     "Subj",      "Load",    "Material", "ExtSN",
                                      "SNSe",     "Label20",    "Lab1_fatigue_DB", "DTSmax", "SSmax", "SNth"};
 
-// Controls that lead off the roads: the test data editor of a set.
-const char* const kLeftOut[] = {"cmd_fatigue_Db_Test"};
+// Elements left out: the fatigue database browser's endurance-limit tag,
+// whose random-variable dialog, done by real input, shows its buttons to
+// no click (its OK, Cancel and Draw are not on show there).
+struct Element {
+  const char* name;
+  int index;
+};
+const Element kLeftOutElements[] = {{"dN_distr", 3}};
+
+bool LeftOutElement(const Control& c) {
+  for (const Element& e : kLeftOutElements)
+    if (c.Name() == e.name && c.Index() == e.index) return true;
+  return false;
+}
 
 // Buttons that a user presses more or less often than the others: the
 // buttons that go on (the data services' OK, the browsers' Select and OK,
@@ -86,6 +98,9 @@ double ButtonWeightOf(const std::string& name) {
 
 // The grid cells of the fatigue database, clicked to pick or mark a set.
 const char* const kCells[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
+// The test data editor's point cells: twenty of them, each typed into less
+// often than a box of its own.
+const char* const kPointCells[] = {"txt_CLOx", "txt_CLOn"};
 
 // The frames that lie over the main view while the user works in them.
 const char* const kWorkingFrames[] = {"frm_analysis", "frm_data_serv", "frm_Fatigue_Dbase", "frm_Load_Dbase",
@@ -128,7 +143,7 @@ std::string CaptionOf(const Control& c) {
 
 // The offers of one control.
 void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, std::vector<Offer>& offers) {
-  if (Named(kLeftOut, c.Name()) || !InReach(form, c)) return;
+  if (LeftOutElement(c) || !InReach(form, c)) return;
   const std::string& name = c.Name();
   switch (c.Kind()) {
     case ControlKind::CommandButton:
@@ -146,7 +161,7 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       auto& box = static_cast<TextBox&>(c);
       const bool cell = Named(kCells, name);
       if (!box.Locked() && GridOf(main.state(), name, c.Index()))
-        offers.push_back({ControlStep(Act::kType, c, window), cell ? 1.0 : 6.0});
+        offers.push_back({ControlStep(Act::kType, c, window), cell ? 1.0 : Named(kPointCells, name) ? 2.0 : 6.0});
       if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), cell ? 1.0 : 0.3});
       break;
     }
@@ -155,6 +170,9 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       break;
     case ControlKind::PictureBox:
       if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), 0.5});
+      break;
+    case ControlKind::VScrollBar:
+      offers.push_back({ControlStep(Act::kScroll, c, window), 1});
       break;
     case ControlKind::DirList:
       for (const char* folder : kRoadFolders) {
@@ -168,6 +186,7 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       break;
   }
   if (Named(kRightClicked, name)) offers.push_back({ControlStep(Act::kRightClick, c, window), 2});
+  KeyOffers(c, window, offers);
 }
 
 // The menu command's step where its item is within reach.
@@ -231,11 +250,13 @@ std::vector<Offer> Offered(FormMain& main, const std::vector<std::string>& saved
       MenuOffers(main, Window::kSecond, kSecondCommands, offers);
       ResultsFileOffers(main, Window::kSecond, savedResults, offers);
       JobFileOffers(main, Window::kSecond, savedJobs, offers);
+      PrintOffers(main, Window::kSecond, offers);
       break;
     case Working::kMain: {
       for (Control* c : main.Controls()) ControlOffers(main, main, *c, Window::kMain, offers);
       const size_t controls = offers.size();
       MenuOffers(main, Window::kMain, kMainCommands, offers);
+      PrintOffers(main, Window::kMain, offers);
       ResultsFileOffers(main, Window::kMain, savedResults, offers);
       JobFileOffers(main, Window::kMain, savedJobs, offers);
       // A user in a working frame mostly works in it.

@@ -66,7 +66,8 @@ bool WithinReach(FormMain& main, const Step& step) {
     case Act::kMenu:
     case Act::kSaveJob:
     case Act::kOpenJob:
-    case Act::kReport: {
+    case Act::kReport:
+    case Act::kPrint: {
       // The dialog is the second window, modal over the main one: its menus are the second window's.
       if (second != (working != Working::kMain)) return false;
       MenuItem* item = MenuItemOf(main, step);

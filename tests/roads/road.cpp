@@ -33,7 +33,7 @@ std::string Choice(const Step& s) {
 
 std::string Action(const Step& s) {
   switch (s.act) {
-    case Act::kClick: return "click " + Target(s);
+    case Act::kClick: return "click " + Target(s) + (s.text.empty() ? "" : " with the file " + Quoted(s.text));
     case Act::kType: return "type " + Quoted(s.text) + " into " + Target(s);
     case Act::kRightClick: return "right-click " + Target(s);
     case Act::kMenu: return "menu " + Target(s) + (s.text.empty() ? "" : ", file " + Quoted(s.text));
@@ -41,6 +41,9 @@ std::string Action(const Step& s) {
     case Act::kSaveJob: return "save the job as " + Quoted(s.text);
     case Act::kOpenJob: return "open the job " + Quoted(s.text);
     case Act::kLeave: return "leave the box with the focus";
+    case Act::kScroll: return "scroll " + Target(s) + " to " + Quoted(s.text);
+    case Act::kPrint: return "print by " + Target(s) + " to " + Quoted(s.text);
+    case Act::kKey: return "press " + Quoted(s.text) + " in " + Target(s);
     case Act::kReport:
       return std::string(s.window == Window::kSecond ? "the results view's " : "") + "summary report to " + Quoted(s.text);
   }
@@ -61,6 +64,11 @@ std::string Describe(const Step& step) {
     for (size_t i = 0; i < step.inner.size(); ++i) line += (i ? "; " : "") + Describe(step.inner[i]);
     line += " }";
   }
+  if (!step.during.empty()) {
+    line += " (while it works, at its look " + std::to_string(step.duringAt) + " at the events: ";
+    for (size_t i = 0; i < step.during.size(); ++i) line += (i ? "; " : "") + Describe(step.during[i]);
+    line += ")";
+  }
   return line;
 }
 
@@ -69,6 +77,15 @@ std::string Describe(const Road& road) {
   os << "road of seed " << road.seed << ", " << road.steps.size() << " steps:\n";
   for (size_t i = 0; i < road.steps.size(); ++i) os << "  " << (i + 1) << ". " << Describe(road.steps[i]) << "\n";
   return os.str();
+}
+
+Step ClickStep(const std::string& control, int index, Window window) {
+  Step s;
+  s.act = Act::kClick;
+  s.window = window;
+  s.control = control;
+  s.index = index;
+  return s;
 }
 
 }  // namespace roads

@@ -15,6 +15,7 @@ namespace roads {
 //   resave       the job saved again after Open is another file
 //   same-program the job opened again in the program that made it differs from the job opened anew
 //   shown-value  a value box on show does not show the value in use
+//   print        what a print step wrote is not what the program shows (print_checks.h)
 //   real-input   a step done by real input did not do what it did headless
 struct Failure {
   std::string check;

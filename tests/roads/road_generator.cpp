@@ -1,10 +1,14 @@
 #include "roads/road_generator.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "montecarlo/ui/random_variable_dialog.h"
+#include "platform/ui/scroll_bar.h"
 #include "roads/offered_steps.h"
+#include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
+#include "roads/test_data_roads.h"
 #include "roads/value_grids.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -20,6 +24,12 @@ constexpr double kNoPopupChoiceShare = 0.1;
 constexpr int kDialogStepsMost = 4;
 // How often the dialog ends with OK.
 constexpr double kDialogOkShare = 0.8;
+// How often the user acts at a look of long work at the events, at the
+// first looks only (most work on the roads' jobs looks once or twice); and
+// the most steps done then.
+constexpr double kDuringWorkShare = 0.5;
+constexpr int kDuringWorkLooks = 4;
+constexpr int kDuringWorkStepsMost = 2;
 }  // namespace
 
 std::string RoadGenerator::Value(FormMain& main, const Step& step) {
@@ -30,6 +40,12 @@ std::string RoadGenerator::Value(FormMain& main, const Step& step) {
   return values[rng_.Below(values.size())];
 }
 
+std::string RoadGenerator::TestDataFile(const Step& step) {
+  if (step.control == "cmd_CLO_Del") return "tests_" + std::to_string(++testDataSaves_) + ".sft";
+  if (savedTestData_.empty()) return "";
+  return savedTestData_[rng_.Below(savedTestData_.size())];
+}
+
 bool RoadGenerator::NextStep(FormMain& main, Step& step) {
   std::vector<Offer> offers = Offered(main, savedJobs_, savedResults_);
   if (offers.empty()) return false;
@@ -37,20 +53,31 @@ bool RoadGenerator::NextStep(FormMain& main, Step& step) {
   std::vector<double> weights;
   for (const Offer& o : offers) weights.push_back(o.weight);
   step = offers[rng_.Pick(weights)].step;
+  FillIn(main, step, guide_.JobToOpen());
+  return true;
+}
+
+void RoadGenerator::FillIn(FormMain& main, Step& step, const std::string& jobToOpen) {
   switch (step.act) {
     case Act::kType: step.text = Value(main, step); break;
     case Act::kSaveJob: step.text = "job_" + std::to_string(++saves_) + ".sns"; break;
-    case Act::kOpenJob:
-      step.text = guide_.JobToOpen().empty() ? savedJobs_[rng_.Below(savedJobs_.size())] : guide_.JobToOpen();
-      break;
+    case Act::kOpenJob: step.text = jobToOpen.empty() ? savedJobs_[rng_.Below(savedJobs_.size())] : jobToOpen; break;
     case Act::kReport: step.text = "report_" + std::to_string(++reports_) + ".txt"; break;
+    case Act::kClick:
+      if (ClickOfTestDataFile(step)) step.text = TestDataFile(step);
+      break;
+    case Act::kScroll: {
+      const auto* bar = static_cast<const ScrollBar*>(ControlOf(main, step));
+      step.text = std::to_string(rng_.Between(bar->Min(), bar->Max()));
+      break;
+    }
+    case Act::kPrint: step.text = PrintFileName(step, ++prints_); break;
     case Act::kMenu:
       if (step.text == kResultsToSave) step.text = "results_" + std::to_string(++resultsSaved_) + ".psn";
       else if (step.text == kResultsToOpen) step.text = savedResults_[rng_.Below(savedResults_.size())];
       break;
     default: break;
   }
-  return true;
 }
 
 void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
@@ -60,6 +87,9 @@ void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
     for (const std::string& cut : EarlierLayoutFiles(step.text))
       if (std::filesystem::exists(root_ / cut)) savedJobs_.push_back(cut);
   }
+  if (ClickOfTestDataFile(step) && !step.text.empty() && std::filesystem::exists(root_ / step.text) &&
+      std::find(savedTestData_.begin(), savedTestData_.end(), step.text) == savedTestData_.end())
+    savedTestData_.push_back(step.text);
   if (step.act == Act::kMenu && step.control == "mnu_an_list" && fileWritten) savedResults_.push_back(step.text);
   if (step.act == Act::kClick && step.control == "cmd_MCS_opt" && step.index == 0) {
     events_.push_back("simulation-started");
@@ -71,6 +101,22 @@ void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
   }
   stepSaid_.clear();
   guide_.Done(main, step, fileWritten);
+}
+
+void RoadGenerator::During(HeadlessUser& user, Step& step, int look) {
+  if (!step.during.empty() || look > kDuringWorkLooks || !rng_.Chance(kDuringWorkShare)) return;
+  step.duringAt = look;
+  const int count = rng_.Between(1, kDuringWorkStepsMost);
+  for (int i = 0; i < count; ++i) {
+    std::vector<Offer> offers = Offered(user.Main(), savedJobs_);
+    if (offers.empty()) break;
+    std::vector<double> weights;
+    for (const Offer& o : offers) weights.push_back(o.weight);
+    Step d = offers[rng_.Pick(weights)].step;
+    FillIn(user.Main(), d, "");
+    if (user.PerformDuringWork(d)) step.during.push_back(d);
+  }
+  if (step.during.empty()) step.duringAt = 0;
 }
 
 int RoadGenerator::Answer(const FakeHost::Message& m, Step& step, size_t) {

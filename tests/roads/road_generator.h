@@ -21,8 +21,7 @@ namespace roads {
 class RoadGenerator : public Choices {
  public:
   // `root`: the road's folder.
-  RoadGenerator(uint64_t seed, const std::filesystem::path& root)
-      : rng_(seed), guide_(rng_, root, seed), root_(root) {}
+  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root, seed), root_(root) {}
 
   RoadRng& rng() { return rng_; }
   // The next step, among those the program offers now; false when none is offered.
@@ -38,10 +37,19 @@ class RoadGenerator : public Choices {
   int Answer(const FakeHost::Message& m, Step& step, size_t nth) override;
   int Popup(const std::vector<PopupMenuItem>& items, Step& step) override;
   void InModal(HeadlessUser& user, Step& step) override;
+  void During(HeadlessUser& user, Step& step, int look) override;
 
  private:
   // The text typed into the step's box.
   std::string Value(FormMain& main, const Step& step);
+  // The text of the step drawn: the value typed, the job saved or opened,
+  // the report written.
+  void FillIn(FormMain& main, Step& step, const std::string& jobToOpen);
+
+  // The file a click of the test data editor's "&New" or "O&pen" answers
+  // its file dialog with: a new file for a save, one saved before for an
+  // open ("" none yet: the dialog is cancelled).
+  std::string TestDataFile(const Step& step);
 
   RoadRng rng_;
   RoadGuide guide_;
@@ -50,12 +58,15 @@ class RoadGenerator : public Choices {
   // the road's folder, and those the road saved with their cuts to the
   // earlier layouts.
   std::vector<std::string> savedJobs_ = HandMadeJobs();
+  std::vector<std::string> savedTestData_;
+  int testDataSaves_ = 0;
   std::vector<std::string> savedResults_;  // the results files saved (*.psn)
   std::vector<std::string> events_;
   std::vector<std::string> stepSaid_;  // the message boxes of the step at work
   int saves_ = 0;
   int resultsSaved_ = 0;
   int reports_ = 0;
+  int prints_ = 0;
 };
 
 }  // namespace roads

@@ -9,6 +9,10 @@
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "roads/road_folders.h"
+#include "roads/test_data_roads.h"
+#include "shell/ui/form_show.h"
+#include "testdata/ui/test_data_captions.h"
+#include "testdata/ui/test_data_editor_panel.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "support/scoped_folder.h"
@@ -28,10 +32,12 @@ constexpr double kSimulateShare = 0.3;
 constexpr uint64_t kSimulateDraw = 0x5eed5137ULL;
 // The largest sample a simulation aim runs: a road stays short.
 constexpr int32_t kSmallSample = 300;
+constexpr double kTestsShare = 0.15;
+constexpr uint64_t kTestsDraw = 0x7e57da7aULL;
 // The share of the offers' weight that the steps towards the aim get: more
 // for the longer roads to the aim.
 double Leaning(int aim) {
-  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.6};  // batch, set, edit, changed, simulate
+  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.6, 0.75};  // batch, set, edit, changed, simulate, tests
   return kShares[aim];
 }
 // The index of a wanted step that any element of its control array matches.
@@ -140,10 +146,12 @@ RoadGuide::RoadGuide(RoadRng& rng, fs::path root, uint64_t seed) : rng_(rng), ro
   // Drawn apart, so that the roads of the other aims stay the roads their seeds made before.
   RoadRng apart(seed ^ kSimulateDraw);
   if (apart.Chance(kSimulateShare)) aims_.push_back(Aim::kSimulate);
+  RoadRng tests(seed ^ kTestsDraw);
+  if (tests.Chance(kTestsShare)) aims_.push_back(Aim::kTests);
 }
 
 std::string RoadGuide::Aims() const {
-  static const char* const kNames[] = {"batch", "set", "edit", "changed", "simulate"};
+  static const char* const kNames[] = {"batch", "set", "edit", "changed", "simulate", "tests"};
   std::string t;
   for (Aim a : aims_) t += (t.empty() ? "" : " ") + std::string(kNames[static_cast<int>(a)]);
   return t;
@@ -153,6 +161,7 @@ std::vector<std::string> RoadGuide::Reached() const {
   std::vector<std::string> words;
   if (anySaved_) words.push_back("db-saved");
   if (reopened_) words.push_back("changed-reopened");
+  if (fitStored_) words.push_back("fit-stored");
   return words;
 }
 
@@ -176,6 +185,7 @@ bool RoadGuide::Reached(FormMain& main, Aim aim) const {
     case Aim::kEdit: return saved_;
     case Aim::kChanged: return reopened_;
     case Aim::kSimulate: return simulated_;
+    case Aim::kTests: return fitStored_;
   }
   return true;
 }
@@ -257,6 +267,42 @@ std::vector<Step> RoadGuide::TowardsChanged(FormMain& main) const {
   return {Wanted(Act::kOpenJob)};
 }
 
+std::vector<Step> RoadGuide::TowardsTests(FormMain& main) const {
+  const ProgramState& s = main.state();
+  if (TestDataEditorUp(main)) {
+    TestDataEditorPanel& editor = main.formShow().testData();
+    const TestDataSet& set = s.testDataSet;
+    auto second = [](Step step) {
+      step.window = Window::kSecond;
+      return step;
+    };
+    const bool fitting = editor.cmd_CLO_OK.Caption() == kCaptionFit;
+    // Fit where the points are complete; OK takes a fit into the set.
+    if (editor.cmd_CLO_OK.IsEnabledInForm() && (fitting || set.TestFitCoeff > 0)) return {second(Click("cmd_CLO_OK"))};
+    std::vector<Step> steps;
+    // A click on a point's cell turns the buttons to their editing set.
+    if (!fitting && set.TestPointCount >= 2) steps.push_back(second(Click("txt_CLOx", kAnyIndex)));
+    if (set.TestPointCount < 2) steps.push_back(second(Wanted(Act::kType, "txt_points", 0)));
+    if (set.TestSy <= 0) steps.push_back(second(Wanted(Act::kType, "txt_points", 1)));
+    if (set.TestSu <= 0) steps.push_back(second(Wanted(Act::kType, "txt_points", 2)));
+    for (int r = 0; r < 10; ++r) {
+      const int k = r + set.TestGridTop;
+      if (k < 1 || k > kTestPointMax || r >= set.TestPointCount) break;
+      if (set.TestStress[k] <= 0) steps.push_back(second(Wanted(Act::kType, "txt_CLOx", r)));
+      if (set.TestLife[k] < 1) steps.push_back(second(Wanted(Act::kType, "txt_CLOn", r)));
+    }
+    if (steps.empty()) steps.push_back(second(Wanted(Act::kScroll, "scroll_CLO")));
+    return steps;
+  }
+  FatigueDbPanel& fdb = main.fatigueDb();
+  if (fdb.frm_Fatigue_Dbase.IsShowing() && !main.dataService().chk_Input_Dbase.Value()) {
+    if (fdb.cmd_fatigue_Db_Test.IsEnabledInForm() && s.fatigueDbState.MarkedFatigueSet == s.fatigueDbState.ShownBatchSetCount)
+      return {Click("cmd_fatigue_Db_Test")};
+    return {Click("Text2", s.fatigueDbState.ShownBatchSetCount)};
+  }
+  return TowardsEdit(main);
+}
+
 std::vector<Step> RoadGuide::TowardsSimulation(FormMain& main) const {
   const ProgramState& s = main.state();
   if (main.problemDefinition().frm_analysis.IsShowing()) {
@@ -286,6 +332,7 @@ std::vector<Step> RoadGuide::Towards(FormMain& main, Aim aim) const {
     case Aim::kEdit: return TowardsEdit(main);
     case Aim::kChanged: return TowardsChanged(main);
     case Aim::kSimulate: return TowardsSimulation(main);
+    case Aim::kTests: return TowardsTests(main);
   }
   return {};
 }
@@ -339,6 +386,8 @@ void RoadGuide::Done(FormMain& main, const Step& step, bool fileWritten) {
   if (step.act == Act::kOpenJob && changedSince_ && step.text == jobWithSet_) reopened_ = true;
   if (s.shellState.SecondWindowView == second_window_view::kSimulationResults && main.formShow().Visible())
     simulated_ = true;
+  if (step.act == Act::kClick && step.control == "cmd_CLO_OK" && step.caption == kCaptionOK && !TestDataEditorUp(main))
+    fitStored_ = true;
 }
 
 }  // namespace roads

@@ -14,6 +14,8 @@
 //   simulate make the job probabilistic, give a variable a scatter in the
 //            random-variable dialog, and run a simulation of a small sample
 //            to its results view.
+//   tests    open the test data editor on a new set of the database being
+//            edited, type its points, Fit, and take the fit into the set.
 // While an aim is not reached, the steps on offer that lead to it get half
 // (or, on the longer roads to editing, more) of the weight of all offers
 // between them; the road stays a sequence of steps on offer, drawn by
@@ -49,7 +51,7 @@ class RoadGuide {
   std::vector<std::string> Reached() const;
 
  private:
-  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate };
+  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate, kTests };
   bool Reached(FormMain& main, Aim aim) const;
   // The steps that lead to the aim from where the program is now.
   std::vector<Step> Towards(FormMain& main, Aim aim) const;
@@ -58,6 +60,7 @@ class RoadGuide {
   std::vector<Step> TowardsEdit(FormMain& main) const;
   std::vector<Step> TowardsChanged(FormMain& main) const;
   std::vector<Step> TowardsSimulation(FormMain& main) const;
+  std::vector<Step> TowardsTests(FormMain& main) const;
   // The material database files of the road's folders, with their times.
   std::string DatabaseFileBytes() const;
 
@@ -77,6 +80,7 @@ class RoadGuide {
   std::string filesBefore_;  // the material database files before the step
   bool anySaved_ = false;    // a material database file was written on the road
   bool simulated_ = false;   // a simulation's results view came up
+  bool fitStored_ = false;   // a test data fit was taken into a set
 };
 
 }  // namespace roads

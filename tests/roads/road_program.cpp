@@ -51,6 +51,9 @@ int RoadHost::PopupMenu(const std::vector<PopupMenuItem>& items) {
 }
 
 RoadProgram::RoadProgram() {
+  // Long work lets events through at every look at the clock: the roads'
+  // steps done during it come at the same looks on every run.
+  host.yieldIntervalMs = 0;
   host.onModal = [this] { main.dialog().Dialog_OKButton.click(); };
   main.Load();
   host.onModal = nullptr;

@@ -10,6 +10,7 @@
 #include "roads/headless_user.h"
 #include "roads/job_values.h"
 #include "roads/older_layouts.h"
+#include "roads/print_checks.h"
 #include "roads/road_folders.h"
 #include "roads/road_profile.h"
 #include "roads/road_generator.h"
@@ -25,6 +26,26 @@ bool Tracing() {
   static const bool on = std::getenv("ROADS_TRACE") != nullptr;
   return on;
 }
+// A message box that the step or one of the steps done during its work
+// may bring up.
+bool AllowedAfterStepOrDuringIt(const Step& step, const BeforeStep& state, const ShownMessage& m) {
+  if (!AllowingRule(step, state, m).empty()) return true;
+  for (const Step& d : step.during)
+    if (!AllowingRule(d, state, m).empty()) return true;
+  return false;
+}
+
+// The folders as the step left them, or as one of the steps done during its
+// work may have left them (each step's own promises; the steps done during
+// the work are done inside the step).
+MaybeFailure FolderFaultOfStepOrDuringIt(RoadUser& user, const FolderScene& scene, const Step& step,
+                                         const std::vector<ShownMessage>& said) {
+  MaybeFailure fault = FolderFault(user, scene, step, said);
+  for (size_t i = 0; fault && i < step.during.size(); ++i)
+    if (!FolderFault(user, scene, step.during[i], said)) return std::nullopt;
+  return fault;
+}
+
 }  // namespace
 
 bool RoadRun::Do(RoadUser& user, Step& step) {
@@ -47,7 +68,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   if (const std::string problem = user.TakeProblem(); !problem.empty()) failure = Failure{"real-input", problem, stepNumber_};
   const std::vector<ShownMessage> shown = user.Messages();
   for (size_t i = before; i < shown.size() && !failure; ++i) {
-    if (!AllowingRule(step, state, shown[i]).empty()) continue;
+    if (AllowedAfterStepOrDuringIt(step, state, shown[i])) continue;
     failure = Failure{"message",
                       "\"" + shown[i].title + "\": \"" + shown[i].text + "\" after " +
                           (atTheEnd_ ? "the checks' step " : "") + "\"" + Describe(step) + "\"",
@@ -55,18 +76,20 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   }
   const std::vector<ShownMessage> said(shown.begin() + static_cast<long>(before), shown.end());
   if (!failure) {
-    failure = FolderFault(user, scene, step, said);
+    failure = FolderFaultOfStepOrDuringIt(user, scene, step, said);
     if (failure) {
       failure->step = stepNumber_;
       failure->what += " (after \"" + Describe(step) + "\")";
     }
   }
+  if (!failure && (failure = PrintFault(user, step))) failure->step = stepNumber_;
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
   // A job saved on the road is there to open as earlier programs wrote it too.
   if (!failure && !atTheEnd_ && step.act == Act::kSaveJob)
     WriteEarlierLayoutFiles(user.Folders().root().string(), step.text);
   if (!failure && !atTheEnd_)
     if (std::optional<SavedResultsView> view = SavedView(user, step)) savedViews.push_back(*view);
+  if (!failure && !atTheEnd_) testData.AfterStep(user, step);
   return !failure;
 }
 
@@ -106,7 +129,7 @@ namespace {
 // holds the answers its boxes took (the steps in a modal window keep their
 // own).
 void KeepAnswersGiven(Step& step, const std::vector<ShownMessage>& shown, size_t before) {
-  if (!step.inner.empty()) return;
+  if (!step.inner.empty() || !step.during.empty()) return;
   const size_t boxes = shown.size() - before;
   if (boxes < step.answers.size()) step.answers.resize(boxes);
   for (size_t i = before + step.answers.size(); i < shown.size(); ++i) step.answers.push_back(shown[i].answer);
@@ -143,6 +166,7 @@ RoadOutcome MakeRoad(uint64_t seed, RoadLength length) {
     if (!generator.NextStep(user.Main(), step)) break;
     const bool done = run.Do(user, step);
     road.steps.push_back(step);
+    for (const Step& d : step.during) generator.Done(user.Main(), d, std::filesystem::exists(folders.File(d.text)));
     generator.Done(user.Main(), step, std::filesystem::exists(folders.File(step.text)));
     (void)done;
   }

@@ -15,6 +15,7 @@
 #include "roads/road.h"
 #include "roads/road_failure.h"
 #include "roads/results_file_checks.h"
+#include "roads/test_data_file_check.h"
 
 namespace roads {
 
@@ -43,6 +44,8 @@ class RoadRun {
   bool calculated = false;
   // The results view as each of the road's steps that saved it to a file left it.
   std::vector<SavedResultsView> savedViews;
+  // The test data files the road saved.
+  TestDataSaves testData;
 
  private:
   void NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said);

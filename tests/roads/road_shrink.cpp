@@ -14,12 +14,16 @@ class Shrinker {
 
   // Whether the road with only the steps `keep` fails the same check.
   bool Fails(const Road& full, const std::vector<size_t>& keep, Failure& found) {
-    if (budget_ <= 0) return false;
-    --budget_;
-    ++replays;
     Road r;
     r.seed = full.seed;
     for (size_t i : keep) r.steps.push_back(full.steps[i]);
+    return Fails(r, found);
+  }
+
+  bool Fails(const Road& r, Failure& found) {
+    if (budget_ <= 0) return false;
+    --budget_;
+    ++replays;
     const RoadOutcome o = ReplayRoad(r);
     if (!o.failure || KindOf(*o.failure) != kind_) return false;
     found = *o.failure;
@@ -32,6 +36,20 @@ class Shrinker {
   std::string kind_;
   int budget_;
 };
+
+// The steps done during a step's work that the failure needs: each left
+// out in turn, the last first, where the road still fails without it.
+void DropStepsDuringWork(Shrinker& shrinker, Road& road, Failure& found) {
+  for (Step& step : road.steps) {
+    for (size_t j = step.during.size(); j-- > 0;) {
+      Road fewer = road;
+      Step& cut = fewer.steps[static_cast<size_t>(&step - road.steps.data())];
+      cut.during.erase(cut.during.begin() + static_cast<long>(j));
+      if (cut.during.empty()) cut.duringAt = 0;
+      if (shrinker.Fails(fewer, found)) step = cut;
+    }
+  }
+}
 
 }  // namespace
 
@@ -66,6 +84,7 @@ Shortened Shorten(const Road& road, const Failure& failure, int replays) {
   Shortened s;
   s.road.seed = road.seed;
   for (size_t i : keep) s.road.steps.push_back(road.steps[i]);
+  DropStepsDuringWork(shrinker, s.road, found);
   // The failure as the shortened road fails (replayed once more where the
   // search ended on a road that did not fail).
   const RoadOutcome last = ReplayRoad(s.road);

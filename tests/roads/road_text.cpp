@@ -18,6 +18,12 @@ class StepReader {
     if (Word("click ")) {
       step.act = Act::kClick;
       ReadTarget(step);
+      if (Word(" with the file ")) step.text = Quoted();
+    } else if (Word("scroll ")) {
+      step.act = Act::kScroll;
+      ReadTarget(step);
+      Expect(" to ");
+      step.text = Quoted();
     } else if (Word("type ")) {
       step.act = Act::kType;
       step.text = Quoted();
@@ -39,6 +45,16 @@ class StepReader {
     } else if (Word("open the job ")) {
       step.act = Act::kOpenJob;
       step.text = Quoted();
+    } else if (Word("print by ")) {
+      step.act = Act::kPrint;
+      ReadTarget(step);
+      Expect(" to ");
+      step.text = Quoted();
+    } else if (Word("press ")) {
+      step.act = Act::kKey;
+      step.text = Quoted();
+      Expect(" in ");
+      ReadTarget(step);
     } else if (Word("leave the box with the focus")) {
       step.act = Act::kLeave;
     } else {
@@ -57,6 +73,13 @@ class StepReader {
       do step.inner.push_back(ReadStep());
       while (Word("; "));
       Expect(" }");
+    }
+    if (Word(" (while it works, at its look ")) {
+      step.duringAt = Number();
+      Expect(" at the events: ");
+      do step.during.push_back(ReadStep());
+      while (Word("; "));
+      Expect(")");
     }
     return step;
   }
@@ -96,15 +119,19 @@ class StepReader {
     if (at_ == from) Fail("a name");
     return s_.substr(from, at_ - from);
   }
+  // A whole number of digits.
+  int Number() {
+    const size_t from = at_;
+    while (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_]))) ++at_;
+    if (at_ == from || at_ - from > 9) Fail("a number");
+    return std::stoi(s_.substr(from, at_ - from));
+  }
   // [second window's ]Name[(index)][ "caption"]
   void ReadTarget(Step& step) {
     if (Word("second window's ")) step.window = Window::kSecond;
     step.control = Name();
     if (Word("(")) {
-      const size_t from = at_;
-      while (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_]))) ++at_;
-      if (at_ == from) Fail("an index");
-      step.index = std::stoi(s_.substr(from, at_ - from));
+      step.index = Number();
       Expect(")");
     }
     if (s_.compare(at_, 2, " \"") == 0) {

@@ -32,5 +32,22 @@ constexpr uint64_t kSeeds = 40;
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedRoad, ::testing::Range(kFirstSeed, kFirstSeed + kSeeds),
                          [](const ::testing::TestParamInfo<uint64_t>& info) { return std::to_string(info.param); });
 
+// Roads that act while long work lets events through (a calculation, a
+// history read, a job opened): each must still do so, and keep every promise.
+class RoadActingDuringWork : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(RoadActingDuringWork, KeepsThePromises) {
+  const RoadOutcome o = MakeRoad(GetParam());
+  size_t during = 0;
+  for (const Step& step : o.road.steps) during += step.during.size();
+  EXPECT_GT(during, 0u) << "the road of seed " << GetParam() << " no longer acts during long work: pick another seed";
+  std::string found;
+  for (const Failure& f : o.failures) found += "\n[" + f.check + "] " + f.what;
+  EXPECT_FALSE(o.failure) << "the road of seed " << GetParam() << " failed:" << found << "\n" << Describe(o.road);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RoadActingDuringWork, ::testing::Values(uint64_t{5014}, uint64_t{5020}, uint64_t{5241}),
+                         [](const ::testing::TestParamInfo<uint64_t>& info) { return std::to_string(info.param); });
+
 }  // namespace
 }  // namespace roads

@@ -71,6 +71,15 @@ const GridRow kGrids[] = {
     {"Text8", -2, {{"50", "90"}, {"0", "100", NOT_A_NUMBER}}},       // Pn
     {"Text7", -2, {{"235", "355"}, {"5", NOT_A_NUMBER}}},            // Sy
     {"Text9", -2, {{"360", "510"}, {"0", NOT_A_NUMBER}}},            // Su
+    // the test data editor: the points' stresses and lives as their cells
+    // show them, the count of points, Sy, Su, R and the set's name
+    {"txt_CLOx", -2, {{"120.00", "150.00", "180.50", "210.00", "250.00", "300.00"}, {NOT_A_NUMBER}}},
+    {"txt_CLOn", -2, {{"5.000E+04", "1.200E+05", "2.500E+05", "6.300E+05", "1.200E+06", "3.000E+06"}, {"1E+10", NOT_A_NUMBER}}},
+    {"txt_points", 0, {{"2", "3", "4", "5", "6", "8", "12"}, {"1", "0", "60"}}},
+    {"txt_points", 1, {{"235", "355", "460"}, {"1E+39"}}},
+    {"txt_points", 2, {{"360", "510", "620"}, {"1E+39"}}},
+    {"txt_points", 3, {{"-1", "0", "0.1"}, {"1E+39"}}},
+    {"txt_Name", -1, {{"Weld W1", "Bolt M12", "Lug_3"}, {}}},
 };
 
 const ValueGrid kExtensionRatio{{"0.5", "0.7", "0.8", "1"}, {"0", "1.5", NOT_A_NUMBER}};

@@ -29,6 +29,18 @@ inline std::unique_ptr<ProgramState> TypedInConstantAmplitudeJob() {
   return s;
 }
 
+// The typed-in job on batch 1 of the loading database of `folder` taken as
+// a history (the long history of ldb_fixture::PutLongHistory).
+inline std::unique_ptr<ProgramState> LongHistoryJob(const std::string& folder) {
+  auto s = TypedInConstantAmplitudeJob();
+  s->analysisOptions.LoadingType = 1;
+  s->loadingDbState.LoadingSource = 1;
+  s->loadingDbState.SelectedLoadingBatch = s->loadingDbState.BrowsedLoadingBatch = 1;
+  s->fatigueDbState.DataDirectory[1] = folder;
+  s->jobTexts.LoadingName = "Long history";
+  return s;
+}
+
 // A job whose material is set 3 of fatigue-database batch 2 and whose loading
 // is batch 4 of the loading database, in US units, probabilistic.
 inline std::unique_ptr<ProgramState> DatabaseJobInUsUnits() {

@@ -80,6 +80,26 @@ TEST_F(TestDataFile, WritesTheLineTableAndReadsItBackWhole) {
   EXPECT_EQ(back.TestDiagramZoom, before.TestDiagramZoom);
 }
 
+// Stresses and strengths typed in ksi are held in MPa with more digits than
+// 7 keep: the file gives each back as the same Single, and a value that 7
+// digits keep is written as before.
+TEST_F(TestDataFile, StressesTypedInKsiReadBackAsTheSameSingles) {
+  constexpr float kKsi = 0.1450377f;
+  TestDataSet set = SetOf({{150 / kKsi, 630000, 1}, {180.5f / kKsi, 50000, 1}, {250.5f, 250000, 1}});
+  set.TestSy = 235 / kKsi;
+  set.TestSu = 510 / kKsi;
+  set.TestStressRatio = 0.1f;
+  ASSERT_TRUE(WriteTestDataFile(set, Path("k.sft"), host, "Fatigue Test Data")) << host.Transcript();
+  EXPECT_NE(folder.Read("k.sft").find("\r\n250.5,250000,1\r\n"), std::string::npos) << folder.Read("k.sft");
+  EXPECT_NE(folder.Read("k.sft").find(",.1\r\n"), std::string::npos) << folder.Read("k.sft");
+  TestDataSet back;
+  ASSERT_TRUE(ReadTestDataFile(back, Path("k.sft"), host)) << host.Transcript();
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(back.TestStress[k], set.TestStress[k]) << k;
+  EXPECT_EQ(back.TestSy, set.TestSy);
+  EXPECT_EQ(back.TestSu, set.TestSu);
+  EXPECT_EQ(back.TestStressRatio, set.TestStressRatio);
+}
+
 TEST_F(TestDataFile, OtherExtensionsReadTwoItemsPerPoint) {
   folder.Write("x.SFT", kSampleFile);
   TestDataSet set;

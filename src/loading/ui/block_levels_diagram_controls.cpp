@@ -93,8 +93,11 @@ void PlaceSpectrumControls(FormMain& main, const PictureSpot& spot, const Spectr
   lf.SSmse.SetCaption(tag);
   lf.SSmse.SetTop(spot.Top(g.y1 + 200 * sc.ScaleY));
   lf.SSmse.SetLeft(spot.Left(spot.width - static_cast<double>(tag.size()) * 90 * sc.FontScale));
-  if (s.loadingDatabase.BatchPointCount[g.batch] >= 1 && a.LoadingType != loading_type::kConstantAmplitude)
-    lf.SSmse.SetVisible(true);
+  // Shown for a batch with a history only, and hidden otherwise, so that a
+  // tag left from a batch taken before does not outlive it: the job opened
+  // in a program started anew shows the same.
+  lf.SSmse.SetVisible(s.loadingDatabase.BatchPointCount[g.batch] >= 1 &&
+                      a.LoadingType != loading_type::kConstantAmplitude);
 
   Label& scaling = lf.SHscal(2);
   scaling.SetCaption("Scaling Factor  k = 1.0   ");

@@ -37,7 +37,8 @@ void SnFramePanel::dN_distr_Click(int index) {
     const RandomVariableTable& t = s.randomVariableTable;
     const int16_t c = t.CurrentRandomVar;
     if (index == 3) CopyFatigueSetVariableBack(s, set, c);
-    if (dN_distr.Exists(index)) dN_distr(index).SetCaption(FormatDistributionTag(t.RvType[c], t.RvCov[c]));
+    const int16_t own = MaterialTagVariable(static_cast<int16_t>(index));
+    if (own != 0 && dN_distr.Exists(index)) dN_distr(index).SetCaption(FormatDistributionTag(t.RvType[own], t.RvCov[own]));
     if (index == 3) fdb.PlaceSeTag();
   }
   SetRandomVariableDialogEditable(main, true);

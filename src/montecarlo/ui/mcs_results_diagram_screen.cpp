@@ -104,7 +104,6 @@ void DrawMCSResultsDiagram(FormMain& main, Surface& target, Surface& side) {
   McsHeaderTexts texts;
   texts.sideCaption = show.frm_master1.Caption();
   texts.notchFactorLabel = MseNotchCaption(s);
-  texts.notchFactorValue = main.dataBox().DBmset(2).Text();
   const McsDiagramOutcome out = DrawMcsResults(s, main.host(), target, side, g, texts);
   if (kind != SurfaceKind::Screen) return;
   ToolTips(show, s.shellState.ToolTipMode == 1);

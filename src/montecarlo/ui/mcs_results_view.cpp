@@ -4,6 +4,7 @@
 #include "montecarlo/ui/mcs_results_view.h"
 
 #include <string>
+#include <utility>
 
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_results_file.h"
@@ -171,18 +172,35 @@ void McsResultsView::pop_dispR_Click(int index) {
   show.SetMousePointer(kPointerDefault);
 }
 
+void McsResultsView::KeepShownColours(int index) {
+  if (index < 0 || index > 2) return;
+  const TextBox& box = show.Res_probT(index);
+  shown_[index] = {box.ForeColor(), box.BackColor()};
+}
+
 void McsResultsView::Res_probT_LostFocus(int index) {
   ProgramState& s = show.state();
   McsDisplay& d = s.mcsDisplay;
   if (index > 2 || d.ResultsBoxBusy == 1) return;
   d.ResultsBoxBusy = 1;
   TextBox& box = show.Res_probT(index);
+  // A value the box put back after a refusal is the one that leaving commits.
+  const bool corrected = std::exchange(corrected_[index], false);
+  if (!box.Typed() && !corrected) {
+    box.SetForeColor(shown_[index].fore);
+    box.SetBackColor(shown_[index].back);
+    EnableControl(show.mnu_prt);
+    EnableControl(show.mnu_prt_res);
+    d.ResultsBoxBusy = 0;
+    return;
+  }
   const float x = BoxSingle(box.Text());
   const ResultsBoxEntry entry = index == 0   ? EnterFailureProbability(s, x)
                                 : index == 1 ? EnterReliableLife(s, x)
                                              : EnterLowerTailLife(s, show.host(), x);
   if (!entry.accepted && !entry.message.empty()) {
     RefuseBox(box, entry.text, entry.message, entry.title, entry.icon, entry.beep);
+    corrected_[index] = true;
     d.ResultsBoxBusy = 0;
     return;
   }

@@ -26,8 +26,14 @@ class McsResultsView {
   // their popup.
   void Res_prob_MouseDown(int index, int button);
   void pop_dispR_Click(int index);
+  // Box 0 Pf, 1 Tr or 2 Le.Tail entered: its colours as shown are kept for
+  // its leaving untyped.
+  void KeepShownColours(int index);
   // Box 0 Pf, 1 Tr or 2 Le.Tail left: the entry validated and committed, or
-  // refused with its message and the corrected value.
+  // refused with its message and the corrected value, which leaving it then
+  // commits; left untyped otherwise, the value the program put there
+  // stands, in its colours, and nothing is checked (a life shown rounded may lie just beyond the bounds a typed
+  // one must keep).
   void Res_probT_LostFocus(int index);
 
   FormShow& show;
@@ -37,6 +43,14 @@ class McsResultsView {
   // focus on the box.
   void RefuseBox(TextBox& box, const std::string& text, const std::string& message, const std::string& title,
                  MsgIcon icon, bool beep);
+
+  struct Colours {
+    int32_t fore = 0;
+    int32_t back = 0;
+  };
+  Colours shown_[3];
+  // The box shows the value it put back after refusing what was typed.
+  bool corrected_[3] = {};
 };
 
 // Switches the second window to the results view and redraws it from the

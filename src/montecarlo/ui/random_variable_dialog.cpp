@@ -162,7 +162,10 @@ void RandomVariableDialog::cmd_ok_Click() {
     ControlArray<Label>& labels = main.snInputs().dN_distr;
     if (labels.Exists(DialogCallerIndex)) {
       labels(DialogCallerIndex).SetCaption(tag);
-      labels(DialogCallerIndex).SetCaption(FormatDistributionTag(t.RvType[c], t.RvCov[c]));
+      // The label keeps to its own variable: the S-N frame's tag opened while
+      // the database browser shows edits a working slot, not the job's.
+      const int16_t own = MaterialTagVariable(DialogCallerIndex);
+      if (own != 0) labels(DialogCallerIndex).SetCaption(FormatDistributionTag(t.RvType[own], t.RvCov[own]));
     }
     s.mcsSettings.McsSpareValue = 0;
   } else if (DialogCaller == kLoadingCaller) {

@@ -37,6 +37,7 @@ void Res_probT_GotFocus(FormShow& show, int index) {
   if (s.shellState.UiState != ui_state::kIdle || s.mcsDisplay.ResultsBoxBusy == 1) return;
   show.mnu_prt.SetEnabled(false);
   show.mnu_prt_res.SetEnabled(false);
+  show.mcsResults().KeepShownColours(index);
   PaintForEditing(show.Res_probT(index));
   show.host().DoEvents();
 }

@@ -183,17 +183,15 @@ QWidget* QtHost::WindowInUse() const {
   return parent_;
 }
 
-QWidget* QtHost::DialogParent() const { return WindowInUse(); }
-
 QRect QtHost::RoomOnScreen() const {
-  QWidget* over = DialogParent();
+  QWidget* over = WindowInUse();
   const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
 }
 
 int QtHost::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, int defaultButton, const std::string& title) {
   const ActivationReturn back(WindowInUse(), returning_);
-  QMessageBox box(IconOf(icon), ToQ(title), ToQLines(text), QMessageBox::NoButton, DialogParent());
+  QMessageBox box(IconOf(icon), ToQ(title), ToQLines(text), QMessageBox::NoButton, WindowInUse());
   const ButtonSet* set = &kButtonSets[0];
   for (const auto& s : kButtonSets)
     if (s.set == buttons) set = &s;
@@ -218,7 +216,7 @@ void QtHost::DoEvents() { QApplication::processEvents(); }
 
 std::string QtHost::ShowOpen(const FileDialogRequest& r) {
   const ActivationReturn back(WindowInUse(), returning_);
-  QFileDialog dialog(DialogParent(), ToQ(r.title), StartPath(r), QtFileFilter(r.filter));
+  QFileDialog dialog(WindowInUse(), ToQ(r.title), StartPath(r), QtFileFilter(r.filter));
   dialog.setFileMode(QFileDialog::ExistingFile);
   FitFileDialogColumns(dialog, RoomOnScreen());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
@@ -227,7 +225,7 @@ std::string QtHost::ShowOpen(const FileDialogRequest& r) {
 
 std::string QtHost::ShowSave(const FileDialogRequest& r) {
   const ActivationReturn back(WindowInUse(), returning_);
-  QFileDialog dialog(DialogParent(), ToQ(r.title), StartPath(r), QtFileFilter(r.filter));
+  QFileDialog dialog(WindowInUse(), ToQ(r.title), StartPath(r), QtFileFilter(r.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   FitFileDialogColumns(dialog, RoomOnScreen());
   const std::string extension = DefaultExtension(r.filter);
@@ -248,7 +246,7 @@ std::string QtHost::ShowSave(const FileDialogRequest& r) {
 
 int32_t QtHost::ShowColor(int32_t colour) {
   const ActivationReturn back(WindowInUse(), returning_);
-  const QColor c = QColorDialog::getColor(ToQColor(colour), DialogParent());
+  const QColor c = QColorDialog::getColor(ToQColor(colour), WindowInUse());
   return c.isValid() ? FromQColor(c) : 0;
 }
 
@@ -258,7 +256,7 @@ bool QtHost::ShowPrinter(CommonDialog& dialog) {
   const QString chosen = ToQ(dialog.PrinterName);
   if (QPrinterInfo::availablePrinterNames().contains(chosen)) printer.setPrinterName(chosen);
   printer.setCopyCount(std::max(1, dialog.Copies));
-  PrintSetupDialog setup(&printer, DialogParent(), dialog.flags);
+  PrintSetupDialog setup(&printer, WindowInUse(), dialog.flags);
   if (setup.exec() != QDialog::Accepted) return false;
   const bool onPrinter = printer.outputFormat() == QPrinter::NativeFormat;
   dialog.PrinterName = onPrinter ? printer.printerName().toStdString() : std::string();
@@ -295,7 +293,7 @@ void QtHost::SetMousePointer(int pointer) {
 }
 
 int QtHost::PopupMenu(const std::vector<PopupMenuItem>& items) {
-  QMenu menu(DialogParent());
+  QMenu menu(WindowInUse());
   PressBesideOnlyCloses pressBeside;
   menu.installEventFilter(&pressBeside);
   std::vector<QAction*> actions;

@@ -40,9 +40,8 @@ class QtHost : public Host {
   // The window the user works in: the active window; between two dialogs in
   // a row, when none is active yet, the one the first gave the activation
   // back to; else the main window, or while it is hidden the window on show.
+  // Dialogs, message boxes and popups are shown over it.
   QWidget* WindowInUse() const;
-  // The window the next dialog is shown over: the window in use.
-  QWidget* DialogParent() const;
   // The room for windows on the screen of that window.
   QRect RoomOnScreen() const;
 

@@ -77,6 +77,9 @@ void SeqWriter::PrintItem(NextZone) { PadTo(((column_ - 1) / kZoneWidth + 1) * k
 void SeqWriter::WriteItem(float value) {
   if (Writable(value)) Append(WriteNumberSingle(value));
 }
+void SeqWriter::WriteItem(ExactSingle single) {
+  if (Writable(single.value)) Append(ExactNumberText(single.value));
+}
 void SeqWriter::WriteItem(double value) {
   if (Writable(value)) Append(WriteNumberDouble(value));
 }

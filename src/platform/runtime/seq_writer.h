@@ -104,6 +104,7 @@ class SeqWriter {
   void PrintItem(char) = delete;
 
   void WriteItem(float value);
+  void WriteItem(ExactSingle single);
   void WriteItem(double value);
   void WriteItem(int16_t value);
   void WriteItem(int32_t value);

@@ -195,6 +195,33 @@ TEST_F(SpectrumDiagram, MeanRowAndTheBatchTagLieOnThePicture) {
   EXPECT_FALSE(lf.SHscal(2).Visible()) << "deterministic";
 }
 
+// The tag follows the batch drawn: one left on show by a history batch taken
+// before goes once a batch without a history, or constant amplitude, is drawn.
+TEST_F(SpectrumDiagram, TheBatchTagShowsOnlyForAHistoryBatch) {
+  struct Case {
+    const char* what;
+    int32_t points;
+    int loadingType;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"history batch, spectrum", 1000, 2, true},
+      {"levels only, spectrum", 0, 2, false},
+      {"history batch, constant amplitude", 1000, 3, false},
+  };
+  for (const Case& c : cases) {
+    SelectLevels({{1, 10}, {0.5f, 10}});
+    ui.state.loadingDatabase.BatchPointCount[1] = c.points;
+    ui.state.analysisOptions.LoadingType = c.loadingType;
+    for (const bool before : {false, true}) {
+      ui.lf().SSmse.SetVisible(before);
+      RecordingSurface s;
+      DrawOnScreen(s);
+      EXPECT_EQ(ui.lf().SSmse.Visible(), c.shown) << c.what << (before ? ", tag on show before" : "");
+    }
+  }
+}
+
 TEST_F(SpectrumDiagram, ValueBoxesTakeTheDiagramColourUnderTheirCorner) {
   RecordingSurface s;
   s.SetBackColor(0xFFFFFF);

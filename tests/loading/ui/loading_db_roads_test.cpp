@@ -226,12 +226,7 @@ TEST_F(LoadingDbRoads, ASelectedHistoryIsCalculatedAndReopensWithTheJob) {
 TEST_F(LoadingDbRoads, ClosingTheBrowserWhileALongHistoryIsReadStopsShowAndSelect) {
   constexpr int n = 600000;
   const std::filesystem::path longLoads = folder.path() / "long";
-  std::filesystem::create_directory(longLoads);
-  Batch history = ldb_fixture::HistoryBatch("Long history", n, "499", "-500");
-  std::ofstream(longLoads / "duvdt.dat", std::ios::binary) << ldb_fixture::DatabaseText(-2, {history});
-  std::string text = "Long\r\n " + std::to_string(n) + " \r\n 4 \r\n -500 \r\n";
-  for (int j = 2; j <= n; ++j) text += " " + std::to_string(j % 1000 - 500) + " \r\n";
-  std::ofstream(longLoads / "duvhs.1", std::ios::binary) << text;
+  ldb_fixture::PutLongHistory(longLoads, n);
 
   for (const bool select : {false, true}) {
     SCOPED_TRACE(select ? "Select" : "Show");

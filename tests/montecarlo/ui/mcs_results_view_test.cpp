@@ -296,3 +296,29 @@ TEST_F(McsResultsViewTest, ShowLastShowsTheSameResultAfterAnotherLoadingBatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box that the user enters and leaves by Enter without typing keeps the
+// value the program put there, whatever its rules would say of it typed
+// (a life at the reliability that the fit places below the smallest life
+// simulated): nothing is refused, nothing stored or worked out again.
+TEST_F(McsResultsViewTest, ABoxLeftAsShownKeepsItsValueAndSaysNothing) {
+  for (int box : {0, 1, 2}) {
+    TextBox& t = show.Res_probT(box);
+    const std::string shown = t.Text();
+    const int32_t fore = t.ForeColor(), back = t.BackColor();
+    const float tr = r.LifeAtReliability, tail = r.LowerTailLife;
+    t.click();
+    t.keyDown(kKeyReturn);
+    EXPECT_TRUE(host.messages.empty()) << "box " << box << ": " << host.Transcript();
+    EXPECT_EQ(t.Text(), shown) << box;
+    EXPECT_EQ(r.LifeAtReliability, tr) << box;
+    EXPECT_EQ(r.LowerTailLife, tail) << box;
+    EXPECT_EQ(t.ForeColor(), fore) << box;
+    EXPECT_EQ(t.BackColor(), back) << box;
+    host.messages.clear();
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
+#include "montecarlo/distribution_tag.h"
 #include "random_variable_fixture.h"
 
 namespace {
@@ -139,6 +140,22 @@ TEST_F(SeVariableTest, SnFrameTagEditsTheJobsVariableUnlessTheDatabaseSetsIt) {
     EXPECT_EQ(table.CurrentRandomVar, 4);
     dlg.cmd_cancel.click();
   });
+}
+
+// Opened while the database editor shows, the S-N frame's tag edits a
+// working slot: OK leaves the job's endurance limit, and so the tag that a
+// saved and reopened job shows, as they were.
+TEST_F(SeVariableTest, OkOnTheSnFrameTagWhileEditingTheDatabaseKeepsTheJobsTag) {
+  ShowBrowser(true);
+  snTag.SetCaption(FormatDistributionTag(table.RvType[1], table.RvCov[1]));
+  const std::string before = snTag.Caption();
+  OpenFrom(snTag, [&] {
+    dlg.chk_distr(6).click();
+    dlg.cmd_ok.click();
+  });
+  EXPECT_EQ(table.RvType[4], 5);
+  EXPECT_EQ(table.RvType[1], 0);
+  EXPECT_EQ(snTag.Caption(), before);
 }
 
 TEST_F(SeVariableTest, OkOnTheSnFrameTagsItAndClearsTheJobFlag) {

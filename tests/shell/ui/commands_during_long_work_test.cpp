@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -123,31 +122,15 @@ class CommandsDuringLongWork : public ::testing::Test {
   std::vector<std::string> pressed;
 };
 
-// A loading database with one history of n points in `dir`.
-void PutLongHistory(const fs::path& dir, int n) {
-  fs::create_directories(dir);
-  std::ofstream(dir / "duvdt.dat", std::ios::binary)
-      << ldb_fixture::DatabaseText(-2, {ldb_fixture::HistoryBatch("Long history", n, "499", "-500")});
-  std::string history = "Long\r\n " + std::to_string(n) + " \r\n 4 \r\n -500 \r\n";
-  for (int j = 2; j <= n; ++j) history += " " + std::to_string(j % 1000 - 500) + " \r\n";
-  std::ofstream(dir / "duvhs.1", std::ios::binary) << history;
-}
-
-// A job on that history, saved as `path`.
+// The job on the long history of `dir`, saved as `path`.
 void SaveHistoryJob(const fs::path& dir, const std::string& path) {
-  auto job = TypedInConstantAmplitudeJob();
-  job->analysisOptions.LoadingType = 1;
-  job->loadingDbState.LoadingSource = 1;
-  job->loadingDbState.SelectedLoadingBatch = job->loadingDbState.BrowsedLoadingBatch = 1;
-  job->fatigueDbState.DataDirectory[1] = dir.string();
-  job->jobTexts.LoadingName = "Long history";
   FakeHost quiet;
-  ASSERT_TRUE(SaveJobFile(path, *job, quiet));
+  ASSERT_TRUE(SaveJobFile(path, *LongHistoryJob(dir.string()), quiet));
 }
 
 TEST_F(CommandsDuringLongWork, Calculate) {
   const fs::path loads = folder.path() / "loads";
-  PutLongHistory(loads, 20000);
+  ldb_fixture::PutLongHistory(loads, 20000);
   const std::string job = (folder.path() / "history.sns").string();
   SaveHistoryJob(loads, job);
   Program p;
@@ -171,7 +154,7 @@ TEST_F(CommandsDuringLongWork, Simulation) {
 
 TEST_F(CommandsDuringLongWork, HistoryReadOfTheBrowser) {
   const fs::path loads = folder.path() / "loads";
-  PutLongHistory(loads, 100000);
+  ldb_fixture::PutLongHistory(loads, 100000);
   Program p;
   Press(p.main.problemDefinition().chk_history);
   Press(p.main.problemDefinition().Cmd_analysis_next);
@@ -186,7 +169,7 @@ TEST_F(CommandsDuringLongWork, HistoryReadOfTheBrowser) {
 
 TEST_F(CommandsDuringLongWork, OpenOfAJob) {
   const fs::path loads = folder.path() / "loads";
-  PutLongHistory(loads, 20000);
+  ldb_fixture::PutLongHistory(loads, 20000);
   const std::string job = (folder.path() / "history.sns").string();
   SaveHistoryJob(loads, job);
   Program p;

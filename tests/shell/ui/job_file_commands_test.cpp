@@ -406,17 +406,8 @@ TEST_F(JobFileCommandsTest, ExitUnloadsTheMainWindow) {
 TEST_F(JobFileCommandsTest, FileCommandsChosenWhileAJobIsOpened) {
   constexpr int n = 20000;
   const fs::path loads = dir / "loads";
-  std::ofstream(loads / "duvdt.dat", std::ios::binary)
-      << ldb_fixture::DatabaseText(-2, {ldb_fixture::HistoryBatch("Long history", n, "499", "-500")});
-  std::string history = "Long\r\n " + std::to_string(n) + " \r\n 4 \r\n -500 \r\n";
-  for (int j = 2; j <= n; ++j) history += " " + std::to_string(j % 1000 - 500) + " \r\n";
-  std::ofstream(loads / "duvhs.1", std::ios::binary) << history;
-  auto job = TypedInConstantAmplitudeJob();
-  job->analysisOptions.LoadingType = 1;
-  job->loadingDbState.LoadingSource = 1;
-  job->loadingDbState.SelectedLoadingBatch = job->loadingDbState.BrowsedLoadingBatch = 1;
-  job->fatigueDbState.DataDirectory[1] = loads.string();
-  job->jobTexts.LoadingName = "Long history";
+  ldb_fixture::PutLongHistory(loads, n);
+  auto job = LongHistoryJob(loads.string());
   const std::string other = (dir / "other.sns").string();
   {
     FakeHost quiet;

@@ -24,6 +24,7 @@
 #include "montecarlo/ui/se_scatter_road.h"
 #include "platform/runtime/format.h"
 #include "shell/ui/form_show.h"
+#include "support/damage_on_show.h"
 #include "support/scoped_folder.h"
 #include "support/user_road.h"
 
@@ -31,23 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr QRgb kBarFill = 0xFFFFC080;  // the bars' fill (0x80C0FF in the program's 0x00BBGGRR)
-
-// What a calculation puts on show: the life, the damage diagram as drawn
-// (its bars and its top value) and the summary report's total damage.
-struct OnShow {
-  std::string life;
-  QImage damage;
-  std::string totalDamage;
-  bool operator==(const OnShow&) const = default;
-};
-
-int BarPixels(const QImage& image) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == kBarFill;
-  return n;
-}
+using damage_on_show::BarPixels;
+using damage_on_show::OnShow;
 
 class JobOpenedAfterSimulation : public ::testing::Test {
  protected:

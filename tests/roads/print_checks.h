@@ -1,0 +1,24 @@
+#pragma once
+
+// What a print step wrote holds what the program shows: the summary report
+// printed (a PDF, where no printer is installed) shows every line of the
+// report as the program makes it for the printer; a bitmap of a window has
+// the window's size; a screen printed or copied is a PDF of one page.
+
+#include "roads/road.h"
+#include "roads/road_failure.h"
+
+namespace roads {
+
+class RoadUser;
+
+// The failure (check "print") of what `step` wrote, none where it is right
+// or wrote nothing (a command that beeped while the program was busy, or
+// whose output failed with its message).
+MaybeFailure PrintFault(RoadUser& user, const Step& step);
+
+// A road that calculates a job and gives every print command of the main
+// window, a key, print setup and the help (done headless and by real input).
+extern const char* const kPrintingRoad;
+
+}  // namespace roads
