@@ -1,15 +1,21 @@
 #include "roads/older_layouts.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
+#include "loading/loading_db_file.h"
+#include "loading/loading_records.h"
+#include "platform/runtime/number_text.h"
+#include "program_state.h"
 #include "roads/allowed_messages.h"
 #include "roads/job_values.h"
 #include "roads/road_folders.h"
 #include "roads/road_run.h"
 #include "roads/road_user.h"
+#include "support/fake_host.h"
 #include "support/scoped_folder.h"
 
 namespace roads {
@@ -100,7 +106,12 @@ std::string WithItem(const std::string& text, int record, int item, const std::s
     if (at == std::string::npos || r[at] == '\r') return text;
     const size_t end = r.find_first_of(" \r", at);
     if (i == item) {
-      r.replace(at, end - at, value);
+      // A number not negative stands after a blank, a negative one's sign
+      // in the blank's place.
+      const bool wasNegative = r[at] == '-', negative = !value.empty() && value[0] == '-';
+      if (wasNegative && !negative) r.replace(at, end - at, " " + value);
+      else if (!wasNegative && negative && at > 0 && r[at - 1] == ' ') r.replace(at - 1, end - at + 1, value);
+      else r.replace(at, end - at, value);
       break;
     }
     at = end;
@@ -119,15 +130,60 @@ std::string Item(const std::string& text, int record, int item) {
   return word;
 }
 
+// Record `record` (from 1) without its line end.
+std::string RecordText(const std::string& text, int record) {
+  const std::vector<std::string> records = RecordsOf(text);
+  if (static_cast<int>(records.size()) < record) return "";
+  const std::string& r = records[static_cast<size_t>(record - 1)];
+  return r.substr(0, r.find_first_of("\r\n"));
+}
+
+// The files that keep a distribution's law and block volume hold records 35
+// and 36; earlier ones do not.
+constexpr int kWithDistributionData = 36;
+
+bool DistributionOfSource(const std::string& text, const char* source) {
+  return static_cast<int>(RecordsOf(text).size()) < kWithDistributionData && Item(text, 15, 1) == source &&
+         Item(text, 3, 3) == "4";
+}
+
 // What Open makes of a typed-in distribution (record 15's source 2, record
-// 3's loading type 4) whose file does not keep its law and block volume
-// (records 35, 36): constant amplitude (loading type 3), as such files have
-// always opened.
+// 3's loading type 4) whose file does not keep its law and block volume:
+// constant amplitude (loading type 3), as such files have always opened.
+// Its input view then raises the upper end of a master curve over the load
+// level (record 3: mode 2, parameter 1) to the lower end where it lies below
+// it, as it does for every constant amplitude (record 16's items 4 and 5);
+// a Weibull's or log-normal's range may have left it there.
+std::string WithTypedDistributionAsOpened(const std::string& text) {
+  if (!DistributionOfSource(text, "2")) return text;
+  std::string opened = WithItem(text, 3, 3, "3");
+  const std::string from = Item(text, 16, 4), to = Item(text, 16, 5);
+  if (Item(text, 3, 1) == "2" && Item(text, 3, 2) == "1" && std::strtod(to.c_str(), nullptr) < std::strtod(from.c_str(), nullptr))
+    opened = WithItem(opened, 16, 5, from);
+  return opened;
+}
+
+// What Open makes of a distribution taken from the loading database (record
+// 15's source 1, record 3's loading type 4) whose file does not keep its
+// law: it takes the job's batch (record 15's second item) again from the
+// database of the job's loading folder (record 6), and with it the batch's
+// own law, whose Q and R replace those of a law the user chose over it
+// (record 17's items 5 and 6).
+std::string WithBatchDistributionAsOpened(const std::string& text) {
+  if (!DistributionOfSource(text, "1")) return text;
+  ProgramState s;
+  s.fatigueDbState.DatabaseDir = RecordText(text, 6);
+  FakeHost host;
+  const int batch = std::atoi(Item(text, 15, 2).c_str());
+  if (!ReadLoadingDatabase(s, host) || batch < 1 || !BatchInRecords(batch)) return text;
+  const LoadingDatabase& db = s.loadingDatabase;
+  if (db.BatchR[static_cast<size_t>(batch)] <= 0.0f) return text;
+  return WithItem(WithItem(text, 17, 5, NumberText(db.BatchQ[static_cast<size_t>(batch)])), 17, 6,
+                  NumberText(db.BatchR[static_cast<size_t>(batch)]));
+}
+
 std::string WithDistributionAsOpened(const std::string& text) {
-  constexpr int kWithDistributionData = 36;
-  if (static_cast<int>(RecordsOf(text).size()) >= kWithDistributionData) return text;
-  if (Item(text, 15, 1) != "2" || Item(text, 3, 3) != "4") return text;
-  return WithItem(text, 3, 3, "3");
+  return WithBatchDistributionAsOpened(WithTypedDistributionAsOpened(text));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "loading/loading_db_fixtures.h"
 #include "roads/job_values.h"
 #include "roads/older_layouts.h"
 #include "shell/job_file.h"
@@ -68,6 +69,53 @@ TEST(EarlierLayouts, ATypedDistributionWithoutItsLawOpensAsConstantAmplitude) {
   if (const std::string withLaw = CutToRecords(whole, 36); !withLaw.empty()) {
     EXPECT_NE(OpenedToItsValues(withLaw, opened, false), "");
   }
+}
+
+TEST(EarlierLayouts, ATypedDistributionOverTheLoadLevelOpensWithItsUpperEndRaisedToTheLower) {
+  JobFile distribution = JobFileOf(*TypedInConstantAmplitudeJob());
+  distribution.LoadingSource = 2;
+  distribution.LoadingType = 4;
+  distribution.AnalysisMode = 2;
+  distribution.MasterCurveParameter = 1;
+  distribution.StressRangeFrom = 200;
+  distribution.StressRangeTo = 6.126608f;  // a Weibull's range below the lower end
+  JobFile constant = distribution;
+  constant.LoadingType = 3;
+  JobFile raised = constant;
+  raised.StressRangeTo = 200;
+  for (int records : {32, 34}) {
+    const std::string cut = CutToRecords(JobFileBytes(distribution), records);
+    EXPECT_EQ(OpenedToItsValues(cut, JobFileBytes(raised), false), "") << records;
+    EXPECT_NE(OpenedToItsValues(cut, JobFileBytes(constant), false), "") << records;
+  }
+  // A single case keeps its ends.
+  distribution.AnalysisMode = constant.AnalysisMode = 1;
+  EXPECT_EQ(OpenedToItsValues(CutToRecords(JobFileBytes(distribution), 32), JobFileBytes(constant), false), "");
+}
+
+TEST(EarlierLayouts, ADatabaseDistributionWithoutItsLawOpensWithTheBatchsOwnQAndR) {
+  ScopedTempFolder folder("batchlaw");
+  folder.Write("duvdt.dat", ldb_fixture::DatabaseText(-2, {ldb_fixture::SpectrumBatch("Blocks", {{"1", "10"}}, "240",
+                                                                                        "0", "10"),
+                                                           ldb_fixture::DistributionBatch("Waves", "0", "160", "10000",
+                                                                                          "2", "3")}));
+  JobFile job = JobFileOf(*TypedInConstantAmplitudeJob());
+  job.LoadingSource = 1;
+  job.LoadingBatch = 2;
+  job.LoadingType = 4;
+  job.LoadingDbFolder = folder.path().string();
+  job.DistQInput = -1.0352126f;  // a log-normal's Q and R chosen over the batch's Beta
+  job.DistRInput = .47753912f;
+  JobFile batchLaw = job;
+  batchLaw.DistQInput = 2;
+  batchLaw.DistRInput = 3;
+  for (int records : {32, 34}) {
+    const std::string cut = CutToRecords(JobFileBytes(job), records);
+    EXPECT_EQ(OpenedToItsValues(cut, JobFileBytes(batchLaw), false), "") << records;
+    EXPECT_NE(OpenedToItsValues(cut, JobFileBytes(job), false), "") << records;
+  }
+  // A file that keeps the law opens with the Q and R it holds.
+  EXPECT_EQ(OpenedToItsValues(CutToRecords(JobFileBytes(job), 36), JobFileBytes(job), false), "");
 }
 
 TEST(EarlierLayouts, TheHandMadeJobsReadAsJobFilesOfEarlierLayouts) {
