@@ -817,6 +817,45 @@ const std::vector<FoundRoad>& FoundRoads() {
   8. click Text6(2)
   9. click dN_distr(0) { click second window's chk_distr(2) "Normal"; click second window's Distr_par(1); click second window's chk_distr(6) "Uniform"; type "0.5" into second window's txt_distr(1); click second window's cmd_ok }
 )"},
+      {"ADatabaseDistributionOfAnEarlierLayoutOpensWithItsBatchsLaw",
+       // A log-normal law chosen over a database batch's Beta: the job cut to
+       // the 32- and 34-record layouts, which do not keep the law, opens with
+       // the batch's own Q and R, as those files have always opened.
+       R"(road of seed 31435, 12 steps:
+  1. open the job "old_34_weibull.sns"
+  2. menu mnu_target "&Analysis > Define &Problem..."
+  3. click chk_beta_distrib "Distribution"
+  4. click cmd_analysis_done "&OK"
+  5. menu mnu_loading "&Analysis > &Loading Data..."
+  6. folder list to "beta"
+  7. click cmd_data_do "&OK"
+  8. click cmd_data_do "&OK"
+  9. click Cmd_Load_Db_Next "&Next"
+  10. click Cmd_Load_Db_Next "&Next"
+  11. click Cmd_Load_Db_OK "&Select"
+  12. right-click Pic_Distr, choose "&Log-Norm Distribution"
+)"},
+      {"ATypedDistributionOfAnEarlierLayoutOpensAsConstantAmplitude",
+       // A typed-in distribution over the load level whose upper end lay
+       // below the lower: cut to the earlier layouts it opens as constant
+       // amplitude, whose input view raises the upper end to the lower.
+       R"(road of seed 31744, 15 steps:
+  1. click chk_beta_distrib "Distribution"
+  2. click cmd_analysis_done "&OK"
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. click chk_master "Master Curve"
+  5. click cmd_analysis_done "&OK"
+  6. menu mnu_loading "&Analysis > &Loading Data..."
+  7. folder list to "alpha"
+  8. click cmd_data_do "&OK"
+  9. click cmd_data_do "&OK"
+  10. click Cmd_Load_Db_Prev "&Previous"
+  11. click Cmd_Load_Db_OK "&Select"
+  12. folder list to "delta"
+  13. click cmd_data_do "&OK"
+  14. menu mnu_target "&Analysis > Define &Problem..."
+  15. click Cmd_analysis_next "Next" [answer Yes]
+)"},
   };
   return roads;
 }
