@@ -856,6 +856,14 @@ const std::vector<FoundRoad>& FoundRoads() {
   14. menu mnu_target "&Analysis > Define &Problem..."
   15. click Cmd_analysis_next "Next" [answer Yes]
 )"},
+      {"ARefusedKtShowsTheKtInUseOfAJobWhoseRangeEndsDiffer",
+       // A job of 32 records holds Kt 2.5 beside the ends 3 of a Kt range it
+       // does not use: a Kt refused gave back the upper end 3.0, which the
+       // job opened anew did not show.
+       R"(road of seed 41411, 2 steps:
+  1. open the job "old_32_us.sns"
+  2. type "25" into SCFt(0) [answer OK]
+)"},
   };
   return roads;
 }
