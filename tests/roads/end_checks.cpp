@@ -15,6 +15,7 @@
 #include "loading/loading_records.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_frames_panel.h"
+#include "material/fatigue_db_changes.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
@@ -576,12 +577,17 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (!saved.viewUp || !which.sameProgram) return ended();
   Settle(run, made);
   Step reopen = FileStep(Act::kOpenJob, "final.sns");
-  // Opening the job there drops a database edited and not saved: the user
-  // who opens it agrees ("Changes in Fatigue Database will be lost." has
-  // Cancel for its default, which keeps the job on show unopened, and there
-  // would be nothing opened to compare); and takes a strain history again.
-  reopen.answers = {"OK"};
-  if (strainBatch) reopen.answers = {made.State().fatigueDbState.FatigueDbModified != 0 ? "OK" : "Yes", "Yes"};
+  // Opening a job on a set of the database there drops a database edited
+  // and not saved: the user who opens it agrees ("Changes in Fatigue
+  // Database will be lost." has Cancel for its default, which keeps the job
+  // on show unopened, and there would be nothing opened to compare); and
+  // takes a strain history again. Each answer only where its question comes.
+  const bool changesLost = made.State().materialData.MaterialSource == 1 &&
+                           FatigueDbHasUnsavedChanges(made.State().fatigueDbState);
+  reopen.answers.clear();
+  if (changesLost) reopen.answers.push_back("OK");
+  if (strainBatch) reopen.answers.push_back("Yes");
+  if (reopen.answers.empty()) reopen.answers = {"OK"};
   if (!run.Do(made, reopen)) return ended();
   const Calculated reopened = CalculateAndRead(run, made, "reopened");
   if (run.failure) return ended();

@@ -864,6 +864,25 @@ const std::vector<FoundRoad>& FoundRoads() {
   1. open the job "old_32_us.sns"
   2. type "25" into SCFt(0) [answer OK]
 )"},
+      {"AStrainHistoryReopensBesideAnEditedDatabaseWhoseSetTheJobDoesNotUse",
+       // A job on a strain history with typed-in S-N data, beside a material
+       // database edited and not saved: opened again in the program that
+       // made it, no question of lost changes comes, and the strain question
+       // is answered Yes (it was given the answer meant for the other).
+       R"(road of seed 70042, 12 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. type "2E+6" into Text4(3)
+  5. menu mnu_target "&Analysis > Define &Problem..."
+  6. click chk_history "History"
+  7. click Cmd_analysis_next "&Next"
+  8. folder list to "delta"
+  9. click cmd_data_do "&OK"
+  10. click cmd_data_do "&OK"
+  11. type "2" into txt_Load_Db
+  12. click Cmd_Load_Db_OK "&Select" [answer Yes]
+)"},
   };
   return roads;
 }
