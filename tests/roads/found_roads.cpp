@@ -883,6 +883,22 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. type "2" into txt_Load_Db
   12. click Cmd_Load_Db_OK "&Select" [answer Yes]
 )"},
+      {"OpenWhileTheBatchReadIsShownIsRefused",
+       // Open chosen while the history read by Select was being shown (the
+       // browser already gone) opened the job, and Select then drew its
+       // history over it: the job on show was not the job in memory.
+       R"(road of seed 81488, 10 steps:
+  1. save the job as "job_1.sns"
+  2. open the job "job_1.sns"
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. click chk_history "History"
+  5. click cmd_analysis_done "&OK"
+  6. menu mnu_loading "&Analysis > &Loading Data..."
+  7. folder list to "alpha"
+  8. click cmd_data_do "&OK"
+  9. click cmd_data_do "&OK"
+  10. click Cmd_Load_Db_OK "&Select" (while it works, at its look 2 at the events: open the job "job_1.sns")
+)"},
   };
   return roads;
 }
