@@ -31,6 +31,7 @@
 #include "roads/road_run.h"
 #include "roads/road_user.h"
 #include "roads/value_grids.h"
+#include "roads/warranty_check.h"
 #include "shell/ui/about_frame_panel.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -531,12 +532,14 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   // Opened in a program started anew and saved again straight away (before
   // Calculate, which may change what a job holds, such as the life unit):
   // the same bytes, but for a set gone from the database file of the job's
-  // folder, whose S-N data Open keeps as typed in.
+  // folder, whose S-N data Open keeps as typed in. Before it, a program
+  // started there whose warranty is declined ends without a trace.
   // A job on a strain batch asks again whether the strain is taken as
-  // pseudostress: the user who opens their job goes on. (Asked before the
-  // program started anew, which ends the one that made it under real input.)
+  // pseudostress: the user who opens their job goes on. (Asked before any
+  // program is started anew, which ends the one that made it under real input.)
   const bool strainBatch = made.State().loadingDbState.LoadingSource == 1 &&
                            made.State().loadingUnits.LoadQuantity == "Strain ";
+  if (auto f = DeclinedStartFault(made)) found.push_back(*f);
   std::unique_ptr<RoadUser> anew = made.StartAnew();
   anew->AnswerOthersByDefault();
   Step open = FileStep(Act::kOpenJob, "final.sns");

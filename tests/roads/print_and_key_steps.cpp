@@ -44,6 +44,9 @@ const std::vector<KeyedBox>& KeyedBoxes() {
       {"SNset", kArrows},   {"SNtht", kArrows},   {"SNEt", kArrows},    {"ExtSNt", kArrows},
       {"Subjt", kArrows},   {"Loadt", kArrows},   {"Materialt", kArrows}, {"Txt1_Fatigue_DB", {"Down"}},
       {"Res_probT", {"Enter"}},
+      // The test data editor's boxes: its point cells and the boxes of the
+      // count, the strengths and the name.
+      {"txt_CLOx", kArrows},  {"txt_CLOn", kArrows},  {"txt_points", kArrows}, {"txt_Name", kArrows},
   };
   return boxes;
 }

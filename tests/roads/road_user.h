@@ -6,6 +6,7 @@
 // real Qt input (tests/real_input/real_road_user.h).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ class RoadUser {
   // and the settings file that this one left there), started with the
   // warranty accepted; nothing else is shared.
   virtual std::unique_ptr<RoadUser> StartAnew() = 0;
+  // The program started once more in the same folders, and its warranty
+  // declined: whether it ended at once, its window gone; nullopt
+  // where this user cannot start a program beside the one it works in.
+  virtual std::optional<bool> StartDeclined() { return std::nullopt; }
 };
 
 }  // namespace roads
