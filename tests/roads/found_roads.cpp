@@ -899,6 +899,24 @@ const std::vector<FoundRoad>& FoundRoads() {
   9. click cmd_data_do "&OK"
   10. click Cmd_Load_Db_OK "&Select" (while it works, at its look 2 at the events: open the job "job_1.sns")
 )"},
+      {"AScalingFactorWithMoreDigitsThanItsBoxShowsStaysAfterOpen",
+       // A master curve's upper scaling factor typed as 1.23456: opened
+       // anew, its box came up with "1.235" and took that back as 1.235, so
+       // the master curve ran to another end than the job saved.
+       R"(road of seed 90472, 12 steps:
+  1. click chk_master "Master Curve"
+  2. click chk_history "History"
+  3. click cmd_analysis_done "&OK"
+  4. menu mnu_fatigue "&Analysis > &Material Data..."
+  5. click cmd_data_next "&Run"
+  6. folder list to "beta"
+  7. click cmd_data_do "&OK"
+  8. click cmd_data_do "&OK"
+  9. click Cmd_Load_Db_Next "&Next"
+  10. click Cmd_Load_Db_OK "&Select"
+  11. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  12. type "1.23456" into SHscalt(0)
+)"},
   };
   return roads;
 }
