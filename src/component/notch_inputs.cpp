@@ -58,6 +58,12 @@ bool KtRangeEntry(const ProgramState& s) {
   return s.analysisOptions.AnalysisMode == 2 && s.analysisOptions.MasterCurveParameter == 3;
 }
 
+float KtBoxValue(const ProgramState& s, int index) {
+  const ComponentData& cd = s.componentData;
+  if (index == 1) return cd.KtFrom;
+  return KtRangeEntry(s) ? cd.KtTo : cd.Kt;
+}
+
 std::string KtEntryRefusal(const ProgramState& s, int index, float v, bool ktWording) {
   if (std::string range = RangeRefusal(v, ktWording); !range.empty()) return range;
   if (!KtRangeEntry(s)) return "";

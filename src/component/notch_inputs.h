@@ -42,6 +42,11 @@ std::string KtEntryRefusal(const ProgramState& s, int index, float v, bool ktWor
 void StoreKtEntry(ProgramState& s, int index, float v);
 // A master curve over Kt: its two ends are typed instead of one value.
 bool KtRangeEntry(const ProgramState& s);
+// The value Kt box `index` shows, and gives back after a refusal: the lower
+// (1) or upper (0) end of a master curve over Kt, otherwise Kt itself. The
+// upper end follows Kt as it is typed, but a job file edited by hand may
+// hold other ends beside a single Kt, which the job does not use.
+float KtBoxValue(const ProgramState& s, int index);
 
 // The notch radius in mm: above 0 ("(r must be > 0)"), and a Single
 // ("(r too big)" beyond its range).

@@ -20,6 +20,9 @@ inline constexpr int16_t kSimulation = 2;   // the Monte Carlo simulation and it
 inline constexpr int16_t kHistoryRead = 3;  // the loading browser's Select reading a stress history
 inline constexpr int16_t kJobFile = 4;      // a job file opened or saved
 inline constexpr int16_t kPrint = 5;        // printing, a bitmap or copy of the screen, a report
+// The loading browser's Select showing the batch it has read: the browser
+// is gone, so Open no longer stops anything and is refused as in other work.
+inline constexpr int16_t kTakenBatchShown = 6;
 }  // namespace long_work
 
 // What a user's command does while long work runs.

@@ -46,6 +46,27 @@ TEST(NotchInputs, KtRangeAndItsMasterCurveEnds) {
   }
 }
 
+TEST(NotchInputs, TheKtBoxShowsKtOrTheEndOfItsRange) {
+  // Kt 2.5 beside the ends 2 and 4, as a job file edited by hand holds them.
+  struct Case {
+    bool range;
+    int index;
+    float shown;
+  };
+  const Case cases[] = {{false, 0, 2.5f}, {true, 0, 4}, {true, 1, 2}};
+  for (const Case& c : cases) {
+    ProgramState s;
+    if (c.range) {
+      s.analysisOptions.AnalysisMode = 2;
+      s.analysisOptions.MasterCurveParameter = 3;
+    }
+    s.componentData.Kt = 2.5f;
+    s.componentData.KtFrom = 2;
+    s.componentData.KtTo = 4;
+    EXPECT_EQ(KtBoxValue(s, c.index), c.shown) << c.range << " " << c.index;
+  }
+}
+
 TEST(NotchInputs, AnAcceptedKtIsStored) {
   ProgramState s;
   s.analysisOptions.SNDataSpecimen = sn_data_specimen::kPlain;

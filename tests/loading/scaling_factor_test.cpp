@@ -77,6 +77,26 @@ TEST(CheckScalingFactor, TheEndsOfAMasterCurveByMagnitude) {
   EXPECT_TRUE(CheckScalingFactor(one, 0, "0.5").accepted);
 }
 
+TEST(CheckScalingFactor, TheBoxsOwnTextOfItsFactorIsThatFactor) {
+  struct Case {
+    int box;
+    const char* typed;
+    float value;
+  } cases[] = {
+      {0, "1.235", 1.23456f},  // the upper end as its box shows it
+      {0, " 1.235 ", 1.23456f},
+      {0, "1.2350", 1.235f},   // typed otherwise: the number it reads as
+      {1, "0.5", 0.5f},        // the lower end
+      {1, "1.235", 1.235f},
+  };
+  for (const Case& c : cases) {
+    ProgramState s = HistoryJob(2, 1);
+    s.loadingData.ScalingFactorMax = 1.23456f;
+    s.loadingData.ScalingFactorMin = 0.5f;
+    EXPECT_EQ(CheckScalingFactor(s, c.box, c.typed).value, c.value) << c.box << " '" << c.typed << "'";
+  }
+}
+
 TEST(StoreScalingFactor, TheFactorAndTheScaledExtremes) {
   ProgramState s = HistoryJob();
   ProgramState expected = s;

@@ -24,7 +24,7 @@ TEST_P(GeneratedRoadByRealInput, KeepsThePromises) {
   const roads::RoadOutcome made = roads::MakeRoad(GetParam());
   const roads::RoadOutcome real = roads::ReplayRoad(
       made.road, [](const roads::RoadFolders& f) { return std::make_unique<RealRoadUser>(f, "made"); },
-      roads::EndChecks{.shownValues = false, .sameProgram = false});
+      roads::EndChecks{.shownValues = false, .sameProgram = false, .earlierLayouts = false});
   EXPECT_EQ(real.skipped, 0) << "steps within reach headless that real input found out of reach";
   std::string found;
   for (const roads::Failure& f : real.failures) found += "\n[" + f.check + "] " + f.what;

@@ -20,7 +20,7 @@ TEST(PrintingRoadByRealInput, KeepsThePromises) {
   const roads::RoadOutcome real = roads::ReplayRoad(
       roads::ReadRoad(roads::kPrintingRoad),
       [](const roads::RoadFolders& f) { return std::make_unique<RealRoadUser>(f, "printing"); },
-      roads::EndChecks{.shownValues = false, .sameProgram = false});
+      roads::EndChecks{.shownValues = false, .sameProgram = false, .earlierLayouts = false});
   EXPECT_EQ(real.skipped, 0) << "steps of the road that real input found out of reach";
   std::string found;
   for (const roads::Failure& f : real.failures) found += "\n[" + f.check + "] " + f.what;

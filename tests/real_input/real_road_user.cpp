@@ -80,6 +80,15 @@ Qt::Key QtKey(const std::string& name) {
 
 bool QuestionAnswer(const std::string& a) { return a == "Yes" || a == "No"; }
 
+// Whether the long-work gate refuses the step's menu command now: it then
+// brings up no file dialog to answer.
+bool RefusedDuringWork(FormMain& main, const Step& step) {
+  const ShellState& shell = main.state().shellState;
+  if (!LongWorkRuns(shell)) return false;
+  const MenuItem* item = roads::MenuItemOf(main, step);
+  return item && CommandDuringWork(shell.LongWork, {item->Name(), item->Index()}) == DuringWork::Refused;
+}
+
 }  // namespace
 
 // A print command: the second window's question first (whether the main
@@ -119,6 +128,7 @@ void RealRoadUser::QueueAnswers(Step& step) {
   if (step.act == Act::kMenu && (step.control == "mnu_propt" || step.control == "mnu_prtopt"))
     user.AnswerPrintDialog("1", "Print");
   if (step.act == Act::kMenu && step.control == "mnu_hlp_ind") user.AnswerMessage("OK");
+  if (RefusedDuringWork(Main(), step)) return;
   switch (step.act) {
     case Act::kSaveJob:
     case Act::kOpenJob:

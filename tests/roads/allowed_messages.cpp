@@ -39,6 +39,7 @@ enum class When {
   kPopupChoice,     // a choice in a popup menu
   kDefinition,      // the problem definition's Next or OK
   kSetGoneFromFile, // a job opened on a set of the material database that the database file of its folder lacks
+  kJobOpened,       // a job opened
   kTestDataButton,  // a button of the test data editor (Fit/OK, Delete/New, Insert/Open) or its diagram's popup
   kPrintResults,    // a print screen of the second window while it shows the simulation results
   kHelp,            // the help contents, where the help file is not at hand
@@ -79,6 +80,12 @@ const Rule kRules[] = {
     {"new set given up", "Fatifue Data", "Wuold you like to abandon the new data set?", When::kEditorLeft},
     {"a bound of the scatter refused", "Truncate Distribution", "X", When::kValueChecked},
     {"a batch that the loading type cannot use", "Current Data Batch", "Sorry, the data is incomplete!", When::kSelect},
+    {"a strain history taken as pseudostress", "Current Data Batch", "Strain will be transformed into pseudostress.",
+     When::kSelect},
+    {"a job's strain history taken again as pseudostress", "Current Data Batch",
+     "Strain will be transformed into pseudostress.", When::kJobOpened},
+    {"a job's strain history not taken again", "Opening an Existing Job", "Can't restore the Loading Data",
+     When::kJobOpened},
     {"the database set given up for typed values", "Fatigue Data", "Would you like to abandon the data batch",
      When::kBoxEntered},
     {"the database batch given up for typed values", "Loading Data", "Would you like to abandon the data batch",
@@ -203,6 +210,8 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
       return Clicked(step, "Cmd_analysis_next") || Clicked(step, "cmd_analysis_done");
     case When::kBoxEntered:
       return step.act == Act::kType || step.act == Act::kClick || step.act == Act::kKey;
+    case When::kJobOpened:
+      return step.act == Act::kOpenJob;
     case When::kPrintResults:
       return step.act == Act::kPrint && step.window == Window::kSecond &&
              (step.control == "mnu_prt_form" || step.control == "mnu_tobmp");

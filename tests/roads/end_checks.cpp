@@ -15,6 +15,7 @@
 #include "loading/loading_records.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_frames_panel.h"
+#include "material/fatigue_db_changes.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
@@ -23,6 +24,7 @@
 #include "program_state.h"
 #include "roads/allowed_messages.h"
 #include "roads/job_values.h"
+#include "roads/older_layouts.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
 #include "roads/road_profile.h"
@@ -593,10 +595,16 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   // the same bytes, but for a set gone from the database file of the job's
   // folder, whose S-N data Open keeps as typed in. Before it, a program
   // started there whose warranty is declined ends without a trace.
+  // A job on a strain batch asks again whether the strain is taken as
+  // pseudostress: the user who opens their job goes on. (Asked before any
+  // program is started anew, which ends the one that made it under real input.)
+  const bool strainBatch = made.State().loadingDbState.LoadingSource == 1 &&
+                           made.State().loadingUnits.LoadQuantity == "Strain ";
   if (auto f = DeclinedStartFault(made)) found.push_back(*f);
   std::unique_ptr<RoadUser> anew = made.StartAnew();
   anew->AnswerOthersByDefault();
   Step open = FileStep(Act::kOpenJob, "final.sns");
+  if (strainBatch) open.answers = {"Yes"};
   if (!run.Do(*anew, open)) return ended();
   Step resave = FileStep(Act::kSaveJob, "final_again.sns");
   run.Do(*anew, resave);
@@ -608,6 +616,11 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
     std::string what = "the job opened anew and saved again is another file: " + d.front();
     for (size_t i = 1; i < d.size(); ++i) what += "\n  and " + d[i];
     found.push_back(Failure{"resave", what, 0});
+  }
+  if (which.earlierLayouts) {
+    const std::vector<Failure> earlier = CheckEarlierLayouts(run, made, "final.sns");
+    found.insert(found.end(), earlier.begin(), earlier.end());
+    if (run.failure) return ended();
   }
   // Calculated: what the program that made it showed.
   const Calculated opened = CalculateAndRead(run, *anew, "anew");
@@ -631,11 +644,17 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (!saved.viewUp || !which.sameProgram) return ended();
   Settle(run, made);
   Step reopen = FileStep(Act::kOpenJob, "final.sns");
-  // Opening the job there drops a database edited and not saved: the user
-  // who opens it agrees ("Changes in Fatigue Database will be lost." has
-  // Cancel for its default, which keeps the job on show unopened, and there
-  // would be nothing opened to compare).
-  reopen.answers = {"OK"};
+  // Opening a job on a set of the database there drops a database edited
+  // and not saved: the user who opens it agrees ("Changes in Fatigue
+  // Database will be lost." has Cancel for its default, which keeps the job
+  // on show unopened, and there would be nothing opened to compare); and
+  // takes a strain history again. Each answer only where its question comes.
+  const bool changesLost = made.State().materialData.MaterialSource == 1 &&
+                           FatigueDbHasUnsavedChanges(made.State().fatigueDbState);
+  reopen.answers.clear();
+  if (changesLost) reopen.answers.push_back("OK");
+  if (strainBatch) reopen.answers.push_back("Yes");
+  if (reopen.answers.empty()) reopen.answers = {"OK"};
   if (!run.Do(made, reopen)) return ended();
   const Calculated reopened = CalculateAndRead(run, made, "reopened");
   if (run.failure) return ended();

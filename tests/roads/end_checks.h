@@ -15,6 +15,8 @@
 //                   its own text: the value in use is the value shown (within
 //                   the box's rounding), and where it is the very same value
 //                   the life is the same;
+//   earlier layouts the job cut to each earlier layout of job files opens to
+//                   the values it holds and saved twice gives the same bytes;
 //   set-typed       a job on a database set (a fit of test data taken into
 //                   the database among them) gives the life of the set's
 //                   numbers typed into the S-N boxes;
@@ -51,6 +53,9 @@ class RoadUser;
 struct EndChecks {
   bool shownValues = true;
   bool sameProgram = true;
+  // The job cut to each earlier layout of job files, opened and saved twice
+  // (older_layouts.h).
+  bool earlierLayouts = true;
 };
 
 // Every check that failed, the first first (none: the road passed).

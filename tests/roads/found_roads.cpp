@@ -690,6 +690,33 @@ const std::vector<FoundRoad>& FoundRoads() {
   9. click chk_spectrum "Spectrum"
   10. click cmd_analysis_done "&OK"
 )"},
+      {"AnExtensionExponentTakesBackItsOwnTextBesideALongerM",
+       // m typed with more digits than its box shows made m' = m, whose box
+       // refused its own text "4.12" as below m.
+       R"(road of seed 5286, 6 steps:
+  1. click cmd_analysis_done "&OK"
+  2. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. click chk_spectrum "Spectrum"
+  5. click cmd_analysis_done "&OK"
+  6. type "4.123456" into SNmt
+)"},
+      {"AStrainHistoryKeepsItsUnitsAfterADatabaseRead",
+       // A loading database read after a strain history was taken gave up
+       // the selection, and US units then took the factors of a strain
+       // loading without a history: the job saved held other factors than
+       // it opened with.
+       R"(road of seed 1316, 10 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "delta"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_Next "&Next"
+  7. click Cmd_Load_Db_OK "&Select" [answer Yes]
+  8. folder list to "."
+  9. click cmd_data_do "&OK" [answer OK]
+  10. menu mnu_US "&Settings > &Units > U&S"
       {"TestDataTypedInKsiSavedWithTheFitReadBackAsTheSamePoints",
        // Stresses and Sy typed in ksi into the test data editor, held in
        // MPa, were written to the test data file with 7 digits, and the file
@@ -826,6 +853,106 @@ const std::vector<FoundRoad>& FoundRoads() {
   12. folder list to "beta"
   13. click cmd_data_do "&OK"
   14. click SSmaxt(0)
+)"},
+      {"ADatabaseDistributionOfAnEarlierLayoutOpensWithItsBatchsLaw",
+       // A log-normal law chosen over a database batch's Beta: the job cut to
+       // the 32- and 34-record layouts, which do not keep the law, opens with
+       // the batch's own Q and R, as those files have always opened.
+       R"(road of seed 31435, 12 steps:
+  1. open the job "old_34_weibull.sns"
+  2. menu mnu_target "&Analysis > Define &Problem..."
+  3. click chk_beta_distrib "Distribution"
+  4. click cmd_analysis_done "&OK"
+  5. menu mnu_loading "&Analysis > &Loading Data..."
+  6. folder list to "beta"
+  7. click cmd_data_do "&OK"
+  8. click cmd_data_do "&OK"
+  9. click Cmd_Load_Db_Next "&Next"
+  10. click Cmd_Load_Db_Next "&Next"
+  11. click Cmd_Load_Db_OK "&Select"
+  12. right-click Pic_Distr, choose "&Log-Norm Distribution"
+)"},
+      {"ATypedDistributionOfAnEarlierLayoutOpensAsConstantAmplitude",
+       // A typed-in distribution over the load level whose upper end lay
+       // below the lower: cut to the earlier layouts it opens as constant
+       // amplitude, whose input view raises the upper end to the lower.
+       R"(road of seed 31744, 15 steps:
+  1. click chk_beta_distrib "Distribution"
+  2. click cmd_analysis_done "&OK"
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. click chk_master "Master Curve"
+  5. click cmd_analysis_done "&OK"
+  6. menu mnu_loading "&Analysis > &Loading Data..."
+  7. folder list to "alpha"
+  8. click cmd_data_do "&OK"
+  9. click cmd_data_do "&OK"
+  10. click Cmd_Load_Db_Prev "&Previous"
+  11. click Cmd_Load_Db_OK "&Select"
+  12. folder list to "delta"
+  13. click cmd_data_do "&OK"
+  14. menu mnu_target "&Analysis > Define &Problem..."
+  15. click Cmd_analysis_next "Next" [answer Yes]
+)"},
+      {"ARefusedKtShowsTheKtInUseOfAJobWhoseRangeEndsDiffer",
+       // A job of 32 records holds Kt 2.5 beside the ends 3 of a Kt range it
+       // does not use: a Kt refused gave back the upper end 3.0, which the
+       // job opened anew did not show.
+       R"(road of seed 41411, 2 steps:
+  1. open the job "old_32_us.sns"
+  2. type "25" into SCFt(0) [answer OK]
+)"},
+      {"AStrainHistoryReopensBesideAnEditedDatabaseWhoseSetTheJobDoesNotUse",
+       // A job on a strain history with typed-in S-N data, beside a material
+       // database edited and not saved: opened again in the program that
+       // made it, no question of lost changes comes, and the strain question
+       // is answered Yes (it was given the answer meant for the other).
+       R"(road of seed 70042, 12 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. type "2E+6" into Text4(3)
+  5. menu mnu_target "&Analysis > Define &Problem..."
+  6. click chk_history "History"
+  7. click Cmd_analysis_next "&Next"
+  8. folder list to "delta"
+  9. click cmd_data_do "&OK"
+  10. click cmd_data_do "&OK"
+  11. type "2" into txt_Load_Db
+  12. click Cmd_Load_Db_OK "&Select" [answer Yes]
+)"},
+      {"OpenWhileTheBatchReadIsShownIsRefused",
+       // Open chosen while the history read by Select was being shown (the
+       // browser already gone) opened the job, and Select then drew its
+       // history over it: the job on show was not the job in memory.
+       R"(road of seed 81488, 10 steps:
+  1. save the job as "job_1.sns"
+  2. open the job "job_1.sns"
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. click chk_history "History"
+  5. click cmd_analysis_done "&OK"
+  6. menu mnu_loading "&Analysis > &Loading Data..."
+  7. folder list to "alpha"
+  8. click cmd_data_do "&OK"
+  9. click cmd_data_do "&OK"
+  10. click Cmd_Load_Db_OK "&Select" (while it works, at its look 2 at the events: open the job "job_1.sns")
+)"},
+      {"AScalingFactorWithMoreDigitsThanItsBoxShowsStaysAfterOpen",
+       // A master curve's upper scaling factor typed as 1.23456: opened
+       // anew, its box came up with "1.235" and took that back as 1.235, so
+       // the master curve ran to another end than the job saved.
+       R"(road of seed 90472, 12 steps:
+  1. click chk_master "Master Curve"
+  2. click chk_history "History"
+  3. click cmd_analysis_done "&OK"
+  4. menu mnu_fatigue "&Analysis > &Material Data..."
+  5. click cmd_data_next "&Run"
+  6. folder list to "beta"
+  7. click cmd_data_do "&OK"
+  8. click cmd_data_do "&OK"
+  9. click Cmd_Load_Db_Next "&Next"
+  10. click Cmd_Load_Db_OK "&Select"
+  11. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  12. type "1.23456" into SHscalt(0)
 )"},
   };
   return roads;

@@ -10,7 +10,12 @@ std::string ElementName(const std::string& name, int index) {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// A double quote within the text is written twice, as the reader takes it back.
+std::string Quoted(const std::string& text) {
+  std::string t = "\"";
+  for (char c : text) t += c == '"' ? std::string(2, c) : std::string(1, c);
+  return t + "\"";
+}
 
 std::string Target(const Step& s) {
   std::string t = (s.window == Window::kSecond ? "second window's " : "") + ElementName(s.control, s.index);

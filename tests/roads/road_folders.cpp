@@ -7,6 +7,7 @@
 #include "material/fatigue_db_file.h"
 #include "material/fatigue_db_records.h"
 #include "material/steel_sets.h"
+#include "roads/older_layouts.h"
 #include "support/fake_host.h"
 
 namespace roads {
@@ -14,6 +15,13 @@ namespace roads {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The loading database's names hold no double quote (its file has no escape
+// for one): the user writes ' instead.
+constexpr const char* kDeltaLongHistory = "Delta long history, 'sweep' ";
+constexpr const char* kDeltaStrainHistory = "Delta strain history, 'gauge 2'";
+// A history long enough to be read in many pieces and drawn thinned out.
+constexpr int kDeltaHistoryPoints = 100000;
 
 void WriteFatigueDatabase(const fs::path& folder, FatigueDatabase& db, int batches) {
   FatigueDbState st;
@@ -101,15 +109,66 @@ void GammaLoadings(const fs::path& folder) {
   std::ofstream(folder / "duvhs.1", std::ios::binary) << LongHistoryText();
 }
 
+// A batch full of sets, whose names hold commas, a double quote (the file
+// holds it as ') and blanks at their ends, as the batch's name does; and a
+// second batch of one set.
+void DeltaMaterials(const fs::path& folder) {
+  FatigueDatabase db;
+  PutFatigueBatch(db, 1, "Delta plates, \"rolled\" ",
+                  {{"S275, N ", 60, 4.5f, 275, 430, 2000000},
+                   {" S420 M", 70, 5, 420, 520, 2000000},
+                   {"S460 \"Q\"", 75, 5.5f, 460, 550, 1000000},
+                   {"P355, NL1", 55, 4, 355, 490, 2000000},
+                   {"S690 QL ", 90, 6, 690, 770, 1000000},
+                   {"S960, QL", 100, 7, 960, 980, 1000000}});
+  PutFatigueBatch(db, 2, "Delta castings", {{"GJS-400, 'ferritic'", 45, 5, 250, 400, 2000000}});
+  WriteFatigueDatabase(folder, db, 2);
+}
+
+// The points of delta's long history: cycles that rise and fall between -75
+// and 125, starting and ending at its minimum.
+std::vector<std::string> DeltaHistoryValues() {
+  std::vector<std::string> values(kDeltaHistoryPoints);
+  for (int i = 0; i < kDeltaHistoryPoints; ++i) {
+    const int swing = 25 * (1 + i / 2 % 4);  // 25 .. 100 above and below 25
+    const bool peak = i % 2 == 1 && i + 1 < kDeltaHistoryPoints;
+    values[static_cast<size_t>(i)] = std::to_string(peak ? 25 + swing : 25 - swing);
+  }
+  values.front() = values.back() = "-75";
+  return values;
+}
+
+// A file that names each batch's quantity: a long history (duvhs.1), a
+// strain history in micro-strain (duvhs.2) and a spectrum; names with
+// commas, quotes and a blank at the end.
+void DeltaLoadings(const fs::path& folder) {
+  Batch longHistory = ldb_fixture::HistoryBatch(kDeltaLongHistory, kDeltaHistoryPoints, "125", "-75");
+  longHistory.time = "600";
+  Batch strain = ldb_fixture::HistoryBatch(kDeltaStrainHistory, 7, "600", "-200");
+  strain.quantity = "Strain";
+  strain.time = "15";
+  const Batch spectrum = ldb_fixture::SpectrumBatch("Delta block spectrum, 'B' ",
+                                                    {{"1", "5"}, {"0.7", "50"}, {"0.4", "500"}}, "200", "20", "555");
+  std::ofstream(folder / "duvdt.dat", std::ios::binary)
+      << ldb_fixture::DatabaseText(-3, {longHistory, strain, spectrum});
+  std::ofstream(folder / "duvhs.1", std::ios::binary)
+      << ldb_fixture::HistoryText(std::to_string(kDeltaHistoryPoints), "600", DeltaHistoryValues());
+  std::ofstream(folder / "duvhs.2", std::ios::binary)
+      << ldb_fixture::HistoryText("7", "15", {"-200", "600", "100", "450", "-100", "500", "-200"});
+}
+
 }  // namespace
 
 RoadFolders::RoadFolders() {
-  for (const char* name : {"alpha", "beta", "gamma", "empty"}) fs::create_directory(root() / name);
+  for (const char* name : {"alpha", "beta", "gamma", "delta", "empty"}) fs::create_directory(root() / name);
   AlphaMaterials(root() / "alpha");
   AlphaLoadings(root() / "alpha");
   BetaMaterials(root() / "beta");
   BetaLoadings(root() / "beta");
   GammaLoadings(root() / "gamma");
+  DeltaMaterials(root() / "delta");
+  DeltaLoadings(root() / "delta");
+  WriteHandMadeJobs(root().string());
 }
 
 RoadFolders::~RoadFolders() {
@@ -121,7 +180,7 @@ RoadFolders::~RoadFolders() {
 }
 
 namespace {
-const char* const kOrigins[] = {"Alpha", "Beta", "Gamma"};
+const char* const kOrigins[] = {"Alpha", "Beta", "Gamma", "Delta"};
 }
 
 std::string DatabaseOrigin(const std::string& firstBatchName) {
@@ -147,7 +206,8 @@ std::string OriginInFile(const fs::path& file) {
 std::string HistoryFileOfBatch(const std::string& batchName) {
   static const std::pair<const char*, const char*> kHistories[] = {
       {"Alpha crane history", "alpha/duvhs.1"}, {"Beta axle history", "beta/duvhs.2"}, {"Beta crane history", "beta/duvhs.4"},
-      {"Gamma long history", "gamma/duvhs.1"}};
+      {"Gamma long history", "gamma/duvhs.1"}, {kDeltaLongHistory, "delta/duvhs.1"},
+      {kDeltaStrainHistory, "delta/duvhs.2"}};
   for (const auto& [name, file] : kHistories)
     if (batchName == name) return file;
   return "";

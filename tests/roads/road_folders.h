@@ -4,12 +4,15 @@
 // folder while the road runs, the jobs saved there, and beside them the
 // databases a user keeps in two folders of their own, "alpha" and "beta",
 // each with its material (fatigue) database, its loading database and the
-// history of its history batch, plus "gamma", a loading database of one
-// history long enough that work on it lets events through, and "empty", a
-// folder without databases.
-// The two databases differ in every batch and set (their names begin with
-// "Alpha" and "Beta"), and so do the two histories, so that data taken from
-// the one folder under the name of the other shows.
+// history of its history batch; "gamma", a loading database of one history
+// long enough that work on it lets events through; "delta", a third user's,
+// with a batch full of sets, a history of 100,000 points, a strain history
+// and names with commas, quotes and blanks at their ends; "empty", a folder
+// without databases; and job files of earlier layouts made by hand
+// (older_layouts.h). The databases differ in every batch and set (their
+// names begin with "Alpha", "Beta", "Gamma" and "Delta"), and so do the
+// histories, so that data taken from one folder under the name of another
+// shows.
 
 #include <filesystem>
 #include <string>
@@ -21,7 +24,7 @@ namespace roads {
 
 // The folders that the data services' folder list goes to, relative to the
 // road's folder ("." is the road's folder itself).
-inline constexpr const char* kRoadFolders[] = {"alpha", "beta", "gamma", "empty", "."};
+inline constexpr const char* kRoadFolders[] = {"alpha", "beta", "gamma", "delta", "empty", "."};
 
 class RoadFolders {
  public:
@@ -37,8 +40,8 @@ class RoadFolders {
   ScopedCurrentFolder folder_{"road"};
 };
 
-// Which of the user's databases a database is: "Alpha", "Beta", "Gamma", or
-// "" for one made anew in the editor (no batch name of theirs). By the names
+// Which of the users' databases a database is: "Alpha", "Beta", "Gamma",
+// "Delta", or "" for one made anew in the editor (no batch name of theirs). By the names
 // of its batches.
 std::string DatabaseOrigin(const std::string& firstBatchName);
 // The same for the database file of a folder ("" when it has none).

@@ -1,8 +1,9 @@
 #include "roads/road_generator.h"
 
-#include "montecarlo/ui/random_variable_dialog.h"
 #include <algorithm>
+#include <filesystem>
 
+#include "montecarlo/ui/random_variable_dialog.h"
 #include "platform/ui/scroll_bar.h"
 #include "roads/colour_steps.h"
 #include "roads/offered_steps.h"
@@ -82,7 +83,12 @@ void RoadGenerator::FillIn(FormMain& main, Step& step, const std::string& jobToO
 }
 
 void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
-  if (step.act == Act::kSaveJob && fileWritten) savedJobs_.push_back(step.text);
+  if (step.act == Act::kSaveJob && fileWritten) {
+    savedJobs_.push_back(step.text);
+    // Its cuts to the earlier layouts (road_run.h), where they were written.
+    for (const std::string& cut : EarlierLayoutFiles(step.text))
+      if (std::filesystem::exists(root_ / cut)) savedJobs_.push_back(cut);
+  }
   if (ClickOfTestDataFile(step) && !step.text.empty() && std::filesystem::exists(root_ / step.text) &&
       std::find(savedTestData_.begin(), savedTestData_.end(), step.text) == savedTestData_.end())
     savedTestData_.push_back(step.text);

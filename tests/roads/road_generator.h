@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "roads/headless_user.h"
+#include "roads/older_layouts.h"
 #include "roads/road_guide.h"
 #include "roads/road_rng.h"
 
@@ -53,7 +54,10 @@ class RoadGenerator : public Choices {
   RoadRng rng_;
   RoadGuide guide_;
   std::filesystem::path root_;
-  std::vector<std::string> savedJobs_;
+  // The jobs there are to open: the hand-made ones of earlier layouts in
+  // the road's folder, and those the road saved with their cuts to the
+  // earlier layouts.
+  std::vector<std::string> savedJobs_ = HandMadeJobs();
   std::vector<std::string> savedTestData_;
   int testDataSaves_ = 0;
   std::vector<std::string> savedResults_;  // the results files saved (*.psn)

@@ -10,6 +10,7 @@
 #include "roads/folder_checks.h"
 #include "roads/headless_user.h"
 #include "roads/job_values.h"
+#include "roads/older_layouts.h"
 #include "roads/print_checks.h"
 #include "roads/road_folders.h"
 #include "roads/road_profile.h"
@@ -85,6 +86,9 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   if (!failure && (failure = PrintFault(user, step))) failure->step = stepNumber_;
   if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
+  // A job saved on the road is there to open as earlier programs wrote it too.
+  if (!failure && !atTheEnd_ && step.act == Act::kSaveJob)
+    WriteEarlierLayoutFiles(user.Folders().root().string(), step.text);
   if (!failure && !atTheEnd_)
     if (std::optional<SavedResultsView> view = SavedView(user, step)) savedViews.push_back(*view);
   if (!failure && !atTheEnd_) testData.AfterStep(user, step);
@@ -100,6 +104,15 @@ void RoadRun::NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<
   bool givenUp = false;
   for (const ShownMessage& m : said) givenUp |= m.text.rfind("Can't restore the Fatigue Data", 0) == 0;
   const std::string saved = FileBytes(user.Folders().File(step.text));
+  if (EarlierLayoutRecords(saved) > 0) {
+    const std::string what = OpenedToItsValues(saved, JobText(user.State()), givenUp);
+    if (!what.empty())
+      noted.push_back(Failure{"open",
+                              "the job \"" + step.text +
+                                  "\" of an earlier layout opens to other values than its file holds: " + what,
+                              stepNumber_});
+    return;
+  }
   const std::string file = givenUp ? WithMaterialTypedIn(saved) : saved;
   const std::string opened = JobText(user.State());
   if (opened == file) return;

@@ -98,13 +98,19 @@ class StepReader {
   void Expect(const std::string& w) {
     if (!Word(w)) Fail("\"" + w + "\"");
   }
+  // A quoted text, in which a double quote is written twice.
   std::string Quoted() {
     Expect("\"");
-    const size_t end = s_.find('"', at_);
-    if (end == std::string::npos) Fail("a closing quote");
-    std::string text = s_.substr(at_, end - at_);
-    at_ = end + 1;
-    return text;
+    std::string text;
+    for (;;) {
+      const size_t end = s_.find('"', at_);
+      if (end == std::string::npos) Fail("a closing quote");
+      text += s_.substr(at_, end - at_);
+      at_ = end + 1;
+      if (at_ >= s_.size() || s_[at_] != '"') return text;
+      text += '"';
+      ++at_;
+    }
   }
   // A control's name, or a word of the answers.
   std::string Name() {

@@ -18,34 +18,34 @@ struct GridRow {
 
 const GridRow kGrids[] = {
     // S-N curve (stresses as amplitudes, in the stress unit on show)
-    {"SNset", 0, {{"40", "50", "60", "72.5", "80", "95"}, {"0", "-20", NOT_A_NUMBER}}},
+    {"SNset", 0, {{"40", "50", "60", "72.5", "80", "95", "63.4567"}, {"0", "-20", NOT_A_NUMBER}}},
     {"SNset", 1, {{"70", "90", "100", "120"}, {"0", NOT_A_NUMBER}}},
-    {"SNNot", -1, {{"1E+6", "2E+6", "5E+6", "1E+7"}, {"0", "-5", NOT_A_NUMBER}}},
-    {"SNmt", -1, {{"3", "3.5", "4", "5", "6.5"}, {"0", "-3", NOT_A_NUMBER}}},
+    {"SNNot", -1, {{"1E+6", "2E+6", "5E+6", "1E+7", "2345678"}, {"0", "-5", NOT_A_NUMBER}}},
+    {"SNmt", -1, {{"3", "3.5", "4", "5", "6.5", "4.123456"}, {"0", "-3", NOT_A_NUMBER}}},
     {"SNPnt", -1, {{"50", "90", "97.5", "10"}, {"0", "100", "150", NOT_A_NUMBER}}},
     {"SNrt", -1, {{"-1", "0", "0.1", "-0.5"}, {"1", "5", NOT_A_NUMBER}}},
-    {"SNEt", -1, {{"210000", "206000", "70000"}, {"0", NOT_A_NUMBER}}},
+    {"SNEt", -1, {{"210000", "206000", "70000", "205987.6"}, {"0", NOT_A_NUMBER}}},
     // thickness t and k, Sy and Su
-    {"SNtht", 0, {{"10", "25", "40", "60"}, {"0", "-5", NOT_A_NUMBER}}},
+    {"SNtht", 0, {{"10", "25", "40", "60", "12.3456"}, {"0", "-5", NOT_A_NUMBER}}},
     {"SNtht", 1, {{"0.1", "0.2", "0.25", "0.3"}, {"-1", "5", NOT_A_NUMBER}}},
     {"SNtht", 2, {{"235", "300", "355", "400"}, {"0", "5", NOT_A_NUMBER}}},
     {"SNtht", 3, {{"360", "500", "510", "700"}, {"0", "100", NOT_A_NUMBER}}},
     // extension: m' (the first box by its display, below)
     {"ExtSNt", 1, {{"3.5", "5", "6", "9"}, {"0", "-2", NOT_A_NUMBER}}},
     // component
-    {"SCFt", -2, {{"1", "1.5", "2", "2.5", "3", "3.5"}, {"0", "0.5", "25", NOT_A_NUMBER}}},
+    {"SCFt", -2, {{"1", "1.5", "2", "2.5", "3", "3.5", "1.23456"}, {"0", "0.5", "25", NOT_A_NUMBER}}},
     {"Reliabt", -1, {{"0.1", "0.2", "0.5", "1", "2"}, {"0", "-1", NOT_A_NUMBER}}},
     {"DBmset", 2, {{"1", "1.5", "2", "3"}, {"0", "0.5", NOT_A_NUMBER}}},
     {"DTFft", -1, {{"1", "0.5", "0.3", "2"}, {"0", "-1", NOT_A_NUMBER}}},
     // loading: constant amplitude and spectrum, history, distribution
-    {"SSmaxt", 0, {{"40", "60", "80", "100", "120", "150"}, {"0", "-40", NOT_A_NUMBER}}},
+    {"SSmaxt", 0, {{"40", "60", "80", "100", "120", "150", "87.6543"}, {"0", "-40", NOT_A_NUMBER}}},
     {"SSmaxt", 1, {{"30", "50", "60", "90"}, {"0", NOT_A_NUMBER}}},
-    {"SSmeant", -1, {{"0", "20", "40", "-20"}, {NOT_A_NUMBER}}},
-    {"SHscalt", 0, {{"0.5", "1", "1.5", "2"}, {"0", "-1", NOT_A_NUMBER}}},
+    {"SSmeant", -1, {{"0", "20", "40", "-20", "12.3456"}, {NOT_A_NUMBER}}},
+    {"SHscalt", 0, {{"0.5", "1", "1.5", "2", "-1", "1.23456"}, {"0", NOT_A_NUMBER}}},
     {"SHscalt", 1, {{"0.5", "1.5", "2.5"}, {"0", NOT_A_NUMBER}}},
     {"DTt", 0, {{"0.5", "2", "60", "100"}, {"0", "-1", NOT_A_NUMBER}}},
-    {"DTt", 1, {{"1.5", "2", "2.5", "3"}, {"0", "-1", NOT_A_NUMBER}}},
-    {"DTSmaxt", -2, {{"80", "100", "150", "200"}, {"0", NOT_A_NUMBER}}},
+    {"DTt", 1, {{"1.5", "2", "2.5", "3", "2.34567"}, {"0", "-1", NOT_A_NUMBER}}},
+    {"DTSmaxt", -2, {{"80", "100", "150", "200", "123.4567"}, {"0", NOT_A_NUMBER}}},
     {"DTmeant", -1, {{"0", "20", "40"}, {NOT_A_NUMBER}}},
     {"DTvolumet", -1, {{"1000", "5000", "10000", "100000"}, {"0", "-10", NOT_A_NUMBER}}},
     // simulation options and the random-variable dialog
@@ -58,9 +58,9 @@ const GridRow kGrids[] = {
     {"Res_probT", 1, {{"1000", "1E+4", "3E+4", "1E+5", "1E+6"}, {"0", NOT_A_NUMBER}}},
     {"Res_probT", 2, {{"1000", "1E+4", "3E+4", "1E+5", "1E+6"}, {"0", NOT_A_NUMBER}}},
     // job texts
-    {"Subjt", -1, {{"Shaft", "Bracket B2", "Wheel hub"}, {}}},
-    {"Loadt", -1, {{"Service load", "Test rig"}, {}}},
-    {"Materialt", -1, {{"Own steel", "Casting"}, {}}},
+    {"Subjt", -1, {{"Shaft", "Bracket B2", "Wheel hub", "Shaft 5\" dia, shoulder", " Hub, rear "}, {}}},
+    {"Loadt", -1, {{"Service load", "Test rig", "\"Rig\" load, 2", "Gusts "}, {}}},
+    {"Materialt", -1, {{"Own steel", "Casting", " Steel, tempered", "Cast \"GJS\""}, {}}},
     // database browsers: the batch on show; the cells of the sets' values
     {"txt_Fatigue_Db", -1, {{"1", "2", "3"}, {"0", "25", "abc"}}},
     {"txt_Load_Db", -1, {{"1", "2", "3", "4"}, {"0", "30", "abc"}}},

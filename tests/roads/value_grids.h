@@ -1,9 +1,11 @@
 #pragma once
 
 // The values a road types into each input box: a grid of values that the
-// box takes and shows as typed (in either unit system: a stress typed in ksi
-// is shown in ksi), and values that it refuses, which a road types now and
-// then. One row per box; a box without a row is not typed into.
+// box takes, shown as typed (in either unit system: a stress typed in ksi
+// is shown in ksi) or rounded where typed with more digits than the box
+// shows, and values that it refuses, which a road types now and then. Texts
+// hold commas, double quotes and blanks at their ends, as users type them.
+// One row per box; a box without a row is not typed into.
 
 #include <string>
 #include <vector>

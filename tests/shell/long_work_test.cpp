@@ -45,6 +45,9 @@ TEST(CommandDuringWork, OnlyLookingBrakeSaveAndExitGetThroughWork) {
       {kHistoryRead, {"Cmd_Load_Db_Cancel"}, DuringWork::Runs},
       {kHistoryRead, {"mnu_start", 0}, DuringWork::Runs},
       {kHistoryRead, {"Cmd_Load_Db_Next"}, DuringWork::Refused},
+      // Once the history is read and the browser gone, Open waits for nothing.
+      {kTakenBatchShown, {"mnu_start", 0}, DuringWork::Refused},
+      {kTakenBatchShown, {"mnu_start", 1}, DuringWork::Waits},
       {kCalculation, {"Cmd_Load_Db_Cancel"}, DuringWork::Refused},
   };
   for (const Case& c : cases)

@@ -95,8 +95,7 @@ void DataBoxPanel::SCFt_LostFocus(int index) {
   const float v = BoxSingle(box.Text());
   const bool ktWording = KtRowKtWording(state());
   if (const std::string reason = KtEntryRefusal(s, index, v, ktWording); !reason.empty()) {
-    const float kept = index == 1 ? s.componentData.KtFrom : s.componentData.KtTo;
-    Refuse(box, reason, NotchFactorTitle(ktWording), Format(kept, kKtMask));
+    Refuse(box, reason, NotchFactorTitle(ktWording), Format(KtBoxValue(s, index), kKtMask));
     return;
   }
   StoreKtEntry(s, index, v);

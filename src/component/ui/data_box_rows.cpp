@@ -93,8 +93,7 @@ std::string MaterialName(const ProgramState& s) { return s.jobTexts.MaterialName
 double ExtensionRatio(const ProgramState& s) { return s.materialData.SNExtensionRatio; }
 double ExtensionCycles(const ProgramState& s) { return s.materialData.SNExtensionCycles; }
 double ExtensionExponent(const ProgramState& s) { return s.materialData.SNExtensionExponent; }
-// The value the Kt box edits: Kt, or the upper end of a master curve over Kt.
-double Kt(const ProgramState& s) { return KtRangeEntry(s) ? s.componentData.KtTo : s.componentData.Kt; }
+double Kt(const ProgramState& s) { return KtBoxValue(s, 0); }
 std::string RadiusText(const ProgramState& s) {
   return NotchRadiusText(s.componentData.NotchRadius, s.unitSettings.LengthUnitFactor) + " ";
 }

@@ -40,7 +40,14 @@ void LoadingDbPanel::TakeBrowsed(bool redraw) {
   switch (outcome) {
     case BatchTaking::Refused: Cmd_Load_Db_Next.SetFocus(); return;
     case BatchTaking::Stopped: return;
-    case BatchTaking::Taken: ShowTakenBatch(redraw); return;
+    case BatchTaking::Taken: {
+      // The browser is gone once the history is read: what is shown of the
+      // batch taken is work that Open would overtake, not stop.
+      std::optional<LongWork> showing;
+      if (fromBrowser) showing.emplace(main.state().shellState, long_work::kTakenBatchShown);
+      ShowTakenBatch(redraw);
+      return;
+    }
   }
 }
 

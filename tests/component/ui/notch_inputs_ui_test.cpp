@@ -80,6 +80,19 @@ TEST_F(DataBoxTest, KtOutOfRangeIsRefusedInTheLabelsWording) {
   for (const Refusal& r : kf) check(r);
 }
 
+TEST_F(DataBoxTest, ARefusedKtShowsTheKtInUseWhereTheRangeEndsDifferFromIt) {
+  // A job file edited by hand holds Kt 2.5 beside the ends 3 of a Kt range
+  // that the job does not use; the box shows the Kt in use and gives it back.
+  state.componentData.Kt = 2.5f;
+  PlainSpecimen(1);
+  ASSERT_EQ(state.componentData.KtTo, 3.0f);
+  ASSERT_EQ(box.SCFt(0).Text(), "2.5");
+  Enter(box.SCFt(0), "25");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(box.SCFt(0).Text(), "2.5");
+  EXPECT_EQ(state.componentData.Kt, 2.5f);
+}
+
 TEST_F(DataBoxTest, KtShowsTheNotchRadiusWithNotchSensitivity) {
   PlainSpecimen(2);
   Enter(box.SCFt(0), "1");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -154,7 +155,8 @@ TEST_F(CommandsDuringLongWork, Simulation) {
 
 TEST_F(CommandsDuringLongWork, HistoryReadOfTheBrowser) {
   const fs::path loads = folder.path() / "loads";
-  ldb_fixture::PutLongHistory(loads, 100000);
+  // Long enough that the read itself gives way (after every 2^18 values).
+  ldb_fixture::PutLongHistory(loads, 300000);
   Program p;
   Press(p.main.problemDefinition().chk_history);
   Press(p.main.problemDefinition().Cmd_analysis_next);
@@ -165,6 +167,24 @@ TEST_F(CommandsDuringLongWork, HistoryReadOfTheBrowser) {
   LoadingDbPanel& b = p.main.loadingDb();
   ASSERT_TRUE(b.frm_Load_Dbase.IsShowing()) << p.host.Transcript();
   During(p, long_work::kHistoryRead, [&] { Press(b.Cmd_Load_Db_OK); });
+}
+
+// Once the history is read, the browser is gone and the batch taken is
+// shown: Open, which the read lets through to stop it, is refused there.
+TEST_F(CommandsDuringLongWork, TheBatchTakenShownAfterTheRead) {
+  const fs::path loads = folder.path() / "loads";
+  ldb_fixture::PutLongHistory(loads, 20000);
+  Program p;
+  Press(p.main.problemDefinition().chk_history);
+  Press(p.main.problemDefinition().Cmd_analysis_next);
+  DataServicePanel& ds = p.main.dataService();
+  ds.Dir1.SetPath(loads.string());
+  Press(ds.cmd_data_do);  // read
+  Press(ds.cmd_data_do);  // browse
+  LoadingDbPanel& b = p.main.loadingDb();
+  ASSERT_TRUE(b.frm_Load_Dbase.IsShowing()) << p.host.Transcript();
+  During(p, long_work::kTakenBatchShown, [&] { Press(b.Cmd_Load_Db_OK); });
+  EXPECT_NE(std::find(pressed.begin(), pressed.end(), "mnu_start(0)"), pressed.end());
 }
 
 TEST_F(CommandsDuringLongWork, OpenOfAJob) {

@@ -1,0 +1,308 @@
+#include "roads/older_layouts.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "loading/loading_db_file.h"
+#include "loading/loading_records.h"
+#include "platform/runtime/number_text.h"
+#include "program_state.h"
+#include "roads/allowed_messages.h"
+#include "roads/job_values.h"
+#include "roads/road_folders.h"
+#include "roads/road_run.h"
+#include "roads/road_user.h"
+#include "support/fake_host.h"
+#include "support/scoped_folder.h"
+
+namespace roads {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The records of the current layout: 32, the endurance limit's ends (33,
+// 34), "Distribution data" (35, 36), "Survival probability" (37, 38) and
+// "Notch factor wordings" (39, 40).
+constexpr int kCurrentRecords = 40;
+
+// The records of `text`, each with its line end.
+std::vector<std::string> RecordsOf(const std::string& text) {
+  std::vector<std::string> records;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    const size_t next = end == std::string::npos ? text.size() : end + 1;
+    records.push_back(text.substr(at, next - at));
+    at = next;
+  }
+  return records;
+}
+
+Step FileStep(Act act, const std::string& file) {
+  Step s;
+  s.act = act;
+  s.text = file;
+  return s;
+}
+
+}  // namespace
+
+const std::vector<EarlierLayout>& EarlierLayouts() {
+  static const std::vector<EarlierLayout> layouts = {
+      {"32 records", 32},
+      {"34 records", 34},
+      {"without the survival probability", 36},
+      {"without the notch factor wordings", 38},
+  };
+  return layouts;
+}
+
+std::string CutToRecords(const std::string& text, int records) {
+  const std::vector<std::string> all = RecordsOf(text);
+  if (static_cast<int>(all.size()) < records) return "";
+  std::string cut;
+  for (int r = 0; r < records; ++r) cut += all[static_cast<size_t>(r)];
+  return cut;
+}
+
+std::vector<std::string> EarlierLayoutFiles(const std::string& file) {
+  const fs::path path(file);
+  std::vector<std::string> names;
+  for (const EarlierLayout& layout : EarlierLayouts())
+    names.push_back(path.stem().string() + "_" + std::to_string(layout.records) + path.extension().string());
+  return names;
+}
+
+void WriteEarlierLayoutFiles(const std::string& folder, const std::string& file) {
+  const std::string bytes = FileBytes(fs::path(folder) / file);
+  const std::vector<std::string> names = EarlierLayoutFiles(file);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string cut = CutToRecords(bytes, EarlierLayouts()[i].records);
+    if (!cut.empty() && cut != bytes) std::ofstream(fs::path(folder) / names[i], std::ios::binary) << cut;
+  }
+}
+
+int EarlierLayoutRecords(const std::string& bytes) {
+  const int records = static_cast<int>(RecordsOf(bytes).size());
+  return records < kCurrentRecords ? records : 0;
+}
+
+namespace {
+
+// `text` with item `item` (from 1) of record `record` (from 1) replaced by
+// `value`, the record's other bytes as they were; as it was where the
+// record has no such item.
+std::string WithItem(const std::string& text, int record, int item, const std::string& value) {
+  std::vector<std::string> records = RecordsOf(text);
+  if (static_cast<int>(records.size()) < record) return text;
+  std::string& r = records[static_cast<size_t>(record - 1)];
+  size_t at = 0;
+  for (int i = 1;; ++i) {
+    at = r.find_first_not_of(' ', at);
+    if (at == std::string::npos || r[at] == '\r') return text;
+    const size_t end = r.find_first_of(" \r", at);
+    if (i == item) {
+      // A number not negative stands after a blank, a negative one's sign
+      // in the blank's place.
+      const bool wasNegative = r[at] == '-', negative = !value.empty() && value[0] == '-';
+      if (wasNegative && !negative) r.replace(at, end - at, " " + value);
+      else if (!wasNegative && negative && at > 0 && r[at - 1] == ' ') r.replace(at - 1, end - at + 1, value);
+      else r.replace(at, end - at, value);
+      break;
+    }
+    at = end;
+  }
+  std::string joined;
+  for (const std::string& each : records) joined += each;
+  return joined;
+}
+
+std::string Item(const std::string& text, int record, int item) {
+  const std::vector<std::string> records = RecordsOf(text);
+  if (static_cast<int>(records.size()) < record) return "";
+  std::istringstream in(records[static_cast<size_t>(record - 1)]);
+  std::string word;
+  for (int i = 0; i < item && in >> word;) ++i;
+  return word;
+}
+
+// Record `record` (from 1) without its line end.
+std::string RecordText(const std::string& text, int record) {
+  const std::vector<std::string> records = RecordsOf(text);
+  if (static_cast<int>(records.size()) < record) return "";
+  const std::string& r = records[static_cast<size_t>(record - 1)];
+  return r.substr(0, r.find_first_of("\r\n"));
+}
+
+// The files that keep a distribution's law and block volume hold records 35
+// and 36; earlier ones do not.
+constexpr int kWithDistributionData = 36;
+
+bool DistributionOfSource(const std::string& text, const char* source) {
+  return static_cast<int>(RecordsOf(text).size()) < kWithDistributionData && Item(text, 15, 1) == source &&
+         Item(text, 3, 3) == "4";
+}
+
+// What Open makes of a typed-in distribution (record 15's source 2, record
+// 3's loading type 4) whose file does not keep its law and block volume:
+// constant amplitude (loading type 3), as such files have always opened.
+// Its input view then raises the upper end of a master curve over the load
+// level (record 3: mode 2, parameter 1) to the lower end where it lies below
+// it, as it does for every constant amplitude (record 16's items 4 and 5);
+// a Weibull's or log-normal's range may have left it there.
+std::string WithTypedDistributionAsOpened(const std::string& text) {
+  if (!DistributionOfSource(text, "2")) return text;
+  std::string opened = WithItem(text, 3, 3, "3");
+  const std::string from = Item(text, 16, 4), to = Item(text, 16, 5);
+  if (Item(text, 3, 1) == "2" && Item(text, 3, 2) == "1" && std::strtod(to.c_str(), nullptr) < std::strtod(from.c_str(), nullptr))
+    opened = WithItem(opened, 16, 5, from);
+  return opened;
+}
+
+// What Open makes of a distribution taken from the loading database (record
+// 15's source 1, record 3's loading type 4) whose file does not keep its
+// law: it takes the job's batch (record 15's second item) again from the
+// database of the job's loading folder (record 6), and with it the batch's
+// own law, whose Q and R replace those of a law the user chose over it
+// (record 17's items 5 and 6).
+std::string WithBatchDistributionAsOpened(const std::string& text) {
+  if (!DistributionOfSource(text, "1")) return text;
+  ProgramState s;
+  s.fatigueDbState.DatabaseDir = RecordText(text, 6);
+  FakeHost host;
+  const int batch = std::atoi(Item(text, 15, 2).c_str());
+  if (!ReadLoadingDatabase(s, host) || batch < 1 || !BatchInRecords(batch)) return text;
+  const LoadingDatabase& db = s.loadingDatabase;
+  if (db.BatchR[static_cast<size_t>(batch)] <= 0.0f) return text;
+  return WithItem(WithItem(text, 17, 5, NumberText(db.BatchQ[static_cast<size_t>(batch)])), 17, 6,
+                  NumberText(db.BatchR[static_cast<size_t>(batch)]));
+}
+
+std::string WithDistributionAsOpened(const std::string& text) {
+  return WithBatchDistributionAsOpened(WithTypedDistributionAsOpened(text));
+}
+
+}  // namespace
+
+std::string OpenedToItsValues(const std::string& fileBytes, const std::string& jobNow, bool setGone) {
+  const int records = static_cast<int>(RecordsOf(fileBytes).size());
+  const std::string file = WithDistributionAsOpened(setGone ? WithMaterialTypedIn(fileBytes) : fileBytes);
+  const std::string now = CutToRecords(jobNow, records);
+  if (now == file) return "";
+  const JobDifference d = CompareJobs(file, now, 0, 0);
+  std::string what = d.beyond.empty() ? "its bytes differ" : d.beyond;
+  for (size_t i = 1; i < d.items.size(); ++i) what += "\n  and " + d.items[i];
+  return what;
+}
+
+std::vector<Failure> CheckEarlierLayouts(RoadRun& run, RoadUser& made, const std::string& file) {
+  std::vector<Failure> found;
+  const std::string saved = FileBytes(made.Folders().File(file));
+  if (saved.empty()) return found;
+  // One program opens them all, the newest layout first: a file without the
+  // later records opens as a program started anew would, whatever job was
+  // open before.
+  std::unique_ptr<RoadUser> user = made.StartAnew();
+  user->AnswerOthersByDefault();
+  const std::vector<EarlierLayout>& layouts = EarlierLayouts();
+  for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout) {
+    const std::string cut = CutToRecords(saved, layout->records);
+    if (cut.empty()) continue;
+    const std::string name = "earlier_" + std::to_string(layout->records) + ".sns";
+    std::ofstream(made.Folders().File(name), std::ios::binary) << cut;
+    Step open = FileStep(Act::kOpenJob, name);
+    open.answers = {"Yes"};  // a strain history taken again as pseudostress
+    const size_t before = user->Messages().size();
+    if (!run.Do(*user, open)) return found;
+    bool setGone = false;
+    const std::vector<ShownMessage> shown = user->Messages();
+    for (size_t i = before; i < shown.size(); ++i)
+      setGone |= shown[i].text.rfind("Can't restore the Fatigue Data", 0) == 0;
+    const std::string what = OpenedToItsValues(cut, JobText(user->State()), setGone);
+    if (!what.empty())
+      found.push_back(Failure{"earlier-open", "the job cut to " + std::string(layout->name) +
+                                                  " opens to other values than its file holds: " + what, 0});
+    const std::string first = "earlier_" + std::to_string(layout->records) + "_saved.sns";
+    const std::string second = "earlier_" + std::to_string(layout->records) + "_again.sns";
+    for (const std::string& target : {first, second}) {
+      Step save = FileStep(Act::kSaveJob, target);
+      if (!run.Do(*user, save)) return found;
+    }
+    const std::string a = FileBytes(made.Folders().File(first)), b = FileBytes(made.Folders().File(second));
+    if (a != b) {
+      const JobDifference d = CompareJobs(a, b, 0, 0);
+      found.push_back(Failure{"earlier-resave", "the job cut to " + std::string(layout->name) +
+                                                    ", opened and saved twice, gives two files: " + d.beyond, 0});
+    }
+  }
+  return found;
+}
+
+}  // namespace roads
+
+namespace roads {
+
+namespace {
+
+// Typed-in S-N data and loading, as earlier programs wrote them: in US
+// units, 32 records; a Weibull distribution typed in, 34 records; the same
+// with its distribution data, before the survival probability was kept.
+const char* const kRecords1To10US =
+    "Analysis options\r\n\"Shaft 5' dia, shoulder\"\r\n 1  0  2  2  2  2  2  2 \r\n 1  .03937008  1 -1 \r\n"
+    "[ksi]\rksi\rStress \r 1  .1450326 \r\n\r\n@\r\nMaterial data\r\n\"St 52-3, welded \"\r\n 2  0  0 \r\n";
+const char* const kRecords1To10 =
+    "Analysis options\r\nShaft shoulder\r\n 1  0  4  2  1  1  1  1 \r\n 1  1  1 -1 \r\n"
+    "[MPa]\rMPa\rStress \r 1  1 \r\n\r\n@\r\nMaterial data\r\n\" Own steel, N\"\r\n 2  0  0 \r\n";
+const char* const kRandomData =
+    "Random data\r\n/FSA\r\nNoFL\r\n"
+    " 0  .1  1  1  0  0 \r\n 0  .1  1  1  0  0 \r\n 0  .1  1  1  0  0 \r\n 0  .1  1  1  0  0 \r\n"
+    " 0  .1  1  1  0  0 \r\n 0  .1  1  1  0  0 \r\n 0  .1  1  1  0  0 \r\n 0  .1  1  1  0  0 \r\n"
+    " 1  10000  0  1  .999  1E+30  1  0 \r\n 1  1  1  1  1 \r\n";
+
+const std::vector<std::pair<std::string, std::string>>& HandMadeTexts() {
+  static const std::vector<std::pair<std::string, std::string>> jobs = {
+      {"old_32_us.sns",
+       std::string(kRecords1To10US) +
+           " 16  5  5  0  0  0  1  .25  1 \r\n 30000  75  51  75  51  5000000  .7 \r\n"
+           "Loading data\r\n\"Crane, runway \"\r\n 2  0 \r\n 8  16  1  14  16  2  2 \r\n 2.5  3  3  2.5  3  3 \r\n"
+           " 1  1  1 \r\nDMSE(-)  \r\n" + kRandomData},
+      {"old_34_weibull.sns",
+       std::string(kRecords1To10) +
+           " 100  3.5  3.5 -1  0  0  25  .25  1 \r\n 210000  500  300  500  300  2000000  .7 \r\n"
+           "Loading data\r\n\"Road, 'gravel'\"\r\n 2  0 \r\n 117.78462  117.78462  0  100  117.78462  1  1 \r\n"
+           " 3  3  3  3  50  2.5 \r\n 1  1  1 \r\nDMSE(-)  \r\n" + kRandomData + " 1 \r\n 100  100 \r\n"},
+      {"old_36_weibull.sns",
+       std::string(kRecords1To10) +
+           " 100  3.5  3.5 -1  0  0  25  .25  1 \r\n 210000  500  300  500  300  2000000  .7 \r\n"
+           "Loading data\r\n\"Road, 'gravel'\"\r\n 2  0 \r\n 117.78462  117.78462  0  100  117.78462  1  1 \r\n"
+           " 3  3  3  3  50  2.5 \r\n 1  1  1 \r\nDMSE(-)  \r\n" + kRandomData +
+           " 1 \r\n 100  100 \r\nDistribution data\r\n 2  1000 \r\n"},
+  };
+  return jobs;
+}
+
+}  // namespace
+
+const std::vector<std::string>& HandMadeJobs() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const auto& job : HandMadeTexts()) n.push_back(job.first);
+    return n;
+  }();
+  return names;
+}
+
+void WriteHandMadeJobs(const std::string& folder) {
+  const std::string alpha = (fs::path(folder) / "alpha").string();
+  for (const auto& [name, text] : HandMadeTexts()) {
+    std::string bytes = text;
+    bytes.replace(bytes.find('@'), 1, alpha);
+    std::ofstream(fs::path(folder) / name, std::ios::binary) << bytes;
+  }
+}
+
+}  // namespace roads

@@ -1,0 +1,136 @@
+// The check of jobs of earlier layouts: a job cut to each layout, the
+// values the file holds against those the program holds after Open, and the
+// hand-made files, which must read as job files of their layout.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "loading/loading_db_fixtures.h"
+#include "roads/job_values.h"
+#include "roads/older_layouts.h"
+#include "shell/job_file.h"
+#include "shell/job_file_format.h"
+#include "shell/job_fixtures.h"
+#include "support/scoped_folder.h"
+
+namespace roads {
+namespace {
+
+std::string WholeJob() { return JobFileBytes(JobFileOf(*TypedInConstantAmplitudeJob())); }
+
+TEST(EarlierLayouts, AJobCutToEachLayoutHoldsItsFirstRecordsAndReadsAsOne) {
+  const std::string whole = WholeJob();
+  EXPECT_EQ(EarlierLayoutRecords(whole), 0);
+  for (const EarlierLayout& layout : EarlierLayouts()) {
+    const std::string cut = CutToRecords(whole, layout.records);
+    EXPECT_EQ(EarlierLayoutRecords(cut), layout.records) << layout.name;
+    EXPECT_EQ(whole.compare(0, cut.size(), cut), 0) << layout.name;
+    EXPECT_EQ(cut.substr(cut.size() - 2), "\r\n") << layout.name;
+    ScopedTempFolder folder("layout");
+    folder.Write("cut.sns", cut);
+    const std::string file = (folder.path() / "cut.sns").string();
+    std::string error;
+    EXPECT_TRUE(ReadJobFile(file, error).has_value()) << layout.name << ": " << error;
+  }
+  EXPECT_EQ(CutToRecords(CutToRecords(whole, 32), 34), "");
+}
+
+TEST(EarlierLayouts, AnOpenedJobIsComparedOnTheRecordsItsFileHolds) {
+  const std::string whole = WholeJob();
+  const std::string cut = CutToRecords(whole, 32);
+  EXPECT_EQ(OpenedToItsValues(cut, whole, false), "");
+  // A value other than the file's is named with its record.
+  JobFile other = JobFileOf(*TypedInConstantAmplitudeJob());
+  other.SNExponent += 1;
+  EXPECT_NE(OpenedToItsValues(cut, JobFileBytes(other), false).find("record 11"), std::string::npos);
+  // A set gone from its database file comes back typed in.
+  JobFile onSet = other;
+  onSet.SNExponent -= 1;
+  onSet.MaterialSource = 1;
+  JobFile typedIn = onSet;
+  typedIn.MaterialSource = 2;
+  const std::string onSetCut = CutToRecords(JobFileBytes(onSet), 32);
+  EXPECT_EQ(OpenedToItsValues(onSetCut, JobFileBytes(typedIn), true), "");
+  EXPECT_NE(OpenedToItsValues(onSetCut, JobFileBytes(typedIn), false), "");
+}
+
+TEST(EarlierLayouts, ATypedDistributionWithoutItsLawOpensAsConstantAmplitude) {
+  JobFile distribution = JobFileOf(*TypedInConstantAmplitudeJob());
+  distribution.LoadingSource = 2;
+  distribution.LoadingType = 4;
+  JobFile constant = distribution;
+  constant.LoadingType = 3;
+  const std::string whole = JobFileBytes(distribution), opened = JobFileBytes(constant);
+  for (int records : {32, 34}) EXPECT_EQ(OpenedToItsValues(CutToRecords(whole, records), opened, false), "") << records;
+  // A file with its distribution data keeps the loading type.
+  if (const std::string withLaw = CutToRecords(whole, 36); !withLaw.empty()) {
+    EXPECT_NE(OpenedToItsValues(withLaw, opened, false), "");
+  }
+}
+
+TEST(EarlierLayouts, ATypedDistributionOverTheLoadLevelOpensWithItsUpperEndRaisedToTheLower) {
+  JobFile distribution = JobFileOf(*TypedInConstantAmplitudeJob());
+  distribution.LoadingSource = 2;
+  distribution.LoadingType = 4;
+  distribution.AnalysisMode = 2;
+  distribution.MasterCurveParameter = 1;
+  distribution.StressRangeFrom = 200;
+  distribution.StressRangeTo = 6.126608f;  // a Weibull's range below the lower end
+  JobFile constant = distribution;
+  constant.LoadingType = 3;
+  JobFile raised = constant;
+  raised.StressRangeTo = 200;
+  for (int records : {32, 34}) {
+    const std::string cut = CutToRecords(JobFileBytes(distribution), records);
+    EXPECT_EQ(OpenedToItsValues(cut, JobFileBytes(raised), false), "") << records;
+    EXPECT_NE(OpenedToItsValues(cut, JobFileBytes(constant), false), "") << records;
+  }
+  // A single case keeps its ends.
+  distribution.AnalysisMode = constant.AnalysisMode = 1;
+  EXPECT_EQ(OpenedToItsValues(CutToRecords(JobFileBytes(distribution), 32), JobFileBytes(constant), false), "");
+}
+
+TEST(EarlierLayouts, ADatabaseDistributionWithoutItsLawOpensWithTheBatchsOwnQAndR) {
+  ScopedTempFolder folder("batchlaw");
+  folder.Write("duvdt.dat", ldb_fixture::DatabaseText(-2, {ldb_fixture::SpectrumBatch("Blocks", {{"1", "10"}}, "240",
+                                                                                        "0", "10"),
+                                                           ldb_fixture::DistributionBatch("Waves", "0", "160", "10000",
+                                                                                          "2", "3")}));
+  JobFile job = JobFileOf(*TypedInConstantAmplitudeJob());
+  job.LoadingSource = 1;
+  job.LoadingBatch = 2;
+  job.LoadingType = 4;
+  job.LoadingDbFolder = folder.path().string();
+  job.DistQInput = -1.0352126f;  // a log-normal's Q and R chosen over the batch's Beta
+  job.DistRInput = .47753912f;
+  JobFile batchLaw = job;
+  batchLaw.DistQInput = 2;
+  batchLaw.DistRInput = 3;
+  for (int records : {32, 34}) {
+    const std::string cut = CutToRecords(JobFileBytes(job), records);
+    EXPECT_EQ(OpenedToItsValues(cut, JobFileBytes(batchLaw), false), "") << records;
+    EXPECT_NE(OpenedToItsValues(cut, JobFileBytes(job), false), "") << records;
+  }
+  // A file that keeps the law opens with the Q and R it holds.
+  EXPECT_EQ(OpenedToItsValues(CutToRecords(JobFileBytes(job), 36), JobFileBytes(job), false), "");
+}
+
+TEST(EarlierLayouts, TheHandMadeJobsReadAsJobFilesOfEarlierLayouts) {
+  ScopedTempFolder folder("handmade");
+  WriteHandMadeJobs(folder.path().string());
+  ASSERT_FALSE(HandMadeJobs().empty());
+  for (const std::string& name : HandMadeJobs()) {
+    const std::string bytes = FileBytes(folder.path() / name);
+    EXPECT_GT(EarlierLayoutRecords(bytes), 0) << name;
+    std::string error;
+    const std::optional<JobFile> job = ReadJobFile((folder.path() / name).string(), error);
+    ASSERT_TRUE(job.has_value()) << name << ": " << error;
+    EXPECT_EQ(job->FatigueDbFolder, (folder.path() / "alpha").string()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace roads
