@@ -328,6 +328,12 @@ std::string Difference(const Calculated& a, const Calculated& b, const char* aNa
   return os.str();
 }
 
+// A job on a strain batch asks again, when it is opened, whether the strain
+// is taken as pseudostress: the user who opens their job goes on (Yes).
+bool OnAStrainBatch(RoadUser& user) {
+  return user.State().loadingDbState.LoadingSource == 1 && user.State().loadingUnits.LoadQuantity == "Strain ";
+}
+
 // ---- the job as the road left it, before Calculate
 
 // The file of the job as the road left it.
@@ -346,6 +352,7 @@ std::vector<std::string> InputViewTexts(RoadUser& user) {
 // and the job saved ("" texts where not).
 struct LeftJob {
   bool saved = false;
+  bool strainBatch = false;
   std::vector<std::string> texts;
 };
 
@@ -363,6 +370,7 @@ LeftJob SaveTheJobAsLeft(RoadRun& run, RoadUser& made) {
     if (!run.Do(made, view) || !Settle(run, made)) return left;
   }
   left.texts = InputViewTexts(made);
+  left.strainBatch = OnAStrainBatch(made);
   Step save = FileStep(Act::kSaveJob, kLeftJob);
   left.saved = run.Do(made, save) && !FileBytes(made.Folders().File(kLeftJob)).empty();
   return left;
@@ -375,6 +383,7 @@ MaybeFailure CheckTheJobAsLeft(RoadRun& run, RoadUser& made, const LeftJob& left
   std::unique_ptr<RoadUser> anew = made.StartAnew();
   anew->AnswerOthersByDefault();
   Step open = FileStep(Act::kOpenJob, kLeftJob);
+  if (left.strainBatch) open.answers = {"Yes"};
   if (!run.Do(*anew, open) || !Settle(run, *anew)) return std::nullopt;
   const std::vector<std::string> opened = InputViewTexts(*anew);
   if (AlikeLines(left.texts, opened)) return std::nullopt;
@@ -595,11 +604,9 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   // the same bytes, but for a set gone from the database file of the job's
   // folder, whose S-N data Open keeps as typed in. Before it, a program
   // started there whose warranty is declined ends without a trace.
-  // A job on a strain batch asks again whether the strain is taken as
-  // pseudostress: the user who opens their job goes on. (Asked before any
-  // program is started anew, which ends the one that made it under real input.)
-  const bool strainBatch = made.State().loadingDbState.LoadingSource == 1 &&
-                           made.State().loadingUnits.LoadQuantity == "Strain ";
+  // Whether the job is on a strain batch is asked before any program is
+  // started anew, which ends the one that made it under real input.
+  const bool strainBatch = OnAStrainBatch(made);
   if (auto f = DeclinedStartFault(made)) found.push_back(*f);
   std::unique_ptr<RoadUser> anew = made.StartAnew();
   anew->AnswerOthersByDefault();

@@ -43,6 +43,14 @@ class SpectrumDiagram : public ::testing::Test {
     ui.state.analysisOptions.LoadingType = 2;
   }
 
+  // The batch's history of n points taken as the job's loading, as Select
+  // notes it.
+  void TakeHistoryOfBatch(int32_t n) {
+    ui.state.loadingDatabase.BatchPointCount[1] = n;
+    ui.state.loadingData.SelectedHistoryLength = n;
+    ui.state.loadingDbState.LoadingSource = 1;
+  }
+
   Plot DrawOnScreen(RecordingSurface& s) {
     DrawSpectrumDiagram(ui.main, s, ui.state.loadingDbState.SelectedLoadingBatch);
     const PictureBox& pic = ui.lf().Pic_Spectr;
@@ -174,8 +182,8 @@ TEST_F(SpectrumDiagram, MeanRowAndTheBatchTagLieOnThePicture) {
   LoadingData& l = ui.state.loadingData;
   l.StressMinOrMeanInput = 20;
   l.BatchMseText = "DMSE(+): Su=500";
-  ui.state.loadingDatabase.BatchPointCount[1] = 1000;
   SelectLevels({{1, 10}, {0.5f, 10}});
+  TakeHistoryOfBatch(1000);
   ui.lf().SSmse.SetVisible(false);
   RecordingSurface s;
   const Plot p = DrawOnScreen(s);
@@ -195,23 +203,31 @@ TEST_F(SpectrumDiagram, MeanRowAndTheBatchTagLieOnThePicture) {
   EXPECT_FALSE(lf.SHscal(2).Visible()) << "deterministic";
 }
 
-// The tag follows the batch drawn: one left on show by a history batch taken
-// before goes once a batch without a history, or constant amplitude, is drawn.
+// The tag follows the loading taken: one left on show by a history batch
+// taken before goes once a batch without a history, or constant amplitude, is
+// drawn; another loading database read since (the selection given up) leaves
+// the loading the batch's, and the tag on show.
 TEST_F(SpectrumDiagram, TheBatchTagShowsOnlyForAHistoryBatch) {
   struct Case {
     const char* what;
     int32_t points;
     int loadingType;
+    bool anotherDatabaseRead;
     bool shown;
   };
   const Case cases[] = {
-      {"history batch, spectrum", 1000, 2, true},
-      {"levels only, spectrum", 0, 2, false},
-      {"history batch, constant amplitude", 1000, 3, false},
+      {"history batch, spectrum", 1000, 2, false, true},
+      {"levels only, spectrum", 0, 2, false, false},
+      {"history batch, constant amplitude", 1000, 3, false, false},
+      {"history batch, another database read since", 1000, 2, true, true},
   };
   for (const Case& c : cases) {
     SelectLevels({{1, 10}, {0.5f, 10}});
-    ui.state.loadingDatabase.BatchPointCount[1] = c.points;
+    TakeHistoryOfBatch(c.points);
+    if (c.anotherDatabaseRead) {
+      ui.state.loadingDbState.SelectedLoadingBatch = 0;
+      ui.state.loadingDatabase.BatchPointCount[1] = 0;
+    }
     ui.state.analysisOptions.LoadingType = c.loadingType;
     for (const bool before : {false, true}) {
       ui.lf().SSmse.SetVisible(before);
