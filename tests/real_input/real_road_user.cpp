@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QWidget>
 #include <filesystem>
 #include <memory>
 
@@ -204,6 +205,11 @@ void RealRoadUser::Do(Step& step) {
       user.Click(box);
       if (!box.HasFocus()) break;
       user.Key(QtKey(step.text));
+      break;
+    }
+    case Act::kMove: {
+      Control& picture = *roads::ControlOf(main, step);
+      user.Move(picture, picture.widget()->rect().center());
       break;
     }
     case Act::kPrint:

@@ -5,6 +5,8 @@
 
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
+#include "platform/draw/surface.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
@@ -22,6 +24,8 @@ constexpr float kRightClickX = 100, kRightClickY = 100;
 // The most files a print command writes in one step: the second window's
 // print screen of the results, with the main screen.
 constexpr int kPrintFilesMost = 2;
+// Where a left click on a label lands, in the label's scale.
+constexpr float kClickX = 10, kClickY = 10;
 }  // namespace
 
 int RecordedChoices::Answer(const FakeHost::Message& m, Step& step, size_t nth) {
@@ -121,6 +125,17 @@ void HeadlessUser::WatchLongWork(Step& step) {
   };
 }
 
+void HeadlessUser::LeftClick(Control& c) {
+  // Real input gives a label the press and the release before its Click;
+  // the other kinds take the focus on the press, which click() gives them.
+  // While long work runs the press is refused as the click is.
+  if (c.Kind() == ControlKind::Label && !LongWorkRuns(State().shellState)) {
+    c.mouseDown(kLeftButton, 0, kClickX, kClickY);
+    c.mouseUp(kLeftButton, 0, kClickX, kClickY);
+  }
+  c.click();
+}
+
 void HeadlessUser::Do(Step& step) {
   FormMain& main = Main();
   RoadHost& h = host();
@@ -132,7 +147,7 @@ void HeadlessUser::Do(Step& step) {
         h.saveAnswers.assign(1, folders_.File(step.text).string());
         h.openAnswers.assign(1, folders_.File(step.text).string());
       }
-      ControlOf(main, step)->click();
+      LeftClick(*ControlOf(main, step));
       h.saveAnswers.clear();
       h.openAnswers.clear();
       break;
@@ -144,7 +159,9 @@ void HeadlessUser::Do(Step& step) {
       // The click into the box that gives it the focus is the user's input:
       // refused while long work runs, it leaves the focus where it was.
       if (!box.ParentForm().AdmitsUserInput({.control = &box, .starts = true})) break;
-      box.SetFocus();
+      // A box with a Click of its own gets the click that real input gives it.
+      if (box.onClick) LeftClick(box);
+      else box.SetFocus();
       // A box that the question on entering it left (the user kept the
       // database set) takes no typing.
       if (!box.HasFocus()) break;
@@ -191,9 +208,17 @@ void HeadlessUser::Do(Step& step) {
     case Act::kKey: {
       // A click into the control, as the user gives the key to it.
       Control& c = *ControlOf(main, step);
-      c.click();
+      LeftClick(c);
       // A box that the question on entering it left takes no key.
       if (c.HasFocus()) c.keyDown(KeyCodeOf(step.text));
+      break;
+    }
+    case Act::kMove: {
+      // To the middle of the picture, in its own scale.
+      auto& picture = static_cast<PictureBox&>(*ControlOf(main, step));
+      const Surface& s = picture.surface();
+      picture.mouseMove(0, 0, static_cast<float>(s.ScaleLeft() + s.ScaleWidth() / 2),
+                        static_cast<float>(s.ScaleTop() + s.ScaleHeight() / 2));
       break;
     }
     case Act::kOpenJob:

@@ -170,6 +170,7 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       break;
     case ControlKind::PictureBox:
       if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), 0.5});
+      if (c.onMouseMove) offers.push_back({ControlStep(Act::kMove, c, window), 0.5});
       break;
     case ControlKind::VScrollBar:
       offers.push_back({ControlStep(Act::kScroll, c, window), 1});

@@ -27,10 +27,10 @@ const Command kSecondPrintCommands[] = {
     {"mnu_CopyScreen", Act::kPrint, 0.2}, {"mnu_prtopt", Act::kMenu, 0.2}, {"mnu_hlp_ind", Act::kMenu, 0.1},
 };
 
-// The boxes whose KeyDown handlers react, with the keys they react to. The
-// cells of the fatigue database's grid are left out: the click that gives
-// a cell the key marks its set, and a road's typed step, done headless,
-// gives the focus to a cell without that click.
+// The boxes whose KeyDown handlers react, with the keys they react to: the
+// input boxes of the main window, the cells of the fatigue database's grid
+// (the click that gives a cell the key marks its set, as the user's does),
+// and the test data editor's cells, count, strengths and name.
 struct KeyedBox {
   const char* name;
   std::vector<const char*> keys;
@@ -44,6 +44,9 @@ const std::vector<KeyedBox>& KeyedBoxes() {
       {"SNset", kArrows},   {"SNtht", kArrows},   {"SNEt", kArrows},    {"ExtSNt", kArrows},
       {"Subjt", kArrows},   {"Loadt", kArrows},   {"Materialt", kArrows}, {"Txt1_Fatigue_DB", {"Down"}},
       {"Res_probT", {"Enter"}},
+      {"Text2", kArrows},   {"Text3", kArrows},   {"Text4", kArrows},   {"Text5", kArrows},
+      {"Text6", kArrows},   {"Text7", kArrows},   {"Text8", kArrows},   {"Text9", kArrows},
+      {"txt_CLOx", kArrows}, {"txt_CLOn", kArrows}, {"txt_Name", kArrows}, {"txt_points", kArrows},
   };
   return boxes;
 }

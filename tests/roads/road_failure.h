@@ -17,6 +17,7 @@ namespace roads {
 //   shown-value  a value box on show does not show the value in use
 //   print        what a print step wrote is not what the program shows (print_checks.h)
 //   real-input   a step done by real input did not do what it did headless
+//   end          the program ended by Exit or its close box did not end, or changed a file (program_end.h)
 struct Failure {
   std::string check;
   std::string what;

@@ -6,6 +6,7 @@
 // real Qt input (tests/real_input/real_road_user.h).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ class RoadUser {
   // and the settings file that this one left there), started with the
   // warranty accepted; nothing else is shared.
   virtual std::unique_ptr<RoadUser> StartAnew() = 0;
+  // The user ends the program, by the main window's close box or by Exit,
+  // answering its questions so that it ends: whether it ended; nothing
+  // where this user leaves its program running.
+  virtual std::optional<bool> EndProgram(bool /*byCloseBox*/) { return std::nullopt; }
 };
 
 }  // namespace roads
