@@ -17,9 +17,11 @@ struct Command {
   double weight;
 };
 
-// Each window's print, print setup and help commands.
+// Each window's print, print setup and help commands. The main window's
+// print screen and summary are on offer only while a calculation's results
+// are on show, until the next change: they weigh more.
 const Command kMainPrintCommands[] = {
-    {"mnu_pform", Act::kPrint, 0.5}, {"mnu_tobmp", Act::kPrint, 0.5}, {"mnu_pdoc", Act::kPrint, 0.6},
+    {"mnu_pform", Act::kPrint, 2}, {"mnu_tobmp", Act::kPrint, 2}, {"mnu_pdoc", Act::kPrint, 2.5},
     {"mnu_CopyScreen", Act::kPrint, 0.3}, {"mnu_propt", Act::kMenu, 0.2}, {"mnu_hlp_ind", Act::kMenu, 0.15},
 };
 const Command kSecondPrintCommands[] = {
