@@ -130,7 +130,7 @@ void RealRoadUser::QueueAnswers(Step& step) {
   for (const std::string& answer : step.answers) user.AnswerMessage(answer);
   // The test data editor's file dialog comes after its question.
   if (roads::FileDialogsOfClick(step) > 0) {
-    if (step.text.empty()) user.CancelDialog();
+    if (step.text.empty()) user.CancelFileDialog();
     else user.AnswerFileDialog(folders_.File(step.text).string());
   }
   // A popup that another step brought up: the law menu that a refused
