@@ -1,14 +1,17 @@
 #include "real_input/real_road_user.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
+#include <QLineEdit>
 #include <filesystem>
 #include <memory>
 
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
+#include "roads/colour_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/test_data_roads.h"
@@ -93,6 +96,21 @@ void RealRoadUser::QueuePrintAnswers(Step& step) {
   for (; next < step.answers.size(); ++next) user.AnswerMessage(step.answers[next]);
 }
 
+// The colour chooser: the colour typed into its box of the colour's
+// "#rrggbb" name, then its OK pressed.
+void RealRoadUser::AnswerColourChooser(const std::string& colour) {
+  User& user = program_->user;
+  user.AnswerDialog([&user, colour](QWidget* dialog) {
+    QLineEdit* name = nullptr;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+      if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) && edit->isVisible()) name = edit;
+    if (!name) throw std::runtime_error("the colour chooser has no box for the colour's name");
+    user.Click(name);
+    user.TypeOver(colour);
+    user.PressButton(dialog, "OK");
+  });
+}
+
 void RealRoadUser::QueueAnswers(Step& step) {
   User& user = program_->user;
   if (step.act == Act::kPrint) return QueuePrintAnswers(step);
@@ -128,6 +146,11 @@ void RealRoadUser::QueueAnswers(Step& step) {
     });
   }
   for (const std::string& answer : step.answers) user.AnswerMessage(answer);
+  // The colour chooser of a colour label: the step's colour, or cancelled.
+  if (roads::ClickOfColourLabel(step)) {
+    if (step.text.empty()) user.CancelDialog();
+    else AnswerColourChooser(step.text);
+  }
   // The test data editor's file dialog comes after its question.
   if (roads::FileDialogsOfClick(step) > 0) {
     if (step.text.empty()) user.CancelFileDialog();
@@ -143,8 +166,10 @@ void RealRoadUser::QueueAnswers(Step& step) {
 bool RealRoadUser::Perform(Step& step) {
   if (!program_ || !roads::WithinReach(Main(), step)) return false;
   program_->watchdog.Step(roads::Describe(step));
-  // A step in the dialog runs inside the answer of the step that opened it:
-  // its own answers come after the ones still queued there.
+  // A step in the dialog runs inside the answer of the step that opened it,
+  // a step done during long work inside the step that started the work:
+  // its own answers come after the ones still queued there, which stay.
+  const size_t outer = depth_ > 0 ? program_->user.QueuedAnswers() : 0;
   QueueAnswers(step);
   if (depth_ == 0) WatchLongWork(step);
   ++depth_;
@@ -158,7 +183,7 @@ bool RealRoadUser::Perform(Step& step) {
   program_->user.Wait(30);
   const std::vector<Shown> shown = program_->user.Messages();
   for (size_t n = 0; answers_.size() < shown.size(); ++n) answers_.push_back(n < step.answers.size() ? step.answers[n] : "");
-  for (const std::string& left : program_->user.DropAnswers())
+  for (const std::string& left : program_->user.DropAnswers(outer))
     problem_ += "\"" + roads::Describe(step) + "\" did not bring up what it brought up headless (" + left + ")\n";
   return true;
 }

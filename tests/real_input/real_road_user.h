@@ -37,6 +37,7 @@ class RealRoadUser : public roads::RoadUser {
   void Do(roads::Step& step);
   void QueueAnswers(roads::Step& step);
   void QueuePrintAnswers(roads::Step& step);
+  void AnswerColourChooser(const std::string& colour);
   // While a road's own step runs, its steps during the long work it starts
   // are done at the work's look at the events that the step names.
   void WatchLongWork(roads::Step& step);

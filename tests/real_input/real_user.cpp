@@ -273,10 +273,13 @@ void User::Queue(std::string kind, std::string what, std::function<void(QWidget*
   queue_.push_back({std::move(kind), std::move(what), std::move(act)});
 }
 
-std::vector<std::string> User::DropAnswers() {
+std::vector<std::string> User::DropAnswers(size_t kept) {
   std::vector<std::string> dropped;
-  for (const Answer& a : queue_) dropped.push_back(a.kind + ", " + a.what);
-  queue_.clear();
+  while (queue_.size() > kept) {
+    dropped.push_back(queue_.back().kind + ", " + queue_.back().what);
+    queue_.pop_back();
+  }
+  std::reverse(dropped.begin(), dropped.end());
   return dropped;
 }
 

@@ -159,8 +159,10 @@ class User : public QObject {
   // Whether every queued answer has been used.
   bool AllAnswered() const { return queue_.empty(); }
   // The answers queued that nothing came up for, dropped (a road done
-  // again answers what its step brought up when it was made).
-  std::vector<std::string> DropAnswers();
+  // again answers what its step brought up when it was made), but for the
+  // first `kept` of them (those of a step that the one done now runs in).
+  std::vector<std::string> DropAnswers(size_t kept = 0);
+  size_t QueuedAnswers() const { return queue_.size(); }
 
   // Everything that came up, in order. When one test starts the program a
   // second time, the user of the program started last answers: an earlier

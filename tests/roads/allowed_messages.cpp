@@ -23,7 +23,8 @@ namespace {
 
 // When a message may come.
 enum class When {
-  kValueChecked,    // a value typed, its box left (by a click or a key), or the values checked by Calculate or the definition's Run/OK
+  kValueChecked,    // a value typed, its box left (also by a key that moves the focus on), or the values
+                    // checked by Calculate or the definition's Run/OK
   kCalculate,       // "&Calculate" (or Run on the problem definition)
   kSimulation,      // the simulation options' OK
   kReadWithout,     // the data services' Open in a folder without that database's file
@@ -169,8 +170,7 @@ bool Types(const Step& step) {
 bool Holds(When when, const Step& step, const BeforeStep& before) {
   switch (when) {
     case When::kValueChecked:
-      // A key that moves the focus on leaves the box it was pressed in.
-      return Types(step) || step.act == Act::kKey || before.boxHadFocus || Calculates(step) ||
+      return Types(step) || before.boxHadFocus || step.act == Act::kKey || Calculates(step) ||
              Clicked(step, "cmd_MCS_opt", 0);
     case When::kCalculate:
       return Calculates(step);

@@ -29,6 +29,7 @@
 #include "roads/road_run.h"
 #include "roads/road_user.h"
 #include "roads/value_grids.h"
+#include "roads/warranty_check.h"
 #include "shell/ui/about_frame_panel.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -529,7 +530,9 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   // Opened in a program started anew and saved again straight away (before
   // Calculate, which may change what a job holds, such as the life unit):
   // the same bytes, but for a set gone from the database file of the job's
-  // folder, whose S-N data Open keeps as typed in.
+  // folder, whose S-N data Open keeps as typed in. Before it, a program
+  // started there whose warranty is declined ends without a trace.
+  if (auto f = DeclinedStartFault(made)) found.push_back(*f);
   std::unique_ptr<RoadUser> anew = made.StartAnew();
   anew->AnswerOthersByDefault();
   Step open = FileStep(Act::kOpenJob, "final.sns");

@@ -19,6 +19,9 @@
 //   and in both programs last, the material and the loading database
 //   browsed from the data services as a user finds them, with the checks of
 //   every step (folder_checks.h);
+//   warranty        a program started in the road's folders and declined at
+//                   the warranty ends at once, every file left as it was
+//                   (warranty_check.h; headless only);
 //   results-file    each results file (*.psn) the road saved from the results
 //                   view, opened in a program started anew, shows the job as
 //                   the view that saved it (results_file_checks.h).

@@ -8,6 +8,7 @@
 #include "platform/draw/surface.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/scroll_bar.h"
+#include "roads/colour_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
@@ -18,14 +19,12 @@
 namespace roads {
 
 namespace {
-// Where a right click lands, in the control's scale: inside every control
-// that takes one (the handlers do not look at the place).
-constexpr float kRightClickX = 100, kRightClickY = 100;
+// Where a click lands, in the control's scale: inside every control that
+// takes one (the handlers do not look at the place).
+constexpr float kClickX = 100, kClickY = 100;
 // The most files a print command writes in one step: the second window's
 // print screen of the results, with the main screen.
 constexpr int kPrintFilesMost = 2;
-// Where a left click on a label lands, in the label's scale.
-constexpr float kClickX = 10, kClickY = 10;
 }  // namespace
 
 int RecordedChoices::Answer(const FakeHost::Message& m, Step& step, size_t nth) {
@@ -63,6 +62,11 @@ HeadlessUser::HeadlessUser(const RoadFolders& folders)
 HeadlessUser::~HeadlessUser() = default;
 
 std::unique_ptr<RoadUser> HeadlessUser::StartAnew() { return std::make_unique<HeadlessUser>(folders_); }
+
+std::optional<bool> HeadlessUser::StartDeclined() {
+  RoadProgram declined(false);
+  return !declined.main.IsLoaded() && !declined.main.Visible();
+}
 
 std::string HeadlessUser::TextOf(const Control& c) {
   switch (c.Kind()) {
@@ -125,10 +129,11 @@ void HeadlessUser::WatchLongWork(Step& step) {
   };
 }
 
-void HeadlessUser::LeftClick(Control& c) {
-  // Real input gives a label the press and the release before its Click;
-  // the other kinds take the focus on the press, which click() gives them.
-  // While long work runs the press is refused as the click is.
+// A left click as the mouse gives it: on a label, which takes no focus, the
+// press and the release come before the click (the label's own look while
+// it is pressed); on a control that takes the focus the click moves it.
+// While long work runs the press is refused, and the click with it.
+void HeadlessUser::ClickOn(Control& c) {
   if (c.Kind() == ControlKind::Label && !LongWorkRuns(State().shellState)) {
     c.mouseDown(kLeftButton, 0, kClickX, kClickY);
     c.mouseUp(kLeftButton, 0, kClickX, kClickY);
@@ -141,15 +146,19 @@ void HeadlessUser::Do(Step& step) {
   RoadHost& h = host();
   switch (step.act) {
     case Act::kClick:
-      // The file dialogs that the click brings up (the test data editor's
-      // Save and Open) get the step's file; none, they are cancelled.
-      if (!step.text.empty()) {
+      // The colour chooser that a colour label brings up gets the step's
+      // colour, the file dialogs that the click brings up (the test data
+      // editor's Save and Open) the step's file; none, they are cancelled.
+      if (ClickOfColourLabel(step)) {
+        if (!step.text.empty()) h.colourAnswers.assign(1, ColourOfText(step.text));
+      } else if (!step.text.empty()) {
         h.saveAnswers.assign(1, folders_.File(step.text).string());
         h.openAnswers.assign(1, folders_.File(step.text).string());
       }
-      LeftClick(*ControlOf(main, step));
+      ClickOn(*ControlOf(main, step));
       h.saveAnswers.clear();
       h.openAnswers.clear();
+      h.colourAnswers.clear();
       break;
     case Act::kScroll:
       static_cast<ScrollBar&>(*ControlOf(main, step)).SetValue(std::stoi(step.text));
@@ -160,7 +169,7 @@ void HeadlessUser::Do(Step& step) {
       // refused while long work runs, it leaves the focus where it was.
       if (!box.ParentForm().AdmitsUserInput({.control = &box, .starts = true})) break;
       // A box with a Click of its own gets the click that real input gives it.
-      if (box.onClick) LeftClick(box);
+      if (box.onClick) ClickOn(box);
       else box.SetFocus();
       // A box that the question on entering it left (the user kept the
       // database set) takes no typing.
@@ -173,7 +182,7 @@ void HeadlessUser::Do(Step& step) {
       static_cast<TextBox*>(main.ActiveControl())->leave();
       break;
     case Act::kRightClick:
-      ControlOf(main, step)->mouseDown(kRightButton, 0, kRightClickX, kRightClickY);
+      ControlOf(main, step)->mouseDown(kRightButton, 0, kClickX, kClickY);
       break;
     case Act::kMenu:
       // A command that opens a file dialog is given the step's file.
@@ -208,7 +217,7 @@ void HeadlessUser::Do(Step& step) {
     case Act::kKey: {
       // A click into the control, as the user gives the key to it.
       Control& c = *ControlOf(main, step);
-      LeftClick(c);
+      ClickOn(c);
       // A box that the question on entering it left takes no key.
       if (c.HasFocus()) c.keyDown(KeyCodeOf(step.text));
       break;

@@ -57,6 +57,7 @@ class HeadlessUser : public RoadUser {
   std::vector<ShownMessage> Messages() override;
   std::unique_ptr<RoadUser> StartAnew() override;
   std::optional<bool> EndProgram(bool byCloseBox) override;
+  std::optional<bool> StartDeclined() override;
 
   RoadHost& host() { return program_->host; }
   // The answers of the steps from now on (the recorded ones by default).
@@ -68,8 +69,7 @@ class HeadlessUser : public RoadUser {
 
  private:
   void Do(Step& step);
-  // A left click on `c`, with the mouse events real input raises.
-  void LeftClick(Control& c);
+  void ClickOn(Control& c);
   // While a road's own step (not one done inside another) runs, the long
   // work it starts gives the user its looks at the events.
   void WatchLongWork(Step& step);

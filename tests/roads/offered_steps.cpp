@@ -56,32 +56,34 @@ const FileCommand kResultsFileCommands[] = {
 // Controls that open a popup menu on the right button.
 const char* const kRightClicked[] = {"Pic_Dam", "Pic_Spectr", "Pic_Distr", "Result", "SSmax",
                                      "Lifelab", "ExtSN",      "Res_prob",  "pic_diag"};
+// Right clicks that a user gives more often than the others: the master
+// curve's life label, the one control of its screen that takes a click, and
+// the spectrum diagram, whose popup shows the spectrum as a distribution.
+struct RightClickWeight {
+  const char* name;
+  double weight;
+};
+const RightClickWeight kRightClickWeights[] = {{"Lifelab", 8}, {"Pic_Spectr", 6}};
+
+double RightClickWeightOf(const std::string& name) {
+  for (const RightClickWeight& r : kRightClickWeights)
+    if (name == r.name) return r.weight;
+  return 2;
+}
 
 // Labels whose click does something for the job: they open a box, switch
-// what a box holds, or open the random-variable dialog.
+// what a box holds, open the random-variable dialog or the colour chooser;
+// and the life labels, which a user clicks to see what they offer.
 const char* const kActiveLabels[] = {"dN_distr", "load_distr", "SCF_distr", "DT",      "DTvolume", "SHSmax",
                                      "SHscal",   "SSmean",     "SSrng",     "DTrng",   "DTmean",   "SCF",
                                      "Reliab",   "DDBmse",     "Subj",      "Load",    "Material", "ExtSN",
-                                     "SNSe",     "Label20",    "Lab1_fatigue_DB", "DTSmax", "SSmax", "SNth"};
-
-// Elements left out: the fatigue database browser's endurance-limit tag,
-// whose random-variable dialog, done by real input, shows its buttons to
-// no click (its OK, Cancel and Draw are not on show there).
-struct Element {
-  const char* name;
-  int index;
-};
-const Element kLeftOutElements[] = {{"dN_distr", 3}};
-
-bool LeftOutElement(const Control& c) {
-  for (const Element& e : kLeftOutElements)
-    if (c.Name() == e.name && c.Index() == e.index) return true;
-  return false;
-}
+                                     "SNSe",     "Label20",    "Lab1_fatigue_DB", "DTSmax", "SSmax", "SNth",
+                                     "SNE",      "Graphics", "Result",   "Lifelab"};
 
 // Buttons that a user presses more or less often than the others: the
 // buttons that go on (the data services' OK, the browsers' Select and OK,
-// the definition's Next and OK) more often, the Cancels less.
+// the definition's Next and OK) and the editor's Delete of the set marked
+// more often, the Cancels less.
 struct ButtonWeight {
   const char* name;
   double weight;
@@ -89,7 +91,7 @@ struct ButtonWeight {
 const ButtonWeight kButtonWeights[] = {
     {"cmd_data_do", 8},         {"Cmd_Load_Db_OK", 6},   {"cmd_fatigue_Db_OK", 6}, {"Cmd_analysis_next", 5},
     {"cmd_analysis_done", 4},   {"cmd_data_cancel", 1},  {"Cmd_Load_Db_Cancel", 1}, {"cmd_Fatigue_Db_Cancel", 1},
-    {"cmd_analysis_cancel", 1}, {"cmd_settings_cancel", 1},
+    {"cmd_analysis_cancel", 1}, {"cmd_settings_cancel", 1}, {"cmd_Fatigue_Db_Del", 6},
 };
 
 double ButtonWeightOf(const std::string& name) {
@@ -98,6 +100,9 @@ double ButtonWeightOf(const std::string& name) {
   return 3;
 }
 
+// Boxes clicked more often than the others: the material database's batch
+// number, which its label's click brings up.
+const char* const kClickedBoxes[] = {"txt_Fatigue_Db"};
 // The grid cells of the fatigue database, clicked to pick or mark a set.
 const char* const kCells[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
 // The test data editor's point cells: twenty of them, each typed into less
@@ -145,7 +150,7 @@ std::string CaptionOf(const Control& c) {
 
 // The offers of one control.
 void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, std::vector<Offer>& offers) {
-  if (LeftOutElement(c) || !InReach(form, c)) return;
+  if (!InReach(form, c)) return;
   const std::string& name = c.Name();
   switch (c.Kind()) {
     case ControlKind::CommandButton:
@@ -164,7 +169,8 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       const bool cell = Named(kCells, name);
       if (!box.Locked() && GridOf(main.state(), name, c.Index()))
         offers.push_back({ControlStep(Act::kType, c, window), cell ? 1.0 : Named(kPointCells, name) ? 2.0 : 6.0});
-      if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), cell ? 1.0 : 0.3});
+      if (c.onClick)
+        offers.push_back({ControlStep(Act::kClick, c, window), cell || Named(kClickedBoxes, name) ? 1.0 : 0.3});
       break;
     }
     case ControlKind::Label:
@@ -188,7 +194,7 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
     default:
       break;
   }
-  if (Named(kRightClicked, name)) offers.push_back({ControlStep(Act::kRightClick, c, window), 2});
+  if (Named(kRightClicked, name)) offers.push_back({ControlStep(Act::kRightClick, c, window), RightClickWeightOf(name)});
   KeyOffers(c, window, offers);
 }
 

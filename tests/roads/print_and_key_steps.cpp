@@ -48,7 +48,9 @@ const std::vector<KeyedBox>& KeyedBoxes() {
       {"Res_probT", {"Enter"}},
       {"Text2", kArrows},   {"Text3", kArrows},   {"Text4", kArrows},   {"Text5", kArrows},
       {"Text6", kArrows},   {"Text7", kArrows},   {"Text8", kArrows},   {"Text9", kArrows},
-      {"txt_CLOx", kArrows}, {"txt_CLOn", kArrows}, {"txt_Name", kArrows}, {"txt_points", kArrows},
+      // The test data editor's boxes: its point cells and the boxes of the
+      // count, the strengths and the name.
+      {"txt_CLOx", kArrows},  {"txt_CLOn", kArrows},  {"txt_points", kArrows}, {"txt_Name", kArrows},
   };
   return boxes;
 }

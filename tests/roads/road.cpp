@@ -26,9 +26,15 @@ std::string Choice(const Step& s) {
   return s.popup == kNoChoice ? ", choose nothing" : ", choose " + Quoted(s.popup);
 }
 
+// The file or the colour that the dialog a click brings up is answered with.
+std::string ClickAnswer(const Step& s) {
+  if (s.text.empty()) return "";
+  return (s.text[0] == '#' ? " choosing the colour " : " with the file ") + Quoted(s.text);
+}
+
 std::string Action(const Step& s) {
   switch (s.act) {
-    case Act::kClick: return "click " + Target(s) + (s.text.empty() ? "" : " with the file " + Quoted(s.text));
+    case Act::kClick: return "click " + Target(s) + ClickAnswer(s);
     case Act::kType: return "type " + Quoted(s.text) + " into " + Target(s);
     case Act::kRightClick: return "right-click " + Target(s);
     case Act::kMenu: return "menu " + Target(s) + (s.text.empty() ? "" : ", file " + Quoted(s.text));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/scroll_bar.h"
+#include "roads/colour_steps.h"
 #include "roads/offered_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
@@ -64,6 +65,7 @@ void RoadGenerator::FillIn(FormMain& main, Step& step, const std::string& jobToO
     case Act::kReport: step.text = "report_" + std::to_string(++reports_) + ".txt"; break;
     case Act::kClick:
       if (ClickOfTestDataFile(step)) step.text = TestDataFile(step);
+      if (ClickOfColourLabel(step)) step.text = ChosenColour(rng_);
       break;
     case Act::kScroll: {
       const auto* bar = static_cast<const ScrollBar*>(ControlOf(main, step));

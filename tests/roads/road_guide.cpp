@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_db_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
@@ -34,10 +36,17 @@ constexpr uint64_t kSimulateDraw = 0x5eed5137ULL;
 constexpr int32_t kSmallSample = 300;
 constexpr double kTestsShare = 0.15;
 constexpr uint64_t kTestsDraw = 0x7e57da7aULL;
+constexpr double kMasterShare = 0.1;
+constexpr uint64_t kMasterDraw = 0x3a57e5c0ULL;
+constexpr double kDisplayShare = 0.1;
+constexpr uint64_t kDisplayDraw = 0xd15b1a7ULL;
+constexpr double kDeleteShare = 0.08;
+constexpr uint64_t kDeleteDraw = 0xde1e7edULL;
 // The share of the offers' weight that the steps towards the aim get: more
 // for the longer roads to the aim.
 double Leaning(int aim) {
-  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.6, 0.75};  // batch, set, edit, changed, simulate, tests
+  // batch, set, edit, changed, simulate, tests, master, display, delete
+  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.6, 0.75, 0.6, 0.6, 0.65};
   return kShares[aim];
 }
 // The index of a wanted step that any element of its control array matches.
@@ -148,10 +157,20 @@ RoadGuide::RoadGuide(RoadRng& rng, fs::path root, uint64_t seed) : rng_(rng), ro
   if (apart.Chance(kSimulateShare)) aims_.push_back(Aim::kSimulate);
   RoadRng tests(seed ^ kTestsDraw);
   if (tests.Chance(kTestsShare)) aims_.push_back(Aim::kTests);
+  // The views seldom come up on their own: their aims are worked at first.
+  RoadRng master(seed ^ kMasterDraw);
+  if (master.Chance(kMasterShare)) aims_.insert(aims_.begin(), Aim::kMaster);
+  RoadRng display(seed ^ kDisplayDraw);
+  if (display.Chance(kDisplayShare)) {
+    aims_.insert(aims_.begin(), Aim::kDisplay);
+    loadingType_ = loading_type::kSpectrum;
+  }
+  RoadRng deleting(seed ^ kDeleteDraw);
+  if (deleting.Chance(kDeleteShare)) aims_.insert(aims_.begin(), Aim::kDelete);
 }
 
 std::string RoadGuide::Aims() const {
-  static const char* const kNames[] = {"batch", "set", "edit", "changed", "simulate", "tests"};
+  static const char* const kNames[] = {"batch", "set", "edit", "changed", "simulate", "tests", "master", "display", "delete"};
   std::string t;
   for (Aim a : aims_) t += (t.empty() ? "" : " ") + std::string(kNames[static_cast<int>(a)]);
   return t;
@@ -186,6 +205,9 @@ bool RoadGuide::Reached(FormMain& main, Aim aim) const {
     case Aim::kChanged: return reopened_;
     case Aim::kSimulate: return simulated_;
     case Aim::kTests: return fitStored_;
+    case Aim::kMaster: return lifeLabelRightClicked_ && lifeLabelClicked_;
+    case Aim::kDisplay: return meanLabelClicked_;
+    case Aim::kDelete: return deleted_;
   }
   return true;
 }
@@ -325,6 +347,55 @@ std::vector<Step> RoadGuide::TowardsSimulation(FormMain& main) const {
   return {MenuCommand("mnu_calculate")};
 }
 
+namespace {
+// The working frames closed, towards the main view.
+std::vector<Step> TowardsMainView(FormMain& main) {
+  if (main.fatigueDb().frm_Fatigue_Dbase.IsShowing()) return {Click("cmd_Fatigue_Db_Cancel")};
+  if (main.loadingDb().frm_Load_Dbase.IsShowing()) return {Click("Cmd_Load_Db_Cancel")};
+  if (main.dataService().frm_data_serv.IsShowing()) return {Click("cmd_data_cancel")};
+  return {};
+}
+}  // namespace
+
+// A master curve over a batch of the user's loading database, whose life
+// label offers the life units.
+std::vector<Step> RoadGuide::TowardsMaster(FormMain& main) const {
+  const ProgramState& s = main.state();
+  const bool defining = main.problemDefinition().frm_analysis.IsShowing();
+  if (defining && s.analysisDialogState.DlgAnalysisMode != analysis_mode::kMasterCurve) return {Click("chk_master")};
+  if (s.loadingDbState.LoadingSource != 1) return TowardsBatch(main);
+  if (defining) return {Click("Cmd_analysis_next"), Click("cmd_analysis_done")};
+  if (main.results().frm_master.IsShowing())
+    return {lifeLabelRightClicked_ ? Click("Lifelab", 0) : Wanted(Act::kRightClick, "Lifelab", 0)};
+  if (std::vector<Step> closing = TowardsMainView(main); !closing.empty()) return closing;
+  if (s.analysisOptions.AnalysisMode != analysis_mode::kMasterCurve) return {MenuCommand("mnu_target")};
+  // The varied range typed wider, the inputs on show, then Calculate.
+  return {MenuCommand("mnu_calculate"), MenuCommand("mnu_calculations"), Wanted(Act::kType, "SSmaxt", kAnyIndex),
+          Wanted(Act::kType, "DTSmaxt", kAnyIndex), Wanted(Act::kType, "SHscalt", kAnyIndex)};
+}
+
+std::vector<Step> RoadGuide::TowardsDisplay(FormMain& main) const {
+  const ProgramState& s = main.state();
+  const bool taken = s.analysisOptions.LoadingType == loading_type::kSpectrum && s.loadingDbState.LoadingSource == 1;
+  if (!taken) return TowardsBatch(main);
+  if (std::vector<Step> closing = TowardsMainView(main); !closing.empty()) return closing;
+  if (main.loadingFrames().frm_Distr.IsShowing()) return {Click("DTmean")};
+  return {Wanted(Act::kRightClick, "Pic_Spectr"), MenuCommand("mnu_calculations")};
+}
+
+// In the editor a set marked (a click on one of its cells), then Delete.
+std::vector<Step> RoadGuide::TowardsDelete(FormMain& main) const {
+  const ProgramState& s = main.state();
+  FatigueDbPanel& fdb = main.fatigueDb();
+  if (!fdb.frm_Fatigue_Dbase.IsShowing() || main.dataService().chk_Input_Dbase.Value()) return TowardsEdit(main);
+  if (s.fatigueDbState.MarkedFatigueSet >= 0 && fdb.cmd_Fatigue_Db_Del.IsEnabledInForm())
+    return {Click("cmd_Fatigue_Db_Del")};
+  std::vector<Step> steps;
+  const int b = std::clamp<int>(s.fatigueDbState.CurrentFatigueBatch, 1, kFdbMaxBatches);
+  for (int i = 0; i < s.fatigueDatabase.FdbSetCount[b]; ++i) steps.push_back(Click("Text2", i));
+  return steps;
+}
+
 std::vector<Step> RoadGuide::Towards(FormMain& main, Aim aim) const {
   switch (aim) {
     case Aim::kBatch: return TowardsBatch(main);
@@ -333,6 +404,9 @@ std::vector<Step> RoadGuide::Towards(FormMain& main, Aim aim) const {
     case Aim::kChanged: return TowardsChanged(main);
     case Aim::kSimulate: return TowardsSimulation(main);
     case Aim::kTests: return TowardsTests(main);
+    case Aim::kMaster: return TowardsMaster(main);
+    case Aim::kDisplay: return TowardsDisplay(main);
+    case Aim::kDelete: return TowardsDelete(main);
   }
   return {};
 }
@@ -388,6 +462,11 @@ void RoadGuide::Done(FormMain& main, const Step& step, bool fileWritten) {
     simulated_ = true;
   if (step.act == Act::kClick && step.control == "cmd_CLO_OK" && step.caption == kCaptionOK && !TestDataEditorUp(main))
     fitStored_ = true;
+  if (step.act == Act::kRightClick && step.control == "Lifelab") lifeLabelRightClicked_ = true;
+  if (step.act == Act::kClick && step.control == "Lifelab") lifeLabelClicked_ = true;
+  if (step.act == Act::kClick && step.control == "cmd_Fatigue_Db_Del" && !step.answers.empty() && step.answers[0] == "Yes")
+    deleted_ = true;
+  if (step.act == Act::kClick && step.control == "DTmean") meanLabelClicked_ = true;
 }
 
 }  // namespace roads

@@ -16,6 +16,11 @@
 //            to its results view.
 //   tests    open the test data editor on a new set of the database being
 //            edited, type its points, Fit, and take the fit into the set.
+//   master   take a batch (as "batch" does), calculate a master curve over
+//            it, right-click its life label and click it.
+//   display  take a spectrum batch, show it as a distribution (its
+//            diagram's popup) and click the mean box's label.
+//   delete   mark a set in the material database's editor and delete it.
 // While an aim is not reached, the steps on offer that lead to it get half
 // (or, on the longer roads to editing, more) of the weight of all offers
 // between them; the road stays a sequence of steps on offer, drawn by
@@ -51,7 +56,7 @@ class RoadGuide {
   std::vector<std::string> Reached() const;
 
  private:
-  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate, kTests };
+  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate, kTests, kMaster, kDisplay, kDelete };
   bool Reached(FormMain& main, Aim aim) const;
   // The steps that lead to the aim from where the program is now.
   std::vector<Step> Towards(FormMain& main, Aim aim) const;
@@ -61,6 +66,9 @@ class RoadGuide {
   std::vector<Step> TowardsChanged(FormMain& main) const;
   std::vector<Step> TowardsSimulation(FormMain& main) const;
   std::vector<Step> TowardsTests(FormMain& main) const;
+  std::vector<Step> TowardsMaster(FormMain& main) const;
+  std::vector<Step> TowardsDisplay(FormMain& main) const;
+  std::vector<Step> TowardsDelete(FormMain& main) const;
   // The material database files of the road's folders, with their times.
   std::string DatabaseFileBytes() const;
 
@@ -81,6 +89,10 @@ class RoadGuide {
   bool anySaved_ = false;    // a material database file was written on the road
   bool simulated_ = false;   // a simulation's results view came up
   bool fitStored_ = false;   // a test data fit was taken into a set
+  bool lifeLabelRightClicked_ = false;  // the master curve's life label right-clicked
+  bool lifeLabelClicked_ = false;       // and clicked
+  bool meanLabelClicked_ = false;  // the mean box's label of a spectrum shown as a distribution clicked
+  bool deleted_ = false;           // the editor's Delete answered Yes
 };
 
 }  // namespace roads

@@ -50,11 +50,12 @@ int RoadHost::PopupMenu(const std::vector<PopupMenuItem>& items) {
   return popup ? popup(items) : -1;
 }
 
-RoadProgram::RoadProgram() {
+RoadProgram::RoadProgram(bool accept) {
   // Long work lets events through at every look at the clock: the roads'
   // steps done during it come at the same looks on every run.
   host.yieldIntervalMs = 0;
-  host.onModal = [this] { main.dialog().Dialog_OKButton.click(); };
+  main.onProgramEnd = [] {};
+  host.onModal = [this, accept] { (accept ? main.dialog().Dialog_OKButton : main.dialog().Dialog_CancelButton).click(); };
   main.Load();
   host.onModal = nullptr;
 }

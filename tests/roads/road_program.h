@@ -2,7 +2,7 @@
 
 // One run of the whole program for a road: its records, a host that answers
 // the message boxes, popup menus and modal windows as the road says, and the
-// main window, started with the warranty accepted.
+// main window, started with the warranty accepted (or declined).
 
 #include <functional>
 #include <string>
@@ -40,7 +40,8 @@ struct RoadProgram {
   RoadHost host;
   FormMain main{state, host};
 
-  RoadProgram();
+  // With `accept` false the warranty is declined, which ends the program.
+  explicit RoadProgram(bool accept = true);
 };
 
 }  // namespace roads

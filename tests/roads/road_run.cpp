@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "roads/allowed_messages.h"
+#include "roads/colour_steps.h"
 #include "roads/end_checks.h"
 #include "roads/folder_checks.h"
 #include "roads/headless_user.h"
@@ -83,6 +84,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
     }
   }
   if (!failure && (failure = PrintFault(user, step))) failure->step = stepNumber_;
+  if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
   if (!failure && !atTheEnd_)
     if (std::optional<SavedResultsView> view = SavedView(user, step)) savedViews.push_back(*view);

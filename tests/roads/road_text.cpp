@@ -18,7 +18,7 @@ class StepReader {
     if (Word("click ")) {
       step.act = Act::kClick;
       ReadTarget(step);
-      if (Word(" with the file ")) step.text = Quoted();
+      if (Word(" with the file ") || Word(" choosing the colour ")) step.text = Quoted();
     } else if (Word("scroll ")) {
       step.act = Act::kScroll;
       ReadTarget(step);

@@ -59,6 +59,10 @@ class RoadUser {
   // answering its questions so that it ends: whether it ended; nothing
   // where this user leaves its program running.
   virtual std::optional<bool> EndProgram(bool /*byCloseBox*/) { return std::nullopt; }
+  // The program started once more in the same folders, and its warranty
+  // declined: whether it ended at once, its window gone; nullopt
+  // where this user cannot start a program beside the one it works in.
+  virtual std::optional<bool> StartDeclined() { return std::nullopt; }
 };
 
 }  // namespace roads
