@@ -34,10 +34,12 @@ TEST_P(GeneratedRoadByRealInput, KeepsThePromises) {
 
 // Roads whose jobs end on a history batch of the database (plain specimen,
 // local approach), on a material set of the database (probabilistic), and on
-// a master curve over a history batch in US units; and a road through the
-// test data editor (count, strengths, points typed, a value refused, Fit).
+// a master curve over a history batch in US units; a road through the
+// test data editor (count, strengths, points typed, a value refused, a key
+// in a cell); and a road with keys in the fatigue database's grid and the
+// pointer moved over a picture.
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedRoadByRealInput,
-                         ::testing::Values(uint64_t{49}, uint64_t{133}, uint64_t{278}, uint64_t{135}),
+                         ::testing::Values(uint64_t{49}, uint64_t{133}, uint64_t{278}, uint64_t{80}, uint64_t{56}),
                          [](const ::testing::TestParamInfo<uint64_t>& info) { return std::to_string(info.param); });
 
 }  // namespace

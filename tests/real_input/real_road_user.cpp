@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QWidget>
 #include <QLineEdit>
 #include <filesystem>
 #include <memory>
@@ -162,7 +163,7 @@ void RealRoadUser::QueueAnswers(Step& step) {
   }
   // The test data editor's file dialog comes after its question.
   if (roads::FileDialogsOfClick(step) > 0) {
-    if (step.text.empty()) user.CancelDialog();
+    if (step.text.empty()) user.CancelFileDialog();
     else user.AnswerFileDialog(folders_.File(step.text).string());
   }
   // A popup that another step brought up: the law menu that a refused
@@ -239,6 +240,11 @@ void RealRoadUser::Do(Step& step) {
       user.Click(box);
       if (!box.HasFocus()) break;
       user.Key(QtKey(step.text));
+      break;
+    }
+    case Act::kMove: {
+      Control& picture = *roads::ControlOf(main, step);
+      user.Move(picture, picture.widget()->rect().center());
       break;
     }
     case Act::kPrint:

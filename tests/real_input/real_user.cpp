@@ -485,6 +485,13 @@ void User::AnswerFileDialog(const std::string& path) {
   });
 }
 
+void User::CancelFileDialog() {
+  Queue("file", "Escape", [this](QWidget* w) {
+    Activate(w);
+    Key(Qt::Key_Escape);
+  });
+}
+
 void User::CancelDialog() {
   Queue("dialog", "Escape", [this](QWidget* w) {
     Activate(w);

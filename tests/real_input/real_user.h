@@ -139,6 +139,8 @@ class User : public QObject {
   void ClosePopupByKey();
   // A file dialog: types the full path into its name box and presses Enter.
   void AnswerFileDialog(const std::string& path);
+  // A file dialog: cancelled by Escape.
+  void CancelFileDialog();
   // Another dialog (the print dialog): presses Escape.
   void CancelDialog();
   // The print dialog: `copies` typed over its number of copies (on its

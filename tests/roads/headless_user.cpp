@@ -5,6 +5,8 @@
 
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
+#include "platform/draw/surface.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "roads/colour_steps.h"
 #include "roads/print_and_key_steps.h"
@@ -166,7 +168,9 @@ void HeadlessUser::Do(Step& step) {
       // The click into the box that gives it the focus is the user's input:
       // refused while long work runs, it leaves the focus where it was.
       if (!box.ParentForm().AdmitsUserInput({.control = &box, .starts = true})) break;
-      box.SetFocus();
+      // A box with a Click of its own gets the click that real input gives it.
+      if (box.onClick) ClickOn(box);
+      else box.SetFocus();
       // A box that the question on entering it left (the user kept the
       // database set) takes no typing.
       if (!box.HasFocus()) break;
@@ -213,9 +217,17 @@ void HeadlessUser::Do(Step& step) {
     case Act::kKey: {
       // A click into the control, as the user gives the key to it.
       Control& c = *ControlOf(main, step);
-      c.click();
+      ClickOn(c);
       // A box that the question on entering it left takes no key.
       if (c.HasFocus()) c.keyDown(KeyCodeOf(step.text));
+      break;
+    }
+    case Act::kMove: {
+      // To the middle of the picture, in its own scale.
+      auto& picture = static_cast<PictureBox&>(*ControlOf(main, step));
+      const Surface& s = picture.surface();
+      picture.mouseMove(0, 0, static_cast<float>(s.ScaleLeft() + s.ScaleWidth() / 2),
+                        static_cast<float>(s.ScaleTop() + s.ScaleHeight() / 2));
       break;
     }
     case Act::kOpenJob:

@@ -56,6 +56,7 @@ class HeadlessUser : public RoadUser {
   std::string TextOf(const Control& c) override;
   std::vector<ShownMessage> Messages() override;
   std::unique_ptr<RoadUser> StartAnew() override;
+  std::optional<bool> EndProgram(bool byCloseBox) override;
   std::optional<bool> StartDeclined() override;
 
   RoadHost& host() { return program_->host; }

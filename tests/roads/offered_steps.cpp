@@ -20,9 +20,11 @@ struct MenuCommand {
 };
 
 // The main window's commands that roads choose. Left out: "E&xit" (the road
-// ends with its checks), and the job file commands, which are steps of
+// ends with its checks, after which some roads end the program: program_end.h),
+// and the job file commands, which are steps of
 // their own; the results file's Open is a file command (below); the print
 // commands, print setup and the help are offered by print_and_key_steps.h.
+// "Show &Last" is on offer only once a simulation's results were shown.
 const MenuCommand kMainCommands[] = {
     {"mnu_SI", -1, 1},          {"mnu_US", -1, 1.5},      {"mnu_settings", -1, 0.3},
     {"mnu_tool", 0, 0.2},       {"mnu_tool", 1, 0.2},     {"mnu_Settings_save", -1, 0.4},
@@ -176,6 +178,7 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       break;
     case ControlKind::PictureBox:
       if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), 0.5});
+      if (c.onMouseMove) offers.push_back({ControlStep(Act::kMove, c, window), 0.5});
       break;
     case ControlKind::VScrollBar:
       offers.push_back({ControlStep(Act::kScroll, c, window), 1});

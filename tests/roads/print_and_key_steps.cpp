@@ -17,9 +17,11 @@ struct Command {
   double weight;
 };
 
-// Each window's print, print setup and help commands.
+// Each window's print, print setup and help commands. The main window's
+// print screen and summary are on offer only while a calculation's results
+// are on show, until the next change: they weigh more.
 const Command kMainPrintCommands[] = {
-    {"mnu_pform", Act::kPrint, 0.5}, {"mnu_tobmp", Act::kPrint, 0.5}, {"mnu_pdoc", Act::kPrint, 0.6},
+    {"mnu_pform", Act::kPrint, 2}, {"mnu_tobmp", Act::kPrint, 2}, {"mnu_pdoc", Act::kPrint, 2.5},
     {"mnu_CopyScreen", Act::kPrint, 0.3}, {"mnu_propt", Act::kMenu, 0.2}, {"mnu_hlp_ind", Act::kMenu, 0.15},
 };
 const Command kSecondPrintCommands[] = {
@@ -27,10 +29,10 @@ const Command kSecondPrintCommands[] = {
     {"mnu_CopyScreen", Act::kPrint, 0.2}, {"mnu_prtopt", Act::kMenu, 0.2}, {"mnu_hlp_ind", Act::kMenu, 0.1},
 };
 
-// The boxes whose KeyDown handlers react, with the keys they react to. The
-// cells of the fatigue database's grid are left out: the click that gives
-// a cell the key marks its set, and a road's typed step, done headless,
-// gives the focus to a cell without that click.
+// The boxes whose KeyDown handlers react, with the keys they react to: the
+// input boxes of the main window, the cells of the fatigue database's grid
+// (the click that gives a cell the key marks its set, as the user's does),
+// and the test data editor's cells, count, strengths and name.
 struct KeyedBox {
   const char* name;
   std::vector<const char*> keys;
@@ -44,6 +46,8 @@ const std::vector<KeyedBox>& KeyedBoxes() {
       {"SNset", kArrows},   {"SNtht", kArrows},   {"SNEt", kArrows},    {"ExtSNt", kArrows},
       {"Subjt", kArrows},   {"Loadt", kArrows},   {"Materialt", kArrows}, {"Txt1_Fatigue_DB", {"Down"}},
       {"Res_probT", {"Enter"}},
+      {"Text2", kArrows},   {"Text3", kArrows},   {"Text4", kArrows},   {"Text5", kArrows},
+      {"Text6", kArrows},   {"Text7", kArrows},   {"Text8", kArrows},   {"Text9", kArrows},
       // The test data editor's boxes: its point cells and the boxes of the
       // count, the strengths and the name.
       {"txt_CLOx", kArrows},  {"txt_CLOn", kArrows},  {"txt_points", kArrows}, {"txt_Name", kArrows},

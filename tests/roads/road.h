@@ -27,6 +27,7 @@ enum class Act {
   kPrint,       // a print command of the window's menus; what it writes (the PDF where no
                 // printer is installed, the bitmap) goes to a file of the road's folder
   kKey,         // a key pressed in a control, after a click into it (the key's name in `text`)
+  kMove,        // the pointer moved over a picture to its middle, no button held
 };
 
 // The window a step acts in.

@@ -19,6 +19,7 @@ namespace roads {
 //   colour       a colour on show is not the colour in use (colour_steps.h)
 //   warranty     a program declined at the warranty did not end, or touched a file (warranty_check.h)
 //   real-input   a step done by real input did not do what it did headless
+//   end          the program ended by Exit or its close box did not end, or changed a file (program_end.h)
 struct Failure {
   std::string check;
   std::string what;

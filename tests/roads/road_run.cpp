@@ -14,6 +14,7 @@
 #include "roads/print_checks.h"
 #include "roads/road_folders.h"
 #include "roads/road_profile.h"
+#include "roads/program_end.h"
 #include "roads/road_generator.h"
 #include "roads/road_user.h"
 #include "support/scoped_folder.h"
@@ -143,6 +144,11 @@ RoadOutcome Finish(RoadRun& run, RoadUser& user, Road road, const EndChecks& whi
   const std::vector<std::string> profile = ProfileOf(user.State());
   if (run.failure) failures.push_back(*run.failure);
   else failures = CheckTheEnd(run, user, which);
+  if (failures.empty()) {
+    const ProgramEnd end = ProgramEndOf(road.seed);
+    if (Tracing()) std::cerr << "  the program ends " << Describe(end) << "\n";
+    if (MaybeFailure f = CheckTheProgramEnds(user, end)) failures.push_back(*f);
+  }
   // What was noted on the way comes after a failure that ended the road and
   // before what the checks at the end found.
   failures.insert(failures.begin() + (run.failure ? 1 : 0), run.noted.begin(), run.noted.end());

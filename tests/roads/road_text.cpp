@@ -55,6 +55,9 @@ class StepReader {
       step.text = Quoted();
       Expect(" in ");
       ReadTarget(step);
+    } else if (Word("move the pointer over ")) {
+      step.act = Act::kMove;
+      ReadTarget(step);
     } else if (Word("leave the box with the focus")) {
       step.act = Act::kLeave;
     } else {

@@ -27,7 +27,7 @@ TEST(RoadText, AGeneratedRoadReadsBackAsItWasMade) {
 
 TEST(RoadText, EveryKindOfStepReadsBack) {
   const std::string text =
-      "road of seed 7, 19 steps:\n"
+      "road of seed 7, 20 steps:\n"
       "  1. click chk_beta_distrib \"Distribution\"\n"
       "  2. type \"150\" into DTSmaxt(1)\n"
       "  3. right-click Pic_Distr, choose \"Weibull\"\n"
@@ -47,14 +47,17 @@ TEST(RoadText, EveryKindOfStepReadsBack) {
       "  16. press \"Down\" in SNtht(2)\n"
       "  17. print by second window's mnu_tobmp \"&Results > Print &Screen > to &File...\" to \"screen_1.bmp\" [answer OK]\n"
       "  18. click Graphics(1) choosing the colour \"#c0e0ff\"\n"
-      "  19. type \" Shaft 5\"\" dia, shoulder \" into Subjt\n";
+      "  19. type \" Shaft 5\"\" dia, shoulder \" into Subjt\n"
+      "  20. move the pointer over second window's pic_diag\n";
   const Road road = ReadRoad(text);
   EXPECT_EQ(road.seed, 7u);
-  ASSERT_EQ(road.steps.size(), 19u);
+  ASSERT_EQ(road.steps.size(), 20u);
   std::string again;
   for (size_t i = 0; i < road.steps.size(); ++i) again += "  " + std::to_string(i + 1) + ". " + Describe(road.steps[i]) + "\n";
-  EXPECT_EQ("road of seed 7, 19 steps:\n" + again, text);
+  EXPECT_EQ("road of seed 7, 20 steps:\n" + again, text);
   EXPECT_EQ(road.steps[17].text, "#c0e0ff");
+  EXPECT_EQ(road.steps[19].act, Act::kMove);
+  EXPECT_EQ(road.steps[19].control, "pic_diag");
   EXPECT_EQ(road.steps[12].text, "results_1.psn");
   EXPECT_EQ(road.steps[12].window, Window::kSecond);
   EXPECT_EQ(road.steps[15].act, Act::kKey);

@@ -55,6 +55,10 @@ class RoadUser {
   // and the settings file that this one left there), started with the
   // warranty accepted; nothing else is shared.
   virtual std::unique_ptr<RoadUser> StartAnew() = 0;
+  // The user ends the program, by the main window's close box or by Exit,
+  // answering its questions so that it ends: whether it ended; nothing
+  // where this user leaves its program running.
+  virtual std::optional<bool> EndProgram(bool /*byCloseBox*/) { return std::nullopt; }
   // The program started once more in the same folders, and its warranty
   // declined: whether it ended at once, its window gone; nullopt
   // where this user cannot start a program beside the one it works in.
