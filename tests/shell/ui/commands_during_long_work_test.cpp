@@ -153,37 +153,32 @@ TEST_F(CommandsDuringLongWork, Simulation) {
       [&] { return p.state.mcsSettings.SimulationsDone > 0; });
 }
 
-TEST_F(CommandsDuringLongWork, HistoryReadOfTheBrowser) {
-  const fs::path loads = folder.path() / "loads";
-  // Long enough that the read itself gives way (after every 2^18 values).
-  ldb_fixture::PutLongHistory(loads, 300000);
-  Program p;
+// A history job whose loading browser is up on a database of one batch
+// with a history of n points.
+void BrowseALongHistory(const fs::path& loads, int n, Program& p) {
+  ldb_fixture::PutLongHistory(loads, n);
   Press(p.main.problemDefinition().chk_history);
   Press(p.main.problemDefinition().Cmd_analysis_next);
   DataServicePanel& ds = p.main.dataService();
   ds.Dir1.SetPath(loads.string());
   Press(ds.cmd_data_do);  // read
   Press(ds.cmd_data_do);  // browse
-  LoadingDbPanel& b = p.main.loadingDb();
-  ASSERT_TRUE(b.frm_Load_Dbase.IsShowing()) << p.host.Transcript();
-  During(p, long_work::kHistoryRead, [&] { Press(b.Cmd_Load_Db_OK); });
+  ASSERT_TRUE(p.main.loadingDb().frm_Load_Dbase.IsShowing()) << p.host.Transcript();
+}
+
+TEST_F(CommandsDuringLongWork, HistoryReadOfTheBrowser) {
+  Program p;
+  // Long enough that the read itself gives way (after every 2^18 values).
+  ASSERT_NO_FATAL_FAILURE(BrowseALongHistory(folder.path() / "loads", 300000, p));
+  During(p, long_work::kHistoryRead, [&] { Press(p.main.loadingDb().Cmd_Load_Db_OK); });
 }
 
 // Once the history is read, the browser is gone and the batch taken is
 // shown: Open, which the read lets through to stop it, is refused there.
 TEST_F(CommandsDuringLongWork, TheBatchTakenShownAfterTheRead) {
-  const fs::path loads = folder.path() / "loads";
-  ldb_fixture::PutLongHistory(loads, 20000);
   Program p;
-  Press(p.main.problemDefinition().chk_history);
-  Press(p.main.problemDefinition().Cmd_analysis_next);
-  DataServicePanel& ds = p.main.dataService();
-  ds.Dir1.SetPath(loads.string());
-  Press(ds.cmd_data_do);  // read
-  Press(ds.cmd_data_do);  // browse
-  LoadingDbPanel& b = p.main.loadingDb();
-  ASSERT_TRUE(b.frm_Load_Dbase.IsShowing()) << p.host.Transcript();
-  During(p, long_work::kTakenBatchShown, [&] { Press(b.Cmd_Load_Db_OK); });
+  ASSERT_NO_FATAL_FAILURE(BrowseALongHistory(folder.path() / "loads", 20000, p));
+  During(p, long_work::kTakenBatchShown, [&] { Press(p.main.loadingDb().Cmd_Load_Db_OK); });
   EXPECT_NE(std::find(pressed.begin(), pressed.end(), "mnu_start(0)"), pressed.end());
 }
 
