@@ -330,6 +330,27 @@ TEST_F(ControlEvents, AfterAMessageBoxTheFocusIsBackInTheBoxThatHadIt) {
   EXPECT_TRUE(Logged("txt_b.LostFocus"));
 }
 
+// A box whose GotFocus asks a question and, on No, sends the focus to the
+// picture: the click that entered it asks once. The window is active again
+// only after the press has come, and the press must not take the focus back.
+TEST_F(ControlEvents, AQuestionOnEnteringABoxIsAskedOnceByTheClick) {
+  FromTheFirstBox();
+  TextBox& asking = form.textBox("txt_b");
+  asking.onGotFocus = [this] {
+    log.push_back("txt_b.GotFocus");
+    host.MsgBox("Type here?", MsgButtons::YesNo, MsgIcon::Question, 1, "Ask");
+    form.picture("pic").SetFocus();
+  };
+  user.AnswerMessage("No");
+  user.AnswerMessagesByDefault(true);  // a second question would be seen, not hang
+  user.Click(asking);
+  user.Wait(50);
+  EXPECT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(form.ActiveControl(), &form.picture("pic"));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "txt_b.GotFocus"), 1);
+  ExpectFocusAgrees();
+}
+
 // A separator of a menu is a bare line: none of its pixels is as dark as the
 // text of the items.
 TEST_F(ControlEvents, AMenuSeparatorIsALineWithoutText) {

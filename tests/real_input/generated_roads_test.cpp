@@ -39,7 +39,7 @@ TEST_P(GeneratedRoadByRealInput, KeepsThePromises) {
 // in a cell); and a road with keys in the fatigue database's grid and the
 // pointer moved over a picture.
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedRoadByRealInput,
-                         ::testing::Values(uint64_t{133}, uint64_t{278}, uint64_t{80}, uint64_t{56}),
+                         ::testing::Values(uint64_t{133}, uint64_t{278}, uint64_t{80}, uint64_t{56}, uint64_t{49}),
                          [](const ::testing::TestParamInfo<uint64_t>& info) { return std::to_string(info.param); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QShortcutEvent>
+#include <utility>
 
 #include "platform/qt/access_keys.h"
 #include "platform/qt/qt_convert.h"
@@ -57,6 +58,15 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       OnFocusIn(static_cast<QFocusEvent*>(event)->reason());
+      return false;
+    case QEvent::FocusOut:
+      // A click's focus that went on elsewhere before the press came (to a
+      // label in a picture the press goes to the label): no press of this
+      // control's is owed to it. A message box or a popup over the window
+      // takes the focus for a while only.
+      if (const int reason = static_cast<QFocusEvent*>(event)->reason();
+          reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        focusByPress_ = false;
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -109,6 +119,10 @@ void ControlBridge::OnFocusIn(int reason) {
   // on the first widget it made; the form says where it is.
   const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
                       reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+  // A click's focus comes before its press: the press finds the focus dealt
+  // with, even where a GotFocus handler moved it on through a message box,
+  // after which the window may not be active again yet.
+  focusByPress_ = reason == Qt::MouseFocusReason;
   if (byUser)
     form.MoveFocus(&control_);
   else if (form.ActiveControl() != &control_)
@@ -127,8 +141,10 @@ void ControlBridge::OnMouse(QWidget* watched, QMouseEvent* m) {
       afterDoubleClick_ = false;
       // A press into a window that is not active yet moves the focus here
       // itself: Qt gives it with the window's activation, which may come
-      // after the press.
-      if ((HasQtFocus() || !own->isActiveWindow()) && !TakeFocus()) return;
+      // after the press. Not where the press gave the focus already.
+      if (const bool given = std::exchange(focusByPress_, false);
+          (HasQtFocus() || (!own->isActiveWindow() && !given)) && !TakeFocus())
+        return;
       control_.RaiseMouse(0, button, shift, at.x(), at.y());
       return;
     case QEvent::MouseButtonDblClick:

@@ -57,4 +57,5 @@ class ControlBridge : public QObject {
   Control& control_;
   int pressed_ = 0;  // the buttons pressed on the control and not yet released
   bool afterDoubleClick_ = false;
+  bool focusByPress_ = false;  // the last focus came by a click whose press is still to come
 };
