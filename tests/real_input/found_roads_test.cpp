@@ -1,8 +1,10 @@
-// The roads once found failing (roads/found_roads.h) done by real input:
+// The roads once found failing (roads/found_roads.h) and the roads to seldom
+// reached handlers (roads/seldom_roads.h) done by real input:
 // every step through mouse and key events that Qt delivers, the message
 // boxes, popups, file dialogs and the random-variable dialog answered as
 // the road done headless records them, then saved, opened in a program
-// started anew and compared as the generated roads by real input are.
+// started anew and compared as the generated roads by real input are (the
+// colour chooser answered through its own box of the colour's name).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "roads/found_roads.h"
 #include "roads/road_run.h"
 #include "roads/road_text.h"
+#include "roads/seldom_roads.h"
 
 namespace real_input {
 namespace {
@@ -33,10 +36,10 @@ TEST_P(FoundRoadByRealInput, KeepsThePromises) {
   EXPECT_TRUE(found.empty()) << "done by real input it failed:" << found << "\n" << roads::Describe(real.road);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, FoundRoadByRealInput, ::testing::ValuesIn(roads::FoundRoads()),
-                         [](const ::testing::TestParamInfo<roads::FoundRoad>& info) {
-                           return std::string(info.param.name);
-                         });
+std::string NameOf(const ::testing::TestParamInfo<roads::FoundRoad>& info) { return std::string(info.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Roads, FoundRoadByRealInput, ::testing::ValuesIn(roads::FoundRoads()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Seldom, FoundRoadByRealInput, ::testing::ValuesIn(roads::SeldomRoads()), NameOf);
 
 }  // namespace
 }  // namespace real_input

@@ -1,5 +1,6 @@
-// The roads once found failing (found_roads.h), done headless with every
-// check of the generated roads: each keeps every promise.
+// The roads once found failing (found_roads.h) and the roads to seldom
+// reached handlers (seldom_roads.h), done headless with every check of the
+// generated roads: each keeps every promise.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "roads/found_roads.h"
 #include "roads/road_run.h"
 #include "roads/road_text.h"
+#include "roads/seldom_roads.h"
 
 namespace roads {
 namespace {
@@ -22,8 +24,10 @@ TEST_P(FoundRoadTest, KeepsThePromises) {
   EXPECT_FALSE(o.failure) << found << "\n" << Describe(o.road);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, FoundRoadTest, ::testing::ValuesIn(FoundRoads()),
-                         [](const ::testing::TestParamInfo<FoundRoad>& info) { return std::string(info.param.name); });
+std::string NameOf(const ::testing::TestParamInfo<FoundRoad>& info) { return std::string(info.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Roads, FoundRoadTest, ::testing::ValuesIn(FoundRoads()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Seldom, FoundRoadTest, ::testing::ValuesIn(SeldomRoads()), NameOf);
 
 }  // namespace
 }  // namespace roads

@@ -6,8 +6,8 @@
 // Young's modulus of a loading given as strain, the scatter of a set of the
 // material database being edited, a set deleted from it, an arrow key in
 // the test data editor. Each must keep
-// every promise, done headless (roads/seldom_roads_test.cpp) and by real
-// input (real_input/seldom_roads_test.cpp).
+// every promise, done headless (roads/found_roads_test.cpp) and by real
+// input (real_input/found_roads_test.cpp), as the roads once found failing.
 
 #include <vector>
 
