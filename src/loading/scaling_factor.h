@@ -19,12 +19,14 @@ inline constexpr const char* kScalingFactorTitle = " Scaling Factor (RSF)";
 // signs are not compared.
 std::string ScalingFactorRefusal(const ProgramState& s, int box, float v);
 
+// How a scaling factor shows in its boxes and captions.
+inline constexpr const char* kScalingFactorMask = "##0.0##";
+
 // A typed factor checked: `value` is the text's leading number as the box
 // checks it (BoxSingle), `reason` that of ScalingFactorRefusal. The box's
 // own text of its stored factor (the upper end for box 0, the lower for box
 // 1, as kScalingFactorMask shows it) stands for that factor itself, not for
 // the rounded number it reads as (1.23456 shows "1.235").
-inline constexpr const char* kScalingFactorMask = "##0.0##";
 struct ScalingFactorEntry {
   bool accepted;
   float value;

@@ -64,7 +64,7 @@ void ProblemDefinitionPanel::UpdateMainView() {
   if (ao.AnalysisMode == analysis_mode::kSingleCase ||
       ao.MasterCurveParameter == master_curve_parameter::kEnduranceLimit) {
     ld.ScalingFactor = ld.ScalingFactorMax;
-    const std::string factor = Format(ld.ScalingFactorMax, "##0.0##");
+    const std::string factor = Format(ld.ScalingFactorMax, kScalingFactorMask);
     lf.SHscal(0).SetCaption("Scaling Factor = " + factor);
     lf.SHscalt(0).SetText(factor);
     ScaleHistoryExtremes(s);

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* kFactorMask = "##0.0##";
-
 // A scaling-factor row: the label with its prefix, the box right after it,
 // then the value appended to the label and put in the box.
 void FillFactorRow(LoadingFramesPanel& lf, const PictureSpot& spot, int index, const std::string& prefix, float x,
@@ -28,7 +26,7 @@ void FillFactorRow(LoadingFramesPanel& lf, const PictureSpot& spot, int index, c
   label.SetTop(spot.Top(y));
   box.SetLeft(label.Left() + label.Width());
   box.SetTop(label.Top());
-  const std::string text = Format(value, kFactorMask);
+  const std::string text = Format(value, kScalingFactorMask);
   label.SetCaption(prefix + text);
   box.SetText(text);
 }

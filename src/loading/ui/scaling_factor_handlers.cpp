@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kFactorMask = "##0.0##";
 // The text colour of a box whose value is stored: leaving it stores nothing.
 constexpr int32_t kStoredForeColour = 0xC00000;
 
@@ -53,7 +52,7 @@ void LoadingFramesPanel::SHSmax_Click() {
   SHscal(0).SetVisible(true);
   box.SetBackColor(s.colourSettings.ColourLoading);
   box.SetVisible(true);
-  box.SetText(Format(l.ScalingFactorMax, kFactorMask));
+  box.SetText(Format(l.ScalingFactorMax, kScalingFactorMask));
   box.SetFocus();
   DisableControl(main.menus().mnu_Run);
 }
@@ -85,13 +84,13 @@ void LoadingFramesPanel::SHscalt_LostFocus(int index) {
   const ScalingFactorEntry entry = CheckScalingFactor(s, index, box.Text());
   if (!entry.accepted) {
     RefuseInput(s.shellState, main.host(), Pic_Hist, box, DataIncorrectText(entry.reason), kScalingFactorTitle,
-                Format(kept, kFactorMask));
+                Format(kept, kScalingFactorMask));
     return;
   }
   StoreScalingFactor(s, index, entry.value);
   std::string& caption = s.shellState.CaptionBuf;
   if (TwoFactorBoxes(a)) {
-    caption = std::string(index == 0 ? "  Max. " : "  Min.  ") + "Scaling Factor = " + Format(l.ScalingFactor, kFactorMask);
+    caption = std::string(index == 0 ? "  Max. " : "  Min.  ") + "Scaling Factor = " + Format(l.ScalingFactor, kScalingFactorMask);
     SHscal(index).SetCaption(caption);
   } else {
     box.SetVisible(false);
@@ -106,7 +105,7 @@ void LoadingFramesPanel::SHscalt_LostFocus(int index) {
       SHSmax.SetCaption(caption);
     }
   }
-  box.SetText(Format(Deterministic(a) ? l.ScalingFactor : 1.0f, kFactorMask));
+  box.SetText(Format(Deterministic(a) ? l.ScalingFactor : 1.0f, kScalingFactorMask));
   box.SetBackColor(s.colourSettings.ColourLoading);
   box.SetForeColor(kStoredForeColour);
   WithdrawResults(false, true);

@@ -31,9 +31,9 @@ class McsResultsView {
   void KeepShownColours(int index);
   // Box 0 Pf, 1 Tr or 2 Le.Tail left: the entry validated and committed, or
   // refused with its message and the corrected value, which leaving it then
-  // commits; left untyped otherwise, the value the program put there
-  // stands, in its colours, and nothing is checked (a life shown rounded may lie just beyond the bounds a typed
-  // one must keep).
+  // commits; left untyped otherwise, the value the program put there stands,
+  // in its colours, and nothing is checked (a life shown rounded may lie just
+  // beyond the bounds a typed one must keep).
   void Res_probT_LostFocus(int index);
 
   FormShow& show;
