@@ -123,10 +123,12 @@ void CommitJobRandomDataAndUnits(const JobFile& job, ProgramState& state);
 // loading name, the damage display mode, the stresses (record 16: the range, its master-curve ends,
 // the minimum or mean and the input mode) and the scaling factors (record
 // 18), with the stress pair derived from them (for a history the scaled
-// extremes of the batch's history), and a distribution's law with its Q and R
-// (records 36 and 17), which the user may have changed to another law fitted
-// to the batch's distribution. The batch gives its levels, history, block
-// volume and distribution.
+// extremes of the batch's history), and, over a batch that holds a
+// distribution, the law with its Q and R (records 36 and 17), which the user
+// may have changed to another law fitted to the batch's distribution, whatever
+// loading type the job went on to use the batch as. The batch gives its
+// levels, history, block volume and distribution (its own law, Q and R where
+// the file keeps no law).
 void CommitJobLoadingOverBatch(const JobFile& job, ProgramState& state);
 
 void CommitJobFile(const JobFile& job, ProgramState& state);

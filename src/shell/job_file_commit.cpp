@@ -210,8 +210,10 @@ void CommitJobLoadingOverBatch(const JobFile& j, ProgramState& s) {
   DeriveStressPair(l);
   if (s.analysisOptions.LoadingType == loading_type::kHistory) ScaleHistoryExtremes(s);
   // A law chosen over the batch's own (fitted to the batch's distribution)
-  // comes back with its Q and R; the batch's law has the batch's Q and R.
-  if (s.analysisOptions.LoadingType == loading_type::kDistribution && j.Distribution) {
+  // comes back with its Q and R, also where the problem definition went on
+  // to use the batch as another loading type (which keeps the law in use);
+  // a file without the law has the batch's law with the batch's Q and R.
+  if (j.Distribution && s.loadingDatabase.BatchR[SelectedBatchOf(s)] > 0.0f) {
     l.DistributionType = j.Distribution->DistributionType;
     l.DistributionName = DistributionNameOf(l.DistributionType);
     l.DistQ = l.DistQInput = j.DistQInput;

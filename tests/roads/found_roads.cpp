@@ -954,6 +954,27 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. menu mnu_calculations "&Run > Check/Change &Input Data..."
   12. type "1.23456" into SHscalt(0)
 )"},
+      {"ALawChosenOverABatchStaysWhenTheBatchServesAnotherLoadingType",
+       // A Weibull law chosen over a Beta distribution batch, the loading
+       // type then changed to spectrum (the batch kept, waiting): opened
+       // anew, the batch taken again brought back its own law, Q and R.
+       R"(road of seed 20264519, 15 steps:
+  1. click Cmd_analysis_next "Next"
+  2. menu mnu_target "&Analysis > Define &Problem..."
+  3. click chk_beta_distrib "Distribution"
+  4. click cmd_analysis_done "&OK"
+  5. menu mnu_loading "&Analysis > &Loading Data..."
+  6. folder list to "beta"
+  7. click cmd_data_do "&OK"
+  8. click cmd_data_do "&OK"
+  9. type "2" into txt_Load_Db
+  10. click Cmd_Load_Db_Next "&Next"
+  11. click Cmd_Load_Db_OK "&Select"
+  12. right-click Pic_Distr, choose "&Weibull Distribution" [answer Yes]
+  13. menu mnu_target "&Analysis > Define &Problem..."
+  14. click chk_spectrum "Spectrum"
+  15. click cmd_analysis_done "&OK"
+)"},
       {"AHistoryTakenStaysTheLoadingAfterAnotherDatabaseIsRead",
        // A history batch taken from one folder, then another folder's
        // loading database read: the problem definition's Next found the

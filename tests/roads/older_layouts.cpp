@@ -142,9 +142,10 @@ std::string RecordText(const std::string& text, int record) {
 // and 36; earlier ones do not.
 constexpr int kWithDistributionData = 36;
 
+bool KeepsNoLaw(const std::string& text) { return static_cast<int>(RecordsOf(text).size()) < kWithDistributionData; }
+
 bool DistributionOfSource(const std::string& text, const char* source) {
-  return static_cast<int>(RecordsOf(text).size()) < kWithDistributionData && Item(text, 15, 1) == source &&
-         Item(text, 3, 3) == "4";
+  return KeepsNoLaw(text) && Item(text, 15, 1) == source && Item(text, 3, 3) == "4";
 }
 
 // What Open makes of a typed-in distribution (record 15's source 2, record
@@ -163,14 +164,15 @@ std::string WithTypedDistributionAsOpened(const std::string& text) {
   return opened;
 }
 
-// What Open makes of a distribution taken from the loading database (record
-// 15's source 1, record 3's loading type 4) whose file does not keep its
-// law: it takes the job's batch (record 15's second item) again from the
-// database of the job's loading folder (record 6), and with it the batch's
+// What Open makes of a loading taken from the loading database (record 15's
+// source 1) whose file does not keep its law: it takes the job's batch
+// (record 15's second item) again from the database of the job's loading
+// folder (record 6), and with a batch that holds a distribution the batch's
 // own law, whose Q and R replace those of a law the user chose over it
-// (record 17's items 5 and 6).
+// (record 17's items 5 and 6), whatever loading type the problem definition
+// went on to use the batch as (record 3).
 std::string WithBatchDistributionAsOpened(const std::string& text) {
-  if (!DistributionOfSource(text, "1")) return text;
+  if (!KeepsNoLaw(text) || Item(text, 15, 1) != "1") return text;
   ProgramState s;
   s.fatigueDbState.DatabaseDir = RecordText(text, 6);
   FakeHost host;

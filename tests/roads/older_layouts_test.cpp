@@ -99,23 +99,34 @@ TEST(EarlierLayouts, ADatabaseDistributionWithoutItsLawOpensWithTheBatchsOwnQAnd
                                                                                         "0", "10"),
                                                            ldb_fixture::DistributionBatch("Waves", "0", "160", "10000",
                                                                                           "2", "3")}));
-  JobFile job = JobFileOf(*TypedInConstantAmplitudeJob());
-  job.LoadingSource = 1;
-  job.LoadingBatch = 2;
-  job.LoadingType = 4;
-  job.LoadingDbFolder = folder.path().string();
-  job.DistQInput = -1.0352126f;  // a log-normal's Q and R chosen over the batch's Beta
-  job.DistRInput = .47753912f;
-  JobFile batchLaw = job;
-  batchLaw.DistQInput = 2;
-  batchLaw.DistRInput = 3;
-  for (int records : {32, 34}) {
-    const std::string cut = CutToRecords(JobFileBytes(job), records);
-    EXPECT_EQ(OpenedToItsValues(cut, JobFileBytes(batchLaw), false), "") << records;
-    EXPECT_NE(OpenedToItsValues(cut, JobFileBytes(job), false), "") << records;
+  // The batch's law comes with a batch that holds a distribution, whatever
+  // loading type the problem definition went on to use the batch as.
+  const struct {
+    int16_t batch, type;
+    bool batchsLaw;
+  } cases[] = {{2, 4, true}, {2, 2, true}, {2, 1, true}, {1, 2, false}};
+  for (const auto& c : cases) {
+    JobFile job = JobFileOf(*TypedInConstantAmplitudeJob());
+    job.LoadingSource = 1;
+    job.LoadingBatch = c.batch;
+    job.LoadingType = c.type;
+    job.LoadingDbFolder = folder.path().string();
+    job.DistQInput = -1.0352126f;  // a log-normal's Q and R chosen over the batch's Beta
+    job.DistRInput = .47753912f;
+    JobFile batchLaw = job;
+    batchLaw.DistQInput = 2;
+    batchLaw.DistRInput = 3;
+    const JobFile& opened = c.batchsLaw ? batchLaw : job;
+    for (int records : {32, 34}) {
+      const std::string cut = CutToRecords(JobFileBytes(job), records);
+      EXPECT_EQ(OpenedToItsValues(cut, JobFileBytes(opened), false), "") << c.batch << " as " << c.type;
+      if (c.batchsLaw) {
+        EXPECT_NE(OpenedToItsValues(cut, JobFileBytes(job), false), "") << c.type;
+      }
+    }
+    // A file that keeps the law opens with the Q and R it holds.
+    EXPECT_EQ(OpenedToItsValues(CutToRecords(JobFileBytes(job), 36), JobFileBytes(job), false), "") << c.type;
   }
-  // A file that keeps the law opens with the Q and R it holds.
-  EXPECT_EQ(OpenedToItsValues(CutToRecords(JobFileBytes(job), 36), JobFileBytes(job), false), "");
 }
 
 TEST(EarlierLayouts, TheHandMadeJobsReadAsJobFilesOfEarlierLayouts) {

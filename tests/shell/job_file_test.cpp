@@ -647,30 +647,50 @@ TEST(JobRestore, TheJobsOwnValuesGoBackOverTheBatch) {
 }
 
 // A distribution's law chosen over the batch's own, with the Q and R fitted
-// for it, comes back over the batch's law; another loading keeps the batch's.
+// for it, comes back over the batch's law, also where the problem definition
+// went on to use the batch as another loading type; a batch that holds no
+// distribution, and a file that keeps no law, leave the batch's law.
 TEST(JobRestore, ADistributionsLawChosenOverTheBatchComesBack) {
   auto saved = DatabaseJobInUsUnits();
   saved->analysisOptions.LoadingType = 4;
   LoadingData& l = saved->loadingData;
   l.DistributionType = 2;
   l.DistributionName = "Weibull";
-  l.DistQ = l.DistQInput = 65.33949f;
+  l.DistQ = l.DistQInput = .40837184f;
   l.DistR = l.DistRInput = 2.3179748f;
-  const JobFile job = JobFileOf(*saved);
-  for (int16_t type : {int16_t{4}, int16_t{2}}) {
+  const JobFile withLaw = JobFileOf(*saved);
+  JobFile withoutLaw = withLaw;  // a file of a layout before the law was kept
+  withoutLaw.Distribution.reset();
+  const struct {
+    const char* what;
+    int16_t type;
+    float batchR;
+    bool fileKeepsLaw, jobsLaw;
+  } cases[] = {
+      {"distribution", 4, 3, true, true},
+      {"distribution batch kept for a spectrum", 2, 3, true, true},
+      {"distribution batch kept for a history", 1, 3, true, true},
+      {"spectrum batch with a distribution", 3, 3, true, true},
+      {"older file", 4, 3, false, false},
+      {"older file, batch kept for a spectrum", 2, 3, false, false},
+      {"spectrum batch without a distribution", 2, 0, true, false},
+  };
+  for (const auto& c : cases) {
     auto s = std::make_unique<ProgramState>();  // as the Select of a Beta batch leaves it
-    s->analysisOptions.LoadingType = type;
+    s->analysisOptions.LoadingType = c.type;
+    s->loadingDbState.SelectedLoadingBatch = 3;
+    s->loadingDatabase.BatchR[3] = c.batchR;
     LoadingData& r = s->loadingData;
     r.DistributionType = 1;
     r.DistQ = r.DistQInput = 2;
     r.DistR = r.DistRInput = 3;
-    CommitJobLoadingOverBatch(job, *s);
-    const bool distribution = type == 4;
-    EXPECT_EQ(r.DistributionType, distribution ? 2 : 1) << type;
-    EXPECT_EQ(r.DistQInput, distribution ? 65.33949f : 2.0f) << type;
-    EXPECT_EQ(r.DistRInput, distribution ? 2.3179748f : 3.0f) << type;
-    EXPECT_EQ(r.DistQ, r.DistQInput) << type;
-    EXPECT_EQ(r.DistR, r.DistRInput) << type;
+    CommitJobLoadingOverBatch(c.fileKeepsLaw ? withLaw : withoutLaw, *s);
+    EXPECT_EQ(r.DistributionType, c.jobsLaw ? 2 : 1) << c.what;
+    EXPECT_EQ(r.DistributionName, c.jobsLaw ? "Weibull " : "Beta ") << c.what;
+    EXPECT_EQ(r.DistQInput, c.jobsLaw ? .40837184f : 2.0f) << c.what;
+    EXPECT_EQ(r.DistRInput, c.jobsLaw ? 2.3179748f : 3.0f) << c.what;
+    EXPECT_EQ(r.DistQ, r.DistQInput) << c.what;
+    EXPECT_EQ(r.DistR, r.DistRInput) << c.what;
   }
 }
 
