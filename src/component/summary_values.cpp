@@ -1,5 +1,6 @@
 #include "component/summary_values.h"
 
+#include "component/mean_stress_tags.h"
 #include "component/notch_inputs.h"
 #include "component/notch_sensitivity.h"
 #include "component/summary_rows.h"
@@ -12,15 +13,14 @@ void SetNotchFactorAndTags(ProgramState& s) {
   const AnalysisOptions& o = s.analysisOptions;
   ResultsDisplay& rd = s.resultsDisplay;
   if (o.LoadingType == 4 || o.MeanStressOption == 1) {
-    rd.MseTag = rd.MseTag2 = "MSE(-)  ";
+    rd.MseTag = rd.MseTag2 = kMseNeglectedTag;
     return;
   }
   if (o.MeanStressOption != 2) return;
   ComponentData& cd = s.componentData;
   if (o.NotchSensitivityMode == 2)
     cd.Kf = NotchFactorFromKt(cd.SpecimenNotchFactor, NotchSensitivity(s.materialData.SuUsed, cd.NotchRadius));
-  rd.MseTag = o.SNDataSpecimen == 1 ? "MSE(+): " : "MSE(+)";
-  rd.MseTag2 = "MSE(+)";
+  SetAccountedMeanStressTags(s);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ void CalcDamage(ProgramState& state, Host& host, CalcProgress& progress);
 // extremes are scaled for the overload check. Part of CalcDamage.
 float SettleNotchFactor(ProgramState& state);
 
-// Refreshes SuUsed, SyUsed, Kf and the mean-stress tags after an input change.
+// Refreshes SuUsed, SyUsed, Kf and, with the mean-stress effect accounted,
+// the mean-stress tags (SetAccountedMeanStressTags) after an input change.
 void CalcEffectiveStrengths(ProgramState& state, Host& host);
 void CalcEffectiveStrengths(ProgramState& state, Host& host, CalcProgress& progress);
 

@@ -1,3 +1,4 @@
+#include "component/mean_stress_tags.h"
 #include "component/notch_sensitivity.h"
 #include "engine/damage.h"
 #include "program_state.h"
@@ -18,8 +19,6 @@ void CalcEffectiveStrengths(ProgramState& s, Host& /*host*/, CalcProgress& progr
   if (ao.NotchSensitivityMode == 2) {
     cd.Kf = NotchFactorFromKt(cd.SpecimenNotchFactor, NotchSensitivity(md.SuUsed, cd.NotchRadius));
   }
-  ResultsDisplay& rd = s.resultsDisplay;
-  rd.MseTag = ao.SNDataSpecimen == sn_data_specimen::kFeature ? "MSE(+): " : "MSE(+)";
-  rd.MseTag2 = "MSE(+)";
-  progress.ShowMeanStressCaption(rd.MseTag);
+  SetAccountedMeanStressTags(s);
+  progress.ShowMeanStressCaption(s.resultsDisplay.MseTag);
 }

@@ -975,6 +975,17 @@ const std::vector<FoundRoad>& FoundRoads() {
   14. click chk_spectrum "Spectrum"
   15. click cmd_analysis_done "&OK"
 )"},
+      {"RetypedMeanStressNotchFactorOfADistributionKeepsItsTag",
+       // A distribution opened anew with the mean-stress effect then
+       // accounted: the summary tagged it "MSE(-)  ", as a distribution is
+       // worked out without its mean stress, but retyping the notch factor
+       // behind the tag turned the tag, and the report's line, to "MSE(+): ".
+       R"(road of seed 20263690, 4 steps:
+  1. open the job "old_36_weibull.sns"
+  2. menu mnu_target "&Analysis > Define &Problem..."
+  3. click chk_account "Account"
+  4. click Cmd_analysis_next "Run"
+)"},
       {"AHistoryTakenStaysTheLoadingAfterAnotherDatabaseIsRead",
        // A history batch taken from one folder, then another folder's
        // loading database read: the problem definition's Next found the
