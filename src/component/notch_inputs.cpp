@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/runtime/blanks.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
@@ -97,8 +96,7 @@ std::string NotchRadiusText(float radius, float lengthFactor) {
 }
 
 float EnteredNotchRadius(const std::string& text, float kept, float lengthFactor) {
-  if (TrimmedBlanks(text) == NotchRadiusText(kept, lengthFactor)) return kept;
-  return BoxSingle(text) / lengthFactor;
+  return BoxSingleKeeping(text, NotchRadiusText(kept, lengthFactor), kept, lengthFactor);
 }
 
 std::string MeanStressNotchFactorRefusal(float v, bool ktWording) { return RangeRefusal(v, ktWording); }

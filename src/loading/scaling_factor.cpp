@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "loading/selected_batch.h"
-#include "platform/runtime/blanks.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
@@ -46,7 +45,7 @@ std::string ScalingFactorRefusal(const ProgramState& s, int box, float v) {
 ScalingFactorEntry CheckScalingFactor(const ProgramState& s, int box, const std::string& text) {
   const LoadingData& l = s.loadingData;
   const float kept = box == 1 ? l.ScalingFactorMin : l.ScalingFactorMax;
-  const float v = TrimmedBlanks(text) == Format(kept, kScalingFactorMask) ? kept : BoxSingle(text);
+  const float v = BoxSingleKeeping(text, Format(kept, kScalingFactorMask), kept);
   std::string reason = ScalingFactorRefusal(s, box, v);
   const bool accepted = reason.empty();
   return {accepted, v, std::move(reason)};

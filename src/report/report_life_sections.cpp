@@ -5,6 +5,7 @@
 
 #include "component/notch_inputs.h"
 #include "diagrams/master_curve_units.h"
+#include "material/thickness_text.h"
 #include "platform/runtime/checked_single.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/runtime_error.h"
@@ -32,8 +33,9 @@ void WriteComponentSection(ReportBuilder& r, const ProgramState& s, const Report
   if (a.StressApproach == stress_approach::kNominal && a.SNDataSpecimen == sn_data_specimen::kFeature) {
     const MaterialData& m = s.materialData;
     const UnitSettings& u = s.unitSettings;
+    const float shownThickness = ReportProduct(m.Thickness, u.LengthUnitFactor);
     r.Line("Hot Spot Thickness [", u.SmallLengthUnit,
-           "]        t =  ", Format(ReportProduct(m.Thickness, u.LengthUnitFactor), "###0.0"));
+           "]        t =  ", Format(shownThickness, ThicknessMask(shownThickness)));
     r.Line(r.Printed() ? "Thickness Effect Exponent      k =  " : "Thickenss Effect Exponent      k =  ",
            Format(m.ThicknessExponent, "0.0#"));
   }

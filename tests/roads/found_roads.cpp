@@ -954,6 +954,16 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. menu mnu_calculations "&Run > Check/Change &Input Data..."
   12. type "1.23456" into SHscalt(0)
 )"},
+      {"AMillimetreThicknessShowsInInchesAndTakesBackItsText",
+       // A thickness of 1 mm showed as "0.0" in inches, and its box refused
+       // its own text as a thickness of 0.
+       R"(road of seed 1, 5 steps:
+  1. click cmd_analysis_done "&OK"
+  2. menu mnu_fatigue "&Analysis > &Material Data..."
+  3. click cmd_data_next "&Next"
+  4. type "1" into SNtht(0)
+  5. menu mnu_US "&Settings > &Units > U&S"
+)"},
       {"ALawChosenOverABatchStaysWhenTheBatchServesAnotherLoadingType",
        // A Weibull law chosen over a Beta distribution batch, the loading
        // type then changed to spectrum (the batch kept, waiting): opened

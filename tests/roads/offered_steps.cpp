@@ -80,6 +80,16 @@ const char* const kActiveLabels[] = {"dN_distr", "load_distr", "SCF_distr", "DT"
                                      "SNSe",     "Label20",    "Lab1_fatigue_DB", "DTSmax", "SSmax", "SNth",
                                      "SNE",      "Graphics", "Result",   "Lifelab"};
 
+// Labels whose click brings up a box of their own, clicked more often than
+// the other active labels: the fatigue database's batch number and its
+// description.
+struct LabelWeight {
+  const char* name;
+  int index;  // -1: not an array
+  double weight;
+};
+const LabelWeight kBoxLabels[] = {{"Label20", 3, 5}, {"Lab1_fatigue_DB", -1, 5}};
+
 // Buttons that a user presses more or less often than the others: the
 // buttons that go on (the data services' OK, the browsers' Select and OK,
 // the definition's Next and OK) and the editor's Delete of the set marked
@@ -100,9 +110,22 @@ double ButtonWeightOf(const std::string& name) {
   return 3;
 }
 
-// Boxes clicked more often than the others: the material database's batch
-// number, which its label's click brings up.
-const char* const kClickedBoxes[] = {"txt_Fatigue_Db"};
+// Boxes clicked more often than the others, by weight: the material
+// database's batch number, which its label's click brings up and the next
+// step that takes the focus puts away again, so that it is clicked while it
+// is on show at all.
+struct ClickedBox {
+  const char* name;
+  double weight;
+};
+const ClickedBox kClickedBoxes[] = {{"txt_Fatigue_Db", 80}};
+
+double BoxClickWeightOf(const std::string& name, bool cell) {
+  for (const ClickedBox& b : kClickedBoxes)
+    if (name == b.name) return b.weight;
+  return cell ? 1.0 : 0.3;
+}
+
 // The grid cells of the fatigue database, clicked to pick or mark a set.
 const char* const kCells[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
 // The test data editor's point cells: twenty of them, each typed into less
@@ -129,6 +152,12 @@ bool Named(const char* const (&names)[N], const std::string& name) {
   for (const char* n : names)
     if (name == n) return true;
   return false;
+}
+
+double LabelWeightOf(const Control& c) {
+  for (const LabelWeight& l : kBoxLabels)
+    if (c.Name() == l.name && c.Index() == l.index) return l.weight;
+  return Named(kActiveLabels, c.Name()) ? 1.5 : 0.2;
 }
 
 Step ControlStep(Act act, const Control& c, Window window, std::string caption = "") {
@@ -170,11 +199,11 @@ void ControlOffers(FormMain& main, const Form& form, Control& c, Window window, 
       if (!box.Locked() && GridOf(main.state(), name, c.Index()))
         offers.push_back({ControlStep(Act::kType, c, window), cell ? 1.0 : Named(kPointCells, name) ? 2.0 : 6.0});
       if (c.onClick)
-        offers.push_back({ControlStep(Act::kClick, c, window), cell || Named(kClickedBoxes, name) ? 1.0 : 0.3});
+        offers.push_back({ControlStep(Act::kClick, c, window), BoxClickWeightOf(name, cell)});
       break;
     }
     case ControlKind::Label:
-      if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), Named(kActiveLabels, name) ? 1.5 : 0.2});
+      if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), LabelWeightOf(c)});
       break;
     case ControlKind::PictureBox:
       if (c.onClick) offers.push_back({ControlStep(Act::kClick, c, window), 0.5});

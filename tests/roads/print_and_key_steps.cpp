@@ -29,13 +29,19 @@ const Command kSecondPrintCommands[] = {
     {"mnu_CopyScreen", Act::kPrint, 0.2}, {"mnu_prtopt", Act::kMenu, 0.2}, {"mnu_hlp_ind", Act::kMenu, 0.1},
 };
 
+// How often a key is pressed in a box in reach.
+constexpr double kKeyWeight = 0.4;
+
 // The boxes whose KeyDown handlers react, with the keys they react to: the
 // input boxes of the main window, the cells of the fatigue database's grid
 // (the click that gives a cell the key marks its set, as the user's does),
-// and the test data editor's cells, count, strengths and name.
+// and the test data editor's cells, count, strengths and name. The fatigue
+// database's description box more often: its label's click brings it up and
+// the next step that takes the focus puts it away again.
 struct KeyedBox {
   const char* name;
   std::vector<const char*> keys;
+  double weight = kKeyWeight;  // of each key
 };
 const std::vector<KeyedBox>& KeyedBoxes() {
   static const std::vector<const char*> kArrows = {"Up", "Down"};
@@ -44,7 +50,7 @@ const std::vector<KeyedBox>& KeyedBoxes() {
       {"SSmaxt", kArrows},  {"SSmeant", kArrows}, {"DTt", kArrows},     {"DTSmaxt", kArrows},
       {"DTmeant", kArrows}, {"SNmt", kArrows},    {"SNNot", kArrows},   {"SNrt", kArrows},
       {"SNset", kArrows},   {"SNtht", kArrows},   {"SNEt", kArrows},    {"ExtSNt", kArrows},
-      {"Subjt", kArrows},   {"Loadt", kArrows},   {"Materialt", kArrows}, {"Txt1_Fatigue_DB", {"Down"}},
+      {"Subjt", kArrows},   {"Loadt", kArrows},   {"Materialt", kArrows}, {"Txt1_Fatigue_DB", {"Down"}, 80},
       {"Res_probT", {"Enter"}},
       {"Text2", kArrows},   {"Text3", kArrows},   {"Text4", kArrows},   {"Text5", kArrows},
       {"Text6", kArrows},   {"Text7", kArrows},   {"Text8", kArrows},   {"Text9", kArrows},
@@ -60,9 +66,6 @@ struct KeyName {
   int code;
 };
 const KeyName kKeys[] = {{"Up", kKeyUp}, {"Down", kKeyDown}, {"Enter", kKeyReturn}};
-
-// How often a key is pressed in a box in reach.
-constexpr double kKeyWeight = 0.4;
 
 }  // namespace
 
@@ -94,7 +97,7 @@ void KeyOffers(const Control& c, Window window, std::vector<Offer>& offers) {
       s.control = c.Name();
       s.index = c.Index();
       s.text = key;
-      offers.push_back({s, kKeyWeight});
+      offers.push_back({s, box.weight});
     }
   }
 }

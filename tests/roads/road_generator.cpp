@@ -5,6 +5,7 @@
 
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "platform/ui/scroll_bar.h"
+#include "program_state.h"
 #include "roads/colour_steps.h"
 #include "roads/offered_steps.h"
 #include "roads/print_and_key_steps.h"
@@ -95,11 +96,12 @@ void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
   if (step.act == Act::kMenu && step.control == "mnu_an_list" && fileWritten) savedResults_.push_back(step.text);
   if (step.act == Act::kClick && step.control == "cmd_MCS_opt" && step.index == 0) {
     events_.push_back("simulation-started");
-    for (const std::string& text : stepSaid_) {
-      if (text.rfind(" - No of Simulations:", 0) == 0) events_.push_back("simulation-complete");
+    // Complete: its results on show, whatever message it ended with.
+    if (main.state().shellState.SecondWindowView == second_window_view::kSimulationResults && main.formShow().Visible())
+      events_.push_back("simulation-complete");
+    for (const std::string& text : stepSaid_)
       if (text.rfind("Sorry, Insufficient number of random variables.", 0) == 0)
         events_.push_back("simulation-without-variables");
-    }
   }
   stepSaid_.clear();
   guide_.Done(main, step, fileWritten);

@@ -25,8 +25,8 @@ const GridRow kGrids[] = {
     {"SNPnt", -1, {{"50", "90", "97.5", "10"}, {"0", "100", "150", NOT_A_NUMBER}}},
     {"SNrt", -1, {{"-1", "0", "0.1", "-0.5"}, {"1", "5", NOT_A_NUMBER}}},
     {"SNEt", -1, {{"210000", "206000", "70000", "205987.6"}, {"0", NOT_A_NUMBER}}},
-    // thickness t and k, Sy and Su
-    {"SNtht", 0, {{"10", "25", "40", "60", "12.3456"}, {"0", "-5", NOT_A_NUMBER}}},
+    // thickness t and k, Sy and Su; t also of a foil, which one decimal shows as 0
+    {"SNtht", 0, {{"10", "25", "40", "60", "12.3456", "0.04"}, {"0", "-5", NOT_A_NUMBER}}},
     {"SNtht", 1, {{"0.1", "0.2", "0.25", "0.3"}, {"-1", "5", NOT_A_NUMBER}}},
     {"SNtht", 2, {{"235", "300", "355", "400"}, {"0", "5", NOT_A_NUMBER}}},
     {"SNtht", 3, {{"360", "500", "510", "700"}, {"0", "100", NOT_A_NUMBER}}},

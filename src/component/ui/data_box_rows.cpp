@@ -4,6 +4,7 @@
 #include <string>
 
 #include "component/notch_inputs.h"
+#include "material/thickness_text.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/ui/form.h"
@@ -97,8 +98,11 @@ double Kt(const ProgramState& s) { return KtBoxValue(s, 0); }
 std::string RadiusText(const ProgramState& s) {
   return NotchRadiusText(s.componentData.NotchRadius, s.unitSettings.LengthUnitFactor) + " ";
 }
-double ShownThickness(const ProgramState& s) {
+float ShownThickness(const ProgramState& s) {
   return Sng(s.materialData.Thickness * s.unitSettings.LengthUnitFactor);
+}
+std::string ThicknessText(const ProgramState& s) {
+  return ThicknessBoxText(s.materialData.Thickness, s.unitSettings.LengthUnitFactor);
 }
 double ThicknessExponent(const ProgramState& s) { return s.materialData.ThicknessExponent; }
 double MseNotchFactor(const ProgramState& s) { return s.componentData.MseNotchFactor; }
@@ -110,7 +114,8 @@ std::string RadiusCaption(const ProgramState& s) {
 // The opaque boxes lie over the numbers in these captions, so the unit shows
 // right of the t box and the k pair follows it.
 std::string ThicknessCaption(const ProgramState& s) {
-  return "Thickness Effect:    t = " + Format(ShownThickness(s), "###0.0  ") + s.unitSettings.SmallLengthUnit;
+  const float shown = ShownThickness(s);
+  return "Thickness Effect:    t = " + Format(shown, ThicknessMask(shown) + "  ") + s.unitSettings.SmallLengthUnit;
 }
 std::string ThicknessExponentCaption(const ProgramState& s) {
   return ",  k  =  " + Format(ThicknessExponent(s), "#0.0#");
@@ -156,7 +161,7 @@ const Row kRows[] = {
      .caption = RadiusCaption, .box = {"Reliabt"}, .text = Str(RadiusText), .fitWidth = true},
     {.label = {"SNth", 0}, .applies = FeatureSpecimen, .top = Top::Below, .topOf = {"SCF", 0}, .topValue = 330,
      .caption = "Thickness Effect:    t = ", .finalCaption = ThicknessCaption,
-     .box = {"SNtht", 0}, .text = Num(ShownThickness, "###0.0"), .fitWidth = true},
+     .box = {"SNtht", 0}, .text = Str(ThicknessText), .fitWidth = true},
     {.label = {"SNth", 1}, .applies = FeatureSpecimen, .left = Left::After, .leftOf = {"SNth", 0},
      .top = Top::Below, .topOf = {"SNth", 0}, .caption = ",  k  =  ", .finalCaption = ThicknessExponentCaption,
      .box = {"SNtht", 1}, .text = Num(ThicknessExponent, "#0.0#"), .fitWidth = true},

@@ -10,6 +10,7 @@
 #include "loading/loading_units.h"
 #include "material/sn_extension.h"
 #include "material/sn_input_rules.h"
+#include "material/thickness_text.h"
 #include "material/ui/material_commands.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
@@ -272,7 +273,7 @@ std::string SnFramePanel::ThicknessText(int index) const {
   const auto& md = state().materialData;
   const UnitSettings& u = state().unitSettings;
   switch (index) {
-    case 0: return Format(md.Thickness * u.LengthUnitFactor, "###0.0");
+    case 0: return ThicknessBoxText(md.Thickness, u.LengthUnitFactor);
     case 1: return Format(md.ThicknessExponent, "##0.0#");
     case 2: return Format(md.DataSy * u.StressUnitFactor, "###0.0");
     default: return Format(md.DataSu * u.StressUnitFactor, "###0.0");
@@ -396,7 +397,7 @@ void SnFramePanel::SNtht_LostFocus(int index) {
   float v = typed;
   switch (index) {
     case 0:
-      v = typed / lf;
+      v = EnteredThickness(box.Text(), md.Thickness, lf);
       rule = {ThicknessRefusal(v), " Thickness Effect (t)", ThicknessText(0)};
       break;
     case 1:

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/runtime/blanks.h"
 #include "platform/runtime/whole_numbers.h"
 
 namespace {
@@ -149,6 +150,11 @@ float BoxSingle(std::string_view text) {
   // Beyond the Single range, or a non-zero number that would become 0.
   if (std::fabs(v) > 1.0) return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
   return kUnfitNumber;
+}
+
+float BoxSingleKeeping(std::string_view text, std::string_view keptText, float kept, float unitFactor) {
+  if (TrimmedBlanks(text) == TrimmedBlanks(keptText)) return kept;
+  return BoxSingle(text) / unitFactor;
 }
 
 bool ParseWholeNumber(std::string_view text, double& value) {

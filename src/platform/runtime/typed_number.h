@@ -45,6 +45,14 @@ std::optional<float> SingleOf(double value);
 float BoxSingle(std::string_view text);
 double BoxDouble(std::string_view text);
 
+// What a box that shows its value rounded takes from its text: the box's own
+// text of the value in use (`keptText`, blanks at its ends aside) gives that
+// value (`kept`) itself, which the rounded text reads back only near, so that
+// retyping what the box shows changes nothing; any other text gives the
+// number it reads (BoxSingle) divided by `unitFactor`, the units on show per
+// unit kept.
+float BoxSingleKeeping(std::string_view text, std::string_view keptText, float kept, float unitFactor = 1.0f);
+
 // What a box checks in place of a number too small for its field: NaN.
 inline constexpr float kUnfitNumber = std::numeric_limits<float>::quiet_NaN();
 
