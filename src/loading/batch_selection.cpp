@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "loading/batch_rows.h"
 #include "loading/distribution_shape.h"
 #include "loading/history_file.h"
 #include "loading/loading_units.h"
@@ -278,6 +279,7 @@ BatchTaking TakeBrowsedBatch(ProgramState& s, Host& host, const std::function<bo
   SizeLevelDamage(s, b);
   TakeStrengths(s, b);
   TakeQuantity(s, b);
+  CopyBatchRow(s.loadingDatabase, b, s.loadingDatabase, kTakenBatchRow);
   s.wizardFlags.LoadingDataReady = true;
   return BatchTaking::Taken;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "loading/batch_rows.h"
 #include "platform/host.h"
 #include "platform/runtime/case_blind_path.h"
 #include "platform/runtime/runtime_error.h"
@@ -29,23 +30,6 @@ struct DatabaseRead {
   int complete = 0;
   int error = 0;
 };
-
-// The row i with its start values (quantity, name, counts, levels, kind 0,
-// strengths and notch factor 0).
-void ClearRow(LoadingDatabase& db, int i) {
-  static const LoadingDatabase kFresh;
-  db.BatchQuantity[i] = kFresh.BatchQuantity[i];
-  db.BatchName[i] = kFresh.BatchName[i];
-  db.BatchBlockTime[i] = db.BatchLevelCount[i] = 0;
-  db.BatchPointCount[i] = 0;
-  db.BatchHistoryMax[i] = db.BatchHistoryMin[i] = 0;
-  db.BatchLevelStress[i].fill(0);
-  db.BatchLevelCycles[i].fill(0);
-  db.BatchUpper[i] = db.BatchLower[i] = db.BatchBlockCycles[i] = 0;
-  db.BatchQ[i] = db.BatchR[i] = 0;
-  db.BatchDistType[i] = 0;
-  db.BatchSu[i] = db.BatchSy[i] = db.BatchKf[i] = 0;
-}
 
 // The level pairs of a batch: as many as the whole number nearest to its
 // level count (halves to even). No row holds a level beyond the 500th: the
@@ -140,7 +124,9 @@ bool ReadLoadingDatabase(ProgramState& s, Host& host) {
     host.MsgBox(RuntimeErrorText(r.error), MsgButtons::OKOnly, MsgIcon::Exclamation, 1, kTitle);
   }
   if (success) {
-    ClearRow(*staging, r.complete + 1 <= kLoadingBatchMax ? r.complete + 1 : 0);  // a batch read in part
+    ClearBatchRow(*staging, r.complete + 1 <= kLoadingBatchMax ? r.complete + 1 : 0);  // a batch read in part
+    // Row 0 is not the file's: the batch the job's loading was taken from stays.
+    CopyBatchRow(s.loadingDatabase, kTakenBatchRow, *staging, kTakenBatchRow);
     s.loadingDatabase = std::move(*staging);
     s.loadingDbState.LoadingBatchCount = static_cast<int16_t>(r.complete);
     folders.DataDirectory[1] = s.loadingDbState.LoadingDbOwnFolder = folders.DatabaseDir;

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// Loading database rows: batches 1 .. 20 (row 0 unused); some arrays have a
-// further unused row 21.
+// Loading database rows: batches 1 .. 20 (row 0 is the batch the job's
+// loading was taken from: batch_rows.h); some arrays have a further unused
+// row 21.
 inline constexpr int kLoadingBatchMax = 20;
 // Whether a batch number names a row of the database (0 = typed in).
 inline bool BatchInRecords(int batch) { return batch >= 0 && batch <= kLoadingBatchMax; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "loading/batch_rows.h"
 #include "loading/distribution_shape.h"
 #include "program_state.h"
 
@@ -22,6 +23,7 @@ bool SpectrumOfSelectedBatch(const ProgramState& s) {
 void KeepLoadingAsTypedIn(ProgramState& s) {
   s.loadingDbState.SelectedLoadingBatch = 0;
   s.loadingDbState.LoadingSource = 2;
+  ClearBatchRow(s.loadingDatabase, kTakenBatchRow);  // a typed-in loading has no batch of its own
 }
 
 void LeaveBatchForKeyboard(ProgramState& s) {

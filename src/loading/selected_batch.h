@@ -27,7 +27,8 @@ int32_t TakenHistoryPointCount(const ProgramState& s);
 bool SpectrumOfSelectedBatch(const ProgramState& s);
 
 // The loading in memory is kept as typed in: no batch selected, LoadingSource
-// 2; its name and the browsed batch stay.
+// 2, and no batch of its own (kTakenBatchRow cleared); its name and the
+// browsed batch stay.
 void KeepLoadingAsTypedIn(ProgramState& s);
 
 // The loading is given up as a database batch and taken as typed on the

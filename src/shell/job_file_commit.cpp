@@ -1,6 +1,7 @@
 #include "component/notch_inputs.h"
 #include "engine/problem_definition.h"
 #include "engine/simulation_runs.h"
+#include "loading/batch_rows.h"
 #include "loading/distribution_shape.h"
 #include "loading/loading_units.h"
 #include "loading/scaling_factor.h"
@@ -192,6 +193,8 @@ void CommitJobLoading(const JobFile& j, ProgramState& s) {
   s.componentData.KtRowWording = wordings.KtRow;
   s.componentData.MseNotchWording = wordings.MseNotch;
   s.loadingDatabase.BatchLevelCount[SelectedBatchOf(s)] = 0;
+  // The job opened holds no batch until its own is taken again from its folder.
+  ClearBatchRow(s.loadingDatabase, kTakenBatchRow);
   // A typed-in loading keeps the job's loading type: a spectrum or history
   // saved before its batch was taken opens as that, waiting for its batch. A
   // typed-in distribution of a file that does not keep its law and block

@@ -996,6 +996,26 @@ const std::vector<FoundRoad>& FoundRoads() {
   3. click chk_account "Account"
   4. click Cmd_analysis_next "Run"
 )"},
+      {"AHistoryTakenStaysTheLoadingAfterAnotherDatabaseIsRead",
+       // A history batch taken from one folder, then another folder's
+       // loading database read: the problem definition's Next found the
+       // history gone with the selection and showed the job waiting for its
+       // batch, though the loading was still the history taken, which the
+       // job opened anew showed.
+       R"(road of seed 20262639, 12 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "delta"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_OK "&Select"
+  7. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  8. menu mnu_loading "&Analysis > &Loading Data..."
+  9. folder list to "beta"
+  10. click cmd_data_do "&OK"
+  11. menu mnu_target "&Analysis > Define &Problem..."
+  12. click Cmd_analysis_next "Next"
+)"},
       {"ASpectrumShownAsItsDistributionReturnsWhenTheDatabaseIsReadAgain",
        // A block spectrum shown as its batch's distribution stayed so when
        // the loading database was read again, which gives up the selected
