@@ -14,6 +14,12 @@ int32_t TakenHistoryPointCount(const ProgramState& s) {
   return s.loadingDbState.LoadingSource == 1 ? s.loadingData.SelectedHistoryLength : 0;
 }
 
+bool SpectrumOfSelectedBatch(const ProgramState& s) {
+  const int batch = s.loadingDbState.SelectedLoadingBatch;
+  if (s.analysisOptions.LoadingType != loading_type::kSpectrum || batch < 1 || !BatchInRecords(batch)) return false;
+  return s.loadingDatabase.BatchLevelCount[batch] > 0.0f;
+}
+
 void KeepLoadingAsTypedIn(ProgramState& s) {
   s.loadingDbState.SelectedLoadingBatch = 0;
   s.loadingDbState.LoadingSource = 2;

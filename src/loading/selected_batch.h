@@ -19,6 +19,13 @@ int SelectedBatchOf(const ProgramState& s);
 // as it does when the job is opened again.
 int32_t TakenHistoryPointCount(const ProgramState& s);
 
+// Whether the loading is a block spectrum of the batch selected in the
+// loading database in memory: a spectrum job on a selected batch with
+// levels, whose diagram, as a spectrum or as a distribution, is drawn from
+// the batch's row. A loading database read since has given up the
+// selection, and with it the display of the spectrum as a distribution.
+bool SpectrumOfSelectedBatch(const ProgramState& s);
+
 // The loading in memory is kept as typed in: no batch selected, LoadingSource
 // 2, and no batch of its own (kTakenBatchRow cleared); its name and the
 // browsed batch stay.

@@ -1016,6 +1016,27 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. menu mnu_target "&Analysis > Define &Problem..."
   12. click Cmd_analysis_next "Next"
 )"},
+      {"ASpectrumShownAsItsDistributionReturnsWhenTheDatabaseIsReadAgain",
+       // A block spectrum shown as its batch's distribution stayed so when
+       // the loading database was read again, which gives up the selected
+       // batch: the display could no longer be switched back (the popup
+       // offered distribution laws), and the job opened anew showed the
+       // spectrum.
+       R"(road of seed 20265929, 13 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click cmd_analysis_done "&OK"
+  3. menu mnu_loading "&Analysis > &Loading Data..."
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_Next "&Next"
+  8. click Cmd_Load_Db_OK "&Select"
+  9. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  10. right-click Pic_Spectr, choose "Display Loading &Distribution"
+  11. menu mnu_loading "&Analysis > &Loading Data..."
+  12. click chk_Read_Dbase "Open the Data-Base"
+  13. click cmd_data_do "&OK"
+)"},
   };
   return roads;
 }

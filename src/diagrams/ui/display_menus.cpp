@@ -119,6 +119,11 @@ void ResultFramesPanel::SwitchLoadingDisplay(int index) {
   DrawDamageDiagram(main, Pic_Dam.surface());
 }
 
+void ResultFramesPanel::ShowSpectrumOverItsDistribution() {
+  const ProgramState& s = main.state();
+  if (main.loadingFrames().frm_Distr.Visible() && SpectrumOfSelectedBatch(s)) SwitchLoadingDisplay(2);
+}
+
 // Damage per bar (item 1) or cumulative; redrawn only when it changes.
 void ResultFramesPanel::SwitchDamageDisplay(int index) {
   ProgramState& s = main.state();

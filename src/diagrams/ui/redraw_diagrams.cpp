@@ -8,6 +8,7 @@
 #include "diagrams/display_choices.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
+#include "loading/selected_batch.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_services.h"
 #include "program_state.h"
@@ -20,10 +21,8 @@ namespace {
 // is up. A batch with a distribution but no levels is no block spectrum: a
 // spectrum job on it waits for its batch and shows its own frame.
 bool KeepsDistributionDisplay(const ProgramState& s, const LoadingFramesPanel& lf) {
-  const int batch = s.loadingDbState.SelectedLoadingBatch;
-  if (!lf.frm_Distr.Visible() || s.analysisOptions.LoadingType != 2 || !BatchInRecords(batch)) return false;
-  const LoadingDatabase& db = s.loadingDatabase;
-  return db.BatchLevelCount[batch] > 0.0f && db.BatchR[batch] > 0;
+  return lf.frm_Distr.Visible() && SpectrumOfSelectedBatch(s) &&
+         s.loadingDatabase.BatchR[s.loadingDbState.SelectedLoadingBatch] > 0;
 }
 
 // The frames a loading type may show: a history its diagram and the damage
