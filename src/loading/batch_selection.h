@@ -43,7 +43,8 @@ enum class BatchTaking {
 // neglected mean stress stays 0: ZeroNeglectedMeanStress), scaling
 // factors 1, the damage array, the batch's strengths (TakenBatchSu, Sy, Kf)
 // and the mean-stress texts made from them, quantity and units, the batch's
-// row kept as the loading's own (kTakenBatchRow), LoadingDataReady. Strengths and screen are the caller's.
+// row kept as the loading's own (kTakenBatchRow), LoadingDataReady.
+// Strengths and screen are the caller's.
 // A long history is read and its work arrays made in pieces, letting pending
 // events through between them (Host::DoEvents, at most every few
 // milliseconds), and `goOn`, when given, says whether the batch is still

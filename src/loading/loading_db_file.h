@@ -30,6 +30,7 @@ std::string LoadingDatabasePath(const std::string& folder);
 //     database, count and folder stay as they were.
 // In every case a selected batch is given up (SelectedLoadingBatch 0 and
 // LoadingDataReady false); the row of the batch the job's loading was taken
-// from (kTakenBatchRow, batch_rows.h) stays, so the loading stays that batch's. The hourglass pointer shows while the file is
-// read. Returns whether the read ended as a success.
+// from (kTakenBatchRow, batch_rows.h) stays, so the loading stays that
+// batch's. The hourglass pointer shows while the file is read. Returns
+// whether the read ended as a success.
 bool ReadLoadingDatabase(ProgramState& s, Host& host);

@@ -98,9 +98,6 @@ double Kt(const ProgramState& s) { return KtBoxValue(s, 0); }
 std::string RadiusText(const ProgramState& s) {
   return NotchRadiusText(s.componentData.NotchRadius, s.unitSettings.LengthUnitFactor) + " ";
 }
-float ShownThickness(const ProgramState& s) {
-  return Sng(s.materialData.Thickness * s.unitSettings.LengthUnitFactor);
-}
 std::string ThicknessText(const ProgramState& s) {
   return ThicknessBoxText(s.materialData.Thickness, s.unitSettings.LengthUnitFactor);
 }
@@ -114,8 +111,7 @@ std::string RadiusCaption(const ProgramState& s) {
 // The opaque boxes lie over the numbers in these captions, so the unit shows
 // right of the t box and the k pair follows it.
 std::string ThicknessCaption(const ProgramState& s) {
-  const float shown = ShownThickness(s);
-  return "Thickness Effect:    t = " + Format(shown, ThicknessMask(shown) + "  ") + s.unitSettings.SmallLengthUnit;
+  return "Thickness Effect:    t = " + ThicknessText(s) + "  " + s.unitSettings.SmallLengthUnit;
 }
 std::string ThicknessExponentCaption(const ProgramState& s) {
   return ",  k  =  " + Format(ThicknessExponent(s), "#0.0#");
