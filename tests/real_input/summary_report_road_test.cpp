@@ -1,7 +1,9 @@
 // The summary report says what the screen says, by real input: a master
 // curve over a history's scaling factor lists the factors that the user
-// typed and the diagram shows, each row its own; a job in US units gives
-// its notch radius in inches, as typed and as its thickness is given.
+// typed and the diagram shows, each row its own; a master curve of
+// amplitudes names them amplitudes in the report and on the diagram; a job
+// in US units gives its notch radius in inches, as typed and as its
+// thickness is given.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_frames_panel.h"
+#include "platform/qt/image_surface.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
 #include "shell/ui/main_menus.h"
@@ -92,6 +95,44 @@ TEST(SummaryReportRoad, AMasterCurveOverAHistorysScalingFactorListsTheFactorsTyp
   });
   ASSERT_NE(heading, lines.end());
   EXPECT_EQ(heading->substr(14, 33), " PAR" + std::string(29, ' ')) << "a factor has no unit";
+}
+
+// A master curve over the load level with the mean stress neglected, its
+// stresses given as amplitudes (as a program started anew has them), the
+// ends typed 60 and 120 MPa: the diagram's axis and the report's column run
+// over the amplitudes as typed, and both name them so, as the side panel
+// does ("SS =  PAR (ampl.)").
+TEST(SummaryReportRoad, AMasterCurveOfAmplitudesWithTheMeanStressNeglectedNamesThemAmplitudes) {
+  RealProgram p("amplitudes_report");
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  p.user.Click(pd.chk_master);
+  p.user.Click(pd.chk_neglect);
+  p.user.Click(pd.Cmd_analysis_next);
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  ASSERT_NO_FATAL_FAILURE(TypeOn(p, lf.SSmaxt(0), "120", lf.Pic_Spectr));
+  ASSERT_NO_FATAL_FAILURE(TypeOn(p, lf.SSmaxt(1), "60", lf.Pic_Spectr));
+  ASSERT_EQ(p.state.loadingData.StressInputMode, 2);
+  p.watchdog.Step("Calculate");
+  p.user.Choose(p.main.menus().mnu_calculate);
+  ASSERT_TRUE(p.main.results().frm_master.IsShowing());
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  ResultFramesPanel& rf = p.main.results();
+  const std::vector<std::string> side = dynamic_cast<ImageSurface&>(rf.pic_master1.surface()).PrintedTexts();
+  EXPECT_NE(std::find(side.begin(), side.end(), "SS =  PAR (ampl.)"), side.end());
+  const std::vector<std::string> graph = dynamic_cast<ImageSurface&>(rf.pic_master.surface()).PrintedTexts();
+  EXPECT_NE(std::find(graph.begin(), graph.end(), "PAR [MPa]  (amplitude)"), graph.end());
+  EXPECT_EQ(std::find(graph.begin(), graph.end(), "PAR [MPa]  (range)"), graph.end());
+
+  const std::vector<std::string> lines = ReportLines(p, p.folder.path() / "amplitudes.txt");
+  const std::vector<std::string> column = ParameterColumn(lines);
+  ASSERT_FALSE(column.empty());
+  EXPECT_EQ(column.front(), " 60.0");
+  EXPECT_EQ(column.back(), " 120.0");
+  const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind(std::string(14, ' ') + " PAR", 0) == 0;
+  });
+  ASSERT_NE(heading, lines.end());
+  EXPECT_EQ(heading->substr(14, 17), " PAR[MPa] (ampl.)") << *heading;
 }
 
 TEST(SummaryReportRoad, AJobInUsUnitsGivesItsNotchRadiusInInches) {
