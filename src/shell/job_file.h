@@ -155,8 +155,8 @@ bool FatigueSetRestorable(const JobSources& sources, const FatigueDatabase& db,
 // The job's set found again (FatigueSetRestorable) is in use: the browser
 // is on its batch (CurrentFatigueBatch), and a file that keeps no survival
 // probability (written before it was kept) takes the set's Pn, which the
-// job used and the Pn box, locked while the set is in use, shows; the other
-// S-N data stay as the job saved them.
+// job used and which its S-N diagram and Pn box show; the other S-N data
+// stay as the job saved them.
 void TakeRestoredFatigueSet(const JobFile& job, ProgramState& state);
 
 // Whether the loading database in memory holds the job's batch (1..LoadingBatchCount).
