@@ -14,6 +14,7 @@
 
 #include "engine/damage.h"
 #include "engine/engine_jobs.h"
+#include "loading/scaling_factor.h"
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_results_file.h"
 #include "montecarlo/mcs_run_inputs.h"
@@ -216,6 +217,24 @@ TEST_F(McsSimulationTest, AfterTheRunsTheRecordsHoldTheFirstRunAndTheReportTheTy
   EXPECT_EQ(LineWith(r, "SSmax =").substr(LineWith(r, "SSmax =").find('=')), "=  150.0");
   EXPECT_EQ(LineWith(r, "Smean =").substr(LineWith(r, "Smean =").find('=')), "=  20.0");
   EXPECT_NE(LineWith(r, "MCS: FL/NSA"), "") << "the fatigue limit was kept";
+}
+
+// A simulation over a history scales it, in its first (nominal) run, by the
+// factor that the k label and the report show: the history's factor left by
+// a master curve's upper end, times the nominal k.
+TEST_F(McsSimulationTest, TheFirstRunScalesTheHistoryByTheFactorOnShow) {
+  for (const float nominal : {1.0f, 1.5f}) {
+    ProgramState s = HistoryMcsJob(folder, 50);
+    s.loadingData.ScalingFactorMax = 2.0f;
+    s.loadingData.ScalingFactorMin = 0.5f;
+    s.loadingData.ScalingFactorMean = s.loadingData.ScalingFactorApplied = nominal;
+    s.loadingData.ScalingFactor = 2.0f;
+    const float shown = NominalScalingFactor(s);
+    FirstRunRecords first(s);
+    ASSERT_EQ(RunMonteCarloCore(s, host, first), McsOutcome::Completed) << host.Transcript();
+    EXPECT_EQ(first.loading.HistoryScaleUsed, shown) << nominal;
+    EXPECT_EQ(shown, 2.0f * nominal);
+  }
 }
 
 // With the fatigue limit kept and a damage to failure below 1, the runs
