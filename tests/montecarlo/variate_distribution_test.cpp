@@ -132,7 +132,9 @@ TEST(VariateDistribution, MeanOneAndTheCovTypedWithinTheSamplingError) {
 // which the drawing meets by drawing again.
 TEST(VariateDistribution, TheVariatesFollowTheTruncatedDensity) {
   constexpr int kDraws = 100000;
-  const double critical = 1.95 / std::sqrt(static_cast<double>(kDraws));  // 0.1 % level
+  // The 0.1 % level of independent draws; the antithetic pairs only narrow
+  // the statistic's spread.
+  const double critical = 1.95 / std::sqrt(static_cast<double>(kDraws));
   struct Case {
     float cov, xmin, xmax;  // xmin = xmax: the dialog's bounds
   };
