@@ -69,8 +69,8 @@ void ShowMCSResults(FormMain& main) {
   show.SetMousePointer(kPointerDefault);
   main.host().SetMousePointer(kPointerDefault);
   show.pic_diag.SetToolTipText(s.shellState.ToolTipMode == 1 ? "" : "Right click to change the display");
-  // Turned on only where a box is left (OfferSummaryReport): one being typed
-  // into keeps the report off.
+  // Off beside a results file's results. It comes on only where a box is
+  // left (OfferSummaryReport), so that a box being typed into keeps it off.
   if (!SummaryReportOffered(s)) DisableControl(show.mnu_prt_res);
 }
 
