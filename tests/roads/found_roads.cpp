@@ -759,6 +759,20 @@ const std::vector<FoundRoad>& FoundRoads() {
   6. click cmd_MCS_opt(0) "O&K" [answer OK]
   7. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
 )"},
+      {"AResultsFileOpenedWhereItsJobIsOffersNoSummaryReport",
+       // A results file saved and opened again in the program that made it
+       // offered, after a Pf typed, the summary report of the job in memory
+       // beside the file's results.
+       R"(road of seed 5529237, 8 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "&Next"
+  3. click load_distr(1) { click second window's chk_distr(4) "Weibull"; type "0.5" into second window's txt_distr(1); click second window's chk_distr(2) "Normal"; click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. click cmd_MCS_opt(0) "O&K" [answer OK]
+  6. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
+  7. menu second window's mnu_an_show "&Results > &Open File...", file "results_1.psn" [answer OK]
+  8. type "0.1" into second window's Res_probT(0)
+)"},
       {"AResultsBoxLeftAsShownKeepsItsValue",
        // The lower-tail box of the results view, entered and left by Enter
        // without typing, refused the life it showed (rounded beyond the

@@ -86,6 +86,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
     }
   }
   if (!failure && (failure = PrintFault(user, step))) failure->step = stepNumber_;
+  if (!failure && (failure = ReportOfferedFault(user, step))) failure->step = stepNumber_;
   if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
   // A job saved on the road is there to open as earlier programs wrote it too.
