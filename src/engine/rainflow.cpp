@@ -18,11 +18,10 @@ inline float LaterRange(float z, float b) { return Sng(static_cast<double>(std::
 
 }  // namespace
 
-// The bulk of the history: points 1 .. n - 2, where the counting can neither
-// end nor reach the closing point, so neither is checked.
+// The bulk of the history: every turning point but the last two, where the
+// counting can neither end nor reach the closing point, so neither is checked.
 void RainflowCounter::CountBulk(int32_t stop) {
   float* const s = stack_;
-  const float* const h = history_;
   float* const ranges = ranges_;
   float* const means = means_;
   int32_t top = top_;
@@ -31,50 +30,43 @@ void RainflowCounter::CountBulk(int32_t stop) {
   // (a cycle removes the two points under the top), so the first comparison
   // after a push needs no stack read for its later range.
   float previous = top >= 1 ? s[top] : 0.0f;
-  for (int32_t next = next_; next <= stop; ++next) {
-    const float z = h[next];
-    float x = LaterRange(z, previous);
+  reader_.Read(history_, next_, stop, [&](float z) {
+    float b = previous;
+    float x = LaterRange(z, b);
     s[++top] = z;
-    if (top >= 3) {
-      float b = previous;
-      float a = s[top - 2];
-      for (;;) {
-        const float y = std::fabs(b - a);
-        if (y > x) break;
-        ++c;
-        ranges[c] = y;
-        means[c] = (a + b) / 2.0f;
-        s[top - 2] = z;
-        top -= 2;
-        if (top < 3) break;
-        b = s[top - 1];
-        a = s[top - 2];
-        x = LaterRange(z, b);
-      }
-    }
     previous = z;
-  }
-  next_ = std::max(next_, stop + 1);
+    if (top < 3) return;
+    float a = s[top - 2];
+    for (;;) {
+      const float y = std::fabs(b - a);
+      if (y > x) break;
+      ++c;
+      ranges[c] = y;
+      means[c] = (a + b) / 2.0f;
+      s[top - 2] = z;
+      top -= 2;
+      if (top < 3) break;
+      b = s[top - 1];
+      a = s[top - 2];
+      x = LaterRange(z, b);
+    }
+  });
+  next_ = stop + 1;
   top_ = top;
   cycles_ = c;
 }
 
-bool RainflowCounter::CountUpTo(int32_t until) {
-  const int32_t closing = n_ + 1;
-  until = std::min(until, closing);
-  if (!done_ && next_ <= n_ - 2) CountBulk(std::min(until, n_ - 2));
+// The history read whole: its last turning points (held back by the reader)
+// and the closing point 0, with the end of the counting checked after every
+// cycle.
+void RainflowCounter::CountLastPoints() {
   float* const s = stack_;
   int32_t top = top_;
-  int32_t next = next_;
   int32_t c = cycles_;
-  while (!done_) {
-    if (next > closing) {  // the closing point is used up: the rest is residue
-      done_ = true;
-      break;
-    }
-    if (next > until) break;
-    s[++top] = next <= n_ ? history_[next] : 0.0f;
-    ++next;
+  const int held = reader_.HeldCount();
+  const int32_t kept = 2 * c + top + held;  // every turning point: counted, in play and held
+  for (int k = 0; k <= held && !done_; ++k) {
+    s[++top] = k < held ? reader_.Held(k) : 0.0f;
     while (top >= 3) {
       const float a = s[top - 2];
       const float b = s[top - 1];
@@ -86,15 +78,22 @@ bool RainflowCounter::CountUpTo(int32_t until) {
       means_[c] = (a + b) / 2.0f;
       s[top - 2] = z;
       top -= 2;
-      if (n_ - 2 * c < 3) {
+      if (kept - 2 * c < 3) {
         done_ = true;
         break;
       }
     }
   }
+  done_ = true;  // the closing point is used up: the rest is residue
   top_ = top;
-  next_ = next;
   cycles_ = c;
+}
+
+bool RainflowCounter::CountUpTo(int32_t until) {
+  if (done_) return true;
+  const int32_t stop = std::min(until, n_);
+  if (next_ <= stop) CountBulk(stop);
+  if (next_ > n_) CountLastPoints();
   return done_;
 }
 
