@@ -17,6 +17,7 @@
 #include "engine/overload_message.h"
 #include "engine/rainflow.h"
 #include "engine/simulation_runs.h"
+#include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
 #include "program_state.h"
@@ -127,8 +128,6 @@ void AdvanceProgressBar(Results& res, CalcProgress& progress) {
 }
 
 }  // namespace
-
-float SingleCaseHistoryScale(const LoadingData& ld) { return ld.ScalingFactorMax * ld.ScalingFactorApplied; }
 
 void CountedRangeExtremes(const float* ranges, int32_t c, float& largest, float& smallest) {
   float mx = 0.0f, mn = 10000.0f;

@@ -413,6 +413,16 @@ const LineCase kLineCases[] = {
      {Then(At(20, "RESCALE FACTOR"), 48, " RSF =  PAR"),
       Then(At(20, " PAR "), 54, "N [cyc] ")},
      ReportVariant::Printed},
+    {"a probabilistic history: k is the factor its runs scale the history by",
+     [](ProgramState& s) {
+       History(s);
+       s.analysisOptions.AnalysisKind = 2;
+       s.loadingData.ScalingFactorMax = 2.0f;
+       s.randomVariableTable.RvType[2] = 1;
+       s.randomVariableTable.RvCov[2] = 0.1f;
+       s.mcsResults.LifeAtReliability = 1;
+     },
+     {Then(At(15, "Scaling factor"), 42, "    k =  2.0 {N10}"), Then(At(15, "No. of Points"), 43, " NOP =  5000")}},
     {"a Weibull distribution from a database batch with a history",
      [](ProgramState& s) {
        s.analysisOptions.LoadingType = 4;

@@ -14,7 +14,9 @@
 //   shown-value     in both programs, every value box on show retyped with
 //                   its own text: the value in use is the value shown (within
 //                   the box's rounding), and where it is the very same value
-//                   the life is the same;
+//                   the life is the same; so too the factor k that the label
+//                   over a probabilistic job's history shows, opened by its
+//                   label and typed as the history's factor;
 //   earlier layouts the job cut to each earlier layout of job files opens to
 //                   the values it holds and saved twice gives the same bytes;
 //   set-typed       a job on a database set (a fit of test data taken into

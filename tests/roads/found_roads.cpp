@@ -1037,6 +1037,30 @@ const std::vector<FoundRoad>& FoundRoads() {
   12. click chk_Read_Dbase "Open the Data-Base"
   13. click cmd_data_do "&OK"
 )"},
+      {"AProbabilisticSingleCaseAfterAMasterCurveShowsTheFactorItsRunsUse",
+       // After a master curve over the history's load level (upper end 2),
+       // the probabilistic single case showed "Scaling Factor  k = 1.0"
+       // while its runs scaled the history by 2: typed as shown, the factor
+       // halved the extremes and the lives.
+       R"(road of seed 913604, 17 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. click chk_master "Master Curve"
+  5. click cmd_analysis_done "&OK"
+  6. menu mnu_loading "&Analysis > &Loading Data..."
+  7. folder list to "beta"
+  8. click cmd_data_do "&OK"
+  9. click cmd_data_do "&OK"
+  10. click Cmd_Load_Db_Prev "&Previous"
+  11. click Cmd_Load_Db_OK "&Select"
+  12. click cmd_data_next "&Next"
+  13. type "2" into SHscalt(0)
+  14. menu mnu_target "&Analysis > Define &Problem..."
+  15. click chk_single "Single Case"
+  16. click chk_end_limit "Probabilistic"
+  17. click cmd_analysis_done "&OK"
+)"},
   };
   return roads;
 }
