@@ -13,8 +13,8 @@ RainflowCounter::RainflowCounter(const float* history, int32_t n, float* stack, 
 
 namespace {
 
-// X of the comparison: the later range times 1.005, rounded to Single.
-inline float LaterRange(float z, float b) { return Sng(static_cast<double>(std::fabs(z - b)) * 1.005); }
+// X of the comparison: the later range d times 1.005, rounded to Single.
+inline float LaterRange(float d) { return Sng(static_cast<double>(d) * 1.005); }
 
 }  // namespace
 
@@ -27,28 +27,33 @@ void RainflowCounter::CountBulk(int32_t stop) {
   int32_t top = top_;
   int32_t c = cycles_;
   // The point below a newly pushed one is always the point pushed before it
-  // (a cycle removes the two points under the top), so the first comparison
-  // after a push needs no stack read for its later range.
+  // (a cycle removes the two points under the top), and the range between
+  // the top two points is the later range of the last comparison: the first
+  // comparison after a push reads nothing from the stack.
   float previous = top >= 1 ? s[top] : 0.0f;
+  float topRange = top >= 2 ? std::fabs(s[top] - s[top - 1]) : 0.0f;
   reader_.Read(history_, next_, stop, [&](float z) {
     float b = previous;
-    float x = LaterRange(z, b);
+    float d = std::fabs(z - b);
+    float y = topRange;
     s[++top] = z;
     previous = z;
+    topRange = d;
     if (top < 3) return;
-    float a = s[top - 2];
-    for (;;) {
-      const float y = std::fabs(b - a);
-      if (y > x) break;
+    float x = LaterRange(d);
+    while (!(y > x)) {
+      const float a = s[top - 2];
       ++c;
       ranges[c] = y;
       means[c] = (a + b) / 2.0f;
       s[top - 2] = z;
       top -= 2;
-      if (top < 3) break;
+      if (top < 2) break;
       b = s[top - 1];
-      a = s[top - 2];
-      x = LaterRange(z, b);
+      topRange = d = std::fabs(z - b);
+      if (top < 3) break;
+      y = std::fabs(b - s[top - 2]);
+      x = LaterRange(d);
     }
   });
   next_ = stop + 1;
@@ -72,7 +77,7 @@ void RainflowCounter::CountLastPoints() {
       const float b = s[top - 1];
       const float z = s[top];
       const float y = std::fabs(b - a);
-      if (y > LaterRange(z, b)) break;
+      if (y > LaterRange(std::fabs(z - b))) break;
       ++c;
       ranges_[c] = y;
       means_[c] = (a + b) / 2.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 struct ProgramState;
@@ -52,21 +53,35 @@ void TurningPointReader::Read(const float* h, int32_t from, int32_t to, Keep&& k
       held_ = 2;
     }
   }
+  if (held_ < 2) return;
+  // The legs are read as rising and falling legs in turn, so that no point
+  // tests the direction.
   float pending = pending_, candidate = candidate_;
-  bool rising = rising_;
-  for (; j <= to; ++j) {
-    const float v = h[j];
-    // The leg goes on (or holds its value): its end moves on.
-    if (rising ? v >= candidate : v <= candidate) {
+  // One leg in the direction `up`: its end moves on while the history goes on
+  // (or holds its value); where it turns, the end is a turning point and the
+  // point kept before it has this one and the history's last point after it.
+  // False when the stretch ends within the leg.
+  auto leg = [&](auto up) {
+    for (; j <= to; ++j) {
+      const float v = h[j];
+      if (up ? v >= candidate : v <= candidate) {
+        candidate = v;
+        continue;
+      }
+      keep(pending);
+      pending = candidate;
       candidate = v;
-      continue;
+      ++j;
+      return true;
     }
-    // The leg's end is a turning point: the point kept before it has this
-    // one and the history's last point after it.
-    keep(pending);
-    pending = candidate;
-    candidate = v;
-    rising = !rising;
+    return false;
+  };
+  // A falling leg under way first; then rising and falling legs in turn, to
+  // the leg within which the stretch ends.
+  bool rising = rising_ || leg(std::false_type{});
+  while (rising) {
+    if (!leg(std::true_type{})) break;
+    if (!leg(std::false_type{})) rising = false;
   }
   pending_ = pending;
   candidate_ = candidate;
