@@ -205,6 +205,8 @@ TEST(NominalScalingFactor, TheFactorTheRunsScaleTheLoadingBy) {
     StoreScalingFactor(s, 0, c.factor);
     s.loadingData.ScalingFactorMean = s.loadingData.ScalingFactorApplied = c.nominal;
     EXPECT_EQ(NominalScalingFactorCaption(s), c.caption) << c.loadingType << " " << c.factor << " " << c.nominal;
-    if (c.loadingType == 1) EXPECT_EQ(NominalScalingFactor(s), SingleCaseHistoryScale(s.loadingData)) << c.factor;
+    if (c.loadingType == 1) {
+      EXPECT_EQ(NominalScalingFactor(s), SingleCaseHistoryScale(s.loadingData)) << c.factor;
+    }
   }
 }

@@ -2,8 +2,9 @@
 // curve over a history's scaling factor lists the factors that the user
 // typed and the diagram shows, each row its own; the probabilistic single
 // case made after it shows and reports the factor its runs scale the history
-// by; a job in US units gives its notch radius in inches, as typed and as its
-// thickness is given.
+// by; a master curve of amplitudes names them amplitudes in the report and
+// on the diagram; a job in US units gives its notch radius in inches, as
+// typed and as its thickness is given.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
+#include "platform/qt/image_surface.h"
 #include "real_input/probabilistic_job.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
@@ -137,6 +139,44 @@ TEST(SummaryReportRoad, AProbabilisticSingleCaseAfterAMasterCurveShowsAndReports
                               [](const std::string& l) { return l.find("Scaling factor") != std::string::npos; });
   ASSERT_NE(k, lines.end());
   EXPECT_NE(k->find("    k =  2.0 "), std::string::npos) << *k;
+}
+
+// A master curve over the load level with the mean stress neglected, its
+// stresses given as amplitudes (as a program started anew has them), the
+// ends typed 60 and 120 MPa: the diagram's axis and the report's column run
+// over the amplitudes as typed, and both name them so, as the side panel
+// does ("SS =  PAR (ampl.)").
+TEST(SummaryReportRoad, AMasterCurveOfAmplitudesWithTheMeanStressNeglectedNamesThemAmplitudes) {
+  RealProgram p("amplitudes_report");
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  p.user.Click(pd.chk_master);
+  p.user.Click(pd.chk_neglect);
+  p.user.Click(pd.Cmd_analysis_next);
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  ASSERT_NO_FATAL_FAILURE(TypeOn(p, lf.SSmaxt(0), "120", lf.Pic_Spectr));
+  ASSERT_NO_FATAL_FAILURE(TypeOn(p, lf.SSmaxt(1), "60", lf.Pic_Spectr));
+  ASSERT_EQ(p.state.loadingData.StressInputMode, 2);
+  p.watchdog.Step("Calculate");
+  p.user.Choose(p.main.menus().mnu_calculate);
+  ASSERT_TRUE(p.main.results().frm_master.IsShowing());
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  ResultFramesPanel& rf = p.main.results();
+  const std::vector<std::string> side = dynamic_cast<ImageSurface&>(rf.pic_master1.surface()).PrintedTexts();
+  EXPECT_NE(std::find(side.begin(), side.end(), "SS =  PAR (ampl.)"), side.end());
+  const std::vector<std::string> graph = dynamic_cast<ImageSurface&>(rf.pic_master.surface()).PrintedTexts();
+  EXPECT_NE(std::find(graph.begin(), graph.end(), "PAR [MPa]  (amplitude)"), graph.end());
+  EXPECT_EQ(std::find(graph.begin(), graph.end(), "PAR [MPa]  (range)"), graph.end());
+
+  const std::vector<std::string> lines = ReportLines(p, p.folder.path() / "amplitudes.txt");
+  const std::vector<std::string> column = ParameterColumn(lines);
+  ASSERT_FALSE(column.empty());
+  EXPECT_EQ(column.front(), " 60.0");
+  EXPECT_EQ(column.back(), " 120.0");
+  const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind(std::string(14, ' ') + " PAR", 0) == 0;
+  });
+  ASSERT_NE(heading, lines.end());
+  EXPECT_EQ(heading->substr(14, 17), " PAR[MPa] (ampl.)") << *heading;
 }
 
 TEST(SummaryReportRoad, AJobInUsUnitsGivesItsNotchRadiusInInches) {

@@ -167,6 +167,23 @@ const MasterTableCase kMasterTableCases[] = {
      {100, 150},
      " PAR[MPa] (ampl.)",
      Texts({" 50.0", " 75.0"})},
+    {"an amplitude with the mean stress neglected: amplitudes still",
+     [](ProgramState& s) {
+       MasterCurveOver(s, 1, 3);
+       s.analysisOptions.MeanStressOption = mean_stress_option::kNeglect;
+     },
+     {120, 240},
+     " PAR[MPa] (ampl.)",
+     Texts({" 60.0", " 120.0"})},
+    {"a range with the mean stress neglected: ranges",
+     [](ProgramState& s) {
+       MasterCurveOver(s, 1, 3);
+       s.analysisOptions.MeanStressOption = mean_stress_option::kNeglect;
+       s.loadingData.StressInputMode = 1;
+     },
+     {120, 240},
+     " PAR[MPa] (range)",
+     Texts({" 120.0", " 240.0"})},
     {"a strain spectrum: in the loading's unit",
      [](ProgramState& s) {
        MasterCurveOver(s, 1, 2);

@@ -32,6 +32,7 @@
 #include "roads/road_profile.h"
 #include "roads/road_run.h"
 #include "roads/road_user.h"
+#include "roads/set_shown_check.h"
 #include "roads/value_grids.h"
 #include "roads/warranty_check.h"
 #include "shell/ui/about_frame_panel.h"
@@ -699,6 +700,8 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   Step open = FileStep(Act::kOpenJob, "final.sns");
   if (strainBatch) open.answers = {"Yes"};
   if (!run.Do(*anew, open)) return ended();
+  if (const std::string set = SetShownFault(made.Folders().File("final.sns"), anew->State()); !set.empty())
+    found.push_back(Failure{"set-shown", "the job opened anew " + set, 0});
   Step resave = FileStep(Act::kSaveJob, "final_again.sns");
   run.Do(*anew, resave);
   if (run.failure) return ended();
