@@ -54,7 +54,8 @@ std::vector<float> Ramps(std::mt19937& rng, int legs) {
     const float from = h.back();
     const float to = std::uniform_real_distribution<float>(-150.0f, 150.0f)(rng);
     const int steps = std::uniform_int_distribution<int>(1, 12)(rng);
-    for (int k = 1; k <= steps; ++k) h.push_back(from + (to - from) * static_cast<float>(k) / static_cast<float>(steps));
+    for (int k = 1; k <= steps; ++k)
+      h.push_back(from + (to - from) * static_cast<float>(k) / static_cast<float>(steps));
     if (leg % 4 == 0) h.insert(h.end(), 3, to);
   }
   return h;
@@ -241,7 +242,8 @@ std::vector<float> NarrowBand(std::mt19937& rng, int n) {
   double amplitude = 80;
   for (int i = 0; i < n; ++i) {
     amplitude = std::clamp(amplitude + std::normal_distribution<double>(0, 3)(rng), 10.0, 150.0);
-    h.push_back(static_cast<float>(30 + amplitude * std::sin(2 * kPi * i / 16) + std::normal_distribution<double>(0, 4)(rng)));
+    const double noise = std::normal_distribution<double>(0, 4)(rng);
+    h.push_back(static_cast<float>(30 + amplitude * std::sin(2 * kPi * i / 16) + noise));
   }
   return h;
 }
