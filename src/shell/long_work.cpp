@@ -1,10 +1,14 @@
 #include "shell/long_work.h"
 
+#include "material/fatigue_db_changes.h"
 #include "program_state.h"
 
 namespace {
 
 inline constexpr int16_t kAnyWork = -1;
+
+constexpr const char* kExitTitle = "Exit Program";
+constexpr const char* kChangesLostAtExit = "Changes in the Fatigue Database will be lost!  ";
 
 struct DuringWorkRow {
   std::string_view name;
@@ -43,7 +47,14 @@ DuringWork CommandDuringWork(int16_t work, const UserCommand& command) {
   return DuringWork::Refused;
 }
 
-void RequestEndAfterWork(ProgramState& s) {
+bool MayEndProgram(const ProgramState& s, Host& host) {
+  if (WorkToStop(s.shellState)) return true;
+  return MayLoseFatigueDbChanges(s, host, kExitTitle, kChangesLostAtExit);
+}
+
+bool RequestEndAfterWork(ProgramState& s, Host& host) {
+  if (!MayEndProgram(s, host)) return false;
   s.shellState.EndAfterWork = 1;
   s.mcsSettings.BrakeRequested = -1;
+  return true;
 }

@@ -15,9 +15,8 @@
 
 #include "desktop/desktop.h"
 #include "engine/ui/problem_definition_panel.h"
-#include "material/ui/data_service_panel.h"
-#include "material/ui/fatigue_db_panel.h"
 #include "platform/qt/application_end.h"
+#include "real_input/changed_fatigue_db.h"
 #include "real_input/real_user.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
@@ -27,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kChangesLost = "Changes in the Fatigue Database will be lost!  ";
 // The event loop's code when it still ran a while after the user's last input.
 constexpr int kStillRunning = 77;
 
@@ -64,35 +62,9 @@ LoopOutcome RunInTheEventLoop(const std::function<void()>& drive) {
   return out;
 }
 
-// The road: in an empty folder, Material Data... > Edit the
-// Data-Base (New) > OK, a whole set typed, the editor's Exit, the data
-// services' Cancel: the database in memory holds a set not saved.
-void ChangeTheFatigueDatabase(RealProgram& p) {
-  User& user = p.user;
-  FormMain& main = p.main;
-  user.Click(main.problemDefinition().Cmd_analysis_next);
-  user.Choose(main.menus().mnu_fatigue);
-  DataServicePanel& ds = main.dataService();
-  ASSERT_TRUE(ds.frm_data_serv.IsShowing());
-  ASSERT_EQ(ds.chk_new_Dbase.Value(), 1);
-  user.Click(ds.chk_Edit_Dbase);
-  user.Click(ds.cmd_data_do);
-  FatigueDbPanel& db = main.fatigueDb();
-  ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
-  user.TypeOver("Steels");
-  const char* const set[] = {"S355", "50", "2E+6", "3.5", "-1", "50", "355", "510"};
-  for (FdbRow row : {FdbRow::Name, FdbRow::Se, FdbRow::No, FdbRow::M, FdbRow::R, FdbRow::Pn, FdbRow::Sy, FdbRow::Su})
-    user.Retype(db.Cell(row, 0), set[static_cast<int>(row)]);
-  user.Click(db.cmd_Fatigue_Db_Cancel);  // " E&xit"
-  ASSERT_TRUE(ds.frm_data_serv.IsShowing());
-  user.Click(ds.cmd_data_cancel);
-  ASSERT_EQ(p.state.fatigueDbState.FatigueDbModified, 1);
-  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
-}
-
 size_t QuestionsAsked(const User& user) {
   size_t n = 0;
-  for (const Shown& m : user.Messages()) n += m.text == kChangesLost;
+  for (const Shown& m : user.Messages()) n += m.text == kChangesLostAtExit;
   return n;
 }
 
@@ -102,6 +74,7 @@ TEST(ProgramEnd, ExitAfterTheDatabaseChangedAsksOnceCancelKeepsTheProgramAndOkEn
   p.main.onProgramEnd = EndApplication;
   User& user = p.user;
   FormMain& main = p.main;
+  user.Click(main.problemDefinition().Cmd_analysis_next);
   ASSERT_NO_FATAL_FAILURE(ChangeTheFatigueDatabase(p));
 
   p.watchdog.Step("File > Exit, Cancel");

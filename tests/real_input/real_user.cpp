@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -388,6 +389,14 @@ void User::Key(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void User::Wait(int ms) { QTest::qWait(ms); }
+
+void User::CloseByTheCloseBox(QWidget* window) {
+  if (!window->isVisible()) throw std::runtime_error("the window \"" + window->windowTitle().toStdString() + "\" is not on show");
+  // The window system sends the close to the window, which Qt hands on to
+  // its widget as a spontaneous close (QWidgetWindow).
+  QCloseEvent close;
+  QGuiApplication::sendEvent(window->windowHandle(), &close);
+}
 
 void User::ClickInMenu(QWidget* w, MenuItem& item) {
   auto* menu = qobject_cast<QMenu*>(w);

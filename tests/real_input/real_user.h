@@ -123,6 +123,9 @@ class User : public QObject {
   QWidget* OpenMenu(MenuItem& title);
   // Lets pending events run for `ms` milliseconds.
   void Wait(int ms = 20);
+  // A click on the close box of `window`'s title bar, as the window system
+  // reports it: a spontaneous close event to the window.
+  void CloseByTheCloseBox(QWidget* window);
 
   // Answers for what comes up next, used in the order queued.
   // A message box: presses the button with this text ("OK", "Yes", ...);
