@@ -31,10 +31,11 @@ constexpr DuringWorkRow kDuringWork[] = {
     {kMainWindowClosed, -1, kAnyWork, DuringWork::StopsWorkThenEnds},
     // The simulation's Brake.
     {"cmd_MCS_opt", 1, long_work::kSimulation, DuringWork::Runs},
-    // The browser's reading of a history stops when the browser goes: its
-    // Cancel, and Open, which puts it away before it reads the job.
+    // The browser's reading of a history (Select, Show) stops when the
+    // browser goes: its Close. Open is refused there as in other work: run
+    // inside the read, it would read its job's batch while the read still
+    // holds the browser.
     {"Cmd_Load_Db_Cancel", -1, long_work::kHistoryRead, DuringWork::Runs},
-    {"mnu_start", 0, long_work::kHistoryRead, DuringWork::Runs},
 };
 
 }  // namespace

@@ -18,11 +18,11 @@ namespace long_work {
 inline constexpr int16_t kNone = 0;
 inline constexpr int16_t kCalculation = 1;  // Calculate of a deterministic job
 inline constexpr int16_t kSimulation = 2;   // the Monte Carlo simulation and its results
-inline constexpr int16_t kHistoryRead = 3;  // the loading browser's Select reading a stress history
+inline constexpr int16_t kHistoryRead = 3;  // the loading browser's Select or Show reading a stress history
 inline constexpr int16_t kJobFile = 4;      // a job file opened or saved
 inline constexpr int16_t kPrint = 5;        // printing, a bitmap or copy of the screen, a report
-// The loading browser's Select showing the batch it has read: the browser
-// is gone, so Open no longer stops anything and is refused as in other work.
+// The loading browser's Select showing the batch it has read: the browser,
+// and its Close with it, are gone.
 inline constexpr int16_t kTakenBatchShown = 6;
 }  // namespace long_work
 

@@ -109,6 +109,29 @@ TEST(LongWorkRoad, ExitDuringCalculateStopsItAndEndsTheProgram) {
   EXPECT_EQ(p.state.results.CalcAborted, 1) << "the calculation ran to its end";
 }
 
+// Exit while Open reads the job's long history: the read stops and the
+// program ends, without a word of the batch not taken: the user asked to stop.
+TEST(LongWorkRoad, ExitWhileOpenReadsALongHistoryEndsTheProgramWithoutAMessage) {
+  RealProgram p("exit_during_open", PutLongHistoryJobs, 240);
+  int ends = 0;
+  p.main.onProgramEnd = [&] { ++ends; };
+  int given = 0;
+  p.host.yieldAtEveryPiece = true;
+  const auto reading = [&p] {
+    return p.state.shellState.LongWork == long_work::kJobFile && p.state.loadingDbState.LoadingBatchCount == 1;
+  };
+  WhenReady(p, reading, [&] { p.user.Choose(p.main.menus().mnu_start(2)); }, given);
+  p.user.AnswerFileDialog((p.folder.path() / "history.sns").string());
+  p.user.Choose(p.main.menus().mnu_start(0));
+  p.host.yieldAtEveryPiece = false;
+  p.user.Wait();
+  EXPECT_EQ(given, 1) << "Exit did not come during the read";
+  EXPECT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(p.main.IsLoaded());
+  EXPECT_FALSE(p.main.Visible());
+}
+
 // The simulation of the job on show, 2000 runs, with `input` given while
 // the runs go. The messages the simulation and the input bring up are
 // answered as queued before.

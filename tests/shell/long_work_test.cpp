@@ -42,11 +42,12 @@ TEST(CommandDuringWork, OnlyLookingBrakeSaveAndExitGetThroughWork) {
       {kJobFile, {"mnu_start", 1}, DuringWork::Waits},
       {kSimulation, {"mnu_start", 2}, DuringWork::StopsWorkThenEnds},
       {kHistoryRead, {kMainWindowClosed}, DuringWork::StopsWorkThenEnds},
-      // The browser's read stops when the browser goes: its Cancel and Open.
+      // The browser's read stops when the browser goes: its Close. Open is
+      // refused there as in other work.
       {kHistoryRead, {"Cmd_Load_Db_Cancel"}, DuringWork::Runs},
-      {kHistoryRead, {"mnu_start", 0}, DuringWork::Runs},
+      {kHistoryRead, {"mnu_start", 0}, DuringWork::Refused},
       {kHistoryRead, {"Cmd_Load_Db_Next"}, DuringWork::Refused},
-      // Once the history is read and the browser gone, Open waits for nothing.
+      // Once the history is read and the browser gone.
       {kTakenBatchShown, {"mnu_start", 0}, DuringWork::Refused},
       {kTakenBatchShown, {"mnu_start", 1}, DuringWork::Waits},
       {kCalculation, {"Cmd_Load_Db_Cancel"}, DuringWork::Refused},
