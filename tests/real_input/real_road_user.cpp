@@ -127,7 +127,7 @@ void RealRoadUser::QueueAnswers(Step& step) {
   // as the roads' host accepts it; the help file, which the roads' folders
   // lack, is refused with a message.
   if (step.act == Act::kMenu && (step.control == "mnu_propt" || step.control == "mnu_prtopt"))
-    user.AnswerPrintDialog("1", "Print");
+    user.AnswerPrintDialog("1", "OK");
   if (step.act == Act::kMenu && step.control == "mnu_hlp_ind") user.AnswerMessage("OK");
   if (RefusedDuringWork(Main(), step)) return;
   switch (step.act) {
