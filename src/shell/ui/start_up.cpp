@@ -326,6 +326,7 @@ void Form_Resize(FormMain& main) {
   for (Label* l : titles) l->SetLeft((main.ScaleWidth() - l->Width()) / 2);
   a.ShowTitle();
   KeepWorkingFramesInSight(main);
+  if (a.frm_about.Visible()) a.KeepClearOfTheBrake();
 }
 
 void Form_Unload(FormMain& main, int& cancel) {
