@@ -68,7 +68,7 @@ size_t QuestionsAsked(const User& user) {
   return n;
 }
 
-TEST(ProgramEnd, ExitAfterTheDatabaseChangedAsksOnceCancelKeepsTheProgramAndOkEndsIt) {
+TEST(ProgramEndOnTheDesktop, ExitAfterTheDatabaseChangedAsksOnceCancelKeepsTheProgramAndOkEndsIt) {
   SKIP_WITHOUT_DESKTOP();
   RealProgram p("exit_after_database_changed", [](const fs::path&) {});
   p.main.onProgramEnd = EndApplication;

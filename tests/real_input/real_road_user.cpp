@@ -36,6 +36,7 @@ RealRoadUser::RealRoadUser(const roads::RoadFolders& folders, const std::string&
     : folders_(folders), program_(std::make_unique<RealProgram>(tag, RealProgram::Setup{}, kSeconds, folders.root())) {
   // Long work lets events through at every piece, as it does headless.
   program_->host.yieldAtEveryPiece = true;
+  program_->main.onProgramEnd = [this] { ended_ = true; };
 }
 
 RealRoadUser::~RealRoadUser() = default;
@@ -272,6 +273,9 @@ void RealRoadUser::Do(Step& step) {
     case Act::kOpenJob:
     case Act::kReport:
       user.Choose(*roads::MenuItemOf(main, step));
+      break;
+    case Act::kCloseBox:
+      user.CloseByTheCloseBox(main.widget());
       break;
     case Act::kFolder: {
       DirList& list = main.dataService().Dir1;

@@ -29,6 +29,7 @@ class RealRoadUser : public roads::RoadUser {
   std::vector<roads::ShownMessage> Messages() override;
   std::string TakeProblem() override;
   void AnswerOthersByDefault() override { program_->user.AnswerMessagesByDefault(true); }
+  bool ProgramEnded() override { return ended_; }
   // Ends this program first: the user answers the windows of the program
   // started last.
   std::unique_ptr<roads::RoadUser> StartAnew() override;
@@ -47,6 +48,8 @@ class RealRoadUser : public roads::RoadUser {
   std::string problem_;
   // The steps under way, the road's own step outermost.
   int depth_ = 0;
+  // The program's end was reached.
+  bool ended_ = false;
   // The answer each message box that came up was given, as the steps
   // queued them ("" where none was queued: its default button).
   std::vector<std::string> answers_;

@@ -57,7 +57,12 @@ void RecordedChoices::During(HeadlessUser& user, Step& step, int look) {
 }
 
 HeadlessUser::HeadlessUser(const RoadFolders& folders)
-    : folders_(folders), program_(std::make_unique<RoadProgram>()) {}
+    : folders_(folders), program_(std::make_unique<RoadProgram>()) {
+  host().onMessage = [this](const FakeHost::Message&) {
+    const ShellState& shell = State().shellState;
+    workAtMessages_.push_back({LongWorkRuns(shell), WorkToStop(shell)});
+  };
+}
 
 HeadlessUser::~HeadlessUser() = default;
 
@@ -84,8 +89,18 @@ std::string HeadlessUser::TextOf(const Control& c) {
 
 std::vector<ShownMessage> HeadlessUser::Messages() {
   std::vector<ShownMessage> shown;
-  for (const FakeHost::Message& m : host().messages)
-    shown.push_back({m.title, m.text, m.buttons != MsgButtons::OKOnly, AnswerName(m.answer)});
+  // The boxes of the start-up came before the user looked.
+  const size_t unseen = host().messages.size() - workAtMessages_.size();
+  for (size_t i = 0; i < host().messages.size(); ++i) {
+    const FakeHost::Message& m = host().messages[i];
+    ShownMessage s{m.title, m.text, m.buttons != MsgButtons::OKOnly, AnswerName(m.answer)};
+    if (i >= unseen) {
+      s.workKnown = true;
+      s.duringWork = workAtMessages_[i - unseen].duringWork;
+      s.endPending = workAtMessages_[i - unseen].endPending;
+    }
+    shown.push_back(s);
+  }
   return shown;
 }
 
@@ -234,6 +249,9 @@ void HeadlessUser::Do(Step& step) {
       h.openAnswers.assign(1, folders_.File(step.text).string());
       MenuItemOf(main, step)->click();
       h.openAnswers.clear();
+      break;
+    case Act::kCloseBox:
+      main.close();
       break;
   }
 }

@@ -56,7 +56,8 @@ class HeadlessUser : public RoadUser {
   std::string TextOf(const Control& c) override;
   std::vector<ShownMessage> Messages() override;
   std::unique_ptr<RoadUser> StartAnew() override;
-  std::optional<bool> EndProgram(bool byCloseBox) override;
+  std::optional<bool> EndProgram(bool byCloseBox, bool cancel = false) override;
+  bool ProgramEnded() override { return program_->ended; }
   std::optional<bool> StartDeclined() override;
 
   RoadHost& host() { return program_->host; }
@@ -80,6 +81,13 @@ class HeadlessUser : public RoadUser {
   Choices* choices_ = &recorded_;
   // The steps under way, the road's own step outermost.
   int depth_ = 0;
+  // For each message box that came up: whether long work ran then, and
+  // whether the program was to end once it had stopped.
+  struct WorkAtMessage {
+    bool duringWork;
+    bool endPending;
+  };
+  std::vector<WorkAtMessage> workAtMessages_;
 };
 
 }  // namespace roads
