@@ -41,8 +41,8 @@ void LoadingDbPanel::TakeBrowsed(bool redraw) {
     case BatchTaking::Refused: Cmd_Load_Db_Next.SetFocus(); return;
     case BatchTaking::Stopped: return;
     case BatchTaking::Taken: {
-      // The browser is gone once the history is read: nothing of the
-      // batch taken shown is stopped by its Close any more.
+      // Once the history is read the browser is gone, and its Close with
+      // it: the batch taken is shown as work of its own kind.
       std::optional<LongWork> showing;
       if (fromBrowser) showing.emplace(main.state().shellState, long_work::kTakenBatchShown);
       ShowTakenBatch(redraw);
