@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "real_input/real_user.h"
@@ -30,6 +31,7 @@ class RealRoadUser : public roads::RoadUser {
   std::string TakeProblem() override;
   void AnswerOthersByDefault() override { program_->user.AnswerMessagesByDefault(true); }
   bool ProgramEnded() override { return ended_; }
+  std::vector<std::string> TakeJobsOpened() override { return std::exchange(jobsOpened_, {}); }
   // Ends this program first: the user answers the windows of the program
   // started last.
   std::unique_ptr<roads::RoadUser> StartAnew() override;
@@ -50,6 +52,7 @@ class RealRoadUser : public roads::RoadUser {
   int depth_ = 0;
   // The program's end was reached.
   bool ended_ = false;
+  std::vector<std::string> jobsOpened_;
   // The answer each message box that came up was given, as the steps
   // queued them ("" where none was queued: its default button).
   std::vector<std::string> answers_;

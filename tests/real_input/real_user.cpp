@@ -274,6 +274,19 @@ void User::Queue(std::string kind, std::string what, std::function<void(QWidget*
   queue_.push_back({std::move(kind), std::move(what), std::move(act)});
 }
 
+void User::SetAsideAnswers() {
+  asides_.push_back(std::move(queue_));
+  queue_.clear();
+}
+
+void User::TakeBackAnswers() {
+  if (asides_.empty()) return;
+  std::deque<Answer> back = std::move(asides_.back());
+  asides_.pop_back();
+  for (Answer& a : queue_) back.push_back(std::move(a));
+  queue_ = std::move(back);
+}
+
 std::vector<std::string> User::DropAnswers(size_t kept) {
   std::vector<std::string> dropped;
   while (queue_.size() > kept) {

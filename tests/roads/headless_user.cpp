@@ -248,6 +248,8 @@ void HeadlessUser::Do(Step& step) {
     case Act::kOpenJob:
       h.openAnswers.assign(1, folders_.File(step.text).string());
       MenuItemOf(main, step)->click();
+      // Its file dialog took the file: the Open ran.
+      if (h.openAnswers.empty()) jobsOpened_.push_back(step.text);
       h.openAnswers.clear();
       break;
     case Act::kCloseBox:

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host.h"
@@ -58,6 +60,7 @@ class HeadlessUser : public RoadUser {
   std::unique_ptr<RoadUser> StartAnew() override;
   std::optional<bool> EndProgram(bool byCloseBox, bool cancel = false) override;
   bool ProgramEnded() override { return program_->ended; }
+  std::vector<std::string> TakeJobsOpened() override { return std::exchange(jobsOpened_, {}); }
   std::optional<bool> StartDeclined() override;
 
   RoadHost& host() { return program_->host; }
@@ -88,6 +91,7 @@ class HeadlessUser : public RoadUser {
     bool endPending;
   };
   std::vector<WorkAtMessage> workAtMessages_;
+  std::vector<std::string> jobsOpened_;
 };
 
 }  // namespace roads

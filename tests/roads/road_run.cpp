@@ -1,5 +1,6 @@
 #include "roads/road_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -94,7 +95,13 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   }
   if (!failure && (failure = PrintFault(user, step))) failure->step = stepNumber_;
   if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
+  const std::vector<std::string> opened = user.TakeJobsOpened();
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
+  // A job that the long-work gate let Open read during the step's work must
+  // be the job its file holds as well.
+  for (const Step& d : step.during)
+    if (!failure && !atTheEnd_ && d.act == Act::kOpenJob && std::find(opened.begin(), opened.end(), d.text) != opened.end())
+      NoteOpenedJob(user, d, said);
   // A job saved on the road is there to open as earlier programs wrote it too.
   if (!failure && !atTheEnd_ && step.act == Act::kSaveJob)
     WriteEarlierLayoutFiles(user.Folders().root().string(), step.text);

@@ -65,6 +65,10 @@ class RoadUser {
   // that it stays): whether it ended; nothing where this user leaves its
   // program running.
   virtual std::optional<bool> EndProgram(bool /*byCloseBox*/, bool /*cancel*/ = false) { return std::nullopt; }
+  // The jobs whose Open ran (its file dialog came up) since the last call,
+  // also where a step done during long work chose it: the long-work gate
+  // may have let it through.
+  virtual std::vector<std::string> TakeJobsOpened() { return {}; }
   // Whether the program has reached its end (its main window unloaded and
   // the end reported, as the application would end its event loop).
   virtual bool ProgramEnded() = 0;
