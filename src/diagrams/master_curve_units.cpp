@@ -50,9 +50,9 @@ ParameterDisplay ParameterDisplayOf(const ProgramState& s) {
   if (ao.MasterCurveParameter != 1)
     return {2, s.unitSettings.StressUnitFactor, ParameterForm::kAmplitude, s.unitSettings.StressUnitBracket};
   if (ao.LoadingType == 1) return {1, 1, ParameterForm::kFactor, ""};
-  const ParameterForm form = ao.MeanStressOption == 1 || s.loadingData.StressInputMode != 2
-                                ? ParameterForm::kRange
-                                : ParameterForm::kAmplitude;
+  // The form the values are shown in (StressInputDivisor), whether the mean
+  // stress is neglected or not.
+  const ParameterForm form = s.loadingData.StressInputMode == 2 ? ParameterForm::kAmplitude : ParameterForm::kRange;
   return {StressInputDivisor(s), s.loadingUnits.LoadUnitFactor, form, s.loadingUnits.LoadUnitBracket};
 }
 

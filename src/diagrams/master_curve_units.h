@@ -15,8 +15,9 @@ float MasterLifeUnitFactor(const ProgramState& s);
 // what it is, in its unit. The endurance limit over Kf (also the value a
 // master curve over Kt holds) as an amplitude in the stress unit; the
 // scaling factor of a history as it is, a factor without a unit; another
-// loading's level in the loading unit, as a range where its input is a
-// range or the mean stress is neglected, else as an amplitude.
+// loading's level in the loading unit, in the form of its input: as an
+// amplitude where the stresses are given as amplitudes (StressInputMode 2),
+// else as a range, also where the mean stress is neglected.
 enum class ParameterForm { kFactor, kRange, kAmplitude };
 struct ParameterDisplay {
   float divisor = 1;

@@ -17,6 +17,7 @@
 #include "engine/overload_message.h"
 #include "engine/rainflow.h"
 #include "engine/simulation_runs.h"
+#include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
 #include "program_state.h"
@@ -133,8 +134,6 @@ int32_t HistoryPointsInUse(const ProgramState& s) {
   const int32_t available = ld.HistoryPoints.empty() ? 0 : static_cast<int32_t>(ld.HistoryPoints.size()) - 1;
   return std::clamp<int32_t>(s.loadingDatabase.BatchPointCount[SelectedBatchOf(s)], 0, available);
 }
-
-float SingleCaseHistoryScale(const LoadingData& ld) { return ld.ScalingFactorMax * ld.ScalingFactorApplied; }
 
 void CountedRangeExtremes(const float* ranges, int32_t c, float& largest, float& smallest) {
   float mx = 0.0f, mn = 10000.0f;

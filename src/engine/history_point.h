@@ -4,16 +4,11 @@
 
 #include "engine/cycle_damage.h"
 
-struct LoadingData;
 struct ProgramState;
 
 // The points of the selected batch's history that are counted: its point
 // count, within the points held.
 int32_t HistoryPointsInUse(const ProgramState& s);
-
-// The history's scaling value of a single case: the scaling factor times the
-// applied (in a simulation, the drawn) factor, as Single.
-float SingleCaseHistoryScale(const LoadingData& ld);
 
 // The largest and smallest of the counted ranges 1 .. c (0 and 10000 when
 // there are none).

@@ -19,6 +19,10 @@ void FollowLoadingUnits(ProgramState& s);
 // Young's modulus of a strain loading changed from `oldE` to the one now in
 // MaterialData: the factors follow (FollowLoadingUnits) and the loading's
 // stresses scale by new E / `oldE`: both range ends, the minimum or mean, the
-// range and minimum-or-mean inputs, and the derived maximum and minimum
-// (SpectrumSmax/Smin, LoadSmax/Smin, kept in order).
+// range and minimum-or-mean inputs, a typed-in Weibull's Q (by the ratio) or
+// log-normal's Q (by its logarithm), which are held in stress, with a
+// distribution of that law placed again over the largest range it gives
+// (NormaliseTypedDistribution), and the derived maximum and minimum
+// (SpectrumSmax/Smin, LoadSmax/Smin, kept in order): the strains shown stay
+// as they were.
 void RescaleStrainLoading(ProgramState& s, float oldE);

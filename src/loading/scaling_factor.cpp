@@ -65,6 +65,20 @@ void StoreScalingFactor(ProgramState& s, int box, float value) {
   ScaleHistoryExtremes(s);
 }
 
+float HistoryScaleFor(const LoadingData& l, float applied) { return l.ScalingFactorMax * applied; }
+
+float SingleCaseHistoryScale(const LoadingData& l) { return HistoryScaleFor(l, l.ScalingFactorApplied); }
+
+float NominalScalingFactor(const ProgramState& s) {
+  const LoadingData& l = s.loadingData;
+  if (s.analysisOptions.LoadingType == loading_type::kHistory) return HistoryScaleFor(l, l.ScalingFactorMean);
+  return l.ScalingFactorMean;
+}
+
+std::string NominalScalingFactorCaption(const ProgramState& s) {
+  return kNominalScalingFactorLabel + Format(NominalScalingFactor(s), kScalingFactorMask);
+}
+
 HistoryExtremes ScaledHistoryExtremes(const ProgramState& s, int batch, float factor) {
   const LoadingDatabase& db = s.loadingDatabase;
   HistoryExtremes e{factor * db.BatchHistoryMax[batch], factor * db.BatchHistoryMin[batch]};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+struct LoadingData;
 struct ProgramState;
 
 // The scaling factor of a stress history, typed in box 0 (the factor, or the
@@ -37,6 +38,27 @@ ScalingFactorEntry CheckScalingFactor(const ProgramState& s, int box, const std:
 // Stores an accepted factor: ScalingFactor and, for a master curve over the
 // load level, the end of the box (else both ends); then ScaleHistoryExtremes.
 void StoreScalingFactor(ProgramState& s, int box, float value);
+
+// The factor a single case scales a stress history by: the history's
+// scaling factor (ScalingFactorMax, which a single case keeps in both ends)
+// times the loading scaling factor k `applied`, as Single.
+float HistoryScaleFor(const LoadingData& l, float applied);
+
+// HistoryScaleFor the applied k, ScalingFactorApplied (the nominal k, or the
+// one drawn for a simulation's run).
+float SingleCaseHistoryScale(const LoadingData& l);
+
+// The loading scaling factor k of a probabilistic single case as it is shown
+// and reported: the factor its runs scale the loading by before the drawn
+// multiplier, which is that of its first run (the nominal values): for a
+// stress history HistoryScaleFor the nominal k ScalingFactorMean, for any
+// other loading ScalingFactorMean itself.
+float NominalScalingFactor(const ProgramState& s);
+
+// The caption of the k label over a probabilistic job's loading diagram:
+// kNominalScalingFactorLabel and NominalScalingFactor by kScalingFactorMask.
+inline constexpr const char* kNominalScalingFactorLabel = "Scaling Factor  k = ";
+std::string NominalScalingFactorCaption(const ProgramState& s);
 
 // The extremes of batch `batch`'s history times `factor`, the larger first.
 struct HistoryExtremes {

@@ -89,6 +89,8 @@ void RemoveFatigueDbBatch(FatigueDatabase& db, int16_t& batchCount, int i) {
   --batchCount;
 }
 
+bool FatigueDbSetHoldsAFit(const FatigueDatabase& db, int b, int s) { return db.FdbTestDataName[b][s] != kNoFatigueData; }
+
 int MissingFatigueDbValues(const FatigueDatabase& db, int b, int s) {
   return (db.FdbSe[b][s] == 0) + (db.FdbNo[b][s] == 0) + (db.FdbM[b][s] == 0) + (db.FdbSu[b][s] == 0) +
          (db.FdbPn[b][s] == 0) + (db.FdbSy[b][s] == 0);

@@ -23,6 +23,10 @@ void RemoveFatigueDbSet(FatigueDatabase& db, int batch, int set);
 // emptied.
 void RemoveFatigueDbBatch(FatigueDatabase& db, int16_t& batchCount, int batch);
 
+// Whether set `set` of `batch` holds the fit of its test data (it names its
+// test data): its values are the fit's, and the table editor keeps them.
+bool FatigueDbSetHoldsAFit(const FatigueDatabase& db, int batch, int set);
+
 // How many of the six checked values (Se, No, m, Su, Pn, Sy) of a set are 0.
 int MissingFatigueDbValues(const FatigueDatabase& db, int batch, int set);
 

@@ -7,6 +7,7 @@
 #include "engine/damage.h"
 #include "engine/history_point.h"
 #include "engine/overload_message.h"
+#include "loading/scaling_factor.h"
 #include "montecarlo/mcs_run_inputs.h"
 #include "montecarlo/ordered_parallel_runs.h"
 #include "program_state.h"

@@ -234,6 +234,7 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   if (m.SimulationsDone < m.SimulationsTarget)
     return s.results.CalcAborted == 1 ? McsOutcome::Aborted : McsOutcome::Braked;
   ReadMCSResults(s, host);
+  r.ResultsFromFile = 0;  // the lives in memory are this simulation's
   if (r.ResultsReadStatus < 0) return Idle(s, McsOutcome::NoResult);
   CalcLifeStatistics(s, host);
   return Idle(s, McsOutcome::Completed);

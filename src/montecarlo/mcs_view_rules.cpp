@@ -67,12 +67,17 @@ bool OpenMcsResults(ProgramState& s, Host& host, const std::string& path) {
   r.LivesSorted = 1;
   s.mcsSettings.SimulationsDone = 0;
   ReadMCSResults(s, host);
-  if (r.ResultsReadStatus >= 0) return true;
+  if (r.ResultsReadStatus >= 0) {
+    r.ResultsFromFile = 1;
+    return true;
+  }
   s.mcsResults = keptResults;
   s.mcsDisplay = keptDisplay;
   s.mcsSettings = keptSettings;
   return false;
 }
+
+bool SummaryReportOffered(const ProgramState& s) { return s.mcsResults.ResultsFromFile == 0; }
 
 bool ChooseResultsLifeUnit(ProgramState& s, int item) {
   const McsResults& r = s.mcsResults;

@@ -11,7 +11,7 @@
 // Writes PanelParA and PanelParB of a mean-1 variable of that type and
 // coefficient of variation:
 //   normal, uniform   A = 1 (mean),               B = cov (standard deviation)
-//   log-normal        A = -cov^2 / 2 (location),  B = sqrt(ln(1 + cov^2)) (scale)
+//   log-normal        A = -B^2 / 2 (location),    B = sqrt(ln(1 + cov^2)) (scale)
 //   Weibull           A = 1 / Gamma(1 + 1/B),     B = the shape whose coefficient
 //                     of variation lies within 0.001 of cov (by iteration; codes
 //                     6 and above take this branch as well)

@@ -18,42 +18,18 @@ double NormalDeviate(double u) {
   return u <= 0.5 ? -t + r : t - r;
 }
 
-// Location m and scale s of one pass: the table's A and B moved by the
-// coefficient of variation c as the type asks (stored as Singles).
-void AdjustLocationScale(int16_t type, double c, float& m, float& s) {
+// The value of one pass for the uniform number u: the law of the type with
+// the table's parameters A (m) and B (s), as its density describes it (normal
+// with mean A and deviation B, log-normal whose logarithm has location A and
+// scale B, Weibull of scale A and shape B, exponential from the shift A with
+// rate B); the uniform spans the truncation interval itself.
+double Transform(const RandomVariableTable& t, int16_t type, int i, double u) {
+  const float m = t.RvParA[i], s = t.RvParB[i];
   switch (type) {
     case 1:
-      m = Sng(m / (1.0 + 0.175 * c));
-      s = Sng(s * (1.0 - 0.15 * c));
-      break;
+      return Sng(m + s * NormalDeviate(u));
     case 2:
-      m = Sng(m - 0.1 * c);
-      s = Sng(s / (1.0 - 0.2 * c));
-      break;
-    case 3:
-      s = Sng(s * (1.0 - 0.15 * c));
-      break;
-    case 4:
-      m = Sng(m - 0.2 * c);
-      s = Sng(s * (1.0 - 0.5 * c));
-      break;
-    default:
-      break;
-  }
-}
-
-// The value of one pass for the uniform number u.
-double Transform(const RandomVariableTable& t, int16_t type, int i, double u, float m, float s) {
-  const float parB = t.RvParB[i];
-  switch (type) {
-    case 1: {
-      const float w = Sng(m + s * NormalDeviate(u));
-      return Sng((1.0 + parB) * w);
-    }
-    case 2: {
-      const float w = Sng(m + s * NormalDeviate(u));
-      return std::exp(w + static_cast<double>(parB));
-    }
+      return std::exp(Sng(m + s * NormalDeviate(u)));
     case 3:
       return std::exp((1.0 / s) * std::log(-std::pow(m, static_cast<double>(s)) * std::log(u)));
     case 4:
@@ -75,7 +51,6 @@ double NextUniform(double& seed) {
 double GenerateRandomVariate(RandomVariableTable& t, int16_t type, int16_t varIndex, double& seed) {
   if (type < 1 || type > 5) return 1.0;
   const int i = varIndex;
-  const double c = t.RvCov[i];
   float& last = t.RvLastUniform[i];
   double u = 0.0;
   for (int pass = 0; pass < kMaxVariatePasses; ++pass) {
@@ -86,9 +61,7 @@ double GenerateRandomVariate(RandomVariableTable& t, int16_t type, int16_t varIn
       u = 1.0 - last;
       last = 0.0f;
     }
-    float m = t.RvParA[i], s = t.RvParB[i];
-    AdjustLocationScale(type, c, m, s);
-    const double value = Transform(t, type, i, u, m, s);
+    const double value = Transform(t, type, i, u);
     // Bounds included; a value that could not be evaluated is drawn again too.
     if (value >= t.RvXmin[i] && value <= t.RvXmax[i]) return value;
   }

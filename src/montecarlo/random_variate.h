@@ -13,7 +13,11 @@ double NextUniform(double& seed);
 
 // A value of the random variable in slot `varIndex` (0 .. 8) of the table for
 // the type code `distType`, relative to the mean 1 (the caller multiplies the
-// nominal input by it). Successive values of one slot use the uniform numbers
+// nominal input by it): drawn from the law that the slot's A and B describe,
+// the law of the density the random-variable dialog shows (normal A + B z,
+// log-normal exp(A + B z), Weibull A (-ln u)^(1/B), exponential A - ln(1 - u)
+// / B, with z the normal deviate of u), or uniform over the bounds for the
+// uniform type. Successive values of one slot use the uniform numbers
 // u, 1 - u, u', 1 - u', ... (the partner of u is 1 minus the stored Single
 // RvLastUniform); a value outside RvXmin .. RvXmax (bounds included) is drawn
 // again. Type 1 returns its Single value widened. Codes other than 1 .. 5

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/runtime_error.h"
@@ -103,7 +104,8 @@ void WriteLoadingSection(ReportBuilder& r, const ProgramState& s) {
   r.Line("-------------");
   r.Line("Type: ", a.StressApproachText, " - ", LoadingWord(s));
   if (a.AnalysisKind == analysis_kind::kProbabilistic)
-    r.Line("Scaling factor", Tab{c.scaling}, "    k =  1.0 ", RandomVariableTag(s, 2));
+    r.Line("Scaling factor", Tab{c.scaling}, "    k =  ", Format(NominalScalingFactor(s), kScalingFactorMask), " ",
+           RandomVariableTag(s, 2));
   if (a.LoadingType == loading_type::kHistory) WriteHistory(r, s);
   if (a.LoadingType == loading_type::kSpectrum) {
     r.Line("No. of Cycles", Tab{c.historyLabel}, "   N =  ", Format(ld.CyclesPerBlock, "######"));

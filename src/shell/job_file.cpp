@@ -48,6 +48,7 @@ JobSources JobSourcesOf(const JobFile& job) {
   s.fatigueBatch = job.UsedFatigueBatch;
   s.fatigueSet = job.UsedFatigueSet;
   s.materialName = job.MaterialName;
+  s.materialNameQuoted = job.MaterialNameQuoted;
   s.fatigueDbFolder = job.FatigueDbFolder;
   s.loadingFromDatabase = job.LoadingSource == 1;
   s.loadingBatch = job.LoadingBatch;

@@ -51,6 +51,7 @@ struct JobSources {
   int16_t fatigueBatch = 0;           // UsedFatigueBatch, 1..20 when from the database
   int16_t fatigueSet = 0;             // UsedFatigueSet, the 0-based column
   std::string materialName;           // MaterialName: the name of the set taken
+  bool materialNameQuoted = false;    // as the file held it (JobFile::MaterialNameQuoted)
   std::string fatigueDbFolder;        // DataDirectory(2)
   bool loadingFromDatabase = false;   // LoadingSource 1
   int16_t loadingBatch = 0;           // the job's batch, 1..20 (0 in files that lost it)
@@ -64,7 +65,7 @@ JobSources JobSourcesOf(const JobFile& job);
 //   CommitJobMaterial(job)            then the dialog's working copies from the options
 //   material from the database:       ask about unsaved database edits first; read
 //                                     "duvak.dat" from the job's folder; when
-//                                     FatigueSetRestorable, the set is in use again and
+//                                     FatigueSetRestorable, TakeRestoredFatigueSet and
 //                                     its batch on show (the job keeps its own S-N data),
 //                                     else GiveUpMaterialRestore
 //   CommitJobLoading(job)
@@ -80,7 +81,8 @@ JobSources JobSourcesOf(const JobFile& job);
 
 // Records 1 to 12, 34 and 38: the options, job texts, units as read, loading
 // units, folders and material with its survival probability (a file without
-// it takes the Pn of a program started anew, 50 %); then No' := 0 (not in the
+// it takes the Pn of a program started anew, 50 %, until the job's set, where
+// it has one, is found again); then No' := 0 (not in the
 // file: the summary box works it out from the job's ratio), SuUsed := Su, SyUsed := Sy, and SeFrom
 // and SeTo := the ends of record 34 (the endurance limit the job calculated
 // with, and the upper end of its master curve), or Se at both ends in files
@@ -141,12 +143,21 @@ inline constexpr const char* kCantRestoreLoadingData = "Can't restore the Loadin
 // Whether the fatigue database in memory (read again from the job's folder)
 // holds the job's batch and set: batch 1..FatigueBatchCount, set column
 // 0..FdbSetCount(batch) - 1, and that set still carries the job's material
-// name (as the job file keeps it). A database that changed since the job was
+// name as the job file can hold it: exactly where the file held it in double
+// quotes; but for the blanks at its ends where it held it unquoted, as older
+// files may, which lost them. A database that changed since the job was
 // saved may not: a set deleted or inserted before the job's moves the later
 // sets, so that another set stands at the job's place. The set is then not
 // restored rather than a wrong or empty one taken.
 bool FatigueSetRestorable(const JobSources& sources, const FatigueDatabase& db,
                           const FatigueDbState& state);
+
+// The job's set found again (FatigueSetRestorable) is in use: the browser
+// is on its batch (CurrentFatigueBatch), and a file that keeps no survival
+// probability (written before it was kept) takes the set's Pn, which the
+// job used and which its S-N diagram and Pn box show; the other S-N data
+// stay as the job saved them.
+void TakeRestoredFatigueSet(const JobFile& job, ProgramState& state);
 
 // Whether the loading database in memory holds the job's batch (1..LoadingBatchCount).
 bool LoadingBatchRestorable(const JobSources& sources, const LoadingDbState& state);

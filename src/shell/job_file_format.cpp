@@ -37,6 +37,15 @@ struct TrailingBlank {
 template <typename S>
 TrailingBlank(S&) -> TrailingBlank<S>;
 
+// A text with whether the file holds it in double quotes (record 9).
+template <typename S, typename B>
+struct QuotedOrNot {
+  S& text;
+  B& quoted;
+};
+template <typename S, typename B>
+QuotedOrNot(S&, B&) -> QuotedOrNot<S, B>;
+
 // A factor of the unit system (records 4 and 5). Open takes the factors
 // from the unit system again, so they keep the runtime's 7-digit form
 // (.03937008, .1450326) that files have always held; every other Single is
@@ -64,7 +73,7 @@ void VisitRecords(Io& io, Job& j) {
   io.Record(6, "loading database folder", j.LoadingDbFolder);
   io.Record(7, "fatigue database folder", j.FatigueDbFolder);
   io.Header(8, "Material data");
-  io.Record(9, "material name", j.MaterialName);
+  io.Record(9, "material name", QuotedOrNot{j.MaterialName, j.MaterialNameQuoted});
   io.Record(10, "material source", j.MaterialSource, j.UsedFatigueBatch, j.UsedFatigueSet);
   io.Record(11, "S-N curve", j.Se, j.SNExponent, j.SNExtensionExponent, j.SNStressRatio,
             j.SNExtensionRatio, j.SNExtensionDisplay, j.Thickness, j.ThicknessExponent,
@@ -146,6 +155,7 @@ class RecordWriter {
   void Put(float number) { out_.Print(ExactSingle{number}); }
   void Put(UnitFactor<const float> factor) { out_.Print(factor.value); }
   void Put(const std::string& text) { out_.PrintText(text); }
+  void Put(QuotedOrNot<const std::string, const bool> text) { out_.PrintText(text.text); }
   void Put(const JobRange& range) {
     Put(range.from);
     Put(range.to);
@@ -323,6 +333,10 @@ class RecordReader {
   void Get(UnitFactor<float>& factor) { factor.value = in_.ReadSingle(); }
   void Get(double& v) { v = in_.ReadDouble(); }
   void Get(std::string& v) { v = in_.ReadString(); }
+  void Get(QuotedOrNot<std::string, bool>& text) {
+    text.text = in_.ReadString();
+    text.quoted = in_.LastStringQuoted();
+  }
   void Get(JobRange& range) {
     range.from = in_.ReadSingle();
     range.to = in_.ReadSingle();
@@ -412,6 +426,7 @@ JobFile JobFileOf(const ProgramState& s) {
   j.LoadingDbFolder = std::move(origin.folder);
   j.FatigueDbFolder = MaterialFolderOf(s);
   j.MaterialName = s.jobTexts.MaterialName;
+  j.MaterialNameQuoted = NeedsQuotes(StorableText(j.MaterialName));
   j.MaterialSource = m.MaterialSource;
   j.UsedFatigueBatch = s.fatigueDbState.UsedFatigueBatch;
   j.UsedFatigueSet = s.fatigueDbState.UsedFatigueSet;

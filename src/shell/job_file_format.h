@@ -75,6 +75,10 @@ struct JobFile {
   std::string LoadingDbFolder;  // 6: DataDirectory(1)
   std::string FatigueDbFolder;  // 7: DataDirectory(2)
   std::string MaterialName;     // 9
+  // Record 9 stands in double quotes, as the program writes a name that
+  // needs them (blanks at its ends, a comma); a name without them, as older
+  // files may hold it, has lost the blanks at its ends.
+  bool MaterialNameQuoted = false;
   int16_t MaterialSource = 0, UsedFatigueBatch = 0, UsedFatigueSet = 0;  // 10
   // 11
   float Se = 0, SNExponent = 0, SNExtensionExponent = 0, SNStressRatio = 0, SNExtensionRatio = 0;

@@ -2,6 +2,7 @@
 
 #include "loading/selected_batch.h"
 #include "platform/host.h"
+#include "platform/runtime/blanks.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/seq_text.h"
 #include "program_state.h"
@@ -28,11 +29,25 @@ std::string SetNameAtJobsPlace(const JobSources& sources, const FatigueDatabase&
   return StorableText(db.FdbSetName[sources.fatigueBatch][sources.fatigueSet + 1]);
 }
 
+// The set at the job's place carries the job's name as the file held it:
+// unquoted, the name has lost the blanks at its ends.
+bool JobsNameAtJobsPlace(const JobSources& sources, const FatigueDatabase& db) {
+  const std::string set = SetNameAtJobsPlace(sources, db);
+  if (sources.materialNameQuoted) return set == sources.materialName;
+  return TrimmedBlanks(set) == TrimmedBlanks(sources.materialName);
+}
+
 }  // namespace
 
 bool FatigueSetRestorable(const JobSources& sources, const FatigueDatabase& db,
                           const FatigueDbState& state) {
-  return FatigueSetInDatabase(sources, db, state) && SetNameAtJobsPlace(sources, db) == sources.materialName;
+  return FatigueSetInDatabase(sources, db, state) && JobsNameAtJobsPlace(sources, db);
+}
+
+void TakeRestoredFatigueSet(const JobFile& job, ProgramState& state) {
+  state.fatigueDbState.CurrentFatigueBatch = job.UsedFatigueBatch;
+  if (!job.SurvivalProbability)
+    state.materialData.SurvivalProbability = state.fatigueDatabase.FdbPn[job.UsedFatigueBatch][job.UsedFatigueSet + 1];
 }
 
 bool LoadingBatchRestorable(const JobSources& sources, const LoadingDbState& state) {

@@ -187,18 +187,25 @@ TEST(MasterLifeDiagram, NegativeScalingFactorsCarryTheirSign) {
 }
 
 // The parameter axis names what it shows: a history's scaling factor as a
-// bare factor, a load level in the loading's unit and form, the endurance
-// limit over Kf (also what a master curve over Kt holds) as an amplitude.
+// bare factor, a load level in the loading's unit and in the form its
+// values are shown in (the input's, whether the mean stress is neglected or
+// not), the endurance limit over Kf (also what a master curve over Kt
+// holds) as an amplitude.
 TEST(MasterLifeDiagram, ParameterTitleNamesWhatTheAxisShows) {
   struct Case {
     const char* what;
     int16_t parameter, loading, inputMode;
     bool strain;
     std::string title;
+    int16_t meanStress = mean_stress_option::kAccount;
   } cases[] = {
       {"a history's scaling factor typed as an amplitude", 1, 1, 2, false, "PAR "},
       {"a spectrum's range", 1, 2, 1, false, "PAR [MPa]  (range)"},
       {"a strain spectrum's amplitude", 1, 2, 2, true, std::string("PAR [") + kMicroSign + "str]  (amplitude)"},
+      {"a constant amplitude's amplitude, the mean stress neglected", 1, 3, 2, false, "PAR [MPa]  (amplitude)",
+       mean_stress_option::kNeglect},
+      {"a spectrum's range, the mean stress neglected", 1, 2, 1, false, "PAR [MPa]  (range)",
+       mean_stress_option::kNeglect},
       {"the endurance limit", 2, 2, 1, false, "PAR [MPa]  (amplitude)"},
       {"Kt over a spectrum typed as a range", 3, 2, 1, false, "PAR [MPa]  (amplitude)"},
       {"Kt over a history", 3, 1, 1, false, "PAR [MPa]  (amplitude)"},
@@ -208,7 +215,7 @@ TEST(MasterLifeDiagram, ParameterTitleNamesWhatTheAxisShows) {
     ProgramState s = MasterCurve(3.47e5f);
     s.analysisOptions.MasterCurveParameter = c.parameter;
     s.analysisOptions.LoadingType = c.loading;
-    s.analysisOptions.MeanStressOption = 2;
+    s.analysisOptions.MeanStressOption = c.meanStress;
     s.loadingData.StressInputMode = c.inputMode;
     if (c.strain) {
       s.loadingUnits.LoadQuantity = "Strain ";

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "loading/distribution_entries.h"
+#include "loading/distribution_shape.h"
+#include "platform/runtime/sng.h"
 #include "program_state.h"
 
 namespace {
@@ -132,6 +137,50 @@ TEST(RescaleStrainLoading, StressesScaleWithYoungsModulus) {
     EXPECT_EQ(ld.LoadSmin, c.smin);
     EXPECT_EQ(s.loadingUnits.LoadUnitFactor, 1e6f / 420000.0f);
     EXPECT_EQ(s.loadingUnits.LoadToStressFactor, 1.0f);
+  }
+}
+
+// A Weibull's or log-normal's Q typed in is held in stress: it scales with
+// the stresses, so that the Q shown in micro-strain stays, and the
+// distribution lies over the largest range the law gives, just as its
+// diagram (and a job opened) places it. A batch's Q (told over its largest
+// range) and a Beta's have no unit.
+TEST(RescaleStrainLoading, ATypedLawsQKeepsTheStrainItShows) {
+  struct Case {
+    const char* what;
+    int16_t law, source;
+    float q, scaled;
+  };
+  const Case cases[] = {
+      {"a Weibull typed in", 2, 2, 50.0f, 150.0f},
+      {"a log-normal typed in", 3, 2, 3.0f, Sng(3.0 + std::log(3.0f))},
+      {"a Beta typed in", 1, 2, 3.0f, 3.0f},
+      {"a Weibull of a batch", 2, 1, 0.4f, 0.4f},
+  };
+  for (const Case& c : cases) {
+    ProgramState s;
+    s.loadingUnits.LoadQuantity = "Strain ";
+    s.materialData.YoungModulus = 70000.0f;
+    FollowLoadingUnits(s);
+    s.loadingDbState.LoadingSource = c.source;
+    s.analysisOptions.LoadingType = loading_type::kDistribution;
+    LoadingData& ld = s.loadingData;
+    ld.DistributionType = c.law;
+    ld.DistQ = ld.DistQInput = c.q;
+    ld.DistR = ld.DistRInput = 2.5f;
+    if (c.source == 2) NormaliseTypedDistribution(ld);
+    const float shownQ = DistributionParameterInBox(s, 0), range = ld.StressRangeTo;
+    s.materialData.YoungModulus = 210000.0f;
+    RescaleStrainLoading(s, 70000.0f);
+    EXPECT_EQ(ld.DistQInput, c.scaled) << c.what;
+    if (c.law == 1 || c.source == 1) continue;
+    EXPECT_NEAR(DistributionParameterInBox(s, 0), shownQ, 1e-5 * std::fabs(shownQ)) << c.what;
+    EXPECT_NEAR(ld.StressRangeTo, 3 * range, 1e-5 * range) << c.what << ": the range the law lies over";
+    EXPECT_EQ(ld.StressRange, ld.StressRangeTo) << c.what;
+    LoadingData placed = ld;
+    placed.DistQ = placed.DistQInput;
+    NormaliseTypedDistribution(placed);
+    EXPECT_TRUE(placed == ld) << c.what << ": placed as the diagram places it";
   }
 }
 

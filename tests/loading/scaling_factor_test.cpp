@@ -181,3 +181,32 @@ TEST(HistoryCaption, TheScaledHistoryOrTheOneAMasterCurvesEndsScale) {
     EXPECT_EQ(UnscaledHistoryCaption(s), unscaled);
   }
 }
+
+// The loading scaling factor k of a probabilistic single case as shown and
+// reported is the factor its runs scale the loading by: a history's factor
+// times the nominal k (as a single case scales the history), any other
+// loading the nominal k alone, whatever factor a history left behind.
+TEST(NominalScalingFactor, TheFactorTheRunsScaleTheLoadingBy) {
+  struct Case {
+    int16_t loadingType;
+    float factor, nominal;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {1, 2.0f, 1.0f, "Scaling Factor  k = 2.0"},  {1, -0.5f, 1.0f, "Scaling Factor  k = -0.5"},
+      {1, 2.0f, 1.5f, "Scaling Factor  k = 3.0"},  {1, 1.0f, 1.0f, "Scaling Factor  k = 1.0"},
+      {2, 2.0f, 1.0f, "Scaling Factor  k = 1.0"},  {3, 2.0f, 1.25f, "Scaling Factor  k = 1.25"},
+      {4, 0.5f, 1.0f, "Scaling Factor  k = 1.0"},
+  };
+  for (const Case& c : cases) {
+    ProgramState s = HistoryJob();
+    s.analysisOptions.AnalysisKind = 2;
+    s.analysisOptions.LoadingType = c.loadingType;
+    StoreScalingFactor(s, 0, c.factor);
+    s.loadingData.ScalingFactorMean = s.loadingData.ScalingFactorApplied = c.nominal;
+    EXPECT_EQ(NominalScalingFactorCaption(s), c.caption) << c.loadingType << " " << c.factor << " " << c.nominal;
+    if (c.loadingType == 1) {
+      EXPECT_EQ(NominalScalingFactor(s), SingleCaseHistoryScale(s.loadingData)) << c.factor;
+    }
+  }
+}

@@ -13,15 +13,17 @@
 #include "material/fatigue_db_records.h"
 #include "support/fake_host.h"
 
-// A set of a fatigue database batch: name, Se, m, Sy and Su (MPa), No.
+// A set of a fatigue database batch: name, Se, m, Sy and Su (MPa), No, and
+// its survival probability Pn (%).
 struct FatigueSetRow {
   const char* name;
   float se, m, sy, su;
   int32_t no;
+  float pn = 50.0f;
 };
 
 // Batch `batch` named `name`, holding `sets` in their order, each with
-// R = -1 and Pn = 50 %.
+// R = -1.
 inline void PutFatigueBatch(FatigueDatabase& db, int batch, const char* name,
                             std::initializer_list<FatigueSetRow> sets) {
   db.FdbBatchName[batch] = name;
@@ -33,7 +35,7 @@ inline void PutFatigueBatch(FatigueDatabase& db, int batch, const char* name,
     db.FdbM[batch][set] = r.m;
     db.FdbNo[batch][set] = r.no;
     db.FdbR[batch][set] = -1.0f;
-    db.FdbPn[batch][set] = 50.0f;
+    db.FdbPn[batch][set] = r.pn;
     db.FdbSy[batch][set] = r.sy;
     db.FdbSu[batch][set] = r.su;
   }

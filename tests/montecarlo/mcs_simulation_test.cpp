@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/damage.h"
 #include "engine/engine_jobs.h"
+#include "loading/scaling_factor.h"
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_results_file.h"
 #include "montecarlo/mcs_run_inputs.h"
+#include "montecarlo/mcs_view_rules.h"
+#include "montecarlo/random_variate.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/seq_reader.h"
@@ -216,6 +220,24 @@ TEST_F(McsSimulationTest, AfterTheRunsTheRecordsHoldTheFirstRunAndTheReportTheTy
   EXPECT_NE(LineWith(r, "MCS: FL/NSA"), "") << "the fatigue limit was kept";
 }
 
+// A simulation over a history scales it, in its first (nominal) run, by the
+// factor that the k label and the report show: the history's factor left by
+// a master curve's upper end, times the nominal k.
+TEST_F(McsSimulationTest, TheFirstRunScalesTheHistoryByTheFactorOnShow) {
+  for (const float nominal : {1.0f, 1.5f}) {
+    ProgramState s = HistoryMcsJob(folder, 50);
+    s.loadingData.ScalingFactorMax = 2.0f;
+    s.loadingData.ScalingFactorMin = 0.5f;
+    s.loadingData.ScalingFactorMean = s.loadingData.ScalingFactorApplied = nominal;
+    s.loadingData.ScalingFactor = 2.0f;
+    const float shown = NominalScalingFactor(s);
+    FirstRunRecords first(s);
+    ASSERT_EQ(RunMonteCarloCore(s, host, first), McsOutcome::Completed) << host.Transcript();
+    EXPECT_EQ(first.loading.HistoryScaleUsed, shown) << nominal;
+    EXPECT_EQ(shown, 2.0f * nominal);
+  }
+}
+
 // With the fatigue limit kept and a damage to failure below 1, the runs
 // whose loading lies wholly below the drawn endurance limit did no damage:
 // each writes the infinite life, and the summary counts them as infinite.
@@ -242,6 +264,58 @@ TEST_F(McsSimulationTest, RunsBelowTheLimitAreInfiniteWhateverTheDamageToFailure
     EXPECT_TRUE(host.messages[0].text.ends_with(" - Infinite Life:     " + std::to_string(300 - finite)))
         << host.messages[0].text;
   }
+}
+
+// The lives of a constant-amplitude simulation follow from the variates
+// drawn: with the fatigue limit neglected, a run whose drawn endurance limit
+// is v Se lives v^m times the first run's life N1 (that of the nominal
+// values), and the Mean and COV the results show are those of these lives.
+// For the log-normal endurance limit defined (mean 1, COV c: location A,
+// scale B), the lives are log-normal with the scale m B: their mean is N1
+// exp(m A + (m B)^2 / 2) and their COV sqrt(exp((m B)^2) - 1).
+TEST_F(McsSimulationTest, TheLivesOfAConstantAmplitudeSimulationFollowFromItsVariates) {
+  constexpr int32_t kRuns = 2000;
+  constexpr double kSlope = 3.5;  // m of the job's S-N curve; Se = 100
+  const ProgramState job = AmplitudeJob(folder, kRuns);  // log-normal Se, COV 0.1, within 0.5 .. 2.0
+  ProgramState s = job;
+  ASSERT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Completed) << host.Transcript();
+  const std::vector<float> items = WorkFileItems(WorkPath());
+  ASSERT_EQ(items.size(), static_cast<std::size_t>(kRuns) + 1);
+
+  // The variates again, from the endurance limit's stream as the simulation seeds it.
+  ProgramState drawn = job;
+  PrepareSimulationRuns(drawn);
+  RandomVariableTable& t = drawn.randomVariableTable;
+  double seed = drawn.mcsSettings.SeedSe;
+  const double first = s.mcsResults.DeterministicLife;
+  std::vector<double> lives{first};
+  for (int32_t run = 2; run <= kRuns; ++run) {
+    const float se = static_cast<float>(GenerateRandomVariate(t, t.RvType[1], 1, seed) * 100.0f);
+    lives.push_back(first * std::pow(se / 100.0, kSlope));
+  }
+  // The file read back holds the lives sorted, then the reference life.
+  std::vector<double> sorted = lives;
+  std::sort(sorted.begin(), sorted.end());
+  double sum = 0.0, squares = 0.0;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    ASSERT_NEAR(items[i], sorted[i], 2e-6 * sorted[i]) << "life " << i + 1;
+    sum += sorted[i];
+  }
+  EXPECT_NEAR(items.back(), first, 1e-6 * first);
+  const double mean = sum / kRuns;
+  for (double life : lives) squares += (life - mean) * (life - mean);
+  const double cov = std::sqrt(squares / kRuns) / mean;
+  const McsResults& r = s.mcsResults;
+  EXPECT_NEAR(r.SampleMean, mean, 1e-5 * mean);
+  EXPECT_NEAR(r.SampleStdDev / r.SampleMean, cov, 1e-4);
+
+  // The variable's own law: the lives' sampling errors at 4 deviations of the
+  // 1000 antithetic pairs, for the mean and (roughly) the COV.
+  const double a = t.RvParA[1], b = t.RvParB[1];
+  const double lawMean = first * std::exp(kSlope * a + kSlope * kSlope * b * b / 2.0);
+  const double lawCov = std::sqrt(std::exp(kSlope * kSlope * b * b) - 1.0);
+  EXPECT_NEAR(r.SampleMean / lawMean, 1.0, 4.0 * lawCov / std::sqrt(kRuns / 2.0));
+  EXPECT_NEAR(r.SampleStdDev / r.SampleMean / lawCov, 1.0, 0.1);
 }
 
 TEST_F(McsSimulationTest, TheRequiredReliabilityFollowsTheNumberOfSimulations) {
@@ -379,7 +453,7 @@ TEST_F(McsSimulationTest, AnOverloadingRunEndsTheSimulationAfterTheLivesBeforeIt
   ProgramState job = HistoryMcsJob(folder, 400);
   job.analysisOptions.MeanStressOption = 2;
   job.analysisOptions.StressApproach = 2;
-  SetVariable(job, 2, 1, 0.25f, 0.2f, 3.0f);
+  SetVariable(job, 2, 1, 0.4f, 0.2f, 3.0f);
   const std::vector<float> expected = OneCalculationPerRun(job, 400);
   ASSERT_LT(expected.size(), 400u);
   ASSERT_GT(expected.size(), 10u);
@@ -411,7 +485,7 @@ TEST_F(McsSimulationTest, TheCrackMessageAndTheLocalOverloadQuestionComeOnce) {
     s.loadingData.StressRangeTo = 500.0f;
     s.loadingData.StressMinOrMean = 0.0f;
     s.loadingData.StressInputMode = 2;
-    SetVariable(s, 2, 1, 0.3f, 0.5f, 3.0f);
+    SetVariable(s, 2, 1, 0.5f, 0.5f, 3.0f);
     EXPECT_EQ(RunMonteCarloCore(s, h, progress), McsOutcome::Completed) << h.Transcript();
     int shown = 0;
     for (const FakeHost::Message& m : h.messages) shown += m.text == c.text;
@@ -467,6 +541,50 @@ TEST_F(McsSimulationTest, ADeterministicJobRunsNoSimulation) {
   s.analysisOptions.AnalysisKind = 1;
   EXPECT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Refused);
   EXPECT_TRUE(host.messages.empty());
+}
+
+// The summary report tells the job in memory: it goes with the lives of a
+// simulation of that job, never with those of a results file opened, which
+// stay in memory until a simulation's lives replace them.
+TEST_F(McsSimulationTest, TheSummaryReportGoesOnlyWithTheLivesOfASimulation) {
+  enum Act { kSimulate, kBrake, kOpenFile, kOpenShortFile };
+  struct Case {
+    const char* road;
+    std::vector<Act> acts;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"started anew", {}, true},
+      {"simulated", {kSimulate}, true},
+      {"a results file opened", {kSimulate, kOpenFile}, false},
+      {"a results file opened where nothing was simulated", {kOpenFile}, false},
+      {"a file refused after a simulation", {kSimulate, kOpenShortFile}, true},
+      {"a file refused after a file", {kOpenFile, kOpenShortFile}, false},
+      {"a simulation braked after a file", {kOpenFile, kBrake}, false},
+      {"simulated after a file", {kOpenFile, kSimulate}, true},
+  };
+  // The results file opened, made once by a simulation of the job.
+  folder.Write("short.psn", "-3 Shaft\r\n");
+  {
+    ProgramState saving = AmplitudeJob(folder, 100);
+    ASSERT_EQ(RunMonteCarloCore(saving, host, progress), McsOutcome::Completed);
+    saving.mcsResults.SaveAsPath = (folder.path() / "saved.psn").string();
+    ASSERT_TRUE(SaveMCSResultsAs(saving, host));
+  }
+  for (const Case& c : cases) {
+    ProgramState s = AmplitudeJob(folder, 100);
+    for (const Act act : c.acts) {
+      BrakeAt brake(s, 1000000);
+      switch (act) {
+        case kSimulate: ASSERT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Completed) << c.road; break;
+        case kBrake: ASSERT_EQ(RunMonteCarloCore(s, host, brake), McsOutcome::Braked) << c.road; break;
+        case kOpenFile: ASSERT_TRUE(OpenMcsResults(s, host, (folder.path() / "saved.psn").string())) << c.road; break;
+        case kOpenShortFile: ASSERT_FALSE(OpenMcsResults(s, host, (folder.path() / "short.psn").string())) << c.road; break;
+      }
+    }
+    EXPECT_EQ(SummaryReportOffered(s), c.offered) << c.road;
+    host.messages.clear();
+  }
 }
 
 TEST(McsProgressStep, TenRunsOrAThousandthOfTheLargeFasterSimulations) {

@@ -29,7 +29,7 @@ TEST(CalcDistributionParams, ParametersOfTheMeanOneLaws) {
   const Case cases[] = {
       {1, 0.1f, 1.0f, 0.1f},
       {5, 0.2f, 1.0f, 0.2f},
-      {2, 0.1f, -0.005f, static_cast<float>(std::sqrt(std::log(1.01)))},
+      {2, 0.1f, static_cast<float>(-std::log(1.01) / 2.0), static_cast<float>(std::sqrt(std::log(1.01)))},
       {4, 0.5f, 0.5f, 2.0f},
       {0, 0.3f, 1.0f, 0.0f},
       {-1, 0.7f, 1.0f, 0.0f},
@@ -42,6 +42,40 @@ TEST(CalcDistributionParams, ParametersOfTheMeanOneLaws) {
     const RandomVariablePanel p = ParamsOf(c.type, c.cov);
     EXPECT_FLOAT_EQ(p.PanelParA, c.a) << c.type << " " << c.cov;
     EXPECT_FLOAT_EQ(p.PanelParB, c.b) << c.type << " " << c.cov;
+  }
+}
+
+// Mean and coefficient of variation of each law from its own moments, with
+// the parameters as its density reads them (std::tgamma, not the program's
+// Gamma): every type is a variable of mean 1 with the COV typed. The Weibull
+// follows the accuracy of the program's Gamma (5E-5), which at the dialog's
+// lowest COVs also moves the shape found (0.01 gives a COV of 0.0087).
+TEST(CalcDistributionParams, EveryLawHasTheMeanOneAndTheCovTyped) {
+  struct Moments {
+    double mean, cov;
+  };
+  const auto momentsOf = [](int16_t type, double a, double b) -> Moments {
+    switch (type) {
+      case 1: return {a, b / a};
+      case 2: return {std::exp(a + b * b / 2.0), std::sqrt(std::exp(b * b) - 1.0)};
+      case 3: {
+        const double g1 = std::tgamma(1.0 + 1.0 / b), g2 = std::tgamma(1.0 + 2.0 / b);
+        return {a * g1, std::sqrt(g2 / (g1 * g1) - 1.0)};
+      }
+      case 4: return {a + 1.0 / b, 1.0 / b / (a + 1.0 / b)};
+      default: return {a, 1.732 * b / std::sqrt(3.0) / a};  // half width 1.732 B
+    }
+  };
+  for (int16_t type = 1; type <= 5; ++type) {
+    for (float cov : {0.02f, 0.1f, 0.3f, 0.5f, 1.0f}) {
+      const RandomVariablePanel p = ParamsOf(type, cov);
+      const Moments m = momentsOf(type, p.PanelParA, p.PanelParB);
+      EXPECT_NEAR(m.mean, 1.0, type == 3 ? 6e-5 : 2e-6) << type << " " << cov;
+      // The Weibull shape is found within 0.001 of the COV; the uniform's
+      // half width is 1.732 B.
+      const double tolerance = type == 3 ? 0.0012 : type == 5 ? 1e-4 * cov : 1e-6;
+      EXPECT_NEAR(m.cov, cov, tolerance) << type << " " << cov;
+    }
   }
 }
 
@@ -87,7 +121,8 @@ TEST(CalcDistributionPlotRange, FourDeviationsClampedToThePlot) {
 TEST(CalcDistributionPlotRange, LogNormalAndWeibullAroundTheirMeans) {
   RandomVariablePanel p = ParamsOf(2, 0.1f);
   CalcDistributionPlotRange(p, 2);
-  const double b = p.PanelParB, m = std::exp(-0.005 + b * b / 2.0);
+  const double b = p.PanelParB, m = std::exp(p.PanelParA + b * b / 2.0);
+  EXPECT_NEAR(m, 1.0, 1e-7);
   EXPECT_NEAR(p.PanelXmax, std::exp(std::log(m) + 4.0 * b), 1e-6);
   EXPECT_NEAR(p.PanelXmin, std::exp(std::log(m) - 4.0 * b), 1e-6);
 

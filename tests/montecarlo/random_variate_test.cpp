@@ -72,11 +72,11 @@ TEST(GenerateRandomVariate, AntitheticPairsAdvanceTheSeedEverySecondCall) {
   }
 }
 
-// Exponential with A = 0.5, B = 2, COV 0.5: m = 0.4, s = 1.5.
-double Exponential(double u) { return static_cast<float>(0.5 - 0.2 * static_cast<double>(0.5f)) - std::log(1.0 - u) / 1.5; }
+// Exponential with A = 0.5, B = 2 (COV 0.5): the shift A plus -ln(1 - u) / B.
+double Exponential(double u) { return 0.5 - std::log(1.0 - u) / 2.0; }
 
 TEST(GenerateRandomVariate, ARejectedNumberIsFollowedByItsPartner) {
-  const double u1 = 1534976802.0 / kTwo31;  // gives 1.24: outside 0.5 .. 1.0
+  const double u1 = 1534976802.0 / kTwo31;  // gives 1.13: outside 0.5 .. 1.0
   RandomVariableTable t = Slot1(0.5f, 2.0f, 0.5f, 0.5f, 1.0f);
   double seed = 3413432.0;
   const double value = GenerateRandomVariate(t, 4, 1, seed);
@@ -89,10 +89,10 @@ TEST(GenerateRandomVariate, ARejectedPartnerTakesAFreshNumber) {
   RandomVariableTable t = Slot1(0.5f, 2.0f, 0.5f, 1.0f, 1.5f);
   double seed = 3413432.0;
   const double u1 = 1534976802.0 / kTwo31, u2 = 634059803.0 / kTwo31;
-  EXPECT_DOUBLE_EQ(GenerateRandomVariate(t, 4, 1, seed), Exponential(u1));  // 1.24: inside
-  // Second call: the partner 1 - u1 gives 0.62 (rejected), the fresh u2 0.63
+  EXPECT_DOUBLE_EQ(GenerateRandomVariate(t, 4, 1, seed), Exponential(u1));  // 1.13: inside
+  // Second call: the partner 1 - u1 gives 0.67 (rejected), the fresh u2 0.67
   // (rejected), then one more number is drawn and discarded and u2's partner
-  // gives 1.21.
+  // gives 1.11.
   EXPECT_DOUBLE_EQ(GenerateRandomVariate(t, 4, 1, seed), Exponential(1.0 - static_cast<float>(u2)));
   EXPECT_EQ(seed, 829252607.0);
   EXPECT_EQ(t.RvLastUniform[1], 0.0f);
@@ -104,17 +104,17 @@ TEST(GenerateRandomVariate, TransformsByType) {
     double seed = 3413432.0;
     return GenerateRandomVariate(t, type, 1, seed);
   };
-  // Normal, A = 1, B = 0.1, COV 0.1: 1.1 x (m + s z) with m = 1 / 1.0175 and
-  // s = 0.0985; z within the approximation's 0.003.
-  const double m = 1.0 / 1.0175, s = 0.0985;
+  // Each law with its own parameters, whatever the COV: normal A + B z, z
+  // within the approximation's 0.003 of the quantile of u.
+  const double z = NormalQuantile(u1);
   const double normal = first(Slot1(1.0f, 0.1f, 0.1f), 1);
-  EXPECT_NEAR(normal, 1.1 * (m + s * NormalQuantile(u1)), 1.1 * s * 0.003);
+  EXPECT_NEAR(normal, 1.0 + 0.1 * z, 0.1 * 0.003);
   EXPECT_EQ(normal, static_cast<float>(normal));  // a Single widened
-  // Log-normal: exp(m + s z + B) with m = A - 0.1 COV and s = B / (1 - 0.2 COV).
-  const double logNormal = first(Slot1(-0.005f, 0.1f, 0.1f), 2);
-  EXPECT_NEAR(std::log(logNormal), -0.015 + 0.1 / 0.98 * NormalQuantile(u1) + 0.1, 0.1 / 0.98 * 0.003);
-  // Weibull: m (-ln u)^(1/s) with s = B (1 - 0.15 COV).
-  EXPECT_NEAR(first(Slot1(1.04f, 12.0f, 0.1f), 3), 1.04 * std::pow(-std::log(u1), 1.0 / (12.0 * 0.985)), 1e-6);
+  // Log-normal: exp(A + B z).
+  const double logNormal = first(Slot1(-0.004975f, 0.09975f, 0.1f), 2);
+  EXPECT_NEAR(std::log(logNormal), -0.004975 + 0.09975 * z, 0.09975 * 0.003);
+  // Weibull: A (-ln u)^(1 / B).
+  EXPECT_NEAR(first(Slot1(1.04f, 12.0f, 0.1f), 3), 1.04 * std::pow(-std::log(u1), 1.0 / 12.0), 1e-6);
   EXPECT_DOUBLE_EQ(first(Slot1(0.5f, 2.0f, 0.5f), 4), Exponential(u1));
 }
 

@@ -18,6 +18,7 @@
 
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/loading_units.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
@@ -350,6 +351,32 @@ constexpr TypedLaw kBetaInKsi{"", "2", "5", "29", "1000"};
 constexpr TypedLaw kWeibullInKsi{"Weibull Distribution", "8.7", "2.5", "", "1000"};
 constexpr TypedLaw kLogNormalInKsi{"Log-Norm Distribution", "2", "0.5", "", "500"};
 
+// A typed Weibull in micro-strain whose Young's modulus changed after the
+// law was chosen: the loading switched to strain on the constant amplitude
+// (its popup), E 70000 MPa, the problem made a distribution, Weibull chosen,
+// then E 210000 MPa. The strains shown stay, Q among them.
+void StrainWeibullAfterYoungsModulusChanged(RealProgram& p, const UsersFolders&) {
+  ASSERT_NO_FATAL_FAILURE(Define(p, {}));
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  SnFramePanel& sn = p.main.snInputs();
+  p.user.AnswerPopup(std::string("Loading in [") + kMicroSign + "str]");
+  p.user.Click(lf.SSmax(0), Qt::RightButton);
+  ASSERT_TRUE(p.user.AllAnswered());
+  ASSERT_EQ(p.state.loadingUnits.LoadQuantity, "Strain ");
+  TypeOn(p, sn.SNEt, "70000", sn.Pic_SN);
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  p.user.Choose(p.main.menus().mnu_target);
+  p.user.Click(pd.chk_beta_distrib);
+  p.user.Click(pd.cmd_analysis_done);
+  ASSERT_TRUE(lf.Pic_Distr.IsShowing());
+  p.user.AnswerPopup("Weibull Distribution");
+  p.user.Click(lf.Pic_Distr, Qt::RightButton);
+  ASSERT_TRUE(p.user.AllAnswered());
+  const std::string q = ShownText(lf.DTt(0));
+  TypeOn(p, sn.SNEt, "210000", sn.Pic_SN);
+  ASSERT_EQ(ShownText(lf.DTt(0)), q);
+}
+
 // The problem definition back to a deterministic single case (the second
 // option of the pair that named the master curve's parameter), and "&OK".
 void ToSingleCase(RealProgram& p) {
@@ -484,6 +511,7 @@ const Job kJobs[] = {
      [](RealProgram& p, const UsersFolders&) { TypedDistribution(p, kWeibullInKsi, true); }},
     {"typed_log_normal_distribution_in_us_units",
      [](RealProgram& p, const UsersFolders&) { TypedDistribution(p, kLogNormalInKsi, true); }},
+    {"strain_weibull_after_youngs_modulus_changed", StrainWeibullAfterYoungsModulusChanged},
     {"single_case_after_a_master_curve_over_the_load_level",
      [](RealProgram& p, const UsersFolders& f) {
        ASSERT_NO_FATAL_FAILURE(MasterCurveOverTheLoadLevel(p, f));

@@ -221,9 +221,15 @@ class User : public QObject {
 // the work, so that input sent while the work runs surely arrives during it.
 // `beforeEvents`, when set, runs at every call that lets events through,
 // before they come (a user acting at a given look of the work at the events).
+// `beeps` counts the beeps the program gave.
 class RealQtHost : public QtHost {
  public:
   bool yieldAtEveryPiece = false;
+  int beeps = 0;
+  void Beep() override {
+    ++beeps;
+    QtHost::Beep();
+  }
   int YieldIntervalMs() const override { return yieldAtEveryPiece ? 0 : QtHost::YieldIntervalMs(); }
   std::function<void()> beforeEvents;
   void DoEvents() override {

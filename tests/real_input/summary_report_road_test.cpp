@@ -1,9 +1,14 @@
 // The summary report says what the screen says, by real input: a master
 // curve over a history's scaling factor lists the factors that the user
-// typed and the diagram shows, each row its own; a job in US units gives
-// its notch radius in inches, as typed and as its thickness is given.
+// typed and the diagram shows, each row its own; the probabilistic single
+// case made after it shows and reports the factor its runs scale the history
+// by; a master curve of amplitudes names them amplitudes in the report and
+// on the diagram; a job in US units gives its notch radius in inches, as
+// typed and as its thickness is given.
 
 #include <gtest/gtest.h>
+
+#include <QLabel>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,8 +21,12 @@
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_frames_panel.h"
+#include "montecarlo/ui/mcs_options_panel.h"
+#include "platform/qt/image_surface.h"
+#include "real_input/probabilistic_job.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
+#include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
 #include "support/scoped_folder.h"
 
@@ -26,11 +35,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The summary report "to  &File..." through the file dialog, line by line.
-std::vector<std::string> ReportLines(RealProgram& p, const fs::path& file) {
+// The summary report "to  &File..." of `command` (the main window's, unless
+// another is given) through the file dialog, line by line.
+std::vector<std::string> ReportLines(RealProgram& p, const fs::path& file, MenuItem* command = nullptr) {
   p.watchdog.Step("the summary report");
   p.user.AnswerFileDialog(file.string());
-  p.user.Choose(p.main.menus().mnu_pfile);
+  p.user.Choose(command ? *command : p.main.menus().mnu_pfile);
   EXPECT_TRUE(p.user.AllAnswered());
   std::vector<std::string> lines;
   std::istringstream in(FileBytes(file));
@@ -64,9 +74,9 @@ std::vector<std::string> ParameterColumn(const std::vector<std::string>& lines) 
   return column;
 }
 
-TEST(SummaryReportRoad, AMasterCurveOverAHistorysScalingFactorListsTheFactorsTyped) {
-  UsersFolders folders;
-  RealProgram p("scaling_factor_report", {}, 120, folders.root.path());
+// A master curve over the load level of the history of batch 1, from 0.5
+// to 2.0, calculated.
+void MasterCurveOverTheHistory(RealProgram& p, const UsersFolders& folders) {
   ProblemDefinitionPanel& pd = p.main.problemDefinition();
   ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, folders, pd.chk_history, 1, {&pd.chk_master}));
   LoadingFramesPanel& lf = p.main.loadingFrames();
@@ -78,6 +88,12 @@ TEST(SummaryReportRoad, AMasterCurveOverAHistorysScalingFactorListsTheFactorsTyp
   p.user.Choose(p.main.menus().mnu_calculate);
   ASSERT_TRUE(p.main.results().frm_master.IsShowing());
   ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+}
+
+TEST(SummaryReportRoad, AMasterCurveOverAHistorysScalingFactorListsTheFactorsTyped) {
+  UsersFolders folders;
+  RealProgram p("scaling_factor_report", {}, 120, folders.root.path());
+  ASSERT_NO_FATAL_FAILURE(MasterCurveOverTheHistory(p, folders));
 
   const std::vector<std::string> lines = ReportLines(p, folders.File("factors.txt"));
   std::vector<std::string> factors;
@@ -92,6 +108,75 @@ TEST(SummaryReportRoad, AMasterCurveOverAHistorysScalingFactorListsTheFactorsTyp
   });
   ASSERT_NE(heading, lines.end());
   EXPECT_EQ(heading->substr(14, 33), " PAR" + std::string(29, ' ')) << "a factor has no unit";
+}
+
+// The probabilistic single case made after that master curve scales the
+// history by the curve's upper end in its runs (the extremes on show say
+// so): the k label over the history and the summary report of the
+// simulation give that factor.
+TEST(SummaryReportRoad, AProbabilisticSingleCaseAfterAMasterCurveShowsAndReportsTheFactorItsRunsUse) {
+  UsersFolders folders;
+  RealProgram p("nominal_factor_report", {}, 180, folders.root.path());
+  ASSERT_NO_FATAL_FAILURE(MasterCurveOverTheHistory(p, folders));
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  p.watchdog.Step("the probabilistic single case");
+  p.user.Choose(p.main.menus().mnu_target);
+  p.user.Click(pd.chk_single);
+  p.user.Click(pd.chk_end_limit);
+  p.user.Click(pd.cmd_analysis_done);
+  ASSERT_EQ(p.state.analysisOptions.AnalysisKind, 2);
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  ASSERT_TRUE(lf.SHscal(0).IsShowing());
+  auto* label = qobject_cast<QLabel*>(lf.SHscal(0).widget());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString(), "Scaling Factor  k = 2.0");
+  ASSERT_NO_FATAL_FAILURE(GiveSeAScatter(p));
+
+  ASSERT_NO_FATAL_FAILURE(OpenSimulationOptions(p, "100"));
+  ASSERT_NO_FATAL_FAILURE(RunTheSimulation(p));
+  const std::vector<std::string> lines = ReportLines(p, folders.File("nominal.txt"), &p.main.formShow().mnu_prt_file);
+  const auto k = std::find_if(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.find("Scaling factor") != std::string::npos; });
+  ASSERT_NE(k, lines.end());
+  EXPECT_NE(k->find("    k =  2.0 "), std::string::npos) << *k;
+}
+
+// A master curve over the load level with the mean stress neglected, its
+// stresses given as amplitudes (as a program started anew has them), the
+// ends typed 60 and 120 MPa: the diagram's axis and the report's column run
+// over the amplitudes as typed, and both name them so, as the side panel
+// does ("SS =  PAR (ampl.)").
+TEST(SummaryReportRoad, AMasterCurveOfAmplitudesWithTheMeanStressNeglectedNamesThemAmplitudes) {
+  RealProgram p("amplitudes_report");
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  p.user.Click(pd.chk_master);
+  p.user.Click(pd.chk_neglect);
+  p.user.Click(pd.Cmd_analysis_next);
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  ASSERT_NO_FATAL_FAILURE(TypeOn(p, lf.SSmaxt(0), "120", lf.Pic_Spectr));
+  ASSERT_NO_FATAL_FAILURE(TypeOn(p, lf.SSmaxt(1), "60", lf.Pic_Spectr));
+  ASSERT_EQ(p.state.loadingData.StressInputMode, 2);
+  p.watchdog.Step("Calculate");
+  p.user.Choose(p.main.menus().mnu_calculate);
+  ASSERT_TRUE(p.main.results().frm_master.IsShowing());
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  ResultFramesPanel& rf = p.main.results();
+  const std::vector<std::string> side = dynamic_cast<ImageSurface&>(rf.pic_master1.surface()).PrintedTexts();
+  EXPECT_NE(std::find(side.begin(), side.end(), "SS =  PAR (ampl.)"), side.end());
+  const std::vector<std::string> graph = dynamic_cast<ImageSurface&>(rf.pic_master.surface()).PrintedTexts();
+  EXPECT_NE(std::find(graph.begin(), graph.end(), "PAR [MPa]  (amplitude)"), graph.end());
+  EXPECT_EQ(std::find(graph.begin(), graph.end(), "PAR [MPa]  (range)"), graph.end());
+
+  const std::vector<std::string> lines = ReportLines(p, p.folder.path() / "amplitudes.txt");
+  const std::vector<std::string> column = ParameterColumn(lines);
+  ASSERT_FALSE(column.empty());
+  EXPECT_EQ(column.front(), " 60.0");
+  EXPECT_EQ(column.back(), " 120.0");
+  const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind(std::string(14, ' ') + " PAR", 0) == 0;
+  });
+  ASSERT_NE(heading, lines.end());
+  EXPECT_EQ(heading->substr(14, 17), " PAR[MPa] (ampl.)") << *heading;
 }
 
 TEST(SummaryReportRoad, AJobInUsUnitsGivesItsNotchRadiusInInches) {

@@ -158,6 +158,29 @@ TEST(TestDataRoad, TypedFittedSavedOpenedAndTakenIntoTheDatabase) {
   EXPECT_EQ(user.Messages().size(), 1u);
 }
 
+// A set that holds the fit of its test data keeps the fit's values: its Se
+// cell typed over and left by Tab shows the set's own value again, with the
+// beep of a refused entry, and nothing of the database changes.
+TEST(TestDataRoad, TheSeCellOfASetWithTestDataShowsTheSetsOwnValueAgain) {
+  TestDataSet tests = WeldSeries();
+  RealProgram p("fit_cell", [&tests](const std::filesystem::path& folder) { WriteTwoSets(folder, &tests); });
+  ASSERT_NO_FATAL_FAILURE(MarkTheSet(p, 1));
+  FatigueDbPanel& db = p.main.fatigueDb();
+  const std::string se = ShownText(db.Text3(1));
+  ASSERT_NE(se, "150");
+  const FatigueDatabase before = p.state.fatigueDatabase;
+  const int beeps = p.host.beeps;
+  p.watchdog.Step("typing over the Se cell");
+  p.user.Click(db.Text3(1));
+  p.user.TypeOver("150");
+  p.user.Key(Qt::Key_Tab);
+  EXPECT_EQ(ShownText(db.Text3(1)), se);
+  EXPECT_EQ(p.host.beeps, beeps + 1);
+  EXPECT_TRUE(p.state.fatigueDatabase == before);
+  EXPECT_EQ(p.state.fatigueDbState.FatigueDbModified, 0);
+  EXPECT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+}
+
 // Three points typed with a yield strength of 0, and the second deleted:
 // two message boxes in a row, the question and then the yield strength
 // refused. After the second the editor, the window the boxes belong to, is

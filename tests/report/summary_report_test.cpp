@@ -167,6 +167,23 @@ const MasterTableCase kMasterTableCases[] = {
      {100, 150},
      " PAR[MPa] (ampl.)",
      Texts({" 50.0", " 75.0"})},
+    {"an amplitude with the mean stress neglected: amplitudes still",
+     [](ProgramState& s) {
+       MasterCurveOver(s, 1, 3);
+       s.analysisOptions.MeanStressOption = mean_stress_option::kNeglect;
+     },
+     {120, 240},
+     " PAR[MPa] (ampl.)",
+     Texts({" 60.0", " 120.0"})},
+    {"a range with the mean stress neglected: ranges",
+     [](ProgramState& s) {
+       MasterCurveOver(s, 1, 3);
+       s.analysisOptions.MeanStressOption = mean_stress_option::kNeglect;
+       s.loadingData.StressInputMode = 1;
+     },
+     {120, 240},
+     " PAR[MPa] (range)",
+     Texts({" 120.0", " 240.0"})},
     {"a strain spectrum: in the loading's unit",
      [](ProgramState& s) {
        MasterCurveOver(s, 1, 2);
@@ -413,6 +430,16 @@ const LineCase kLineCases[] = {
      {Then(At(20, "RESCALE FACTOR"), 48, " RSF =  PAR"),
       Then(At(20, " PAR "), 54, "N [cyc] ")},
      ReportVariant::Printed},
+    {"a probabilistic history: k is the factor its runs scale the history by",
+     [](ProgramState& s) {
+       History(s);
+       s.analysisOptions.AnalysisKind = 2;
+       s.loadingData.ScalingFactorMax = 2.0f;
+       s.randomVariableTable.RvType[2] = 1;
+       s.randomVariableTable.RvCov[2] = 0.1f;
+       s.mcsResults.LifeAtReliability = 1;
+     },
+     {Then(At(15, "Scaling factor"), 42, "    k =  2.0 {N10}"), Then(At(15, "No. of Points"), 43, " NOP =  5000")}},
     {"a Weibull distribution from a database batch with a history",
      [](ProgramState& s) {
        s.analysisOptions.LoadingType = 4;

@@ -30,6 +30,7 @@
 #include "roads/road_profile.h"
 #include "roads/road_run.h"
 #include "roads/road_user.h"
+#include "roads/set_shown_check.h"
 #include "roads/value_grids.h"
 #include "roads/warranty_check.h"
 #include "shell/ui/about_frame_panel.h"
@@ -445,6 +446,73 @@ bool Refused(const Calculated& c) {
   return false;
 }
 
+// One value on show retyped with its own text by `steps` (the last types
+// it): the value in use was the value shown (within `relative` of it, or
+// `absolute` near 0), so that the job stays within that and the calculation
+// stays `base`'s where it has to. `stop` where the checks cannot go on.
+struct Retyped {
+  bool stop = false;
+  MaybeFailure failure;
+};
+Retyped RetypeAsShown(RoadRun& run, RoadUser& user, const char* program, Calculated& base, const std::string& name,
+                      const std::string& shown, std::vector<Step> steps, double relative, double absolute) {
+  const std::string before = JobText(user.State());
+  const size_t messages = user.Messages().size();
+  for (Step& step : steps)
+    if (!run.Do(user, step)) return {true, std::nullopt};
+  const std::vector<ShownMessage> after = user.Messages();
+  // A job holding a value that its box refuses (the definition changed
+  // after it was typed) is refused by Calculate as well: its boxes are
+  // not retyped.
+  size_t refusal = messages;
+  while (refusal < after.size() && after[refusal].question) ++refusal;
+  if (refusal < after.size() && Refused(base)) return {true, std::nullopt};
+  if (refusal < after.size())
+    return {true, Failure{"shown-value", std::string("in the ") + program + " program, " + name + " refuses its own text \"" +
+                                             shown + "\": " + after[refusal].title + ": " + after[refusal].text}};
+  const JobDifference d = CompareJobs(before, JobText(user.State()), relative * 1.001 + 1e-6, absolute);
+  Calculated again = CalculateAndRead(run, user, std::string(program) + "_shown");
+  if (run.failure) return {true, std::nullopt};
+  // The job the very same: the very same calculation. An item changed
+  // beyond the box's rounding (an item that keeps what was typed last):
+  // the value in use was what the box showed only where the calculation
+  // stays the same. Within the rounding the calculation may differ.
+  if (base.calculable && again.calculable && (!d.any || !d.beyond.empty())) {
+    const std::string diff = Difference(base, again, "as it was", "retyped");
+    if (!diff.empty() && d.beyond.empty())
+      return {true, Failure{"shown-value", std::string("in the ") + program + " program, retyping " + name + "'s own text \"" +
+                                               shown + "\" changes nothing of the job but the calculation; " + diff}};
+    if (!diff.empty())
+      return {true, Failure{"shown-value", std::string("in the ") + program + " program, " + name + " shows \"" + shown +
+                                               "\", but the value in use was another: retyped, " + d.beyond + "; " + diff}};
+  }
+  base = again;
+  return {};
+}
+
+Step TypedInto(const TextBox& box, const std::string& text) {
+  Step retype = Typed(box.Name(), text);
+  retype.index = box.Index();
+  // A box whose value belongs to a database set asks whether the set is
+  // to be given up: kept, the box is not retyped.
+  retype.answers = {"No"};
+  return retype;
+}
+
+// The loading scaling factor k of a probabilistic job over a history, on
+// show in its label ("Scaling Factor  k = 2.0"), which opens the history's
+// factor for typing: its number, as the label shows it.
+std::string ShownScalingFactor(RoadUser& user) {
+  const ProgramState& s = user.State();
+  const Label& label = user.Main().loadingFrames().SHscal(0);
+  if (s.analysisOptions.AnalysisKind != analysis_kind::kProbabilistic ||
+      s.analysisOptions.LoadingType != loading_type::kHistory || !InReach(user.Main(), label))
+    return "";
+  const std::string caption = user.TextOf(label);
+  const size_t at = caption.find("k = ");
+  return at == std::string::npos ? "" : Shown(caption.substr(at + 4));
+}
+
 MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
   Calculated base = CalculateAndRead(run, user, std::string(program) + "_shown");
   if (run.failure || !base.viewUp) return std::nullopt;
@@ -454,48 +522,22 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
     const std::string shown = box->Text();
     double value = 0, half = 0;
     if (!ShownRounding(shown, value, half)) continue;
-    const std::string name = ElementName(box->Name(), box->Index());
-    const std::string before = JobText(user.State());
-    const size_t messages = user.Messages().size();
-    Step retype;
-    retype.act = Act::kType;
-    retype.control = box->Name();
-    retype.index = box->Index();
-    retype.text = shown;
-    // A box whose value belongs to a database set asks whether the set is
-    // to be given up: kept, the box is not retyped.
-    retype.answers = {"No"};
-    if (!run.Do(user, retype)) return std::nullopt;
-    const std::vector<ShownMessage> after = user.Messages();
-    // A job holding a value that its box refuses (the definition changed
-    // after it was typed) is refused by Calculate as well: its boxes are
-    // not retyped.
-    size_t refusal = messages;
-    while (refusal < after.size() && after[refusal].question) ++refusal;
-    if (refusal < after.size() && Refused(base)) return std::nullopt;
-    if (refusal < after.size())
-      return Failure{"shown-value", std::string("in the ") + program + " program, " + name + " refuses its own text \"" + shown +
-                                        "\": " + after[refusal].title + ": " + after[refusal].text};
-    const double relative = RoundingOfWhatFollows(user.State(), *box, value, half);
-    const JobDifference d = CompareJobs(before, JobText(user.State()), relative * 1.001 + 1e-6, half * kLargestUnitFactor);
-    Calculated again = CalculateAndRead(run, user, std::string(program) + "_shown");
-    if (run.failure) return std::nullopt;
-    // The job the very same: the very same calculation. An item changed
-    // beyond the box's rounding (an item that keeps what was typed last):
-    // the value in use was what the box showed only where the calculation
-    // stays the same. Within the rounding the calculation may differ.
-    if (base.calculable && again.calculable && (!d.any || !d.beyond.empty())) {
-      const std::string diff = Difference(base, again, "as it was", "retyped");
-      if (!diff.empty() && d.beyond.empty())
-        return Failure{"shown-value", std::string("in the ") + program + " program, retyping " + name + "'s own text \"" +
-                                          shown + "\" changes nothing of the job but the calculation; " + diff};
-      if (!diff.empty())
-        return Failure{"shown-value", std::string("in the ") + program + " program, " + name + " shows \"" + shown +
-                                          "\", but the value in use was another: retyped, " + d.beyond + "; " + diff};
-    }
-    base = again;
+    const Retyped r = RetypeAsShown(run, user, program, base, ElementName(box->Name(), box->Index()), shown,
+                                    {TypedInto(*box, shown)}, RoundingOfWhatFollows(user.State(), *box, value, half),
+                                    half * kLargestUnitFactor);
+    if (r.stop) return r.failure;
   }
-  return std::nullopt;
+  // The factor k on show is the one the simulation scales the history by:
+  // its label opened and its number typed as the history's factor (a factor
+  // has no unit: near 0 too it is within the label's own rounding).
+  if (!Settle(run, user)) return std::nullopt;
+  const std::string k = ShownScalingFactor(user);
+  double value = 0, half = 0;
+  if (k.empty() || !ShownRounding(k, value, half)) return std::nullopt;
+  const TextBox& box = user.Main().loadingFrames().SHscalt(0);
+  return RetypeAsShown(run, user, program, base, "the scaling factor's label SHscal(0)", k,
+                       {ClickStep("SHscal", 0), TypedInto(box, k)}, value != 0 ? half / std::fabs(value) : 0, half)
+      .failure;
 }
 
 // ---- a job on a database set gives the life of the set's numbers typed in
@@ -613,6 +655,8 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   Step open = FileStep(Act::kOpenJob, "final.sns");
   if (strainBatch) open.answers = {"Yes"};
   if (!run.Do(*anew, open)) return ended();
+  if (const std::string set = SetShownFault(made.Folders().File("final.sns"), anew->State()); !set.empty())
+    found.push_back(Failure{"set-shown", "the job opened anew " + set, 0});
   Step resave = FileStep(Act::kSaveJob, "final_again.sns");
   run.Do(*anew, resave);
   if (run.failure) return ended();

@@ -14,9 +14,14 @@
 //   shown-value     in both programs, every value box on show retyped with
 //                   its own text: the value in use is the value shown (within
 //                   the box's rounding), and where it is the very same value
-//                   the life is the same;
-//   earlier layouts the job cut to each earlier layout of job files opens to
-//                   the values it holds and saved twice gives the same bytes;
+//                   the life is the same; so too the factor k that the label
+//                   over a probabilistic job's history shows, opened by its
+//                   label and typed as the history's factor;
+//   earlier layouts the job cut to each earlier layout of job files, and
+//                   with its texts unquoted, opens to the values it holds and
+//                   saved twice gives the same bytes;
+//   set-shown       a job on a database set, opened from any layout, shows
+//                   the set's values (set_shown_check.h);
 //   set-typed       a job on a database set (a fit of test data taken into
 //                   the database among them) gives the life of the set's
 //                   numbers typed into the S-N boxes;

@@ -759,6 +759,20 @@ const std::vector<FoundRoad>& FoundRoads() {
   6. click cmd_MCS_opt(0) "O&K" [answer OK]
   7. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
 )"},
+      {"AResultsFileOpenedWhereItsJobIsOffersNoSummaryReport",
+       // A results file saved and opened again in the program that made it
+       // offered, after a Pf typed, the summary report of the job in memory
+       // beside the file's results.
+       R"(road of seed 5529237, 8 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "&Next"
+  3. click load_distr(1) { click second window's chk_distr(4) "Weibull"; type "0.5" into second window's txt_distr(1); click second window's chk_distr(2) "Normal"; click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. click cmd_MCS_opt(0) "O&K" [answer OK]
+  6. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
+  7. menu second window's mnu_an_show "&Results > &Open File...", file "results_1.psn" [answer OK]
+  8. type "0.1" into second window's Res_probT(0)
+)"},
       {"AResultsBoxLeftAsShownKeepsItsValue",
        // The lower-tail box of the results view, entered and left by Enter
        // without typing, refused the life it showed (rounded beyond the
@@ -1093,6 +1107,73 @@ const std::vector<FoundRoad>& FoundRoads() {
   7. click cmd_data_next "&Next"
   8. save the job as "job_1.sns"
   9. open the job "job_1.sns" (while it works, at its look 1 at the events: menu mnu_start(2) "&File > E&xit")
+)"},
+      {"AProbabilisticSingleCaseAfterAMasterCurveShowsTheFactorItsRunsUse",
+       // After a master curve over the history's load level (upper end 2),
+       // the probabilistic single case showed "Scaling Factor  k = 1.0"
+       // while its runs scaled the history by 2: typed as shown, the factor
+       // halved the extremes and the lives.
+       R"(road of seed 913604, 17 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. click chk_master "Master Curve"
+  5. click cmd_analysis_done "&OK"
+  6. menu mnu_loading "&Analysis > &Loading Data..."
+  7. folder list to "beta"
+  8. click cmd_data_do "&OK"
+  9. click cmd_data_do "&OK"
+  10. click Cmd_Load_Db_Prev "&Previous"
+  11. click Cmd_Load_Db_OK "&Select"
+  12. click cmd_data_next "&Next"
+  13. type "2" into SHscalt(0)
+  14. menu mnu_target "&Analysis > Define &Problem..."
+  15. click chk_single "Single Case"
+  16. click chk_end_limit "Probabilistic"
+  17. click cmd_analysis_done "&OK"
+)"},
+      {"AStrainDistributionKeepsItsQWhenYoungsModulusChanges",
+       // Young's modulus of a strain loading changed after a Weibull was
+       // chosen scaled the stresses but not the law's Q, held in stress:
+       // the job showed Q = 226.304 and reopened with Q = 75.435.
+       R"(road of seed 61215083, 8 steps:
+  1. open the job "old_34_weibull.sns"
+  2. right-click SSmax(0), choose "Loading in [µstr]"
+  3. type "70000" into SNEt
+  4. menu mnu_target "&Analysis > Define &Problem..."
+  5. click chk_beta_distrib "Distribution"
+  6. click cmd_analysis_done "&OK"
+  7. right-click Pic_Distr, choose "&Weibull Distribution"
+  8. type "210000" into SNEt
+)"},
+      {"AJobOnASetFromAFileWithoutItsPnShowsTheSetsPn",
+       // The job on beta's Ti6Al4V (Pn 90 %), cut to the layouts before the
+       // survival probability was kept, opened with Pn 50 %.
+       R"(road of seed 7277, 6 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "beta"
+  3. click cmd_data_do "&OK"
+  4. click cmd_data_do "&OK"
+  5. click Text4(1)
+  6. click cmd_fatigue_Db_OK "&Select"
+)"},
+      {"AJobOnASetWhoseNameEndsWithABlankFindsItFromUnquotedTexts",
+       // The job on alpha's "S235 " (Pn 97.5 %), its texts unquoted, lost
+       // its set ("is S235 , not S235"); cut to the earlier layouts, it
+       // opened with Pn 50 %.
+       R"(road of seed 7149, 6 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "alpha"
+  3. click cmd_data_do "&OK" [answer OK]
+  4. click cmd_data_do "&OK"
+  5. click Text2(1)
+  6. click cmd_fatigue_Db_OK "&Select"
+)"},
+      {"AnEarlierJobOnASetOpensOnItWithTheSetsPn",
+       // The hand-made job of 36 records on alpha's "S235 ", its name
+       // unquoted without the blank, opened off its set.
+       R"(road of seed 7110, 1 steps:
+  1. open the job "old_36_on_a_set.sns" [answer OK]
 )"},
   };
   return roads;

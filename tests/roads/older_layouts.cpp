@@ -8,6 +8,7 @@
 
 #include "loading/loading_db_file.h"
 #include "loading/loading_records.h"
+#include "platform/runtime/blanks.h"
 #include "platform/runtime/number_text.h"
 #include "program_state.h"
 #include "roads/allowed_messages.h"
@@ -15,6 +16,7 @@
 #include "roads/road_folders.h"
 #include "roads/road_run.h"
 #include "roads/road_user.h"
+#include "roads/set_shown_check.h"
 #include "support/fake_host.h"
 #include "support/scoped_folder.h"
 
@@ -53,10 +55,13 @@ Step FileStep(Act act, const std::string& file) {
 
 const std::vector<EarlierLayout>& EarlierLayouts() {
   static const std::vector<EarlierLayout> layouts = {
-      {"32 records", 32},
-      {"34 records", 34},
-      {"without the survival probability", 36},
-      {"without the notch factor wordings", 38},
+      {"cut to 32 records", 32, false},
+      {"cut to 32 records, its texts unquoted", 32, true},
+      {"cut to 34 records", 34, false},
+      {"cut to before the survival probability", 36, false},
+      {"cut to before the survival probability, its texts unquoted", 36, true},
+      {"cut to before the notch factor wordings", 38, false},
+      {"with its texts unquoted", 0, true},
   };
   return layouts;
 }
@@ -69,11 +74,62 @@ std::string CutToRecords(const std::string& text, int records) {
   return cut;
 }
 
+namespace {
+
+// The record whose text the reader takes to its line end, quoted or not.
+constexpr int kWholeLineRecord = 19;
+
+// A text in double quotes as an unquoted text holds it.
+std::string Unquoted(const std::string& quoted) {
+  return std::string(TrimmedBlanks(std::string_view(quoted).substr(0, quoted.find(','))));
+}
+
+// A record with each of its texts that stands in double quotes (the texts
+// of record 5 stand between lone carriage returns) unquoted.
+std::string RecordUnquoted(const std::string& record) {
+  std::string out;
+  size_t at = 0;
+  while (at < record.size()) {
+    const size_t cr = record.find('\r', at);
+    const size_t end = cr == std::string::npos ? record.size() : cr + 1;
+    const std::string piece = record.substr(at, end - at);
+    const size_t open = piece.find_first_not_of(" \t");
+    const size_t close = open != std::string::npos && piece[open] == '"' ? piece.find('"', open + 1) : std::string::npos;
+    if (close == std::string::npos) out += piece;
+    else out += Unquoted(piece.substr(open + 1, close - open - 1)) + piece.substr(close + 1);
+    at = end;
+  }
+  return out;
+}
+
+std::string LayoutTag(const EarlierLayout& layout) {
+  return (layout.records > 0 ? "_" + std::to_string(layout.records) : std::string()) +
+         (layout.unquoted ? "_unquoted" : "");
+}
+
+}  // namespace
+
+std::string WithTextsUnquoted(const std::string& text) {
+  const std::vector<std::string> records = RecordsOf(text);
+  std::string out;
+  for (size_t r = 0; r < records.size(); ++r)
+    out += static_cast<int>(r) + 1 == kWholeLineRecord ? records[r] : RecordUnquoted(records[r]);
+  return out;
+}
+
+std::string InLayout(const std::string& text, const EarlierLayout& layout) {
+  const std::string cut = layout.records > 0 ? CutToRecords(text, layout.records) : text;
+  if (cut.empty()) return "";
+  if (!layout.unquoted) return cut == text ? "" : cut;
+  const std::string unquoted = WithTextsUnquoted(cut);
+  return unquoted == cut ? "" : unquoted;
+}
+
 std::vector<std::string> EarlierLayoutFiles(const std::string& file) {
   const fs::path path(file);
   std::vector<std::string> names;
   for (const EarlierLayout& layout : EarlierLayouts())
-    names.push_back(path.stem().string() + "_" + std::to_string(layout.records) + path.extension().string());
+    names.push_back(path.stem().string() + LayoutTag(layout) + path.extension().string());
   return names;
 }
 
@@ -81,8 +137,8 @@ void WriteEarlierLayoutFiles(const std::string& folder, const std::string& file)
   const std::string bytes = FileBytes(fs::path(folder) / file);
   const std::vector<std::string> names = EarlierLayoutFiles(file);
   for (size_t i = 0; i < names.size(); ++i) {
-    const std::string cut = CutToRecords(bytes, EarlierLayouts()[i].records);
-    if (!cut.empty() && cut != bytes) std::ofstream(fs::path(folder) / names[i], std::ios::binary) << cut;
+    const std::string written = InLayout(bytes, EarlierLayouts()[i]);
+    if (!written.empty()) std::ofstream(fs::path(folder) / names[i], std::ios::binary) << written;
   }
 }
 
@@ -212,9 +268,10 @@ std::vector<Failure> CheckEarlierLayouts(RoadRun& run, RoadUser& made, const std
   user->AnswerOthersByDefault();
   const std::vector<EarlierLayout>& layouts = EarlierLayouts();
   for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout) {
-    const std::string cut = CutToRecords(saved, layout->records);
+    const std::string cut = InLayout(saved, *layout);
     if (cut.empty()) continue;
-    const std::string name = "earlier_" + std::to_string(layout->records) + ".sns";
+    const std::string tag = "earlier" + LayoutTag(*layout);
+    const std::string name = tag + ".sns";
     std::ofstream(made.Folders().File(name), std::ios::binary) << cut;
     Step open = FileStep(Act::kOpenJob, name);
     open.answers = {"Yes"};  // a strain history taken again as pseudostress
@@ -226,10 +283,12 @@ std::vector<Failure> CheckEarlierLayouts(RoadRun& run, RoadUser& made, const std
       setGone |= shown[i].text.rfind("Can't restore the Fatigue Data", 0) == 0;
     const std::string what = OpenedToItsValues(cut, JobText(user->State()), setGone);
     if (!what.empty())
-      found.push_back(Failure{"earlier-open", "the job cut to " + std::string(layout->name) +
+      found.push_back(Failure{"earlier-open", "the job " + std::string(layout->name) +
                                                   " opens to other values than its file holds: " + what, 0});
-    const std::string first = "earlier_" + std::to_string(layout->records) + "_saved.sns";
-    const std::string second = "earlier_" + std::to_string(layout->records) + "_again.sns";
+    if (const std::string set = SetShownFault(made.Folders().File(name), user->State()); !set.empty())
+      found.push_back(Failure{"set-shown", "the job " + std::string(layout->name) + " " + set, 0});
+    const std::string first = tag + "_saved.sns";
+    const std::string second = tag + "_again.sns";
     for (const std::string& target : {first, second}) {
       Step save = FileStep(Act::kSaveJob, target);
       if (!run.Do(*user, save)) return found;
@@ -237,7 +296,7 @@ std::vector<Failure> CheckEarlierLayouts(RoadRun& run, RoadUser& made, const std
     const std::string a = FileBytes(made.Folders().File(first)), b = FileBytes(made.Folders().File(second));
     if (a != b) {
       const JobDifference d = CompareJobs(a, b, 0, 0);
-      found.push_back(Failure{"earlier-resave", "the job cut to " + std::string(layout->name) +
+      found.push_back(Failure{"earlier-resave", "the job " + std::string(layout->name) +
                                                     ", opened and saved twice, gives two files: " + d.beyond, 0});
     }
   }
@@ -266,6 +325,16 @@ const char* const kRandomData =
     " 0  .1  1  1  0  0 \r\n 0  .1  1  1  0  0 \r\n 0  .1  1  1  0  0 \r\n 0  .1  1  1  0  0 \r\n"
     " 1  10000  0  1  .999  1E+30  1  0 \r\n 1  1  1  1  1 \r\n";
 
+// A job on alpha's set "S235 " (batch 1, its second set: Se 80 MPa, m 4,
+// No 2E+6, r -1, Pn 97.5 %), as an earlier program wrote it: its texts
+// unquoted (the name has lost its blank), 36 records (no Pn).
+const char* const kOnAlphasS235 =
+    "Analysis options\r\nGusset plate\r\n 1  0  3  2  1  1  1  1 \r\n 1  1  1 -1 \r\n"
+    "[MPa]\rMPa\rStress \r 1  1 \r\n@\r\n@\r\nMaterial data\r\nS235\r\n 1  1  1 \r\n"
+    " 160  4  4 -1  0  0  25  .25  1 \r\n 210000  360  235  360  235  2000000  .7 \r\n"
+    "Loading data\r\nCrane\r\n 2  0 \r\n 180  180  0  100  180  1  1 \r\n 1  1  1  1  3  3 \r\n"
+    " 1  1  1 \r\nDMSE(-)  \r\n";
+
 const std::vector<std::pair<std::string, std::string>>& HandMadeTexts() {
   static const std::vector<std::pair<std::string, std::string>> jobs = {
       {"old_32_us.sns",
@@ -284,6 +353,8 @@ const std::vector<std::pair<std::string, std::string>>& HandMadeTexts() {
            "Loading data\r\n\"Road, 'gravel'\"\r\n 2  0 \r\n 117.78462  117.78462  0  100  117.78462  1  1 \r\n"
            " 3  3  3  3  50  2.5 \r\n 1  1  1 \r\nDMSE(-)  \r\n" + kRandomData +
            " 1 \r\n 100  100 \r\nDistribution data\r\n 2  1000 \r\n"},
+      {"old_36_on_a_set.sns",
+       std::string(kOnAlphasS235) + kRandomData + " 1 \r\n 160  160 \r\nDistribution data\r\n 2  1000 \r\n"},
   };
   return jobs;
 }
@@ -303,7 +374,8 @@ void WriteHandMadeJobs(const std::string& folder) {
   const std::string alpha = (fs::path(folder) / "alpha").string();
   for (const auto& [name, text] : HandMadeTexts()) {
     std::string bytes = text;
-    bytes.replace(bytes.find('@'), 1, alpha);
+    for (size_t at = bytes.find('@'); at != std::string::npos; at = bytes.find('@', at + alpha.size()))
+      bytes.replace(at, 1, alpha);
     std::ofstream(fs::path(folder) / name, std::ios::binary) << bytes;
   }
 }

@@ -3,8 +3,10 @@
 // Job files of the layouts that earlier programs wrote: the 32 records that
 // job files have always held; 34 (the endurance limit's ends after them);
 // and the layouts before the later headers ("Survival probability", "Notch
-// factor wordings"). Each such file opens to the values it holds, and saved
-// twice it gives the same bytes.
+// factor wordings"); and files whose texts stand without double quotes, as
+// earlier programs may have written them, with what that loses (an unquoted
+// text ends at a comma and loses the blanks at its ends). Each such file
+// opens to the values it holds, and saved twice it gives the same bytes.
 
 #include <string>
 #include <vector>
@@ -17,8 +19,9 @@ class RoadRun;
 class RoadUser;
 
 struct EarlierLayout {
-  const char* name;  // "32 records", ...
-  int records;       // the records it holds
+  const char* name;  // "cut to 32 records", ...
+  int records;       // the records it holds (0: every record of the job)
+  bool unquoted;     // its texts written without double quotes
 };
 
 // The earlier layouts, the oldest first.
@@ -28,11 +31,23 @@ const std::vector<EarlierLayout>& EarlierLayouts();
 // holds fewer.
 std::string CutToRecords(const std::string& text, int records);
 
-// The names of job `file` cut to each earlier layout ("job_1.sns":
-// "job_1_32.sns", ...), the oldest first.
+// `text` with its texts unquoted: each text in double quotes written as an
+// unquoted text keeps it, up to its first comma and without the blanks at
+// its ends (which the reader would drop). Record 19, which the reader takes
+// to its line end whether quoted or not, stays as it is.
+std::string WithTextsUnquoted(const std::string& text);
+
+// `text` in `layout`: cut, and its texts unquoted where the layout has them
+// so; "" where it holds fewer records, or where the layout changes nothing of
+// it (no record cut, no text unquoted).
+std::string InLayout(const std::string& text, const EarlierLayout& layout);
+
+// The names of job `file` in each earlier layout ("job_1.sns":
+// "job_1_32.sns", ..., "job_1_32_unquoted.sns", "job_1_unquoted.sns"), the
+// oldest first.
 std::vector<std::string> EarlierLayoutFiles(const std::string& file);
-// Writes them beside the job `file` of the road's folder `folder`, each cut
-// from its bytes (none where it holds no more records than the layout).
+// Writes them beside the job `file` of the road's folder `folder`, each made
+// from its bytes (none where the layout changes nothing of it, InLayout).
 void WriteEarlierLayoutFiles(const std::string& folder, const std::string& file);
 
 // The hand-made job files of earlier layouts that every road's folder holds
@@ -51,8 +66,9 @@ int EarlierLayoutRecords(const std::string& bytes);
 std::string OpenedToItsValues(const std::string& fileBytes, const std::string& jobNow, bool setGone);
 
 // The job `file` of the road's folder (the job the road saved at the end),
-// cut to each earlier layout, opened in a program started anew from
-// `made`, and saved twice: every failure found.
+// in each earlier layout, opened in a program started anew from `made`
+// (where it is on a database set, showing the set's values:
+// set_shown_check.h), and saved twice: every failure found.
 std::vector<Failure> CheckEarlierLayouts(RoadRun& run, RoadUser& made, const std::string& file);
 
 }  // namespace roads

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,21 +22,67 @@ namespace {
 
 std::string WholeJob() { return JobFileBytes(JobFileOf(*TypedInConstantAmplitudeJob())); }
 
-TEST(EarlierLayouts, AJobCutToEachLayoutHoldsItsFirstRecordsAndReadsAsOne) {
-  const std::string whole = WholeJob();
+// A job whose texts stand in double quotes: blanks at their ends, commas.
+std::unique_ptr<ProgramState> JobOfQuotedTexts() {
+  auto s = TypedInConstantAmplitudeJob();
+  s->jobTexts.JobSubject = " Shaft, 5' dia ";
+  s->jobTexts.MaterialName = "S235 ";
+  s->jobTexts.LoadingName = "Crane, runway";
+  s->loadingData.BatchMseText = "DMSE(+): Su=520, Sy=355, Kt=2.5";
+  return s;
+}
+
+TEST(EarlierLayouts, AJobInEachLayoutHoldsItsFirstRecordsAndReadsAsOne) {
+  const std::string whole = JobFileBytes(JobFileOf(*JobOfQuotedTexts()));
   EXPECT_EQ(EarlierLayoutRecords(whole), 0);
   for (const EarlierLayout& layout : EarlierLayouts()) {
-    const std::string cut = CutToRecords(whole, layout.records);
-    EXPECT_EQ(EarlierLayoutRecords(cut), layout.records) << layout.name;
+    const std::string written = InLayout(whole, layout);
+    ASSERT_FALSE(written.empty()) << layout.name;
+    EXPECT_EQ(EarlierLayoutRecords(written), layout.records) << layout.name;
+    const std::string cut = layout.records > 0 ? CutToRecords(whole, layout.records) : whole;
+    EXPECT_EQ(written == cut, !layout.unquoted) << layout.name;
     EXPECT_EQ(whole.compare(0, cut.size(), cut), 0) << layout.name;
-    EXPECT_EQ(cut.substr(cut.size() - 2), "\r\n") << layout.name;
+    EXPECT_EQ(written.substr(written.size() - 2), "\r\n") << layout.name;
     ScopedTempFolder folder("layout");
-    folder.Write("cut.sns", cut);
+    folder.Write("cut.sns", written);
     const std::string file = (folder.path() / "cut.sns").string();
     std::string error;
     EXPECT_TRUE(ReadJobFile(file, error).has_value()) << layout.name << ": " << error;
   }
   EXPECT_EQ(CutToRecords(CutToRecords(whole, 32), 34), "");
+  // A job without quoted texts has no unquoted layout.
+  const std::string plain = WholeJob();
+  for (const EarlierLayout& layout : EarlierLayouts()) {
+    if (layout.unquoted) {
+      EXPECT_EQ(InLayout(plain, layout), "") << layout.name;
+    }
+  }
+}
+
+// Unquoted, a text keeps what an unquoted text can hold: up to its first
+// comma, without the blanks at its ends. The job opened from it holds the
+// texts so, and saved it writes the very same bytes (so that the check
+// "opened to its values" compares bytes); the mean-stress text, read to its
+// line end, stays as it was.
+TEST(EarlierLayouts, TextsUnquotedLoseWhatAnUnquotedTextCannotHold) {
+  const std::string whole = JobFileBytes(JobFileOf(*JobOfQuotedTexts()));
+  const std::string unquoted = WithTextsUnquoted(whole);
+  for (const char* quoted : {"\" Shaft, 5' dia \"\r\n", "\"S235 \"\r\n", "\"Crane, runway\"\r\n"})
+    EXPECT_NE(whole.find(quoted), std::string::npos) << quoted;
+  for (const char* plain : {"\nShaft\r\n", "\nS235\r\n", "\nCrane\r\n", "\"DMSE(+): Su=520, Sy=355, Kt=2.5\"\r\n"})
+    EXPECT_NE(unquoted.find(plain), std::string::npos) << plain;
+  EXPECT_EQ(unquoted.find("\" Shaft"), std::string::npos);
+  ScopedTempFolder folder("unquoted");
+  folder.Write("job.sns", unquoted);
+  std::string error;
+  const std::optional<JobFile> read = ReadJobFile((folder.path() / "job.sns").string(), error);
+  ASSERT_TRUE(read.has_value()) << error;
+  EXPECT_EQ(read->JobSubject, "Shaft");
+  EXPECT_EQ(read->MaterialName, "S235");
+  EXPECT_EQ(read->LoadingName, "Crane");
+  EXPECT_EQ(read->BatchMseText, "DMSE(+): Su=520, Sy=355, Kt=2.5");
+  EXPECT_EQ(JobFileBytes(*read), unquoted);
+  EXPECT_EQ(WithTextsUnquoted(unquoted), unquoted);
 }
 
 TEST(EarlierLayouts, AnOpenedJobIsComparedOnTheRecordsItsFileHolds) {

@@ -1,10 +1,18 @@
 #include "roads/print_checks.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "montecarlo/mcs_results_file.h"
 #include "platform/runtime/date_time.h"
+#include "program_state.h"
 #include "report/summary_report.h"
 #include "report/ui/report_services.h"
+#include "roads/reach.h"
 #include "roads/road_folders.h"
 #include "roads/road_user.h"
 #include "shell/ui/form_main.h"
@@ -28,6 +36,69 @@ MaybeFailure Fault(const Step& step, const std::string& what) {
   return Failure{"print", "\"" + Describe(step) + "\": " + what, 0};
 }
 
+// The number that follows `label` in the report's lines; none where no line
+// holds the label or no number follows it (" INFINITE...").
+std::optional<double> NumberAfter(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& line : lines) {
+    const size_t at = line.find(label);
+    if (at == std::string::npos) continue;
+    const char* text = line.c_str() + at + label.size();
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (end == text) return std::nullopt;
+    return v;
+  }
+  return std::nullopt;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& line : lines)
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// The results file (*.psn) whose results the second window shows; "" where
+// it shows none, or a simulation's (read back from the work file).
+std::string ResultsFileOnShow(RoadUser& user) {
+  const ProgramState& s = user.State();
+  const fs::path results = s.mcsResults.ResultsPath;
+  if (s.shellState.SecondWindowView != second_window_view::kSimulationResults || results.filename() == kMcsWorkFileName)
+    return "";
+  return results.filename().string();
+}
+
+// The promises of every summary report, printed or written: none beside
+// the results of a results file opened (another job's, or the job's as it
+// was, and the file holds only part of what a report tells of a job); and
+// no life of 0 cycles for a finite life, one the report gives in blocks or
+// the results view as the life at the required reliability.
+MaybeFailure SummaryPromiseFault(RoadUser& user, const Step& step, const std::vector<std::string>& lines) {
+  const ProgramState& s = user.State();
+  if (const std::string file = ResultsFileOnShow(user); step.window == Window::kSecond && !file.empty())
+    return Fault(step, "a summary report beside the results of the results file \"" + file + "\" on show");
+  const std::optional<double> cycles = NumberAfter(lines, "No. of Cycles:   N = ");
+  if (!cycles || *cycles != 0) return std::nullopt;
+  const std::optional<double> blocks = NumberAfter(lines, "No. of Blocks:  BL = ");
+  if (blocks && *blocks > 0)
+    return Fault(step, "the summary report gives a life of 0 cycles for " + std::to_string(*blocks) + " blocks");
+  const float tr = s.mcsResults.LifeAtReliability;
+  if (HasLine(lines, "Failure Probability: Pf = ") && tr > 0 && tr < kInfiniteLifeFrom)
+    return Fault(step, "the summary report gives a life of 0 cycles for a life at the reliability of " +
+                           std::to_string(tr) + " blocks");
+  return std::nullopt;
+}
+
+// The summary report that a step wrote to a file, line by line.
+std::vector<std::string> ReportFileLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 // A job calculated, then every print command of the main window, a key,
@@ -47,9 +118,10 @@ const char* const kPrintingRoad =
     "  11. menu mnu_propt\n";
 
 MaybeFailure PrintFault(RoadUser& user, const Step& step) {
-  if (step.act != Act::kPrint) return std::nullopt;
+  if (step.act != Act::kPrint && step.act != Act::kReport) return std::nullopt;
   const fs::path file = user.Folders().File(step.text);
   if (!fs::exists(file)) return std::nullopt;
+  if (step.act == Act::kReport) return SummaryPromiseFault(user, step, ReportFileLines(file));
   FormMain& main = user.Main();
   if (file.extension() == ".bmp") {
     // The second window's bitmap is of the view it showed.
@@ -67,7 +139,15 @@ MaybeFailure PrintFault(RoadUser& user, const Step& step) {
       SummaryReportLines(user.State(), ReportCaptionsOf(main), DateText(LocalTimeNow()), ReportVariant::Printed);
   if (pages < 1 || !PdfShowsLines(file, report.lines))
     return Fault(step, "the summary printed does not show the report's lines; it reads:\n" + PdfText(file));
-  return std::nullopt;
+  return SummaryPromiseFault(user, step, report.lines);
+}
+
+MaybeFailure ReportOfferedFault(RoadUser& user, const Step& step) {
+  const std::string file = ResultsFileOnShow(user);
+  if (file.empty() || WorkingWindow(user.Main()) != Working::kSecond || !InReach(user.Main().formShow().mnu_prt_res))
+    return std::nullopt;
+  return Fault(step, "the summary report of the job in memory is offered beside the results of the results file \"" +
+                         file + "\"");
 }
 
 }  // namespace roads

@@ -3,7 +3,9 @@
 // What a print step wrote holds what the program shows: the summary report
 // printed (a PDF, where no printer is installed) shows every line of the
 // report as the program makes it for the printer; a bitmap of a window has
-// the window's size; a screen printed or copied is a PDF of one page.
+// the window's size; a screen printed or copied is a PDF of one page. A
+// summary report, printed or written to a file, stands beside no results
+// file's results and gives no life of 0 cycles for a finite life.
 
 #include "roads/road.h"
 #include "roads/road_failure.h"
@@ -12,10 +14,16 @@ namespace roads {
 
 class RoadUser;
 
-// The failure (check "print") of what `step` wrote, none where it is right
-// or wrote nothing (a command that beeped while the program was busy, or
-// whose output failed with its message).
+// The failure (check "print") of what `step` (a print or the summary report
+// to a file) wrote, none where it is right or wrote nothing (a command that
+// beeped while the program was busy, or whose output failed with its
+// message).
 MaybeFailure PrintFault(RoadUser& user, const Step& step);
+
+// The failure (check "print") after `step` where the second window, worked
+// in, shows the results of a results file opened and offers its summary
+// report, which tells the job in memory.
+MaybeFailure ReportOfferedFault(RoadUser& user, const Step& step);
 
 // A road that calculates a job and gives every print command of the main
 // window, a key, print setup and the help (done headless and by real input).

@@ -66,6 +66,23 @@ std::string Difference(const std::vector<std::string>& saved, const std::vector<
   return d;
 }
 
+// Where the second window's summary report is in reach beside the results
+// of the file opened: as opened, or after a Pf typed (the one on show, taken
+// again as a user may take it); "" where it stays out of reach. The report
+// tells the job in memory, not the file's.
+std::string ReportBesideTheFile(RoadRun& run, RoadUser& user) {
+  FormShow& show = user.Main().formShow();
+  if (InReach(show.mnu_prt_res)) return "as opened";
+  Step pf;
+  pf.act = Act::kType;
+  pf.window = Window::kSecond;
+  pf.control = "Res_probT";
+  pf.index = 0;
+  pf.text = show.Res_probT(0).Text();
+  if (run.Do(user, pf) && InReach(show.mnu_prt_res)) return "after a Pf typed";
+  return "";
+}
+
 }  // namespace
 
 std::vector<std::string> ResultsViewJobTexts(RoadUser& user) {
@@ -109,6 +126,10 @@ void CheckResultsFiles(RoadRun& run, RoadUser& last, const std::vector<SavedResu
       found.push_back(Failure{"results-file", "the results file \"" + view->file +
                                                   "\" opened in a program started anew shows the job otherwise than "
                                                   "the results view that saved it: " + diff, 0});
+    if (const std::string where = ReportBesideTheFile(run, *fresh); !where.empty())
+      found.push_back(Failure{"results-file", "the results file \"" + view->file +
+                                                  "\" opened in a program started anew offers the summary report "
+                                                  "of the job in memory beside its results, " + where, 0});
   }
   if (run.failure) found.insert(found.begin(), *run.failure);
 }

@@ -5,7 +5,8 @@
 // the names and numbers of the simulated job beside its plot as the view
 // that saved it showed them (the subject, the loading and material names,
 // the loading's, material's, analysis' and simulation's values), in the
-// same unit system.
+// same unit system; and it offers no summary report beside its results, as
+// opened nor after a Pf typed (the report tells the job in memory).
 
 #include <optional>
 #include <string>
@@ -36,8 +37,9 @@ std::optional<SavedResultsView> SavedView(RoadUser& user, const Step& step);
 // Opens each file saved (the last view saved to it) in a program started
 // anew from `last`, the results commands brought up as a user does (the job
 // made probabilistic) and the unit system set as it was, and compares what
-// its view shows with what the saving view showed; adds a failure
-// "results-file" for each file that shows otherwise.
+// its view shows with what the saving view showed, then whether the summary
+// report comes within reach (as opened, after a Pf typed); adds a failure
+// "results-file" for each file that shows otherwise or offers the report.
 void CheckResultsFiles(RoadRun& run, RoadUser& last, const std::vector<SavedResultsView>& saved,
                        std::vector<Failure>& found);
 

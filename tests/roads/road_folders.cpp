@@ -31,16 +31,20 @@ void WriteFatigueDatabase(const fs::path& folder, FatigueDatabase& db, int batch
   if (!::WriteFatigueDatabase(db, st, host)) throw std::runtime_error("fixture: " + host.Transcript());
 }
 
+// S235's name ends with a blank and its S-N curve is one of Pn 97.5 %: a job
+// on it that a file holds without the blank or without its Pn must still
+// show the set's.
 void AlphaMaterials(const fs::path& folder) {
   FatigueDatabase db;
-  PutFatigueBatch(db, 1, "Alpha steels", {{"S355", 50, 3.5f, 355, 510, 2000000}, {"S235", 80, 4, 235, 360, 2000000}});
+  PutFatigueBatch(db, 1, "Alpha steels",
+                  {{"S355", 50, 3.5f, 355, 510, 2000000}, {"S235 ", 80, 4, 235, 360, 2000000, 97.5f}});
   PutFatigueBatch(db, 2, "Alpha welds", {{"FAT71", 36, 3, 355, 510, 5000000}});
   WriteFatigueDatabase(folder, db, 2);
 }
 
 void BetaMaterials(const fs::path& folder) {
   FatigueDatabase db;
-  PutFatigueBatch(db, 1, "Beta alloys", {{"AlMg3", 30, 5, 80, 180, 10000000}, {"Ti6Al4V", 200, 6, 830, 900, 1000000},
+  PutFatigueBatch(db, 1, "Beta alloys", {{"AlMg3", 30, 5, 80, 180, 10000000}, {"Ti6Al4V", 200, 6, 830, 900, 1000000, 90},
                                   {"42CrMo4", 240, 8, 650, 900, 2000000}});
   WriteFatigueDatabase(folder, db, 1);
 }
@@ -119,7 +123,7 @@ void DeltaMaterials(const fs::path& folder) {
                    {" S420 M", 70, 5, 420, 520, 2000000},
                    {"S460 \"Q\"", 75, 5.5f, 460, 550, 1000000},
                    {"P355, NL1", 55, 4, 355, 490, 2000000},
-                   {"S690 QL ", 90, 6, 690, 770, 1000000},
+                   {"S690 QL ", 90, 6, 690, 770, 1000000, 97.7f},
                    {"S960, QL", 100, 7, 960, 980, 1000000}});
   PutFatigueBatch(db, 2, "Delta castings", {{"GJS-400, 'ferritic'", 45, 5, 250, 400, 2000000}});
   WriteFatigueDatabase(folder, db, 2);

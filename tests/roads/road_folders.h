@@ -7,7 +7,9 @@
 // history of its history batch; "gamma", a loading database of one history
 // long enough that work on it lets events through; "delta", a third user's,
 // with a batch full of sets, a history of 100,000 points, a strain history
-// and names with commas, quotes and blanks at their ends; "empty", a folder
+// and names with commas, quotes and blanks at their ends (sets with a Pn
+// other than 50 %, and names ending with a blank, stand in alpha, beta and
+// delta); "empty", a folder
 // without databases; and job files of earlier layouts made by hand
 // (older_layouts.h). The databases differ in every batch and set (their
 // names begin with "Alpha", "Beta", "Gamma" and "Delta"), and so do the

@@ -19,6 +19,7 @@
 #include "roads/program_end.h"
 #include "roads/road_generator.h"
 #include "roads/road_user.h"
+#include "roads/set_shown_check.h"
 #include "support/scoped_folder.h"
 
 namespace roads {
@@ -94,6 +95,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
     }
   }
   if (!failure && (failure = PrintFault(user, step))) failure->step = stepNumber_;
+  if (!failure && (failure = ReportOfferedFault(user, step))) failure->step = stepNumber_;
   if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
   const std::vector<std::string> opened = user.TakeJobsOpened();
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
@@ -119,6 +121,10 @@ void RoadRun::NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<
   // S-N data as typed in, which the message said (allowed_messages.h).
   bool givenUp = false;
   for (const ShownMessage& m : said) givenUp |= m.text.rfind("Can't restore the Fatigue Data", 0) == 0;
+  // A job on a set of the database of its folder shows the set's values,
+  // whatever the layout of its file.
+  if (const std::string set = SetShownFault(user.Folders().File(step.text), user.State()); !set.empty())
+    noted.push_back(Failure{"set-shown", "the job \"" + step.text + "\" " + set, stepNumber_});
   const std::string saved = FileBytes(user.Folders().File(step.text));
   if (EarlierLayoutRecords(saved) > 0) {
     const std::string what = OpenedToItsValues(saved, JobText(user.State()), givenUp);

@@ -276,6 +276,25 @@ TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
   }
 }
 
+// The material name keeps whether its record stood in double quotes: the
+// program quotes a name with blanks at its ends; an older file that held it
+// unquoted lost them.
+TEST(ParseJobFile, TheMaterialNameKeepsWhetherItStoodInQuotes) {
+  auto s = TypedInConstantAmplitudeJob();
+  s->jobTexts.MaterialName = "S235 ";
+  const JobFile written = JobFileOf(*s);
+  EXPECT_TRUE(written.MaterialNameQuoted);
+  const std::string bytes = JobFileBytes(written);
+  EXPECT_NE(bytes.find("\r\n\"S235 \"\r\n"), std::string::npos);
+  const JobFile quoted = Parse(bytes);
+  EXPECT_TRUE(quoted == written);
+  const JobFile unquoted = Parse(Replace(bytes, "\"S235 \"", "S235 "));
+  EXPECT_EQ(unquoted.MaterialName, "S235");
+  EXPECT_FALSE(unquoted.MaterialNameQuoted);
+  s->jobTexts.MaterialName = "S235";
+  EXPECT_FALSE(JobFileOf(*s).MaterialNameQuoted);
+}
+
 TEST(ParseJobFile, LoadQuantityGetsItsTrailingBlankBackAndTextsLoseTheirOuterBlanks) {
   std::string text = Replace(kTypedInJob, "Stress \r", "Strain\r");
   text = Replace(text, "Shaft shoulder\r\n", "   Shaft shoulder  \r\n");

@@ -541,18 +541,49 @@ TEST(JobRestore, TheJobsBatchAndSetMustStillExist) {
     sources.materialName = c.name;
     EXPECT_EQ(FatigueSetRestorable(sources, *db, state), c.restorable) << c.batch << " " << c.set << " " << c.name;
   }
-  // A name with blanks at its ends is kept by the job file as it stands.
+  // A name with blanks at its ends is kept by the job file as it stands, in
+  // double quotes; a file that held it unquoted (an older one) lost them.
   db->FdbSetName[2][1] = " S355 ";
-  JobSources padded;
-  padded.fatigueBatch = 2;
-  padded.materialName = " S355 ";
-  EXPECT_TRUE(FatigueSetRestorable(padded, *db, state));
+  const struct {
+    const char* name;
+    bool quoted, restorable;
+  } padded[] = {
+      {" S355 ", true, true},  {"S355", false, true},   {"S355 ", false, true},
+      {"S355", true, false},   {" S355", true, false},  {"s355", false, false},
+  };
+  for (const auto& c : padded) {
+    JobSources sources;
+    sources.fatigueBatch = 2;
+    sources.materialName = c.name;
+    sources.materialNameQuoted = c.quoted;
+    EXPECT_EQ(FatigueSetRestorable(sources, *db, state), c.restorable) << '"' << c.name << "\" " << c.quoted;
+  }
   LoadingDbState loading;
   loading.LoadingBatchCount = 5;
   for (int16_t batch : {0, 1, 5, 6}) {
     JobSources sources;
     sources.loadingBatch = batch;
     EXPECT_EQ(LoadingBatchRestorable(sources, loading), batch >= 1 && batch <= 5) << batch;
+  }
+}
+
+// The job's set found again: a file that keeps no Pn takes the set's; one
+// that keeps it, its own (the job's S-N data as saved).
+TEST(JobRestore, AFileWithoutThePnTakesTheSetsPn) {
+  for (const bool keepsPn : {true, false}) {
+    auto saved = DatabaseJobInUsUnits();
+    saved->materialData.SurvivalProbability = 90.0f;
+    JobFile job = JobFileOf(*saved);
+    if (!keepsPn) job.SurvivalProbability.reset();
+    auto opened = std::make_unique<ProgramState>();
+    CommitJobFile(job, *opened);
+    opened->fatigueDatabase.FdbPn[2][3] = 97.5f;
+    TakeRestoredFatigueSet(job, *opened);
+    EXPECT_EQ(opened->fatigueDbState.CurrentFatigueBatch, 2);
+    auto expected = std::make_unique<ProgramState>();
+    CommitJobFile(job, *expected);
+    expected->materialData.SurvivalProbability = keepsPn ? 90.0f : 97.5f;
+    EXPECT_EQ(opened->materialData, expected->materialData) << "only Pn follows the set, where the file keeps none";
   }
 }
 

@@ -172,7 +172,7 @@ TEST(TestDataEdit, TheFitFillsTheMarkedDatabaseSet) {
   EXPECT_EQ(db.FdbSu[2][2], 510);
   EXPECT_EQ(db.FdbSeDistType[2][2], 2);
   EXPECT_EQ(db.FdbSeCov[2][2], 0.1f);
-  EXPECT_FLOAT_EQ(db.FdbSeParA[2][2], -0.005f);
+  EXPECT_FLOAT_EQ(db.FdbSeParA[2][2], static_cast<float>(-std::log(1.01) / 2.0));  // the mean 1
   EXPECT_FLOAT_EQ(db.FdbSeParB[2][2], static_cast<float>(std::sqrt(std::log(1.01))));
   EXPECT_GT(db.FdbSeXmax[2][2], db.FdbSeXmin[2][2]);
   EXPECT_EQ(db.FdbSetCount[2], 2) << "a set after the last is counted";

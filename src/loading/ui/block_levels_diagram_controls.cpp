@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "loading/stress_entries.h"
 #include "loading/ui/loading_diagram_parts.h"
@@ -102,7 +103,7 @@ void PlaceSpectrumControls(FormMain& main, const PictureSpot& spot, const Spectr
   lf.SSmse.SetVisible(TakenHistoryPointCount(s) >= 1 && a.LoadingType != loading_type::kConstantAmplitude);
 
   Label& scaling = lf.SHscal(2);
-  scaling.SetCaption("Scaling Factor  k = 1.0   ");
+  scaling.SetCaption(NominalScalingFactorCaption(s) + "   ");
   scaling.SetLeft(spot.Left(g.xc - 550 * sc.ScaleX));
   scaling.SetTop(spot.Top(g.y1));
   lf.load_distr(1).SetLeft(scaling.Left() + scaling.Width());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "loading/distribution_shape.h"
+#include "loading/scaling_factor.h"
 #include "loading/ui/distribution_diagram.h"
 #include "loading/stress_entries.h"
 #include "loading/ui/loading_diagram_parts.h"
@@ -195,7 +196,7 @@ void PlaceDistributionControls(FormMain& main, const PictureSpot& spot, const Di
   FillStressRow(main, spot, 0, g.x1 - 830 * sc.ScaleX, g.y0 - 260 * sc.ScaleY, l.StressRangeFrom);
 
   Label& scaling = lf.SHscal(3);
-  scaling.SetCaption("Scaling Factor  k = 1.0   ");
+  scaling.SetCaption(NominalScalingFactorCaption(s) + "   ");
   scaling.SetLeft(spot.Left(g.xc - 450 * sc.ScaleX));
   scaling.SetTop(spot.Top(g.y1));
   lf.load_distr(2).SetLeft(RightEdge(scaling));

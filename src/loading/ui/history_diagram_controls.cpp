@@ -66,7 +66,7 @@ void PlaceHistoryControls(FormMain& main, const PictureSpot& spot, const History
   FillFactorRow(lf, spot, 0, "  Max. Scaling Factor = ", left, top0, l.ScalingFactorMax);
   FillFactorRow(lf, spot, 1, "  Min.  Scaling Factor = ", left, g.y1 - 380 * sc.ScaleY, l.ScalingFactorMin);
   if (probabilistic) {
-    FillFactorRow(lf, spot, 0, "Scaling Factor  k = ", left, top0, 1.0f);
+    FillFactorRow(lf, spot, 0, kNominalScalingFactorLabel, left, top0, NominalScalingFactor(s));
     lf.load_distr(0).SetLeft(lf.SHscalt(0).Left() + lf.SHscalt(0).Width());
     lf.load_distr(0).SetTop(lf.SHscalt(0).Top());
   }

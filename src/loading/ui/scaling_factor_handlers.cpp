@@ -94,7 +94,10 @@ void LoadingFramesPanel::SHscalt_LostFocus(int index) {
     SHscal(index).SetCaption(caption);
   } else {
     box.SetVisible(false);
-    if (Deterministic(a)) SHscal(index).SetVisible(false);
+    if (Deterministic(a))
+      SHscal(index).SetVisible(false);
+    else
+      SHscal(index).SetCaption(NominalScalingFactorCaption(s));
     // The diagram scales itself to the history: only a change of side
     // (a negative factor, or the first positive one) draws it again.
     if ((l.ScalingFactor < 0 && l.HistoryStartFlag == 0) || (l.ScalingFactor > 0 && l.HistoryStartFlag == 1)) {
@@ -105,7 +108,7 @@ void LoadingFramesPanel::SHscalt_LostFocus(int index) {
       SHSmax.SetCaption(caption);
     }
   }
-  box.SetText(Format(Deterministic(a) ? l.ScalingFactor : 1.0f, kScalingFactorMask));
+  box.SetText(Format(Deterministic(a) ? l.ScalingFactor : NominalScalingFactor(s), kScalingFactorMask));
   box.SetBackColor(s.colourSettings.ColourLoading);
   box.SetForeColor(kStoredForeColour);
   WithdrawResults(false, true);

@@ -46,11 +46,22 @@ void FatigueDbPanel::Text_KeyDown(FdbRow row, int index, int keyCode, int) {
 }
 
 void FatigueDbPanel::Text_LostFocus(FdbRow row, int index) {
-  if (state().fatigueDatabase.FdbTestDataName[Batch()][index + 1] != kNoFatigueData) return;
+  if (FatigueDbSetHoldsAFit(state().fatigueDatabase, Batch(), index + 1)) {
+    KeepCellOfAFit(row, index);
+    return;
+  }
   if (row == FdbRow::Name)
     StoreCellName(index);
   else
     StoreCellValue(row, index);
+}
+
+void FatigueDbPanel::KeepCellOfAFit(FdbRow row, int index) {
+  TextBox& cell = Cell(row, index);
+  const std::string& settled = settledText_[static_cast<int>(row)][index];
+  if (cell.Text() == settled) return;
+  cell.SetText(settled);
+  Beep();
 }
 
 void FatigueDbPanel::StoreCellName(int index) {

@@ -117,6 +117,10 @@ class FatigueDbPanel {
   std::string SetRefusal(int batch, int set, std::string& title) const;
   // Stores a typed value of a value row, with the check of the row.
   void StoreCellValue(FdbRow row, int index);
+  // A set that holds the fit of its test data keeps its values: a cell typed
+  // over shows the set's own text again, with the beep of a refused entry,
+  // rather than a value that is not kept.
+  void KeepCellOfAFit(FdbRow row, int index);
   void StoreCellName(int index);
 
   std::array<ControlArray<TextBox>*, 8> rows_{};

@@ -112,6 +112,7 @@ void McsOptionsPanel::RunMonteCarloSimulation() {
   if (outcome == McsOutcome::Completed) {
     ShowMCSResults(main);
     show.mnu_prt_res.SetVisible(true);
+    OfferSummaryReport(show);
   }
   s.shellState.UiState = ui_state::kIdle;
   main.host().SetMousePointer(kPointerDefault);

@@ -69,7 +69,12 @@ void ShowMCSResults(FormMain& main) {
   show.SetMousePointer(kPointerDefault);
   main.host().SetMousePointer(kPointerDefault);
   show.pic_diag.SetToolTipText(s.shellState.ToolTipMode == 1 ? "" : "Right click to change the display");
+  // Off beside a results file's results. It comes on only where a box is
+  // left (OfferSummaryReport), so that a box being typed into keeps it off.
+  if (!SummaryReportOffered(s)) DisableControl(show.mnu_prt_res);
 }
+
+void OfferSummaryReport(FormShow& show) { show.mnu_prt_res.SetEnabled(SummaryReportOffered(show.state())); }
 
 void mnu_MCSres_L_Click(FormMain& main) {
   ProgramState& s = main.state();
@@ -190,7 +195,7 @@ void McsResultsView::Res_probT_LostFocus(int index) {
     box.SetForeColor(shown_[index].fore);
     box.SetBackColor(shown_[index].back);
     EnableControl(show.mnu_prt);
-    EnableControl(show.mnu_prt_res);
+    OfferSummaryReport(show);
     d.ResultsBoxBusy = 0;
     return;
   }
@@ -208,7 +213,7 @@ void McsResultsView::Res_probT_LostFocus(int index) {
   box.SetForeColor(entry.textColour);
   ShowMCSResults(show.main());
   EnableControl(show.mnu_prt);
-  EnableControl(show.mnu_prt_res);
+  OfferSummaryReport(show);
   d.ResultsBoxBusy = 0;
 }
 

@@ -124,7 +124,8 @@ std::string SeqReader::QuotedString() {
 std::string SeqReader::ReadString() {
   RequireMore();
   SkipBlanks();
-  if (At('"')) return QuotedString();
+  lastQuoted_ = At('"');
+  if (lastQuoted_) return QuotedString();
   const std::size_t start = pos_;
   while (pos_ < text_.size() && !At(',') && !AtLineEnd()) ++pos_;
   std::size_t end = pos_;

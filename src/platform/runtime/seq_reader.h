@@ -34,6 +34,9 @@ class SeqReader {
   int16_t ReadInteger();  // nearest whole number, halves to even
   int32_t ReadLong();
   std::string ReadString();
+  // Whether the last text item that ReadString took stood in double quotes,
+  // with the blanks at its ends; one that did not has lost them.
+  bool LastStringQuoted() const { return lastQuoted_; }
   std::string LineInput();  // the rest of the current line, without its line end
 
   bool Eof() const { return pos_ >= text_.size(); }
@@ -58,4 +61,5 @@ class SeqReader {
 
   std::string text_;
   std::size_t pos_ = 0;
+  bool lastQuoted_ = false;
 };

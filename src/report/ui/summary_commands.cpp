@@ -1,6 +1,7 @@
 // "Print Su&mmary" of both windows: the summary report on the printer, once
 // per copy, or in a text file.
 
+#include "montecarlo/mcs_view_rules.h"
 #include "platform/draw/printer_surface.h"
 #include "program_state.h"
 #include "report/ui/report_commands.h"
@@ -36,6 +37,12 @@ void mnu_pfile_Click(FormMain& main) {
   if (MainViewIdleElseBeep(main)) SaveReport(main, main.PrintDlg, "DUVAK Results (*.txt)|*.txt");
 }
 
-void mnu_prt_doc_Click(FormShow& show) { PrintReportCopies(show.main(), show.PrintDlg); }
+// The second window's report is that of the simulation results on show:
+// none beside a results file's (SummaryReportOffered), whose menu is off.
+void mnu_prt_doc_Click(FormShow& show) {
+  if (SummaryReportOffered(show.state())) PrintReportCopies(show.main(), show.PrintDlg);
+}
 
-void mnu_prt_file_Click(FormShow& show) { SaveReport(show.main(), show.PrintDlg, "MIRET Results (*.txt)|*.txt"); }
+void mnu_prt_file_Click(FormShow& show) {
+  if (SummaryReportOffered(show.state())) SaveReport(show.main(), show.PrintDlg, "MIRET Results (*.txt)|*.txt");
+}

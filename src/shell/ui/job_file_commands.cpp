@@ -58,9 +58,10 @@ bool MayReplaceFatigueDatabase(FormMain& main, const JobSources& sources) {
 // again from the job's folder and its batch on show in the browser; the
 // job's S-N data stay as saved, with what was typed over the set (the S-N
 // extension, the upper Se of a master curve over Se, Sy and Su), whatever
-// the browser showed before. When the set is gone (or another set stands at
-// its place), the job's values stay as typed-in data.
-void RestoreMaterial(FormMain& main, const JobSources& sources) {
+// the browser showed before; a file without the survival probability takes
+// the set's. When the set is gone (or another set stands at its place), the
+// job's values stay as typed-in data.
+void RestoreMaterial(FormMain& main, const JobFile& job, const JobSources& sources) {
   ProgramState& s = main.state();
   FatigueDbState& fdb = s.fatigueDbState;
   // A database that cannot be read leaves the one in memory usable, with
@@ -76,7 +77,7 @@ void RestoreMaterial(FormMain& main, const JobSources& sources) {
     fdb = kept;
     GiveUpMaterialRestore(s, main.host());  // the reader has said why
   } else if (FatigueSetRestorable(sources, s.fatigueDatabase, fdb)) {
-    fdb.CurrentFatigueBatch = sources.fatigueBatch;
+    TakeRestoredFatigueSet(job, s);
     ShowFatigueDbBatch(main, sources.fatigueBatch);
   } else {
     GiveUpMaterialRestore(s, main.host(), MissingFatigueSetText(sources, s.fatigueDatabase, fdb));
@@ -182,7 +183,7 @@ void OpenJob(FormMain& main) {
   PutAwayTheFramesOverTheWork(main);
   CommitJobMaterial(*job, s);
   PresetDialogFromOptions(s);
-  if (sources.materialFromDatabase) RestoreMaterial(main, sources);
+  if (sources.materialFromDatabase) RestoreMaterial(main, *job, sources);
   CommitJobLoading(*job, s);
   if (sources.loadingFromDatabase) RestoreLoading(main, *job, sources);
   // Exit came while the batch was read: the program ends once Open returns,

@@ -129,14 +129,15 @@ TEST_F(HistoryDiagram, ScreenLabelsFollowTheAnalysis) {
   EXPECT_FLOAT_EQ(lf.SHscalt(0).Top(), TopOnPicture(lf.Pic_Hist, p.Yt - 150 * 1.2f));
   EXPECT_GT(lf.SHscalt(0).Left(), lf.SHscal(0).Left());
 
-  // Probabilistic: the factor 1 with the random-variable tag after its box.
+  // Probabilistic: the factor its runs use (the history's factor 2 times the
+  // nominal k 1) with the random-variable tag after its box.
   ui.state.analysisOptions.AnalysisMode = 1;
   ui.state.analysisOptions.AnalysisKind = 2;
   DrawOnScreen(s);
   EXPECT_TRUE(lf.SHscal(0).Visible() && lf.load_distr(0).Visible());
   EXPECT_FALSE(lf.SHscalt(0).Visible());
-  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 1.0");
-  EXPECT_EQ(lf.SHscalt(0).Text(), "1.0");
+  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 2.0");
+  EXPECT_EQ(lf.SHscalt(0).Text(), "2.0");
   EXPECT_EQ(lf.load_distr(0).Left(), lf.SHscalt(0).Left() + lf.SHscalt(0).Width());
   EXPECT_EQ(ui.host.pointerHistory.back(), kPointerDefault);
   EXPECT_GE(ui.host.doEventsCalls, 3) << "pending events run before every screen drawing";

@@ -8,7 +8,9 @@
 
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "diagrams/ui/result_frames_panel.h"
 #include "loading/distribution_blocks.h"
+#include "loading/scaling_factor.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_road_fixtures.h"
 #include "material/ui/sn_frame_panel.h"
@@ -191,6 +193,44 @@ TEST_F(LoadingInputRoads, HistoryScalingFactor) {
   EXPECT_EQ(lf.SHSmax.Caption(), "Smax = 240.0 MPa,  Smin = -80.0 MPa");
   EXPECT_FALSE(lf.SHscalt(0).Visible());
   EXPECT_EQ(s.loadingData.ScalingFactor, 2.0f);
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+}
+
+// A master curve over the history's load level (0.5 to 2.0), then the
+// probabilistic single case: its runs scale the history by the upper end,
+// and the k label over the history says so, as the extremes do.
+TEST_F(LoadingInputRoads, AProbabilisticSingleCaseAfterAMasterCurveShowsTheFactorItsRunsUse) {
+  Program p;
+  ProgramState& s = p.state;
+  PutSelectedHistory(s, {10, -40, 120, 0, 60, -20});
+  ProblemDefinitionPanel& analysis = p.main.problemDefinition();
+  Press(analysis.chk_master);
+  Press(analysis.chk_history);
+  Press(analysis.chk_load);
+  Press(analysis.Cmd_analysis_next);
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  Press(lf.SHscal(1));
+  Enter(lf.SHscalt(1), "0.5");
+  Press(lf.SHscal(0));
+  Enter(lf.SHscalt(0), "2");
+  Choose(p.main.menus().mnu_calculate);
+  ASSERT_TRUE(p.main.results().frm_master.IsShowing()) << p.host.Transcript();
+
+  Choose(p.main.menus().mnu_target);
+  Press(analysis.chk_single);
+  Press(analysis.chk_end_limit);
+  Press(analysis.cmd_analysis_done);
+  ASSERT_EQ(s.analysisOptions.AnalysisKind, 2);
+  ASSERT_TRUE(lf.Pic_Hist.IsShowing());
+  EXPECT_EQ(lf.SHSmax.Caption(), "Smax = 240.0 MPa,  Smin = -80.0 MPa");
+  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 2.0");
+  EXPECT_EQ(SingleCaseHistoryScale(s.loadingData), 2.0f) << "the factor of the runs";
+
+  // A factor typed in the probabilistic case: the label follows it.
+  Press(lf.SHscal(0));
+  Enter(lf.SHscalt(0), "1.5");
+  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 1.5");
+  EXPECT_EQ(lf.SHSmax.Caption(), "Smax = 180.0 MPa,  Smin = -60.0 MPa");
   EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
 }
 

@@ -109,12 +109,23 @@ TEST_F(FatigueDbTable, EmptyCellsAndLinkedSets) {
   EXPECT_EQ(fdb.FdbR[1][1], -1.0f);
   Type(db.Text3(3), "");  // an unfilled column can be passed through
   EXPECT_TRUE(host.messages.empty());
+  // A set that holds the fit of its test data keeps its values: its cells
+  // typed over show the set's own texts again, each with the beep of a
+  // refused entry; a cell passed through without a change, none.
   fdb.FdbTestDataName[1][2] = fdb.FdbSetName[1][2];
   const FatigueDatabase before = fdb;
+  const std::string m = db.Text5(1).Text(), name = db.Text2(1).Text();
+  const int beeps = host.beeps;
   Type(db.Text5(1), "1");
   Type(db.Text2(1), "Other");
+  db.Text3(1).click();
+  db.Text3(1).leave();
   EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(fdb == before);
+  EXPECT_EQ(db.Text5(1).Text(), m);
+  EXPECT_EQ(db.Text2(1).Text(), name);
+  EXPECT_EQ(host.beeps, beeps + 2);
+  EXPECT_EQ(st.FatigueDbModified, 0);
 }
 
 TEST_F(FatigueDbTable, BlankNameOfAnExistingSetBecomesItsNumber) {

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/seq_writer.h"
@@ -51,18 +53,20 @@ TEST(SeqReader, ItemsInOrderWhateverTheLineBreaks) {
 
 TEST(SeqReader, TextItemsEndAtCommasAndLineEnds) {
   SeqReader r = SeqReader::FromText("Name\r 3 Steel  \r\nA\rB\r  Kt = \r\n\"a, b\" ,  c d ,\r\n\r\n\"\"\r\nlast");
-  EXPECT_EQ(r.ReadString(), "Name");
-  EXPECT_EQ(r.ReadInteger(), 3);
-  EXPECT_EQ(r.ReadString(), "Steel");
-  EXPECT_EQ(r.ReadString(), "A");
-  EXPECT_EQ(r.ReadString(), "B");
-  EXPECT_EQ(r.ReadString(), "Kt =");
-  EXPECT_EQ(r.ReadString(), "a, b");
-  EXPECT_EQ(r.ReadString(), "c d");
-  EXPECT_EQ(r.ReadString(), "");  // after the trailing comma, up to the line end
-  EXPECT_EQ(r.ReadString(), "");  // the empty line
-  EXPECT_EQ(r.ReadString(), "");  // an empty quoted item
-  EXPECT_EQ(r.ReadString(), "last");
+  // Each text and whether it stood in double quotes.
+  const std::pair<const char*, bool> texts[] = {{"Name", false}, {"Steel", false}, {"A", false}, {"B", false},
+                                                {"Kt =", false}, {"a, b", true},   {"c d", false},
+                                                {"", false},  // after the trailing comma, up to the line end
+                                                {"", false},  // the empty line
+                                                {"", true},   // an empty quoted item
+                                                {"last", false}};
+  for (const auto& [text, quoted] : texts) {
+    EXPECT_EQ(r.ReadString(), text);
+    EXPECT_EQ(r.LastStringQuoted(), quoted) << text;
+    if (std::string(text) == "Name") {
+      EXPECT_EQ(r.ReadInteger(), 3);
+    }
+  }
   EXPECT_TRUE(r.Eof());
   EXPECT_EQ(ErrorCodeOf([&] { r.ReadString(); }), kErrInputPastEnd);
 }
