@@ -12,6 +12,7 @@
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "roads/colour_steps.h"
+#include "roads/end_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/test_data_roads.h"
@@ -201,6 +202,7 @@ bool RealRoadUser::Perform(Step& step) {
   for (const std::string& left : program_->user.DropAnswers(outer))
     problem_ += "\"" + roads::Describe(step) + "\" did not bring up what it brought up headless (" + left + ")\n";
   if (duringWork) program_->user.TakeBackAnswers();
+  if (roads::AsksTheEnd(step)) statesAfterEnds_.push_back(roads::StateAfterTheEndWasAsked(*this, duringWork));
   return true;
 }
 

@@ -32,6 +32,7 @@ class RealRoadUser : public roads::RoadUser {
   void AnswerOthersByDefault() override { program_->user.AnswerMessagesByDefault(true); }
   bool ProgramEnded() override { return ended_; }
   std::vector<std::string> TakeJobsOpened() override { return std::exchange(jobsOpened_, {}); }
+  std::vector<std::string> TakeStatesAfterEnds() override { return std::exchange(statesAfterEnds_, {}); }
   // Ends this program first: the user answers the windows of the program
   // started last.
   std::unique_ptr<roads::RoadUser> StartAnew() override;
@@ -53,6 +54,7 @@ class RealRoadUser : public roads::RoadUser {
   // The program's end was reached.
   bool ended_ = false;
   std::vector<std::string> jobsOpened_;
+  std::vector<std::string> statesAfterEnds_;
   // The answer each message box that came up was given, as the steps
   // queued them ("" where none was queued: its default button).
   std::vector<std::string> answers_;

@@ -69,12 +69,28 @@ bool Gone(RoadUser& user, std::string& why) {
   return false;
 }
 
-MaybeFailure EndFault(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said) {
+std::string StateAfterTheEndWasAsked(RoadUser& user, bool duringWork) {
+  std::string why;
+  if (user.ProgramEnded()) return Gone(user, why) ? "" : "ended, the program is not gone: " + why;
+  const ShellState& shell = user.State().shellState;
+  if (duringWork && WorkToStop(shell)) return "";  // it ends once the work has stopped
+  FormMain& main = user.Main();
+  if (!main.IsLoaded()) return "its main window is unloaded";
+  if (!main.Visible() && !main.formShow().Visible()) return "no window of it is on show";
+  if (WorkToStop(shell)) return "it is to end, but no work runs to stop";
+  if (duringWork && !LongWorkRuns(shell)) return "the end called off, the work it was asked during no longer runs";
+  return "";
+}
+
+MaybeFailure EndFault(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said,
+                      const std::vector<std::string>& afterAnswers) {
   bool asked = AsksTheEnd(step);
   bool askedDuringWork = false;
   for (const Step& d : step.during)
     if (AsksTheEnd(d)) asked = askedDuringWork = true;
   if (!asked) return std::nullopt;
+  for (const std::string& wrong : afterAnswers)
+    if (!wrong.empty()) return Failure{"end", "right after the answer to the end: " + wrong, 0};
   for (const ShownMessage& m : said) {
     if (!m.workKnown) continue;
     if (askedDuringWork && IsEndQuestion(m) && !m.duringWork)

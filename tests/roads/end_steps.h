@@ -38,10 +38,19 @@ bool OnScreenAndWorking(RoadUser& user, std::string& why);
 // no work running or pending.
 bool Gone(RoadUser& user, std::string& why);
 
+// Right after a step that asked the program to end, its question answered:
+// what is wrong with the program then, "" nothing. It is on screen and
+// working (during long work: the work still runs, not asked to stop), or
+// gone, or, asked during long work, to end once the work has stopped.
+std::string StateAfterTheEndWasAsked(RoadUser& user, bool duringWork);
+
 // The failure "end" where a step that asked the program to end (or one
 // done during its work) left it neither on screen and working nor gone,
 // where the question of the end came only after the work it was asked
-// during had stopped, or where a message came once the program was to end.
-MaybeFailure EndFault(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said);
+// during had stopped, where a message came once the program was to end, or
+// where the user found it otherwise right after an answer (`afterAnswers`,
+// StateAfterTheEndWasAsked).
+MaybeFailure EndFault(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said,
+                      const std::vector<std::string>& afterAnswers = {});
 
 }  // namespace roads

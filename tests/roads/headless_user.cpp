@@ -9,6 +9,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "roads/colour_steps.h"
+#include "roads/end_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
@@ -122,9 +123,11 @@ bool HeadlessUser::Perform(Step& step) {
     if (WorkingWindow(Main()) == Working::kDialog && dialog.cmd_cancel.IsEnabledInForm()) dialog.cmd_cancel.click();
   };
   if (depth_ == 0) WatchLongWork(step);
+  const bool duringWork = depth_ > 0 && LongWorkRuns(State().shellState);
   ++depth_;
   Do(step);
   --depth_;
+  if (AsksTheEnd(step)) statesAfterEnds_.push_back(StateAfterTheEndWasAsked(*this, duringWork));
   if (depth_ == 0) h.onDoEvents = nullptr;
   h.answer = answer;
   h.popup = popup;

@@ -61,6 +61,7 @@ class HeadlessUser : public RoadUser {
   std::optional<bool> EndProgram(bool byCloseBox, bool cancel = false) override;
   bool ProgramEnded() override { return program_->ended; }
   std::vector<std::string> TakeJobsOpened() override { return std::exchange(jobsOpened_, {}); }
+  std::vector<std::string> TakeStatesAfterEnds() override { return std::exchange(statesAfterEnds_, {}); }
   std::optional<bool> StartDeclined() override;
 
   RoadHost& host() { return program_->host; }
@@ -92,6 +93,7 @@ class HeadlessUser : public RoadUser {
   };
   std::vector<WorkAtMessage> workAtMessages_;
   std::vector<std::string> jobsOpened_;
+  std::vector<std::string> statesAfterEnds_;
 };
 
 }  // namespace roads

@@ -131,6 +131,11 @@ TEST(EndSteps, AnEndAskedTooLateOrAWordOnceTheProgramIsToEndIsFound) {
   f = EndFault(user, calculate, {question, word});
   ASSERT_TRUE(f);
   EXPECT_NE(f->what.find("came once the program was to end"), std::string::npos) << f->what;
+  // The user's look right after an answer: the work called off.
+  EXPECT_EQ(StateAfterTheEndWasAsked(user, true), "the end called off, the work it was asked during no longer runs");
+  f = EndFault(user, calculate, {question}, {StateAfterTheEndWasAsked(user, true)});
+  ASSERT_TRUE(f);
+  EXPECT_NE(f->what.find("right after the answer to the end"), std::string::npos) << f->what;
   user.Main().Hide();
   f = EndFault(user, calculate, {question});
   ASSERT_TRUE(f);

@@ -81,7 +81,8 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
                       stepNumber_};
   }
   const std::vector<ShownMessage> said(shown.begin() + static_cast<long>(before), shown.end());
-  if (!failure && (failure = EndFault(user, step, said))) {
+  const std::vector<std::string> afterEnds = user.TakeStatesAfterEnds();
+  if (!failure && (failure = EndFault(user, step, said, afterEnds))) {
     failure->step = stepNumber_;
     failure->what += " (after \"" + Describe(step) + "\")";
   }

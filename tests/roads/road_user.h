@@ -69,6 +69,10 @@ class RoadUser {
   // also where a step done during long work chose it: the long-work gate
   // may have let it through.
   virtual std::vector<std::string> TakeJobsOpened() { return {}; }
+  // For each step that asked the program to end since the last call (also
+  // one done during long work): what was wrong with the program right after
+  // its question was answered, "" nothing (end_steps.h).
+  virtual std::vector<std::string> TakeStatesAfterEnds() { return {}; }
   // Whether the program has reached its end (its main window unloaded and
   // the end reported, as the application would end its event loop).
   virtual bool ProgramEnded() = 0;
