@@ -122,6 +122,8 @@ void FatigueDbPanel::Label20_Click(int index) {
 }
 
 void FatigueDbPanel::Lab1_fatigue_DB_Click() {
+  // The batch shown anew would replace what the box in hand shows.
+  if (!StoreEditInHand()) return;
   ShowFatigueDbBatch(state().fatigueDbState.CurrentFatigueBatch);
   state().fatigueDbState.MarkedFatigueSet = -1;
   if (!EditOptionSelected()) return;
