@@ -92,10 +92,15 @@ void FatigueDbPanel::StoreCellValue(FdbRow row, int index) {
   }
   const double stored = FatigueDbCellValue(row, db, b, set);
   const std::string& text = cell.Text();
-  if (text.empty() && (stored == 0 || row == FdbRow::R)) return;
+  std::string& settled = settledText_[static_cast<int>(row)][index];
+  // An empty cell stores nothing: an unfilled column passed through, or an
+  // r left empty.
+  if (text.empty() && (stored == 0 || row == FdbRow::R)) {
+    settled = text;
+    return;
+  }
   // A text that the user did not change keeps the full stored value: the
   // grid shows it rounded.
-  std::string& settled = settledText_[static_cast<int>(row)][index];
   if (text == settled) return;
   const float factor = IsStressRow(row) ? s.unitSettings.StressUnitFactor : 1.0f;
   const std::string refill = stored > 0 ? SingleBoxText(Sng(stored * factor)) : "";

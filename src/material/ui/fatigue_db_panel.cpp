@@ -95,6 +95,10 @@ void FatigueDbPanel::MarkModified() const { state().fatigueDbState.FatigueDbModi
 
 TextBox& FatigueDbPanel::Cell(FdbRow row, int index) const { return (*rows_[static_cast<int>(row)])(index); }
 
+bool FatigueDbPanel::CellSettled(FdbRow row, int index) const {
+  return Cell(row, index).Text() == settledText_[static_cast<int>(row)][index];
+}
+
 bool FatigueDbPanel::StoresOnLeaving(const Control& c) const {
   if (&c == &Txt1_Fatigue_DB || &c == &refer_txt) return true;
   for (const ControlArray<TextBox>* row : rows_)

@@ -70,6 +70,9 @@ class FatigueDbPanel {
   void PlaceSeTag();
   // The cell of `row` in column `index`.
   TextBox& Cell(FdbRow row, int index) const;
+  // Whether the cell shows the text it was filled with, or the one its rule
+  // last took or refilled: not a text typed that no rule has judged yet.
+  bool CellSettled(FdbRow row, int index) const;
 
   FormMain& main;
   Frame& frm_Fatigue_Dbase;
