@@ -1193,6 +1193,17 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. click chk_single "Single Case"
   12. click cmd_analysis_done "&OK"
 )"},
+      {"AValueTypedInTheMaterialEditorAndLeftInHandIsStoredAsAMenuCommandClosesTheEditor",
+       // The value typed into a cell, left by a click on the editor's
+       // frame (which takes no focus), was dropped unjudged when the loading
+       // data's command put the editor away.
+       R"(road of seed 424505, 5 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. type "510" into Text9(3)
+  5. menu mnu_loading "&Analysis > &Loading Data..."
+)"},
   };
   return roads;
 }
