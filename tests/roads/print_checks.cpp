@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "montecarlo/mcs_results_file.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/date_time.h"
 #include "program_state.h"
 #include "report/summary_report.h"
@@ -94,13 +95,14 @@ MaybeFailure SummaryPromiseFault(RoadUser& user, const Step& step, const std::ve
   return std::nullopt;
 }
 
-// The summary report that a step wrote to a file, line by line.
+// The summary report that a step wrote to a file, line by line (in UTF-8,
+// as the program makes its lines).
 std::vector<std::string> ReportFileLines(const fs::path& file) {
   std::vector<std::string> lines;
   std::ifstream in(file, std::ios::binary);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    lines.push_back(Cp1252ToUtf8(line));
   }
   return lines;
 }

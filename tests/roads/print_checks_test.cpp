@@ -98,25 +98,35 @@ TEST(PrintSteps, AReportOfAJobChangedSinceItsSimulationIsFound) {
   7. type "Road load" into Loadt
   8. menu mnu_MCSres_L
 )");
-  RoadRun run;
-  for (Step& step : road.steps) {
-    EXPECT_TRUE(run.Do(user, step)) << Describe(step);
-    ASSERT_FALSE(run.failure) << run.failure->what;
-  }
-  ASSERT_TRUE(SimulatedJob::WorkFileResultsOnShow(user));
-  ASSERT_TRUE(run.simulatedJob.Judges(user));
-  // The report offered all the same, and written as the program writes it.
-  user.Main().formShow().mnu_prt_res.SetEnabled(true);
-  const MaybeFailure offered = ReportOfferedFault(user, road.steps[7], run.simulatedJob);
-  ASSERT_TRUE(offered);
-  EXPECT_NE(offered->what.find("Road load"), std::string::npos) << offered->what;
+  // The summary report written as the program writes it, in the files' code
+  // page (the tags' dash is one of its characters).
   Step report;
   report.act = Act::kReport;
   report.window = Window::kSecond;
   report.control = "mnu_prt_file";
   report.text = "report_1.txt";
-  ASSERT_TRUE(WriteReportToFile(user.State(), ReportCaptionsOf(user.Main()), folders.File(report.text).string(),
-                                user.host()));
+  const auto write = [&] {
+    return WriteReportToFile(user.State(), ReportCaptionsOf(user.Main()), folders.File(report.text).string(),
+                             user.host());
+  };
+  RoadRun run;
+  for (Step& step : road.steps) {
+    EXPECT_TRUE(run.Do(user, step)) << Describe(step);
+    ASSERT_FALSE(run.failure) << run.failure->what;
+    // Beside the results of its simulation, the job's own report is right.
+    if (&step != &road.steps[4]) continue;
+    ASSERT_TRUE(write());
+    const MaybeFailure own = PrintFault(user, report, run.simulatedJob);
+    EXPECT_FALSE(own) << own->what;
+  }
+  ASSERT_TRUE(SimulatedJob::WorkFileResultsOnShow(user));
+  ASSERT_TRUE(run.simulatedJob.Judges(user));
+  // The report offered all the same, and written.
+  user.Main().formShow().mnu_prt_res.SetEnabled(true);
+  const MaybeFailure offered = ReportOfferedFault(user, road.steps[7], run.simulatedJob);
+  ASSERT_TRUE(offered);
+  EXPECT_NE(offered->what.find("Road load"), std::string::npos) << offered->what;
+  ASSERT_TRUE(write());
   const MaybeFailure written = PrintFault(user, report, run.simulatedJob);
   ASSERT_TRUE(written);
   EXPECT_NE(written->what.find("another job"), std::string::npos) << written->what;

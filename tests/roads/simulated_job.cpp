@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "montecarlo/mcs_results_file.h"
+#include "platform/runtime/cp1252.h"
 #include "program_state.h"
 #include "report/ui/report_services.h"
 #include "roads/road_user.h"
@@ -78,7 +79,11 @@ void SimulatedJob::AfterStep(RoadUser& user) {
   // Last has nothing to bring back.
   noted_ = WorkFileResultsOnShow(user);
   if (!noted_) return;
-  file_ = JobLinesOfReport(ReportNow(user, ReportVariant::File));
+  // The file holds its lines in the files' code page, which has no '?' for
+  // some characters: the lines as a file gives them back.
+  file_.clear();
+  for (const std::string& line : JobLinesOfReport(ReportNow(user, ReportVariant::File)))
+    file_.push_back(Cp1252ToUtf8(Utf8ToCp1252(line)));
   printed_ = JobLinesOfReport(ReportNow(user, ReportVariant::Printed));
   units_ = user.State().unitSettings;
 }
