@@ -1,6 +1,8 @@
 // Speed of the damage calculation: constant amplitude, a 500-level spectrum,
-// and random-walk stress histories (counting alone, and counting plus damage
-// with the mean stress accounted). Figures in million samples per second.
+// and stress histories (counting alone, and counting plus damage with the
+// mean stress accounted): a random walk, a history of peaks and valleys only
+// and a sampled one (points between the peaks, values held). Figures in
+// million samples per second.
 
 #include <benchmark/benchmark.h>
 
@@ -28,11 +30,20 @@ ProgramState BaseJob() {
   return s;
 }
 
-ProgramState HistoryJob(int32_t n) {
+// The benchmarks' histories, by the benchmark's second argument.
+enum HistoryKind { kRandomWalk, kTurningPoints, kSampled };
+
+std::vector<float> HistoryOf(int64_t kind, int32_t n) {
+  if (kind == kTurningPoints) return TurningPointWalk(n);
+  if (kind == kSampled) return SampledWalk(n);
+  return RandomWalk(n);
+}
+
+ProgramState HistoryJob(int32_t n, int64_t kind) {
   ProgramState s = BaseJob();
   s.analysisOptions.LoadingType = 1;
   s.loadingDbState.SelectedLoadingBatch = 1;
-  s.loadingData.HistoryPoints = RandomWalk(n);
+  s.loadingData.HistoryPoints = HistoryOf(kind, n);
   s.loadingDatabase.BatchPointCount[1] = n;
   s.loadingData.SelectedHistoryLength = n;
   s.loadingData.LoadSmax = 200.0f;
@@ -73,7 +84,7 @@ void BM_Spectrum500(benchmark::State& state) {
 
 void BM_RainflowCounting(benchmark::State& state) {
   const auto n = static_cast<int32_t>(state.range(0));
-  const std::vector<float> h = RandomWalk(n);
+  const std::vector<float> h = HistoryOf(state.range(1), n);
   std::vector<float> stack, ranges, means;
   int32_t cycles = 0;
   for (auto _ : state) {
@@ -88,7 +99,7 @@ void BM_RainflowCounting(benchmark::State& state) {
 
 void BM_HistoryDamage(benchmark::State& state) {
   const auto n = static_cast<int32_t>(state.range(0));
-  ProgramState s = HistoryJob(n);
+  ProgramState s = HistoryJob(n, state.range(1));
   QuietHost host;
   CalcDamage(s, host);  // sizes the work arrays once, as the first run of a job does
   for (auto _ : state) {
@@ -107,7 +118,14 @@ void BM_HistoryDamage(benchmark::State& state) {
 
 BENCHMARK(BM_ConstantAmplitude);
 BENCHMARK(BM_Spectrum500);
-BENCHMARK(BM_RainflowCounting)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HistoryDamage)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+// Arguments: the points, the history's kind (0 random walk, 1 turning points, 2 sampled).
+void HistoryArgs(benchmark::internal::Benchmark* b) {
+  for (int64_t kind : {kRandomWalk, kTurningPoints, kSampled})
+    for (int64_t n : {100000, 1000000, 10000000}) b->Args({n, kind});
+  b->ArgNames({"points", "kind"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_RainflowCounting)->Apply(HistoryArgs);
+BENCHMARK(BM_HistoryDamage)->Apply(HistoryArgs);
 
 }  // namespace

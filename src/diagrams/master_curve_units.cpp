@@ -1,20 +1,22 @@
 #include "diagrams/master_curve_units.h"
 
+#include "loading/turning_points.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
 
 namespace {
 
-// Cycles of one block: a history batch's rainflow cycles, a spectrum batch's
-// block cycles, a typed loading's block volume; 1 for constant amplitude.
+// Cycles of one block: a history batch's rainflow cycles (those of its
+// turning points), a spectrum batch's block cycles, a typed loading's block
+// volume; 1 for constant amplitude.
 float CyclesPerBlockShown(const ProgramState& s, int batch) {
   if (s.analysisOptions.LoadingType == 3) return 1;
   const LoadingDatabase& db = s.loadingDatabase;
   const bool fromBatch = s.loadingDbState.LoadingSource == 1;
   int32_t n = 0;
   if (fromBatch && db.BatchLevelCount[batch] == 0) {
-    if (!TryCLng((static_cast<double>(db.BatchPointCount[batch]) - 1) / 2, n)) return 0;
+    if (!HistoryCyclesPerBlock(s, n)) return 0;
   } else if (fromBatch) {
     if (!TryCLng(db.BatchBlockCycles[batch], n)) return 0;
   } else {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/rainflow.h"
+#include "loading/selected_batch.h"
 #include "platform/event_pump.h"
 #include "program_state.h"
 

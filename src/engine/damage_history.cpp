@@ -129,12 +129,6 @@ void AdvanceProgressBar(Results& res, CalcProgress& progress) {
 
 }  // namespace
 
-int32_t HistoryPointsInUse(const ProgramState& s) {
-  const LoadingData& ld = s.loadingData;
-  const int32_t available = ld.HistoryPoints.empty() ? 0 : static_cast<int32_t>(ld.HistoryPoints.size()) - 1;
-  return std::clamp<int32_t>(s.loadingDatabase.BatchPointCount[SelectedBatchOf(s)], 0, available);
-}
-
 void CountedRangeExtremes(const float* ranges, int32_t c, float& largest, float& smallest) {
   float mx = 0.0f, mn = 10000.0f;
   for (int32_t j = 1; j <= c; ++j) {

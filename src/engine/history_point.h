@@ -6,10 +6,6 @@
 
 struct ProgramState;
 
-// The points of the selected batch's history that are counted: its point
-// count, within the points held.
-int32_t HistoryPointsInUse(const ProgramState& s);
-
 // The largest and smallest of the counted ranges 1 .. c (0 and 10000 when
 // there are none).
 void CountedRangeExtremes(const float* ranges, int32_t c, float& largest, float& smallest);

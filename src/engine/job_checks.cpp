@@ -1,6 +1,7 @@
 #include "engine/job_checks.h"
 
 #include "loading/selected_batch.h"
+#include "loading/turning_points.h"
 #include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
 #include "shell/user_messages.h"
@@ -10,7 +11,7 @@ bool CyclesPerBlockFor(const ProgramState& s, int32_t& cycles) {
   const LoadingDatabase& db = s.loadingDatabase;
   switch (s.analysisOptions.LoadingType) {
     case loading_type::kHistory:
-      return TryCLng((static_cast<double>(db.BatchPointCount[b]) - 1.0) / 2.0, cycles);
+      return HistoryCyclesPerBlock(s, cycles);
     case loading_type::kSpectrum:
       return TryCLng(db.BatchBlockCycles[b], cycles);
     case loading_type::kConstantAmplitude:

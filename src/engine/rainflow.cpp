@@ -13,88 +13,92 @@ RainflowCounter::RainflowCounter(const float* history, int32_t n, float* stack, 
 
 namespace {
 
-// X of the comparison: the later range times 1.005, rounded to Single.
-inline float LaterRange(float z, float b) { return Sng(static_cast<double>(std::fabs(z - b)) * 1.005); }
+// X of the comparison: the later range d times 1.005, rounded to Single.
+inline float LaterRange(float d) { return Sng(static_cast<double>(d) * 1.005); }
 
 }  // namespace
 
-// The bulk of the history: points 1 .. n - 2, where the counting can neither
-// end nor reach the closing point, so neither is checked.
+// The bulk of the history: every turning point but the last two, where the
+// counting can neither end nor reach the closing point, so neither is checked.
 void RainflowCounter::CountBulk(int32_t stop) {
   float* const s = stack_;
-  const float* const h = history_;
   float* const ranges = ranges_;
   float* const means = means_;
   int32_t top = top_;
   int32_t c = cycles_;
   // The point below a newly pushed one is always the point pushed before it
-  // (a cycle removes the two points under the top), so the first comparison
-  // after a push needs no stack read for its later range.
+  // (a cycle removes the two points under the top), and the range between
+  // the top two points is the later range of the last comparison: the first
+  // comparison after a push reads nothing from the stack.
   float previous = top >= 1 ? s[top] : 0.0f;
-  for (int32_t next = next_; next <= stop; ++next) {
-    const float z = h[next];
-    float x = LaterRange(z, previous);
+  float topRange = top >= 2 ? std::fabs(s[top] - s[top - 1]) : 0.0f;
+  reader_.Read(history_, next_, stop, [&](float z) {
+    float b = previous;
+    float d = std::fabs(z - b);
+    float y = topRange;
     s[++top] = z;
-    if (top >= 3) {
-      float b = previous;
-      float a = s[top - 2];
-      for (;;) {
-        const float y = std::fabs(b - a);
-        if (y > x) break;
-        ++c;
-        ranges[c] = y;
-        means[c] = (a + b) / 2.0f;
-        s[top - 2] = z;
-        top -= 2;
-        if (top < 3) break;
-        b = s[top - 1];
-        a = s[top - 2];
-        x = LaterRange(z, b);
-      }
-    }
     previous = z;
-  }
-  next_ = std::max(next_, stop + 1);
+    topRange = d;
+    if (top < 3) return;
+    float x = LaterRange(d);
+    while (!(y > x)) {
+      const float a = s[top - 2];
+      ++c;
+      ranges[c] = y;
+      means[c] = (a + b) / 2.0f;
+      s[top - 2] = z;
+      top -= 2;
+      if (top < 2) break;
+      b = s[top - 1];
+      topRange = d = std::fabs(z - b);
+      if (top < 3) break;
+      y = std::fabs(b - s[top - 2]);
+      x = LaterRange(d);
+    }
+  });
+  next_ = stop + 1;
   top_ = top;
   cycles_ = c;
 }
 
-bool RainflowCounter::CountUpTo(int32_t until) {
-  const int32_t closing = n_ + 1;
-  until = std::min(until, closing);
-  if (!done_ && next_ <= n_ - 2) CountBulk(std::min(until, n_ - 2));
+// The history read whole: its last turning points (held back by the reader)
+// and the closing point 0, with the end of the counting checked after every
+// cycle.
+void RainflowCounter::CountLastPoints() {
   float* const s = stack_;
   int32_t top = top_;
-  int32_t next = next_;
   int32_t c = cycles_;
-  while (!done_) {
-    if (next > closing) {  // the closing point is used up: the rest is residue
-      done_ = true;
-      break;
-    }
-    if (next > until) break;
-    s[++top] = next <= n_ ? history_[next] : 0.0f;
-    ++next;
+  const int held = reader_.HeldCount();
+  const int32_t kept = 2 * c + top + held;  // every turning point: counted, in play and held
+  for (int k = 0; k <= held && !done_; ++k) {
+    s[++top] = k < held ? reader_.Held(k) : 0.0f;
     while (top >= 3) {
       const float a = s[top - 2];
       const float b = s[top - 1];
       const float z = s[top];
       const float y = std::fabs(b - a);
-      if (y > LaterRange(z, b)) break;
+      if (y > LaterRange(std::fabs(z - b))) break;
       ++c;
       ranges_[c] = y;
       means_[c] = (a + b) / 2.0f;
       s[top - 2] = z;
       top -= 2;
-      if (n_ - 2 * c < 3) {
+      if (kept - 2 * c < 3) {
         done_ = true;
         break;
       }
     }
   }
+  done_ = true;  // the closing point is used up: the rest is residue
   top_ = top;
-  next_ = next;
   cycles_ = c;
+}
+
+bool RainflowCounter::CountUpTo(int32_t until) {
+  if (done_) return true;
+  const int32_t stop = std::min(until, n_);
+  if (next_ <= stop) CountBulk(stop);
+  if (next_ > n_) CountLastPoints();
   return done_;
 }
 

@@ -3,18 +3,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "loading/turning_points.h"
+
 class EventPump;
 
-// Rainflow counting of a stress history h(1..n) followed by a closing point 0.
+// Rainflow counting of a stress history h(1..n), reduced to its turning
+// points as it is read (loading/turning_points.h), followed by a closing
+// point 0.
 //
-// The points in play are kept on a stack. Each new point is pushed; while at
-// least three points are in play, the range Y between the third and second
-// from the top is compared with the range X between the second and the top:
-// when Y is at most X x 1.005 (X rounded to Single) Y is one cycle, its two
-// points leave play and the comparison repeats, else the next point is
-// pushed. Counting ends as soon as fewer than three history points remain
-// uncounted (n - 2 x cycles < 3), or when the closing point has been used;
-// the points still in play are the residue and are not counted.
+// The points in play are kept on a stack. Each turning point is pushed;
+// while at least three points are in play, the range Y between the third and
+// second from the top is compared with the range X between the second and
+// the top: when Y is at most X x 1.005 (X rounded to Single) Y is one cycle,
+// its two points leave play and the comparison repeats, else the next point
+// is pushed. Counting ends as soon as fewer than three of the k turning
+// points remain uncounted (k - 2 x cycles < 3), or when the closing point has
+// been used; the points still in play are the residue and are not counted.
+// A history made only of turning points is counted point for point.
 // Time is linear in n; the stack needs at most n + 1 places and there are at
 // most (n + 1) / 2 cycles.
 class RainflowCounter {
@@ -23,8 +28,10 @@ class RainflowCounter {
   // stack has room for n + 2 elements, ranges and means for MaxCycles(n) + 1.
   RainflowCounter(const float* history, int32_t n, float* stack, float* ranges, float* means);
 
-  // Counts on until the point with index `until` (the closing point is n + 1)
-  // has been taken in, or the counting ends. Returns true once it has ended.
+  // Counts on until the history's point with index `until` has been read, or
+  // the counting ends (once the whole history is read, the last two turning
+  // points and the closing point are counted at once). Returns true once it
+  // has ended.
   bool CountUpTo(int32_t until);
   bool Done() const { return done_; }
   int32_t Cycles() const { return cycles_; }
@@ -33,14 +40,16 @@ class RainflowCounter {
 
  private:
   void CountBulk(int32_t stop);
+  void CountLastPoints();
 
   const float* history_;
   int32_t n_;
   float* stack_;
   float* ranges_;
   float* means_;
+  TurningPointReader reader_;
   int32_t top_ = 0;     // stack_[1 .. top_] are in play
-  int32_t next_ = 1;    // index of the next point to take in
+  int32_t next_ = 1;    // index of the next history point to read
   int32_t cycles_ = 0;
   bool done_ = false;
 };

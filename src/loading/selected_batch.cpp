@@ -14,6 +14,12 @@ int32_t TakenHistoryPointCount(const ProgramState& s) {
   return s.loadingDbState.LoadingSource == 1 ? s.loadingData.SelectedHistoryLength : 0;
 }
 
+int32_t HistoryPointsInUse(const ProgramState& s) {
+  const LoadingData& ld = s.loadingData;
+  const int32_t available = ld.HistoryPoints.empty() ? 0 : static_cast<int32_t>(ld.HistoryPoints.size()) - 1;
+  return std::clamp<int32_t>(s.loadingDatabase.BatchPointCount[SelectedBatchOf(s)], 0, available);
+}
+
 bool SpectrumOfSelectedBatch(const ProgramState& s) {
   const int batch = s.loadingDbState.SelectedLoadingBatch;
   if (s.analysisOptions.LoadingType != loading_type::kSpectrum || batch < 1 || !BatchInRecords(batch)) return false;

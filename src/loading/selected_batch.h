@@ -19,6 +19,10 @@ int SelectedBatchOf(const ProgramState& s);
 // as it does when the job is opened again.
 int32_t TakenHistoryPointCount(const ProgramState& s);
 
+// The points of the selected batch's history that are counted: its point
+// count, within the points held.
+int32_t HistoryPointsInUse(const ProgramState& s);
+
 // Whether the loading is a block spectrum of the batch selected in the
 // loading database in memory: a spectrum job on a selected batch with
 // levels, whose diagram, as a spectrum or as a distribution, is drawn from

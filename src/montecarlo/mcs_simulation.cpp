@@ -12,6 +12,7 @@
 #include "engine/simulation_runs.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
+#include "loading/turning_points.h"
 #include "montecarlo/first_run_values.h"
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_history_runs.h"
@@ -68,7 +69,7 @@ void SetHeaderValues(ProgramState& s) {
   const int16_t type = s.analysisOptions.LoadingType;
   if (type == loading_type::kHistory) {
     ScaleHistoryExtremes(s);
-    TryCLng((static_cast<double>(db.BatchPointCount[b]) - 1.0) / 2.0, ld.CyclesPerBlock);
+    HistoryCyclesPerBlock(s, ld.CyclesPerBlock);
     return;
   }
   if (ld.StressInputMode == 1) {

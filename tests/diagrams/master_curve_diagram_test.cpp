@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -283,8 +284,11 @@ TEST(MasterLifeUnitFactor, ByLifeUnitAndLoadingSource) {
     const char* what;
     int16_t type, unit, source;
     float expected;
+    int legPoints = 1;  // the history's points from a peak to the next valley
   } cases[] = {
       {"history batch in cycles", 1, 1, 1, 500},  // (1001 - 1) / 2
+      // The same 1001 points sampled 10 to a leg: 101 turning points.
+      {"sampled history batch in cycles", 1, 1, 1, 50, 10},
       {"spectrum batch in cycles", 2, 1, 1, 0},   // the batch has levels: its block cycles
       {"typed loading in cycles", 4, 1, 2, 1000},
       {"constant amplitude in cycles", 3, 1, 1, 1},
@@ -300,6 +304,10 @@ TEST(MasterLifeUnitFactor, ByLifeUnitAndLoadingSource) {
     s.analysisOptions.LifeUnit = c.unit;
     s.loadingDbState.LoadingSource = c.source;
     s.loadingDatabase.BatchPointCount[3] = 1001;
+    s.loadingData.HistoryPoints.assign(1003, 0.0f);
+    const int leg = c.legPoints;
+    for (int j = 1; j <= 1001; ++j)
+      s.loadingData.HistoryPoints[j] = static_cast<float>(std::abs((j - 1 + leg) % (2 * leg) - leg));
     s.loadingDatabase.BatchBlockTime[3] = 30;
     if (c.type == 2) s.loadingDatabase.BatchLevelCount[3] = 4;
     RecordingSurface page(20000, 10000, false, true);

@@ -42,17 +42,22 @@ inline float CyclesAt(float se, float S, double e, double no = 2e6) {
   return static_cast<float>(no * std::pow(static_cast<double>(se / S), e));
 }
 
-// A stress-history job: the history (points 1 .. n) as the selected batch 1.
-inline ProgramState HistoryJob(const std::vector<float>& points) {
-  ProgramState s = PlainJob();
-  s.analysisOptions.LoadingType = 1;
-  s.loadingDbState.SelectedLoadingBatch = 1;
-  s.loadingDbState.LoadingSource = 1;
+// The history (points 1 .. n) put in place of the selected batch 1's.
+inline void PutHistory(ProgramState& s, const std::vector<float>& points) {
   s.loadingData.HistoryPoints.assign(points.size() + 2, 0.0f);
   for (size_t j = 0; j < points.size(); ++j) s.loadingData.HistoryPoints[j + 1] = points[j];
   const auto n = static_cast<int32_t>(points.size());
   s.loadingDatabase.BatchPointCount[1] = n;
   s.loadingData.SelectedHistoryLength = n;
   s.loadingData.LoadedHistoryLength = n;
+}
+
+// A stress-history job: the history (points 1 .. n) as the selected batch 1.
+inline ProgramState HistoryJob(const std::vector<float>& points) {
+  ProgramState s = PlainJob();
+  s.analysisOptions.LoadingType = 1;
+  s.loadingDbState.SelectedLoadingBatch = 1;
+  s.loadingDbState.LoadingSource = 1;
+  PutHistory(s, points);
   return s;
 }

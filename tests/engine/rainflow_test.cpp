@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/sng.h"
+#include "support/turning_points_of.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ std::ostream& operator<<(std::ostream& os, const Cycle& c) {
   return os << "(" << c.range << ", " << c.mean << ")";
 }
 
-// The counting rule written out step by step on an array whose remaining
-// points are shifted up after each cycle (quadratic, for reference only).
-// Passing the closing point ends the counting.
+// The counting rule written out step by step on an array of turning points
+// whose remaining points are shifted up after each cycle (quadratic, for
+// reference only). Passing the closing point ends the counting.
 std::vector<Cycle> ReferenceRainflow(const std::vector<float>& history) {
   const int n = static_cast<int>(history.size());
   std::vector<float> w(n + 2, 0.0f);
@@ -62,6 +63,8 @@ struct Example {
   std::vector<Cycle> cycles;
 };
 
+// The examples of histories made of turning points, and histories counted
+// as their turning points.
 TEST(Rainflow, CountsTheWorkedExamples) {
   const std::vector<Example> examples = {
       {{0, 10, 5, 20}, {{5, 7.5f}}},                                     // ends: two points left
@@ -73,39 +76,57 @@ TEST(Rainflow, CountsTheWorkedExamples) {
       {{-30, 40, -10, 0}, {}},            // the comparisons pass the closing point: residue
       {{5}, {}},                          // one point
       {{}, {}},                           // none
-      {{3, 3, 3}, {{0, 3}}},              // a repeated point is a cycle of range 0
+      {{3, 3, 3}, {}},                    // a value held is one point
+      {{0, 50, 100, 50, 0}, {{100, 50}}},  // the points between a peak and a valley close no cycle
+      {{0, 10, 10, 5, 5, 5, 20}, {{5, 7.5f}}},
+      {{0, 5, 10, 7, 5, 12, 20}, {{5, 7.5f}}},  // ends: two turning points left, however many samples
+      {{1, 1.5f, 2, 2}, {{1, 1.5f}}},
+      {{-20, -20, 10, 10, 10, -30}, {{30, -5}}},
   };
   for (const Example& e : examples) {
     EXPECT_EQ(Count(e.history), e.cycles) << "history of " << e.history.size() << " points";
-    EXPECT_EQ(ReferenceRainflow(e.history), e.cycles) << "reference, " << e.history.size() << " points";
+    EXPECT_EQ(ReferenceRainflow(TurningPointsOf(e.history)), e.cycles)
+        << "reference, " << e.history.size() << " points";
   }
 }
 
-TEST(Rainflow, MatchesTheStepByStepRuleOnRandomHistories) {
-  std::mt19937 rng(12345);
-  for (int trial = 0; trial < 3000; ++trial) {
-    const int n = std::uniform_int_distribution<int>(0, 300)(rng);
-    const int kind = trial % 3;
-    std::vector<float> h(n);
-    float level = 0.0f;
-    for (float& v : h) {
-      if (kind == 0) {  // few distinct values: repeats and equal ranges
-        v = static_cast<float>(std::uniform_int_distribution<int>(-3, 3)(rng)) * 10.0f;
-      } else if (kind == 1) {  // a random walk of whole steps
-        level += static_cast<float>(std::uniform_int_distribution<int>(-2, 2)(rng));
-        v = level;
-      } else {  // continuous values
-        v = std::uniform_real_distribution<float>(-100.0f, 100.0f)(rng);
-      }
+// A random history of n points of one of four kinds.
+std::vector<float> RandomHistory(std::mt19937& rng, int n, int kind) {
+  std::vector<float> h(n);
+  float level = 0.0f;
+  for (float& v : h) {
+    if (kind == 0) {  // few distinct values: repeats and equal ranges
+      v = static_cast<float>(std::uniform_int_distribution<int>(-3, 3)(rng)) * 10.0f;
+    } else if (kind == 1) {  // a random walk of whole steps, often standing still
+      level += static_cast<float>(std::uniform_int_distribution<int>(-2, 2)(rng));
+      v = level;
+    } else if (kind == 2) {  // continuous values
+      v = std::uniform_real_distribution<float>(-100.0f, 100.0f)(rng);
+    } else {  // a random walk of continuous steps
+      level += std::normal_distribution<float>(0.0f, 1.0f)(rng);
+      v = level;
     }
-    ASSERT_EQ(Count(h), ReferenceRainflow(h)) << "trial " << trial << ", " << n << " points";
+  }
+  return h;
+}
+
+TEST(Rainflow, MatchesTheStepByStepRuleOnTheTurningPointsOfRandomHistories) {
+  std::mt19937 rng(12345);
+  for (int trial = 0; trial < 4000; ++trial) {
+    const int n = std::uniform_int_distribution<int>(0, 300)(rng);
+    const std::vector<float> h = RandomHistory(rng, n, trial % 4);
+    const std::vector<float> turning = TurningPointsOf(h);
+    ASSERT_EQ(Count(h), ReferenceRainflow(turning)) << "trial " << trial << ", " << n << " points";
+    ASSERT_EQ(Count(turning), Count(h)) << "trial " << trial << ", " << n << " points";
   }
 }
 
+// Pieces that end within a leg or a held value count on where they ended.
 TEST(Rainflow, CountingInPiecesGivesTheSameCycles) {
   std::mt19937 rng(7);
   std::vector<float> h(5001, 0.0f);
-  for (size_t j = 1; j + 1 < h.size(); ++j) h[j] = h[j - 1] + std::normal_distribution<float>(0.0f, 1.0f)(rng);
+  for (size_t j = 1; j + 1 < h.size(); ++j)
+    h[j] = j % 5 == 0 ? h[j - 1] : h[j - 1] + std::normal_distribution<float>(0.0f, 1.0f)(rng);
   const int32_t n = 4999;
   std::vector<float> s1, r1, m1, s2, r2, m2;
   const int32_t whole = CountRainflow(h, n, s1, r1, m1);

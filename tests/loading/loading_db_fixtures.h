@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/turning_points_of.h"
 
 // Loading database and stress history files written item by item as the
 // files lay them out, with the numbers as texts (so that a test can put
@@ -124,16 +127,49 @@ inline void PutThreeBatches(const std::filesystem::path& folder) {
 }
 
 // A loading database in `folder` (made here where missing) whose one batch,
-// "Long history", is a history of `n` points from -500 to 499 with a record
-// time of 4 ("duvdt.dat" and "duvhs.1"): long enough that reading and
-// calculating it let events through.
+// "Long history", is a history of `n` points between -500 and 499, each a
+// peak or a valley, starting at -500, with a record time of 4 ("duvdt.dat"
+// and "duvhs.1"): long enough that reading it, counting it and the damage of
+// its cycles let events through.
 inline void PutLongHistory(const std::filesystem::path& folder, int n) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "duvdt.dat", std::ios::binary)
       << DatabaseText(-2, {HistoryBatch("Long history", n, "499", "-500")});
   std::string text = "Long\r\n " + std::to_string(n) + " \r\n 4 \r\n -500 \r\n";
-  for (int j = 2; j <= n; ++j) text += " " + std::to_string(j % 1000 - 500) + " \r\n";
+  for (int j = 2; j <= n; ++j) text += " " + std::to_string(j % 2 ? j % 400 - 500 : 499 - j % 400) + " \r\n";
   std::ofstream(folder / "duvhs.1", std::ios::binary) << text;
+}
+
+// A history as measured: a sine of range 200 about a mean of 20 (whole
+// numbers from -80 to 120), sampled 24 times a period over 20 periods, each
+// value now and then held for a second or third sample; it starts and ends
+// at its maximum.
+inline std::vector<float> SampledSineValues() {
+  std::vector<float> values;
+  for (int i = 0; i <= 20 * 24; ++i) {
+    const float v = std::round(20.0f + 100.0f * static_cast<float>(std::cos(i * 3.14159265358979 / 12)));
+    values.insert(values.end(), 1 + (i % 5 == 3) + (i % 11 == 7), v);
+  }
+  return values;
+}
+
+// A loading database of two history batches of the same record time: 1
+// "Sampled history", the SampledSineValues, and 2 "Its turning points", the
+// same history given as its turning points (by the tests' own reduction).
+inline void PutSampledHistoryAndItsTurningPoints(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const std::vector<float> sampled = SampledSineValues(), turning = TurningPointsOf(sampled);
+  Batch first = HistoryBatch("Sampled history", static_cast<int>(sampled.size()), "120", "-80");
+  Batch second = HistoryBatch("Its turning points", static_cast<int>(turning.size()), "120", "-80");
+  first.time = second.time = "30";
+  std::ofstream(folder / "duvdt.dat", std::ios::binary) << DatabaseText(-2, {first, second});
+  int file = 0;
+  for (const std::vector<float>* history : {&sampled, &turning}) {
+    std::vector<std::string> texts;
+    for (float v : *history) texts.push_back(std::to_string(static_cast<int>(v)));
+    std::ofstream(folder / ("duvhs." + std::to_string(++file)), std::ios::binary)
+        << HistoryText(std::to_string(texts.size()), "30", texts);
+  }
 }
 
 }  // namespace ldb_fixture

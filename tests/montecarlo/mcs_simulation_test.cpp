@@ -28,6 +28,7 @@
 #include "support/message_trace.h"
 #include "support/mcs_replay.h"
 #include "support/scoped_folder.h"
+#include "support/turning_points_of.h"
 
 namespace {
 
@@ -426,6 +427,34 @@ TEST_F(McsSimulationTest, HistoryRunsGiveTheLivesOfOneCalculationPerRunInRunOrde
     for (std::size_t i = 0; i + 1 < items.size(); ++i) ASSERT_EQ(items[i], AsKept(expected[i])) << c.what << " run " << i + 1;
     EXPECT_EQ(items.back(), items.front()) << "the reference life, the first life";
     EXPECT_EQ(s.mcsResults.ReferenceLife, s.mcsResults.DeterministicLife);
+  }
+}
+
+// A history sampled between its peaks (a point halfway along every leg of
+// the walk, every tenth value held) simulates as its turning points: the
+// same lives, the same reference life and the same cycles per block, with
+// the counted cycles summed on every core and by the fast algorithm.
+TEST_F(McsSimulationTest, ASampledHistorySimulatesAsItsTurningPoints) {
+  for (int16_t fast : {0, 1}) {
+    SCOPED_TRACE(fast ? "the fast algorithm" : "the counted cycles summed on every core");
+    ProgramState sampled = HistoryMcsJob(folder, 200, 1500);
+    sampled.mcsSettings.FastSimulation = fast;
+    const std::vector<float>& walk = sampled.loadingData.HistoryPoints;
+    std::vector<float> history;
+    for (size_t j = 1; j + 2 < walk.size(); ++j) {
+      history.insert(history.end(), j % 10 == 0 ? 2 : 1, walk[j]);
+      history.push_back((walk[j] + walk[j + 1]) / 2.0f);
+    }
+    history.push_back(walk[walk.size() - 2]);
+    PutHistory(sampled, history);
+    ProgramState turning = sampled;
+    PutHistory(turning, TurningPointsOf(history));
+    ASSERT_EQ(RunMonteCarloCore(sampled, host, progress), McsOutcome::Completed) << host.Transcript();
+    ASSERT_EQ(RunMonteCarloCore(turning, host, progress), McsOutcome::Completed) << host.Transcript();
+    EXPECT_EQ(sampled.mcsResults.SimulatedLives, turning.mcsResults.SimulatedLives);
+    EXPECT_EQ(sampled.mcsResults.ReferenceLife, turning.mcsResults.ReferenceLife);
+    EXPECT_EQ(sampled.loadingData.CyclesPerBlock, turning.loadingData.CyclesPerBlock);
+    EXPECT_LT(sampled.loadingData.CyclesPerBlock, 1500 / 2);
   }
 }
 

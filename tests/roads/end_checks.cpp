@@ -7,12 +7,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "component/ui/data_box_panel.h"
 #include "engine/analysis_records.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/loading_records.h"
+#include "loading/selected_batch.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/fatigue_db_changes.h"
@@ -39,6 +41,7 @@
 #include "shell/ui/main_menus.h"
 #include "shell/ui/settings_frame_panel.h"
 #include "support/scoped_folder.h"
+#include "support/turning_points_of.h"
 
 namespace roads {
 
@@ -333,6 +336,46 @@ std::string Difference(const Calculated& a, const Calculated& b, const char* aNa
 // is taken as pseudostress: the user who opens their job goes on (Yes).
 bool OnAStrainBatch(RoadUser& user) {
   return user.State().loadingDbState.LoadingSource == 1 && user.State().loadingUnits.LoadQuantity == "Strain ";
+}
+
+// ---- a stress history counts as its turning points
+
+// A job calculated on a stress history that is not made of turning points
+// alone (points between the peaks, values held) shows, calculated again with
+// the history in memory replaced by its turning points (the tests' own
+// reduction), what it showed: the life, the messages, the report, the
+// simulation's work file and the texts on show. The batch's point count is
+// left as it is, the program counting the points held within it, so that
+// what states the count reads alike. The history is then put back as it was.
+// A simulation with a random start, which gives other lives every time, is
+// not repeated.
+MaybeFailure TurningPointsGiveTheLife(RoadRun& run, RoadUser& user, const Calculated& calculated) {
+  ProgramState& s = user.State();
+  if (!calculated.viewUp || !calculated.calculable || calculated.randomStart ||
+      s.analysisOptions.LoadingType != loading_type::kHistory)
+    return std::nullopt;
+  std::vector<float>& held = s.loadingData.HistoryPoints;
+  const int32_t n = HistoryPointsInUse(s);
+  if (n <= 0) return std::nullopt;
+  const std::vector<float> history(held.begin() + 1, held.begin() + 1 + n);
+  std::vector<float> turning = TurningPointsOf(history);
+  const size_t points = turning.size();
+  if (points == history.size()) return std::nullopt;
+  // A master curve's screen covers the input view, whose Calculate it keeps off.
+  if (user.Main().Find("frm_master")->IsShowing()) {
+    Step view = Menu("mnu_calculations");
+    if (!run.Do(user, view)) return std::nullopt;
+  }
+  turning.insert(turning.begin(), 0.0f);  // element 0, before the history's points
+  std::vector<float> kept = std::exchange(held, std::move(turning));
+  const Calculated reduced = CalculateAndRead(run, user, "turning_points");
+  user.State().loadingData.HistoryPoints = std::move(kept);
+  if (run.failure) return std::nullopt;
+  const std::string diff = Difference(calculated, reduced, "the history", "its turning points");
+  if (diff.empty()) return std::nullopt;
+  return Failure{"turning-points", "the history given as its turning points (" + std::to_string(points) +
+                                       " of " + std::to_string(n) + " points) gives another calculation; " + diff,
+                 0};
 }
 
 // ---- the job as the road left it, before Calculate
@@ -634,6 +677,8 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (!run.Do(made, save)) return ended();
   const std::string savedBytes = FileBytes(made.Folders().File("final.sns"));
   if (savedBytes.empty()) return ended();
+  if (auto f = TurningPointsGiveTheLife(run, made, saved)) found.push_back(*f);
+  if (run.failure) return ended();
   if (which.shownValues)
     if (auto f = ShownValues(run, made, "first")) found.push_back(*f);
   if (run.failure) return ended();

@@ -25,6 +25,9 @@
 //   set-typed       a job on a database set (a fit of test data taken into
 //                   the database among them) gives the life of the set's
 //                   numbers typed into the S-N boxes;
+//   turning-points  a job calculated on a stress history that is not made of
+//                   peaks and valleys alone, calculated again with the history
+//                   replaced by its turning points, shows what it showed;
 //   test-data       the last test data file the road saved, opened in the
 //                   editor of a program started anew (test_data_file_check.h);
 //   and in both programs last, the material and the loading database

@@ -51,8 +51,31 @@ void BetaMaterials(const fs::path& folder) {
 
 using ldb_fixture::Batch;
 
+// A history as a measurement samples it: the legs between the peaks and
+// valleys given (whole numbers), each with 1 to 3 points on its way, the end
+// of every second leg held for a second sample. Histories of as many peaks
+// and valleys have as many points.
+std::vector<std::string> Sampled(const std::vector<int>& peaksAndValleys) {
+  std::vector<std::string> values{std::to_string(peaksAndValleys.front())};
+  for (size_t leg = 0; leg + 1 < peaksAndValleys.size(); ++leg) {
+    const int from = peaksAndValleys[leg], to = peaksAndValleys[leg + 1];
+    const int between = 1 + static_cast<int>(leg % 3);
+    for (int k = 1; k <= between; ++k) values.push_back(std::to_string(from + (to - from) * k / (between + 1)));
+    values.insert(values.end(), 1 + leg % 2, std::to_string(to));
+  }
+  return values;
+}
+
+// The crane history of alpha, sampled: 28 points.
+const std::vector<std::string>& AlphaCraneHistory() {
+  static const std::vector<std::string> values = Sampled({-80, 120, -40, 100, -60, 110, -20, 90, -80});
+  return values;
+}
+
+int PointsOf(const std::vector<std::string>& values) { return static_cast<int>(values.size()); }
+
 void AlphaLoadings(const fs::path& folder) {
-  Batch history = ldb_fixture::HistoryBatch("Alpha crane history", 9, "120", "-80");
+  Batch history = ldb_fixture::HistoryBatch("Alpha crane history", PointsOf(AlphaCraneHistory()), "120", "-80");
   history.time = "30";
   Batch spectrum = ldb_fixture::SpectrumBatch("Alpha gust spectrum", {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}},
                                               "240", "72", "100000");
@@ -60,29 +83,33 @@ void AlphaLoadings(const fs::path& folder) {
       ldb_fixture::DistributionBatch("Alpha road distribution", "-1", "200", "1000", "0.5", "2"), "600", "400", "1.5");
   std::ofstream(folder / "duvdt.dat", std::ios::binary) << ldb_fixture::DatabaseText(-2, {history, spectrum, weibull});
   std::ofstream(folder / "duvhs.1", std::ios::binary)
-      << ldb_fixture::HistoryText("9", "45", {"-80", "120", "-40", "100", "-60", "110", "-20", "90", "-80"});
+      << ldb_fixture::HistoryText(std::to_string(PointsOf(AlphaCraneHistory())), "45", AlphaCraneHistory());
 }
 
 // Other batches in another order: a spectrum first, the history second
 // (its history in duvhs.2), a Beta distribution without strengths, and a
 // second history whose file duvhs.4 has the same length as alpha's duvhs.1.
+// Every history is sampled between its peaks and valleys.
 void BetaLoadings(const fs::path& folder) {
+  const std::vector<std::string> axle = Sampled({-50, 150, 0, 120, -30, 140, -50});
+  const std::vector<std::string> crane = Sampled({-90, 90, -10, 60, -70, 80, 0, 40, -90});
   Batch spectrum = ldb_fixture::SpectrumBatch(
       "Beta block spectrum", {{"1", "2"}, {"0.8", "20"}, {"0.5", "200"}, {"0.25", "2000"}}, "300", "0", "2222");
-  Batch history = ldb_fixture::HistoryBatch("Beta axle history", 7, "150", "-50");
+  Batch history = ldb_fixture::HistoryBatch("Beta axle history", PointsOf(axle), "150", "-50");
   history.time = "5";
   const Batch beta = ldb_fixture::DistributionBatch("Beta wave distribution", "0", "160", "10000", "2", "3");
-  Batch second = ldb_fixture::HistoryBatch("Beta crane history", 9, "90", "-90");
+  Batch second = ldb_fixture::HistoryBatch("Beta crane history", PointsOf(crane), "90", "-90");
   second.time = "20";
   std::ofstream(folder / "duvdt.dat", std::ios::binary)
       << ldb_fixture::DatabaseText(-2, {spectrum, history, beta, second});
   std::ofstream(folder / "duvhs.2", std::ios::binary)
-      << ldb_fixture::HistoryText("7", "5", {"-50", "150", "0", "120", "-30", "140", "-50"});
+      << ldb_fixture::HistoryText(std::to_string(PointsOf(axle)), "5", axle);
   std::ofstream(folder / "duvhs.4", std::ios::binary)
-      << ldb_fixture::HistoryText("9", "20", {"-90", "90", "-10", "60", "-70", "80", "0", "40", "-90"});
+      << ldb_fixture::HistoryText(std::to_string(PointsOf(crane)), "20", crane);
   // A file of the same number as alpha's history, which no batch here names.
+  const std::vector<std::string> unnamed = Sampled({-30, 30, -10, 20, -20, 25, -5, 15, -30});
   std::ofstream(folder / "duvhs.1", std::ios::binary)
-      << ldb_fixture::HistoryText("9", "45", {"-30", "30", "-10", "20", "-20", "25", "-5", "15", "-30"});
+      << ldb_fixture::HistoryText(std::to_string(PointsOf(unnamed)), "45", unnamed);
 }
 
 // A history long enough that its read, its rainflow count and the
@@ -129,15 +156,26 @@ void DeltaMaterials(const fs::path& folder) {
   WriteFatigueDatabase(folder, db, 2);
 }
 
-// The points of delta's long history: cycles that rise and fall between -75
-// and 125, starting and ending at its minimum.
+// The points of delta's long history, sampled as a measurement is: legs
+// that rise and fall between -75 and 125 (25 to 100 above and below 25),
+// with 1 to 6 points on the way, now and then a peak, a valley or a point on
+// the way held for several samples; starting and ending at its minimum.
 std::vector<std::string> DeltaHistoryValues() {
-  std::vector<std::string> values(kDeltaHistoryPoints);
-  for (int i = 0; i < kDeltaHistoryPoints; ++i) {
-    const int swing = 25 * (1 + i / 2 % 4);  // 25 .. 100 above and below 25
-    const bool peak = i % 2 == 1 && i + 1 < kDeltaHistoryPoints;
-    values[static_cast<size_t>(i)] = std::to_string(peak ? 25 + swing : 25 - swing);
+  const auto points = static_cast<size_t>(kDeltaHistoryPoints);
+  std::vector<std::string> values;
+  values.reserve(points);
+  int from = -75;
+  for (int leg = 0; values.size() < points; ++leg) {
+    const int swing = 25 * (1 + leg / 2 % 4);
+    const int to = leg % 2 == 0 ? 25 + swing : 25 - swing;
+    const int between = 1 + leg % 6;
+    for (int k = 0; k <= between; ++k) {
+      const int held = k == 0 && leg % 5 == 4 ? 3 : k == between && leg % 7 == 3 ? 4 : 1;
+      values.insert(values.end(), held, std::to_string(from + (to - from) * k / (between + 1)));
+    }
+    from = to;
   }
+  values.resize(points);
   values.front() = values.back() = "-75";
   return values;
 }

@@ -9,7 +9,9 @@
 // with a batch full of sets, a history of 100,000 points, a strain history
 // and names with commas, quotes and blanks at their ends (sets with a Pn
 // other than 50 %, and names ending with a blank, stand in alpha, beta and
-// delta); "empty", a folder
+// delta; the histories of alpha, beta and delta's long one are sampled as
+// measured, with points between their peaks and valleys and values held;
+// gamma's is made of peaks and valleys only); "empty", a folder
 // without databases; and job files of earlier layouts made by hand
 // (older_layouts.h). The databases differ in every batch and set (their
 // names begin with "Alpha", "Beta", "Gamma" and "Delta"), and so do the

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "component/ui/data_box_panel.h"
 #include "component/ui/summary_note_pixels.h"
@@ -63,27 +65,46 @@ TEST_F(CalculateTest, OnlyTheIdleMainViewCalculates) {
   EXPECT_EQ(host.beeps, 1);
 }
 
+// A history of n points, each a peak or a valley.
+std::vector<float> PeaksAndValleys(size_t n) {
+  std::vector<float> h(n);
+  for (size_t j = 0; j < n; ++j) h[j] = j % 2 ? 100.0f : -50.0f;
+  return h;
+}
+
 TEST_F(CalculateTest, CyclesPerBlockFollowTheLoadingType) {
   struct Case {
     int16_t type;
-    int32_t points;
+    std::vector<float> history;
     float blockCycles;
     int32_t expected;
   };
+  // A history's cycles are those of its turning points: (k - 1) / 2 for k
+  // of them, halves to even, whatever lies between them.
   const Case cases[] = {
-      {1, 1, 0, 0}, {1, 8, 0, 4}, {1, 6, 0, 2}, {1, 7, 0, 3}, {2, 0, 2.5f, 2}, {2, 0, 1000, 1000}, {3, 500, 40, 1},
-      {4, 9, 40, 1234},
+      {1, {5}, 0, 0},
+      {1, PeaksAndValleys(8), 0, 4},
+      {1, PeaksAndValleys(6), 0, 2},
+      {1, PeaksAndValleys(7), 0, 3},
+      {1, {0, 5, 10, 10, 5, 0, 5, 10}, 0, 2},  // 4 turning points: 0, 10, 0, 10
+      {1, {-50, -50, 0, 50, 100, 100, 100}, 0, 0},
+      {2, {}, 2.5f, 2},
+      {2, {}, 1000, 1000},
+      {3, PeaksAndValleys(500), 40, 1},
+      {4, PeaksAndValleys(9), 40, 1234},
   };
   StopAtEnduranceRange();
   state.loadingDbState.SelectedLoadingBatch = 1;
   state.loadingData.BlockVolumeEntry = 1234;
   for (const Case& c : cases) {
     state.analysisOptions.LoadingType = c.type;
-    state.loadingDatabase.BatchPointCount[1] = c.points;
+    state.loadingData.HistoryPoints.assign(c.history.size() + 2, 0.0f);
+    std::copy(c.history.begin(), c.history.end(), state.loadingData.HistoryPoints.begin() + 1);
+    state.loadingDatabase.BatchPointCount[1] = static_cast<int32_t>(c.history.size());
     state.loadingDatabase.BatchBlockCycles[1] = c.blockCycles;
     state.loadingData.LevelCycles[1] = 9.0f;
     mnu_calculate_Click(main);
-    EXPECT_EQ(state.loadingData.CyclesPerBlock, c.expected) << c.type << " " << c.points;
+    EXPECT_EQ(state.loadingData.CyclesPerBlock, c.expected) << c.type << " " << c.history.size();
     EXPECT_EQ(state.loadingData.LevelCycles[1], c.type == 3 ? 1.0f : 9.0f);
   }
 }
