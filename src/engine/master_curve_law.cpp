@@ -1,6 +1,7 @@
 #include "engine/master_curve_law.h"
 
 #include "engine/endurance_limit_range.h"
+#include "loading/scaling_factor.h"
 #include "program_state.h"
 
 namespace {
@@ -27,5 +28,6 @@ bool ConfirmSingleCaseForLaw(ProgramState& s, Host& host) {
   if (host.MsgBox(kNoMasterCurve, MsgButtons::YesNo, MsgIcon::Question, 1, kLoadingTitle) != kAnswerYes) return false;
   s.analysisOptions.AnalysisMode = analysis_mode::kSingleCase;
   SettleEnduranceLimit(s.materialData, s.analysisOptions);
+  SettleScalingFactor(s.loadingData, s.analysisOptions);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/job_checks.h"
 #include "loading/batch_selection.h"
 #include "loading/loading_units.h"
+#include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "loading/stress_entries.h"
 #include "program_state.h"
@@ -120,8 +121,11 @@ void CommitProblemDefinition(ProgramState& s) {
   CommitNotchSensitivityAndApproach(s);
   ResetKtForLocalApproach(s);
   CommitLoadingType(s);
-  // A single case made after a master curve over Se works at its lower end.
+  // A single case made after a master curve over Se works at its lower end,
+  // one made after a master curve over the history's scaling factor at the
+  // factor's upper end.
   SettleEnduranceLimit(s.materialData, s.analysisOptions);
+  SettleScalingFactor(s.loadingData, s.analysisOptions);
   FollowLoadingUnits(s);
   // The batch's strengths name its notch factor for a feature specimen only.
   FollowBatchStrengthTexts(s);

@@ -46,6 +46,8 @@ void ApplySpecimenNotchFactor(ProgramState& s);
 // - loading type and mean-stress option; a distribution takes its stresses
 //   as range and minimum (StressInputMode 1) and its block volume as the
 //   cycles per block;
+// - the endurance limit and the history's scaling factor that the job works
+//   at (SettleEnduranceLimit, SettleScalingFactor);
 // - the loading units (FollowLoadingUnits);
 // - a neglected mean stress: StressMinOrMean := StressMinOrMeanInput := 0.
 void CommitProblemDefinition(ProgramState& s);

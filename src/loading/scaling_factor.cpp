@@ -65,6 +65,12 @@ void StoreScalingFactor(ProgramState& s, int box, float value) {
   ScaleHistoryExtremes(s);
 }
 
+void SettleScalingFactor(LoadingData& l, const AnalysisOptions& a) {
+  if (TwoEnds(a)) return;
+  l.ScalingFactor = l.ScalingFactorMax;
+  l.ScalingFactorMin = l.ScalingFactorMax;
+}
+
 float HistoryScaleFor(const LoadingData& l, float applied) { return l.ScalingFactorMax * applied; }
 
 float SingleCaseHistoryScale(const LoadingData& l) { return HistoryScaleFor(l, l.ScalingFactorApplied); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+struct AnalysisOptions;
 struct LoadingData;
 struct ProgramState;
 
@@ -39,9 +40,19 @@ ScalingFactorEntry CheckScalingFactor(const ProgramState& s, int box, const std:
 // load level, the end of the box (else both ends); then ScaleHistoryExtremes.
 void StoreScalingFactor(ProgramState& s, int box, float value);
 
+// The scaling factor a job works at. A master curve over the load level
+// runs from ScalingFactorMin to ScalingFactorMax; every other job scales the
+// history by the one factor ScalingFactorMax (HistoryScaleFor), and
+// ScalingFactor and ScalingFactorMin follow it, so that the history on show,
+// the job saved and the job opened anew are scaled by the factor calculated
+// with, not by an end of a master curve before. The scaled extremes are the
+// caller's (ScaleHistoryExtremes).
+void SettleScalingFactor(LoadingData& l, const AnalysisOptions& a);
+
 // The factor a single case scales a stress history by: the history's
-// scaling factor (ScalingFactorMax, which a single case keeps in both ends)
-// times the loading scaling factor k `applied`, as Single.
+// scaling factor (ScalingFactorMax, which a single case keeps in both ends,
+// SettleScalingFactor) times the loading scaling factor k `applied`, as
+// Single.
 float HistoryScaleFor(const LoadingData& l, float applied);
 
 // HistoryScaleFor the applied k, ScalingFactorApplied (the nominal k, or the

@@ -96,7 +96,8 @@ void CommitJobMaterial(const JobFile& job, ProgramState& state);
 // notch factors, scaling factors, the batch's mean-stress text, the notch
 // radius and the distribution's law and block volume (a file without them
 // opens with those of a program started anew; a
-// distribution's cycles per block := its block volume); then
+// distribution's cycles per block := its block volume); the scaling factors
+// settled to the one the job works at (SettleScalingFactor); then
 // StressMinOrMeanInput := StressMinOrMean, Kf := KtInput,
 // SpecimenNotchFactor := Kt, MseNotchFactor := the job's own shown notch
 // factor (ShownNotchFactorOf), LoadSmax = -LoadSmin := StressRangeTo / 2, the
@@ -124,7 +125,7 @@ void CommitJobRandomDataAndUnits(const JobFile& job, ProgramState& state);
 // batch): what the job holds of its own over the batch comes back, the
 // loading name, the damage display mode, the stresses (record 16: the range, its master-curve ends,
 // the minimum or mean and the input mode) and the scaling factors (record
-// 18), with the stress pair derived from them (for a history the scaled
+// 18, settled as above), with the stress pair derived from them (for a history the scaled
 // extremes of the batch's history), and, over a batch that holds a
 // distribution, the law with its Q and R (records 36 and 17), which the user
 // may have changed to another law fitted to the batch's distribution, whatever

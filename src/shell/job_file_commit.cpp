@@ -62,8 +62,10 @@ void CommitMaterial(const JobFile& j, MaterialData& m) {
   m.Se = m.SeFrom;
 }
 
-// Records 16 and 18: the stresses and the scaling factors.
-void CommitStressesAndFactors(const JobFile& j, LoadingData& l) {
+// Records 16 and 18: the stresses and the scaling factors, which the job
+// works at as its options have it (a file of an earlier version may hold a
+// single case at the lower end of a master curve before).
+void CommitStressesAndFactors(const JobFile& j, const AnalysisOptions& a, LoadingData& l) {
   l.MaxStressInput = j.MaxStressInput;
   l.StressRange = j.StressRange;
   l.StressMinOrMean = j.StressMinOrMean;
@@ -73,11 +75,12 @@ void CommitStressesAndFactors(const JobFile& j, LoadingData& l) {
   l.ScalingFactor = j.ScalingFactor;
   l.ScalingFactorMin = j.ScalingFactorMin;
   l.ScalingFactorMax = j.ScalingFactorMax;
+  SettleScalingFactor(l, a);
   l.StressMinOrMeanInput = l.StressMinOrMean;
 }
 
-void CommitStresses(const JobFile& j, LoadingData& l) {
-  CommitStressesAndFactors(j, l);
+void CommitStresses(const JobFile& j, const AnalysisOptions& a, LoadingData& l) {
+  CommitStressesAndFactors(j, a, l);
   l.DistQInput = j.DistQInput;
   l.DistRInput = j.DistRInput;
   l.BatchMseText = j.BatchMseText;
@@ -172,7 +175,7 @@ void CommitJobLoading(const JobFile& j, ProgramState& s) {
   // A typed-in loading uses no batch: its number is only the one browsed.
   db.SelectedLoadingBatch = j.LoadingSource == 1 ? j.LoadingBatch : int16_t{0};
   db.BrowsedLoadingBatch = j.LoadingBatch;
-  CommitStresses(j, s.loadingData);
+  CommitStresses(j, s.analysisOptions, s.loadingData);
   CommitDistribution(j, s.loadingData);
   s.analysisOptions.MeanStressOption = j.MeanStressOptionCopy;
   s.componentData.Kt = j.Kt;
@@ -206,7 +209,7 @@ void CommitJobLoadingOverBatch(const JobFile& j, ProgramState& s) {
   s.jobTexts.LoadingName = j.LoadingName;
   s.resultsDisplay.DamageDisplayMode = j.DamageDisplayMode;
   LoadingData& l = s.loadingData;
-  CommitStressesAndFactors(j, l);
+  CommitStressesAndFactors(j, s.analysisOptions, l);
   DeriveStressPair(l);
   if (s.analysisOptions.LoadingType == loading_type::kHistory) ScaleHistoryExtremes(s);
   // A law chosen over the batch's own (fitted to the batch's distribution)

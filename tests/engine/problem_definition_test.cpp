@@ -445,3 +445,16 @@ TEST(CommitProblemDefinition, ASingleCaseWorksAtTheLowerEndOfTheRange) {
   EXPECT_EQ(s.materialData.Se, 80);
   EXPECT_EQ(s.materialData.SeTo, 80);
 }
+
+// The same after a master curve over a history's scaling factor whose lower
+// end was typed last: the single case works at the upper end, as it scales
+// the history, and so does the factor on show.
+TEST(CommitProblemDefinition, ASingleCaseWorksAtTheUpperEndOfTheScalingFactor) {
+  ProgramState s = WithWorkingCopies({1, 1, 1, 1, 1, 1, 1});
+  s.loadingData.ScalingFactorMax = 1.0f;
+  s.loadingData.ScalingFactor = s.loadingData.ScalingFactorMin = 0.5f;
+  CommitProblemDefinition(s);
+  EXPECT_EQ(s.loadingData.ScalingFactor, 1.0f);
+  EXPECT_EQ(s.loadingData.ScalingFactorMin, 1.0f);
+  EXPECT_EQ(s.loadingData.ScalingFactorMax, 1.0f);
+}

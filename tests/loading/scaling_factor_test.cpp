@@ -210,3 +210,39 @@ TEST(NominalScalingFactor, TheFactorTheRunsScaleTheLoadingBy) {
     }
   }
 }
+
+// A master curve over the load level keeps its two ends and the end typed
+// last; every other job works at the upper end, the factor a single case
+// scales the history by, and its caption shows that factor's extremes.
+TEST(SettleScalingFactor, EveryJobButAMasterCurveOverTheLoadLevelWorksAtTheUpperEnd) {
+  struct Case {
+    const char* what;
+    int16_t mode, parameter;
+    float factor, lower;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"over the load level", 2, 1, 0.5f, 0.5f, "Smax = 100.0 MPa,  Smin = -50.0 MPa"},
+      {"single case after it", 1, 0, 2.0f, 2.0f, "Smax = 200.0 MPa,  Smin = -100.0 MPa"},
+      {"over Se after it", 2, 2, 2.0f, 2.0f, "Smax = 200.0 MPa,  Smin = -100.0 MPa"},
+      {"over Kt after it", 2, 3, 2.0f, 2.0f, "Smax = 200.0 MPa,  Smin = -100.0 MPa"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState s = HistoryJob(2, 1);
+    StoreScalingFactor(s, 0, 2.0f);
+    StoreScalingFactor(s, 1, 0.5f);  // the lower end typed last
+    s.analysisOptions.AnalysisMode = c.mode;
+    s.analysisOptions.MasterCurveParameter = c.parameter;
+    SettleScalingFactor(s.loadingData, s.analysisOptions);
+    ScaleHistoryExtremes(s);
+    const LoadingData& l = s.loadingData;
+    EXPECT_EQ(l.ScalingFactor, c.factor);
+    EXPECT_EQ(l.ScalingFactorMin, c.lower);
+    EXPECT_EQ(l.ScalingFactorMax, 2.0f);
+    EXPECT_EQ(HistoryCaption(s), c.caption);
+    if (c.mode == 1) {
+      EXPECT_EQ(SingleCaseHistoryScale(l), l.ScalingFactor);
+    }
+  }
+}

@@ -19,11 +19,14 @@
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/loading_units.h"
+#include "loading/scaling_factor.h"
+#include "loading/selected_batch.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
+#include "platform/runtime/format.h"
 #include "real_input/probabilistic_job.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
@@ -64,12 +67,13 @@ ShownDistribution DistributionOnShow(RealProgram& p) {
 }
 
 // What the user reads of a calculated job: the life on the screen, the
-// values of the job summary's boxes on show, the simulation's summary, the
-// summary report written to a file and the distribution diagram where it
-// is on show.
+// values of the job summary's boxes on show, the extremes over the history
+// diagram, the simulation's summary, the summary report written to a file
+// and the distribution diagram where it is on show.
 struct CalculatedJob {
   std::string life;
   std::string values;
+  std::string history;
   std::string summary;
   std::string report;
   ShownDistribution distribution;
@@ -108,6 +112,7 @@ CalculatedJob Calculate(RealProgram& p, const fs::path& report) {
   seen.life = ShownLife(p);
   seen.distribution = DistributionOnShow(p);
   seen.values = SummaryValues(p);
+  seen.history = LabelText(p.main.loadingFrames().SHSmax);
   seen.report = Report(p, p.main.menus().mnu_pfile, report);
   return seen;
 }
@@ -477,6 +482,25 @@ void UsHistoryWithAScalingFactor(RealProgram& p, const UsersFolders& f) {
   ASSERT_EQ(p.state.loadingData.ScalingFactor, 1.5f);
 }
 
+// Batch 1 of "loads", the stress history, in a master curve over its
+// scaling factor whose lower end is typed 0.5 (the upper stays 1.0); then a
+// single case, which scales the history by the upper end, as it shows.
+void SingleCaseAfterAMasterCurveOverTheHistorysFactor(RealProgram& p, const UsersFolders& f) {
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, f, pd.chk_history, 1, {&pd.chk_master}));
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  ASSERT_TRUE(lf.SHscalt(1).IsShowing());
+  TypeOn(p, lf.SHscalt(1), "0.5", lf.Pic_Hist);
+  ASSERT_EQ(p.state.loadingData.ScalingFactorMin, 0.5f);
+  ASSERT_EQ(p.state.loadingData.ScalingFactorMax, 1.0f);
+  ToSingleCase(p);
+  const float calculatedWith = SingleCaseHistoryScale(p.state.loadingData);
+  ASSERT_EQ(calculatedWith, 1.0f);
+  const HistoryExtremes e = ScaledHistoryExtremes(p.state, SelectedBatchOf(p.state), calculatedWith);
+  ASSERT_EQ(LabelText(lf.SHSmax), "Smax = " + Format(e.max, "###0.0# ") + "MPa,  Smin = " +
+                                      Format(e.min, "###0.0# ") + "MPa");
+}
+
 struct Job {
   const char* name;
   std::function<void(RealProgram&, const UsersFolders&)> make;
@@ -532,6 +556,7 @@ const Job kJobs[] = {
     {"extension_typed_over_a_set", ExtensionTypedOverASet},
     {"set_taken_before_a_new_database_elsewhere", SetTakenBeforeANewDatabaseElsewhere},
     {"us_history_with_a_scaling_factor", UsHistoryWithAScalingFactor},
+    {"single_case_after_a_master_curve_over_the_historys_factor", SingleCaseAfterAMasterCurveOverTheHistorysFactor},
     {"probabilistic", [](RealProgram& p, const UsersFolders&) { DefineProbabilisticJob(p); }, Job::kSimulation},
 };
 
@@ -574,6 +599,7 @@ TEST_P(JobReopenedAnew, CalculatesTheSameLifeAndReport) {
   EXPECT_EQ(saved.summary.empty(), job.shows != Job::kSimulation) << saved.summary;
   EXPECT_EQ(opened.life, saved.life);
   EXPECT_EQ(opened.values, saved.values);
+  EXPECT_EQ(opened.history, saved.history);
   EXPECT_EQ(opened.summary, saved.summary);
   EXPECT_EQ(opened.report, saved.report);
   EXPECT_EQ(opened.distribution.texts, saved.distribution.texts);

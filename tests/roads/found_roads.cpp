@@ -1132,6 +1132,24 @@ const std::vector<FoundRoad>& FoundRoads() {
        R"(road of seed 7110, 1 steps:
   1. open the job "old_36_on_a_set.sns" [answer OK]
 )"},
+      {"ASingleCaseAfterAMasterCurveOverTheHistorysFactorShowsTheFactorItUses",
+       // The lower end 0.5 typed last stayed beside the single case's factor
+       // 1.0: Calculate took the factor back to 0.5, and the job opened anew
+       // showed the history halved while it calculated with 1.0.
+       R"(road of seed 5529295, 12 steps:
+  1. click chk_master "Master Curve"
+  2. click chk_history "History"
+  3. click Cmd_analysis_next "&Next"
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_OK "&Select"
+  8. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  9. type "0.5" into SHscalt(1)
+  10. menu mnu_target "&Analysis > Define &Problem..."
+  11. click chk_single "Single Case"
+  12. click cmd_analysis_done "&OK"
+)"},
   };
   return roads;
 }

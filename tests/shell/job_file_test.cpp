@@ -646,34 +646,49 @@ TEST(JobRestore, AFailedRestoreSaysWhyAndLeavesTypedInData) {
 }
 
 // Over a batch taken again the job's own stresses, scaling factors and name
-// come back, with the stress pair that follows from them.
+// come back, with the stress pair that follows from them. The ends of a
+// master curve over the history's factor come back as they are, with the
+// end typed last; any other job works at the upper end, whatever the file
+// holds beside it (as a single case saved after such a master curve did).
 TEST(JobRestore, TheJobsOwnValuesGoBackOverTheBatch) {
   auto saved = DatabaseJobInUsUnits();
   LoadingData& l = saved->loadingData;
   l.StressInputMode = 1;
   l.StressRangeFrom = 40;
-  l.ScalingFactor = l.ScalingFactorMax = 2;
-  l.ScalingFactorMin = 0.5f;
+  l.ScalingFactorMax = 2;
+  l.ScalingFactor = l.ScalingFactorMin = 0.5f;
   saved->resultsDisplay.DamageDisplayMode = 1;
   const JobFile job = JobFileOf(*saved);
-  for (int16_t type : {int16_t{2}, int16_t{1}}) {
+  const struct {
+    int16_t type, mode;
+    float factor, lowerEnd, smax, smin;
+  } cases[] = {
+      {2, 2, 0.5f, 0.5f, 130, 10},    // a spectrum: range 120 over a minimum of 10
+      {1, 2, 0.5f, 0.5f, 60, -40},    // over the history's factor
+      {1, 1, 2.0f, 2.0f, 240, -160},  // a single case: the history scaled by 2
+  };
+  for (const auto& c : cases) {
     auto s = std::make_unique<ProgramState>();  // as the batch's Select leaves it
-    s->analysisOptions.LoadingType = type;
+    s->analysisOptions.LoadingType = c.type;
+    s->analysisOptions.AnalysisMode = c.mode;
     s->loadingDbState.SelectedLoadingBatch = 4;
     s->loadingDatabase.BatchHistoryMax[4] = 120;
     s->loadingDatabase.BatchHistoryMin[4] = -80;
     s->jobTexts.LoadingName = "Batch name";
     CommitJobLoadingOverBatch(job, *s);
+    SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.mode));
     EXPECT_EQ(s->jobTexts.LoadingName, "Crane runway");
     EXPECT_EQ(s->resultsDisplay.DamageDisplayMode, 1);
     const LoadingData& r = s->loadingData;
     EXPECT_EQ(r.StressRange, 120.0f);
     EXPECT_EQ(r.StressRangeFrom, 40.0f);
     EXPECT_EQ(r.StressMinOrMeanInput, 10.0f);
-    EXPECT_EQ(r.ScalingFactorMin, 0.5f);
-    EXPECT_EQ(r.SpectrumSmax, 130.0f) << "range 120 over a minimum of 10";
-    EXPECT_EQ(r.LoadSmax, type == 1 ? 240.0f : 130.0f) << "a history: its extremes scaled by 2";
-    EXPECT_EQ(r.LoadSmin, type == 1 ? -160.0f : 10.0f);
+    EXPECT_EQ(r.ScalingFactor, c.factor);
+    EXPECT_EQ(r.ScalingFactorMax, 2.0f);
+    EXPECT_EQ(r.ScalingFactorMin, c.lowerEnd);
+    EXPECT_EQ(r.SpectrumSmax, 130.0f);
+    EXPECT_EQ(r.LoadSmax, c.smax);
+    EXPECT_EQ(r.LoadSmin, c.smin);
   }
 }
 

@@ -63,7 +63,6 @@ void ProblemDefinitionPanel::UpdateMainView() {
   ResultFramesPanel& rf = main.results();
   if (ao.AnalysisMode == analysis_mode::kSingleCase ||
       ao.MasterCurveParameter == master_curve_parameter::kEnduranceLimit) {
-    ld.ScalingFactor = ld.ScalingFactorMax;
     const std::string factor = Format(ld.ScalingFactorMax, kScalingFactorMask);
     lf.SHscal(0).SetCaption("Scaling Factor = " + factor);
     lf.SHscalt(0).SetText(factor);
