@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/qt/app_fonts.h"
+#include "platform/qt/application_end.h"
 #include "platform/qt/qt_host.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   QtHost host;
   FormMain main(state, host);
   host.SetParentWindow(main.widget());
-  main.onProgramEnd = [] { QCoreApplication::quit(); };
+  main.onProgramEnd = EndApplication;
   main.Load();
   if (!main.IsLoaded()) return 0;  // the warranty was not accepted
   return app.exec();

@@ -20,3 +20,9 @@ void AboutBoxOpened(ShellState& shell, int16_t covered);
 // (the end of a run or a Calculate, the second window's unload), that state
 // holds.
 void AboutBoxClosed(ShellState& shell);
+
+// Whether "&Contents" of the Help menus opens the help: while the main view
+// is idle, and while long work runs, which holds the view busy meanwhile but
+// lets the help through (it only looks). A working frame up, or About, keeps
+// it closed.
+bool HelpOpens(const ShellState& shell);

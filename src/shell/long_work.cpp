@@ -1,10 +1,14 @@
 #include "shell/long_work.h"
 
+#include "material/fatigue_db_changes.h"
 #include "program_state.h"
 
 namespace {
 
 inline constexpr int16_t kAnyWork = -1;
+
+constexpr const char* kExitTitle = "Exit Program";
+constexpr const char* kChangesLostAtExit = "Changes in the Fatigue Database will be lost!  ";
 
 struct DuringWorkRow {
   std::string_view name;
@@ -27,10 +31,11 @@ constexpr DuringWorkRow kDuringWork[] = {
     {kMainWindowClosed, -1, kAnyWork, DuringWork::StopsWorkThenEnds},
     // The simulation's Brake.
     {"cmd_MCS_opt", 1, long_work::kSimulation, DuringWork::Runs},
-    // The browser's reading of a history stops when the browser goes: its
-    // Cancel, and Open, which puts it away before it reads the job.
+    // The browser's reading of a history (Select, Show) stops when the
+    // browser goes: its Close. Open is refused there as in other work: run
+    // inside the read, it would read its job's batch while the read still
+    // holds the browser.
     {"Cmd_Load_Db_Cancel", -1, long_work::kHistoryRead, DuringWork::Runs},
-    {"mnu_start", 0, long_work::kHistoryRead, DuringWork::Runs},
 };
 
 }  // namespace
@@ -43,7 +48,14 @@ DuringWork CommandDuringWork(int16_t work, const UserCommand& command) {
   return DuringWork::Refused;
 }
 
-void RequestEndAfterWork(ProgramState& s) {
+bool MayEndProgram(const ProgramState& s, Host& host) {
+  if (WorkToStop(s.shellState)) return true;
+  return MayLoseFatigueDbChanges(s, host, kExitTitle, kChangesLostAtExit);
+}
+
+bool RequestEndAfterWork(ProgramState& s, Host& host) {
+  if (!MayEndProgram(s, host)) return false;
   s.shellState.EndAfterWork = 1;
   s.mcsSettings.BrakeRequested = -1;
+  return true;
 }

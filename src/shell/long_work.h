@@ -5,6 +5,7 @@
 
 #include "shell/shell_state.h"
 
+class Host;
 struct ProgramState;
 
 // Work that lets events through while it runs (the window keeps painting,
@@ -17,11 +18,11 @@ namespace long_work {
 inline constexpr int16_t kNone = 0;
 inline constexpr int16_t kCalculation = 1;  // Calculate of a deterministic job
 inline constexpr int16_t kSimulation = 2;   // the Monte Carlo simulation and its results
-inline constexpr int16_t kHistoryRead = 3;  // the loading browser's Select reading a stress history
+inline constexpr int16_t kHistoryRead = 3;  // the loading browser's Select or Show reading a stress history
 inline constexpr int16_t kJobFile = 4;      // a job file opened or saved
 inline constexpr int16_t kPrint = 5;        // printing, a bitmap or copy of the screen, a report
-// The loading browser's Select showing the batch it has read: the browser
-// is gone, so Open no longer stops anything and is refused as in other work.
+// The loading browser's Select showing the batch it has read: the browser,
+// and its Close with it, are gone.
 inline constexpr int16_t kTakenBatchShown = 6;
 }  // namespace long_work
 
@@ -65,9 +66,19 @@ class LongWork {
 // True while long work runs.
 inline bool LongWorkRuns(const ShellState& shell) { return shell.LongWork != long_work::kNone; }
 
-// Exit chosen during long work: the work is asked to stop (a simulation as
-// by Brake, a history read as by closing the browser, a calculation at its
-// next look at the events), and the program is to end once it has.
-void RequestEndAfterWork(ProgramState& s);
+// The question before the program ends, where the fatigue database holds
+// changes not saved: whether they may be lost (OK) or the program stays
+// (Cancel). True when the program may end. An end that the user asked for
+// during long work was answered then: the end that follows the work asks
+// nothing.
+bool MayEndProgram(const ProgramState& s, Host& host);
+
+// Exit chosen during long work (or the main window's close box): the user
+// is asked first (MayEndProgram), while the work waits; Cancel leaves the
+// work going on as if nothing had been chosen. Otherwise the work is asked
+// to stop (a simulation as by Brake, a history read as by closing the
+// browser, a calculation at its next look at the events), and the program
+// is to end once it has. True when the end is asked for.
+bool RequestEndAfterWork(ProgramState& s, Host& host);
 // Whether the work is to stop because the program is to end.
 inline bool WorkToStop(const ShellState& shell) { return shell.EndAfterWork != 0; }

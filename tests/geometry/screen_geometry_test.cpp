@@ -36,6 +36,7 @@
 #include "program_state.h"
 #include "shell/job_file.h"
 #include "shell/job_fixtures.h"
+#include "shell/ui/about_frame_panel.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/settings_frame_panel.h"
@@ -352,7 +353,22 @@ TEST_P(ScreenGeometry, AProbabilisticJob) {
   ASSERT_TRUE(options.Frm_MCS_opt.IsShowing());
   Check("simulation options");
   Enter(options.No_simult, "200");
+  // About opened while the runs go stands clear of the Brake.
+  AboutFramePanel& about = main.about();
+  bool aboutShown = false;
+  host.yieldIntervalMs = 0;
+  host.onDoEvents = [&] {
+    if (aboutShown || state.mcsSettings.SimulationsDone == 0) return;
+    aboutShown = true;
+    Choose(main.menus().mnu_about);
+    ASSERT_TRUE(about.frm_about.IsShowing());
+    Check("About during the simulation");
+    EXPECT_TRUE(main.FramesInFront(&options.cmd_MCS_opt(1)).empty()) << "About covers the Brake";
+    Press(about.cmd_about);
+  };
   Press(options.cmd_MCS_opt(0));
+  host.onDoEvents = nullptr;
+  EXPECT_TRUE(aboutShown);
   ASSERT_TRUE(show.Visible()) << host.Transcript();
   Check("simulation results view");
   Choose(show.mnu_back);

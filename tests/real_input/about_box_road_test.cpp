@@ -1,10 +1,14 @@
-// The About box during a simulation, by real input: closed after the run has
-// ended, the commands work again; closed while the run is still going, they
-// stay gated until the run ends.
+// The About box and the help during a simulation, by real input: About
+// closed after the run has ended, the commands work again; closed while the
+// run is still going, they stay gated until the run ends; while it is up the
+// run's Brake stays within reach. Help > Contents opens the help while the
+// run goes.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include <QTimer>
 
@@ -92,6 +96,65 @@ TEST(AboutBoxRoad, ClosedWhileTheRunGoesTheCommandsStayGatedUntilItEnds) {
   }));
   p.watchdog.Step("after the run");
   EXPECT_TRUE(DefineProblemOpens(p)) << "Define Problem does nothing";
+}
+
+// The simulation of 1000 runs of the job on show started, with
+// `duringTheRun` as the user's input once the first life is in; the answers
+// the run needs are queued by the caller.
+void StartTheRunWith(RealProgram& p, const std::function<void()>& duringTheRun) {
+  ASSERT_NO_FATAL_FAILURE(OpenSimulationOptions(p, "1000"));
+  p.host.yieldAtEveryPiece = true;
+  int inputs = 0;
+  std::function<void()> once = [&] {
+    if (p.state.mcsSettings.SimulationsDone == 0) {
+      QTimer::singleShot(0, &p.user, once);
+      return;
+    }
+    ++inputs;
+    duringTheRun();
+  };
+  QTimer::singleShot(0, &p.user, once);
+  p.user.Click(p.main.mcsOptions().cmd_MCS_opt(0));
+  p.host.yieldAtEveryPiece = false;
+  ASSERT_EQ(inputs, 1);
+}
+
+TEST(AboutBoxRoad, OpenedWhileTheRunGoesItLeavesTheBrakeWithinReach) {
+  RealProgram p("about_then_brake");
+  AboutFramePanel& about = p.main.about();
+  McsOptionsPanel& options = p.main.mcsOptions();
+  const float placedTop = about.frm_about.Top();
+  std::string brakeCovered;
+  ASSERT_NO_FATAL_FAILURE(DefineProbabilisticJob(p));
+  ASSERT_NO_FATAL_FAILURE(StartTheRunWith(p, [&] {
+    p.user.Choose(p.main.menus().mnu_about);
+    ASSERT_TRUE(about.frm_about.IsShowing());
+    try {
+      p.user.Click(options.cmd_MCS_opt(1));  // "&Brake"
+    } catch (const std::exception& e) {
+      brakeCovered = e.what();
+    }
+  }));
+  EXPECT_EQ(brakeCovered, "") << "Brake is out of reach while About is up";
+  EXPECT_LT(p.state.mcsSettings.SimulationsDone, p.state.mcsSettings.SimulationsTarget) << "the run was not braked";
+  ASSERT_TRUE(about.frm_about.IsShowing());
+  p.watchdog.Step("About closed after the braked run");
+  p.user.Click(about.cmd_about);
+  EXPECT_FALSE(about.frm_about.IsShowing());
+  EXPECT_EQ(about.frm_about.Top(), placedTop) << "About opens elsewhere afterwards";
+}
+
+TEST(AboutBoxRoad, HelpContentsWhileTheRunGoesOpensTheHelp) {
+  RealProgram p("help_during_run");
+  ASSERT_NO_FATAL_FAILURE(DefineProbabilisticJob(p));
+  // No help file lies in the program's folder: the help says so.
+  p.user.AnswerMessage("OK");
+  p.user.AnswerMessage("OK");  // the summary of the runs
+  ASSERT_NO_FATAL_FAILURE(StartTheRunWith(p, [&] { p.user.Choose(p.main.menus().mnu_hlp_ind); }));
+  EXPECT_TRUE(p.user.AllAnswered());
+  ASSERT_FALSE(p.user.Messages().empty());
+  EXPECT_EQ(p.user.Messages()[0].text, "The help file duvak.hlp cannot be shown.");
+  EXPECT_EQ(p.state.mcsSettings.SimulationsDone, 1000);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QLabel>
@@ -24,10 +25,17 @@
 #include "platform/ui/form.h"
 #include "real_input/loading_batch_road.h"
 #include "real_input/real_user.h"
+#include "real_input/users_folders.h"
+#include "shell/job_file.h"
+#include "shell/job_fixtures.h"
+#include "shell/long_work.h"
+#include "support/fake_host.h"
 #include "shell/ui/main_menus.h"
 
 namespace real_input {
 namespace {
+
+constexpr int kLongHistory = 600000;
 
 TEST(LoadingDbRoad, ACloseClickedWhileALongHistoryIsReadStopsSelect) {
   RealProgram p("loading_db_road",
@@ -63,6 +71,113 @@ TEST(LoadingDbRoad, ACloseClickedWhileALongHistoryIsReadStopsSelect) {
   EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 0);
   EXPECT_TRUE(p.state.loadingData.HistoryPoints.empty());
   EXPECT_EQ(p.state.jobTexts.LoadingName, "???");
+  EXPECT_EQ(p.host.GetMousePointer(), kPointerDefault);
+}
+
+// `input` given once, as soon as `reading` holds (looked at as the work
+// lets the events through, between every two pieces of it).
+void OnceWhile(RealProgram& p, const std::function<bool()>& reading, const std::function<void()>& input, int& given) {
+  auto once = std::make_shared<std::function<void()>>();
+  *once = [&p, reading, input, &given, once] {
+    if (!reading()) {
+      QTimer::singleShot(0, &p.user, *once);
+      return;
+    }
+    ++given;
+    input();
+  };
+  QTimer::singleShot(0, &p.user, *once);
+}
+
+// A job on the long history of the folder, with a scaling factor of its own.
+void PutLongHistoryAndAJobOnIt(const std::filesystem::path& folder) {
+  ldb_fixture::PutLongHistory(folder, kLongHistory);
+  auto job = LongHistoryJob(folder.string());
+  job->jobTexts.JobSubject = "Scaled history";
+  job->loadingData.ScalingFactor = job->loadingData.ScalingFactorMin = job->loadingData.ScalingFactorMax = 1.5f;
+  FakeHost quiet;
+  ASSERT_TRUE(SaveJobFile((folder / "scaled.sns").string(), *job, quiet));
+}
+
+// File > Open chosen while Select reads the long history is refused as in
+// every other work: no file dialog comes, the read takes its batch; Open
+// afterwards opens the job with its batch, as a program started anew does.
+TEST(LoadingDbRoad, OpenChosenWhileSelectReadsALongHistoryIsRefused) {
+  RealProgram p("open_during_select", PutLongHistoryAndAJobOnIt);
+  p.host.yieldAtEveryPiece = true;
+  User& user = p.user;
+  FormMain& main = p.main;
+  BrowseTheLoadingDatabase(p, main.problemDefinition().chk_history);
+  LoadingDbPanel& b = main.loadingDb();
+
+  p.watchdog.Step("Open during the read of Select");
+  const size_t shown = user.shown.size();
+  int given = 0;
+  const auto reading = [&p] {
+    return p.state.shellState.LongWork == long_work::kHistoryRead && p.state.loadingDatabase.BatchBlockTime[1] == 4.0f;
+  };
+  OnceWhile(p, reading, [&] { user.Choose(main.menus().mnu_start(0)); }, given);
+  user.Click(b.Cmd_Load_Db_OK);
+  user.Wait();
+  p.host.yieldAtEveryPiece = false;
+  EXPECT_EQ(given, 1) << "Open did not come during the read";
+  EXPECT_EQ(user.shown.size(), shown) << "the " << user.shown.back().kind << " \"" << user.shown.back().title << "\" came up";
+  EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 1);
+  EXPECT_EQ(p.state.loadingDbState.LoadingSource, 1);
+  EXPECT_EQ(p.state.loadingData.SelectedHistoryLength, kLongHistory);
+  EXPECT_EQ(p.state.jobTexts.LoadingName, "Long history");
+
+  p.watchdog.Step("Open after the read");
+  ASSERT_NO_FATAL_FAILURE(OpenJob(p, p.folder.path() / "scaled.sns"));
+  EXPECT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
+  EXPECT_EQ(p.state.jobTexts.JobSubject, "Scaled history");
+  EXPECT_EQ(p.state.analysisOptions.LoadingType, 1);
+  EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 1);
+  EXPECT_EQ(p.state.loadingDbState.LoadingSource, 1);
+  EXPECT_EQ(p.state.loadingData.ScalingFactor, 1.5f);
+  EXPECT_EQ(p.state.loadingData.SelectedHistoryLength, kLongHistory);
+}
+
+// Show reads the long history into the browser's previews as Select reads
+// it, and is long work as Select is: File > Open and Select chosen during
+// its read are refused; Close stops it.
+TEST(LoadingDbRoad, CommandsChosenWhileShowReadsALongHistoryAreRefused) {
+  RealProgram p("commands_during_show", PutLongHistoryAndAJobOnIt);
+  p.host.yieldAtEveryPiece = true;
+  User& user = p.user;
+  FormMain& main = p.main;
+  BrowseTheLoadingDatabase(p, main.problemDefinition().chk_history);
+  LoadingDbPanel& b = main.loadingDb();
+  const auto reading = [&p] { return p.host.GetMousePointer() == kPointerHourglass; };
+
+  p.watchdog.Step("Open and Select during the read of Show");
+  const size_t shown = user.shown.size();
+  int given = 0;
+  OnceWhile(p, reading, [&] {
+    EXPECT_EQ(p.state.shellState.LongWork, long_work::kHistoryRead) << "Show is not marked as long work";
+    user.Choose(main.menus().mnu_start(0));
+    user.Click(b.Cmd_Load_Db_OK);
+  }, given);
+  user.Click(b.Cmd_Load_Db_Show);
+  user.Wait();
+  EXPECT_EQ(given, 1) << "the commands did not come during the read";
+  EXPECT_EQ(user.shown.size(), shown) << "the " << user.shown.back().kind << " \"" << user.shown.back().title << "\" came up";
+  EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 0) << "Select took the batch during Show";
+  EXPECT_TRUE(b.frm_Load_Dbase.IsShowing());
+  EXPECT_TRUE(b.frm_HistSH.IsShowing()) << "the previews";
+  EXPECT_EQ(b.Cmd_Load_Db_Show.Caption(), "&Hide");
+
+  p.watchdog.Step("Close during the read of Show");
+  user.Click(b.Cmd_Load_Db_Show);  // Hide
+  given = 0;
+  OnceWhile(p, reading, [&] { user.Click(b.Cmd_Load_Db_Cancel); }, given);
+  user.Click(b.Cmd_Load_Db_Show);
+  user.Wait();
+  p.host.yieldAtEveryPiece = false;
+  EXPECT_EQ(given, 1);
+  EXPECT_FALSE(b.frm_Load_Dbase.IsShowing());
+  EXPECT_FALSE(b.frm_HistSH.IsShowing());
+  EXPECT_FALSE(LongWorkRuns(p.state.shellState));
   EXPECT_EQ(p.host.GetMousePointer(), kPointerDefault);
 }
 

@@ -14,6 +14,7 @@
 #include "component/ui/data_box_panel.h"
 #include "loading/loading_db_fixtures.h"
 #include "montecarlo/ui/mcs_options_panel.h"
+#include "real_input/changed_fatigue_db.h"
 #include "real_input/probabilistic_job.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
@@ -108,10 +109,33 @@ TEST(LongWorkRoad, ExitDuringCalculateStopsItAndEndsTheProgram) {
   EXPECT_EQ(p.state.results.CalcAborted, 1) << "the calculation ran to its end";
 }
 
-// The probabilistic job's simulation of 2000 runs, with `input` given while
-// the runs go.
-void SimulateWith(RealProgram& p, const std::function<void()>& input, bool summary) {
-  ASSERT_NO_FATAL_FAILURE(DefineProbabilisticJob(p));
+// Exit while Open reads the job's long history: the read stops and the
+// program ends, without a word of the batch not taken: the user asked to stop.
+TEST(LongWorkRoad, ExitWhileOpenReadsALongHistoryEndsTheProgramWithoutAMessage) {
+  RealProgram p("exit_during_open", PutLongHistoryJobs, 240);
+  int ends = 0;
+  p.main.onProgramEnd = [&] { ++ends; };
+  int given = 0;
+  p.host.yieldAtEveryPiece = true;
+  const auto reading = [&p] {
+    return p.state.shellState.LongWork == long_work::kJobFile && p.state.loadingDbState.LoadingBatchCount == 1;
+  };
+  WhenReady(p, reading, [&] { p.user.Choose(p.main.menus().mnu_start(2)); }, given);
+  p.user.AnswerFileDialog((p.folder.path() / "history.sns").string());
+  p.user.Choose(p.main.menus().mnu_start(0));
+  p.host.yieldAtEveryPiece = false;
+  p.user.Wait();
+  EXPECT_EQ(given, 1) << "Exit did not come during the read";
+  EXPECT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(p.main.IsLoaded());
+  EXPECT_FALSE(p.main.Visible());
+}
+
+// The simulation of the job on show, 2000 runs, with `input` given while
+// the runs go. The messages the simulation and the input bring up are
+// answered as queued before.
+void RunWith(RealProgram& p, const std::function<void()>& input) {
   ASSERT_NO_FATAL_FAILURE(OpenSimulationOptions(p, "2000"));
   int given = 0;
   p.host.yieldAtEveryPiece = true;
@@ -120,10 +144,17 @@ void SimulateWith(RealProgram& p, const std::function<void()>& input, bool summa
     return p.state.shellState.LongWork == long_work::kSimulation && p.state.mcsSettings.SimulationsDone > 0;
   };
   WhenReady(p, running, input, given);
-  if (summary) p.user.AnswerMessage("OK");
   p.user.Click(p.main.mcsOptions().cmd_MCS_opt(0));
   p.host.yieldAtEveryPiece = false;
   EXPECT_EQ(given, 1) << "the input did not come during the simulation";
+}
+
+// The probabilistic job's simulation of 2000 runs, with `input` given while
+// the runs go.
+void SimulateWith(RealProgram& p, const std::function<void()>& input, bool summary) {
+  ASSERT_NO_FATAL_FAILURE(DefineProbabilisticJob(p));
+  if (summary) p.user.AnswerMessage("OK");
+  ASSERT_NO_FATAL_FAILURE(RunWith(p, input));
 }
 
 TEST(LongWorkRoad, OpenDuringASimulationDoesNothing) {
@@ -153,6 +184,69 @@ TEST(LongWorkRoad, ExitDuringASimulationBrakesItAndEndsTheProgram) {
   const auto written = fs::last_write_time(work);
   p.user.Wait(200);
   EXPECT_EQ(fs::last_write_time(work), written);
+}
+
+}  // namespace
+}  // namespace real_input
+
+namespace real_input {
+namespace {
+
+// The state of the simulation when the question of the program's end came.
+struct AtTheQuestion {
+  bool asked = false;
+  int32_t runsDone = 0;
+  int16_t brake = 0;
+};
+
+// The probabilistic job with the fatigue database changed and not saved,
+// simulated with the main window's close box clicked during the runs; the
+// question of the end answered `answer`.
+void CloseDuringTheRun(RealProgram& p, const std::string& answer, AtTheQuestion& at) {
+  ASSERT_NO_FATAL_FAILURE(DefineProbabilisticJob(p));
+  ASSERT_NO_FATAL_FAILURE(ChangeTheFatigueDatabase(p));
+  p.user.AnswerMessage(answer, [&] {
+    at = {true, p.state.mcsSettings.SimulationsDone, p.state.mcsSettings.BrakeRequested};
+  });
+  if (answer == "Cancel") p.user.AnswerMessage("OK");  // the summary of the runs
+  ASSERT_NO_FATAL_FAILURE(RunWith(p, [&] { p.user.CloseByTheCloseBox(p.main.widget()); }));
+}
+
+TEST(LongWorkRoad, TheCloseBoxDuringASimulationAsksFirstAndCancelLetsTheRunGoOn) {
+  RealProgram p("close_box_cancelled_during_simulation");
+  int ends = 0;
+  p.main.onProgramEnd = [&] { ++ends; };
+  AtTheQuestion at;
+  ASSERT_NO_FATAL_FAILURE(CloseDuringTheRun(p, "Cancel", at));
+  EXPECT_TRUE(p.user.AllAnswered());
+  ASSERT_GE(p.user.Messages().size(), 1u);
+  EXPECT_EQ(p.user.Messages()[0].text, kChangesLostAtExit);
+  EXPECT_EQ(p.user.Messages().size(), 2u) << "the question and the summary";
+  ASSERT_TRUE(at.asked);
+  EXPECT_LT(at.runsDone, 2000) << "the question came after the runs";
+  EXPECT_NE(at.brake, -1) << "the simulation was braked before the question";
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(p.state.mcsSettings.SimulationsDone, 2000) << "the run was lost";
+  EXPECT_TRUE(p.main.formShow().Visible()) << "the results view";
+  EXPECT_TRUE(p.main.IsLoaded());
+  EXPECT_EQ(p.state.fatigueDbState.FatigueDbModified, 1);
+}
+
+TEST(LongWorkRoad, TheCloseBoxDuringASimulationAnsweredOkStopsTheRunAndEndsTheProgram) {
+  RealProgram p("close_box_during_simulation");
+  int ends = 0;
+  p.main.onProgramEnd = [&] { ++ends; };
+  AtTheQuestion at;
+  ASSERT_NO_FATAL_FAILURE(CloseDuringTheRun(p, "OK", at));
+  ASSERT_TRUE(p.user.AllAnswered());
+  ASSERT_EQ(p.user.Messages().size(), 1u) << "the question only";
+  EXPECT_EQ(p.user.Messages()[0].text, kChangesLostAtExit);
+  EXPECT_LT(at.runsDone, 2000);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(p.main.IsLoaded());
+  EXPECT_FALSE(p.main.Visible());
+  EXPECT_FALSE(p.main.formShow().Visible());
+  EXPECT_LT(p.state.mcsSettings.SimulationsDone, 2000) << "the simulation ran to its end";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "roads/colour_steps.h"
+#include "roads/end_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/test_data_roads.h"
@@ -36,6 +37,7 @@ RealRoadUser::RealRoadUser(const roads::RoadFolders& folders, const std::string&
     : folders_(folders), program_(std::make_unique<RealProgram>(tag, RealProgram::Setup{}, kSeconds, folders.root())) {
   // Long work lets events through at every piece, as it does headless.
   program_->host.yieldAtEveryPiece = true;
+  program_->main.onProgramEnd = [this] { ended_ = true; };
 }
 
 RealRoadUser::~RealRoadUser() = default;
@@ -127,7 +129,7 @@ void RealRoadUser::QueueAnswers(Step& step) {
   // as the roads' host accepts it; the help file, which the roads' folders
   // lack, is refused with a message.
   if (step.act == Act::kMenu && (step.control == "mnu_propt" || step.control == "mnu_prtopt"))
-    user.AnswerPrintDialog("1", "Print");
+    user.AnswerPrintDialog("1", "OK");
   if (step.act == Act::kMenu && step.control == "mnu_hlp_ind") user.AnswerMessage("OK");
   if (RefusedDuringWork(Main(), step)) return;
   switch (step.act) {
@@ -176,10 +178,14 @@ void RealRoadUser::QueueAnswers(Step& step) {
 bool RealRoadUser::Perform(Step& step) {
   if (!program_ || !roads::WithinReach(Main(), step)) return false;
   program_->watchdog.Step(roads::Describe(step));
-  // A step in the dialog runs inside the answer of the step that opened it,
-  // a step done during long work inside the step that started the work:
-  // its own answers come after the ones still queued there, which stay.
-  const size_t outer = depth_ > 0 ? program_->user.QueuedAnswers() : 0;
+  // A step in the dialog runs inside the answer of the step that opened it:
+  // its own answers come after the ones still queued there, which stay. A
+  // step done during long work runs inside the step that started the work:
+  // what it brings up comes before what the work brings up later, so it
+  // answers with its own answers first, and those of the work wait.
+  const bool duringWork = depth_ > 0 && LongWorkRuns(State().shellState);
+  if (duringWork) program_->user.SetAsideAnswers();
+  const size_t outer = depth_ > 0 && !duringWork ? program_->user.QueuedAnswers() : 0;
   QueueAnswers(step);
   if (depth_ == 0) WatchLongWork(step);
   ++depth_;
@@ -195,6 +201,8 @@ bool RealRoadUser::Perform(Step& step) {
   for (size_t n = 0; answers_.size() < shown.size(); ++n) answers_.push_back(n < step.answers.size() ? step.answers[n] : "");
   for (const std::string& left : program_->user.DropAnswers(outer))
     problem_ += "\"" + roads::Describe(step) + "\" did not bring up what it brought up headless (" + left + ")\n";
+  if (duringWork) program_->user.TakeBackAnswers();
+  if (roads::AsksTheEnd(step)) statesAfterEnds_.push_back(roads::StateAfterTheEndWasAsked(*this, duringWork));
   return true;
 }
 
@@ -267,11 +275,18 @@ void RealRoadUser::Do(Step& step) {
         user.Click(bar, Qt::LeftButton, bar.Value() < target ? QPoint(width / 2, height - width / 2) : QPoint(width / 2, width / 2));
       break;
     }
+    case Act::kOpenJob:
+      // The long-work gate lets it through: its file dialog comes up.
+      if (!RefusedDuringWork(main, step)) jobsOpened_.push_back(step.text);
+      user.Choose(*roads::MenuItemOf(main, step));
+      break;
     case Act::kMenu:
     case Act::kSaveJob:
-    case Act::kOpenJob:
     case Act::kReport:
       user.Choose(*roads::MenuItemOf(main, step));
+      break;
+    case Act::kCloseBox:
+      user.CloseByTheCloseBox(main.widget());
       break;
     case Act::kFolder: {
       DirList& list = main.dataService().Dir1;

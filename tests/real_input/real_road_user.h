@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "real_input/real_user.h"
@@ -29,6 +30,9 @@ class RealRoadUser : public roads::RoadUser {
   std::vector<roads::ShownMessage> Messages() override;
   std::string TakeProblem() override;
   void AnswerOthersByDefault() override { program_->user.AnswerMessagesByDefault(true); }
+  bool ProgramEnded() override { return ended_; }
+  std::vector<std::string> TakeJobsOpened() override { return std::exchange(jobsOpened_, {}); }
+  std::vector<std::string> TakeStatesAfterEnds() override { return std::exchange(statesAfterEnds_, {}); }
   // Ends this program first: the user answers the windows of the program
   // started last.
   std::unique_ptr<roads::RoadUser> StartAnew() override;
@@ -47,6 +51,10 @@ class RealRoadUser : public roads::RoadUser {
   std::string problem_;
   // The steps under way, the road's own step outermost.
   int depth_ = 0;
+  // The program's end was reached.
+  bool ended_ = false;
+  std::vector<std::string> jobsOpened_;
+  std::vector<std::string> statesAfterEnds_;
   // The answer each message box that came up was given, as the steps
   // queued them ("" where none was queued: its default button).
   std::vector<std::string> answers_;

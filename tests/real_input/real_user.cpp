@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -273,6 +274,19 @@ void User::Queue(std::string kind, std::string what, std::function<void(QWidget*
   queue_.push_back({std::move(kind), std::move(what), std::move(act)});
 }
 
+void User::SetAsideAnswers() {
+  asides_.push_back(std::move(queue_));
+  queue_.clear();
+}
+
+void User::TakeBackAnswers() {
+  if (asides_.empty()) return;
+  std::deque<Answer> back = std::move(asides_.back());
+  asides_.pop_back();
+  for (Answer& a : queue_) back.push_back(std::move(a));
+  queue_ = std::move(back);
+}
+
 std::vector<std::string> User::DropAnswers(size_t kept) {
   std::vector<std::string> dropped;
   while (queue_.size() > kept) {
@@ -388,6 +402,14 @@ void User::Key(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void User::Wait(int ms) { QTest::qWait(ms); }
+
+void User::CloseByTheCloseBox(QWidget* window) {
+  if (!window->isVisible()) throw std::runtime_error("the window \"" + window->windowTitle().toStdString() + "\" is not on show");
+  // The window system sends the close to the window, which Qt hands on to
+  // its widget as a spontaneous close (QWidgetWindow).
+  QCloseEvent close;
+  QGuiApplication::sendEvent(window->windowHandle(), &close);
+}
 
 void User::ClickInMenu(QWidget* w, MenuItem& item) {
   auto* menu = qobject_cast<QMenu*>(w);

@@ -123,6 +123,9 @@ class User : public QObject {
   QWidget* OpenMenu(MenuItem& title);
   // Lets pending events run for `ms` milliseconds.
   void Wait(int ms = 20);
+  // A click on the close box of `window`'s title bar, as the window system
+  // reports it: a spontaneous close event to the window.
+  void CloseByTheCloseBox(QWidget* window);
 
   // Answers for what comes up next, used in the order queued.
   // A message box: presses the button with this text ("OK", "Yes", ...);
@@ -163,6 +166,11 @@ class User : public QObject {
   // first `kept` of them (those of a step that the one done now runs in).
   std::vector<std::string> DropAnswers(size_t kept = 0);
   size_t QueuedAnswers() const { return queue_.size(); }
+  // The answers queued so far set aside, so that a step done inside another
+  // one (during its long work) answers what it brings up with its own
+  // answers first; taken back, they come before any queued since.
+  void SetAsideAnswers();
+  void TakeBackAnswers();
 
   // Everything that came up, in order. When one test starts the program a
   // second time, the user of the program started last answers: an earlier
@@ -196,6 +204,7 @@ class User : public QObject {
   QWidget* OpenSubmenu(MenuItem& item, QWidget* in);
 
   std::deque<Answer> queue_;
+  std::vector<std::deque<Answer>> asides_;
   bool byDefault_ = false;
   // The windows answered that are still on show.
   std::vector<QPointer<QWidget>> handled_;

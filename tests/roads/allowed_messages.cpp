@@ -8,6 +8,7 @@
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "program_state.h"
+#include "roads/end_steps.h"
 #include "roads/road_folders.h"
 #include "roads/road_user.h"
 #include "shell/job_file.h"
@@ -43,6 +44,7 @@ enum class When {
   kTestDataButton,  // a button of the test data editor (Fit/OK, Delete/New, Insert/Open) or its diagram's popup
   kPrintResults,    // a print screen of the second window while it shows the simulation results
   kHelp,            // the help contents, where the help file is not at hand
+  kEndAsked,        // Exit or the main window's close box
   kResultsShown,    // a simulation result read and shown: the simulation's OK, Show Last or Open of a results
                     // file, or a step in the results view (a fit, a life unit, a plot or a box's value)
 };
@@ -140,6 +142,8 @@ const Rule kRules[] = {
      When::kPrintResults},
     {"the main screen's bitmap named", "Printing Results", "The main screen will be printed to file: ", When::kPrintResults},
     {"no help file", "Help", "The help file ", When::kHelp},
+    {"the changes of the material database lost at the end", "Exit Program",
+     "Changes in the Fatigue Database will be lost!", When::kEndAsked},
 };
 
 // Titles are compared without the blanks around them.
@@ -217,6 +221,8 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
              (step.control == "mnu_prt_form" || step.control == "mnu_tobmp");
     case When::kHelp:
       return step.act == Act::kMenu && step.control == "mnu_hlp_ind";
+    case When::kEndAsked:
+      return AsksTheEnd(step);
     case When::kResultsShown:
       return Clicked(step, "cmd_MCS_opt", 0) || step.window == Window::kSecond ||
              (step.act == Act::kMenu && (step.control == "mnu_MCSres_L" || step.control == "mnu_MCSres_O"));

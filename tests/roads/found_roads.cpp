@@ -1065,6 +1065,63 @@ const std::vector<FoundRoad>& FoundRoads() {
   12. click chk_Read_Dbase "Open the Data-Base"
   13. click cmd_data_do "&OK"
 )"},
+      {"TheCloseBoxDuringASimulationAsksBeforeItBrakesAndCancelLetsTheRunGoOn",
+       // With the material database's edits unsaved, the close box clicked
+       // while the simulation ran braked it first and asked after the run
+       // had stopped: Cancel kept the program, but the run was lost. (Found
+       // by the roads of seed 424603, their cell typed into the editor; here
+       // the edit is left by the editor's Exit and the data services'
+       // Cancel, so that real input holds it too, and the answers stand
+       // where the questions come now, while the run goes.)
+       R"(road of seed 0, 14 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "beta"
+  3. click cmd_data_do "&OK"
+  4. click chk_Edit_Dbase "Edit the Data-Base"
+  5. click cmd_data_do "&OK"
+  6. type "45" into Text3(0)
+  7. click cmd_Fatigue_Db_Cancel " E&xit"
+  8. click cmd_data_cancel "&Cancel"
+  9. menu mnu_target "&Analysis > Define &Problem..."
+  10. click chk_end_limit "Probabilistic"
+  11. click Cmd_analysis_next "Run"
+  12. click dN_distr(0) { click second window's chk_distr(4) "Weibull"; click second window's cmd_ok }
+  13. menu mnu_calculate "&Run > &Calculate"
+  14. click cmd_MCS_opt(0) "O&K" [answer OK] (while it works, at its look 1 at the events: close the main window [answer Cancel]; close the main window [answer Cancel])
+)"},
+      {"OpenChosenWhileSelectReadsAHistoryIsRefused",
+       // Made by hand: File > Open chosen while the browser's Select read
+       // the long history ran inside the read; the job's batch was not
+       // taken (the read still held the browser) and the job opened as a
+       // typed-in constant amplitude. Open is refused there now.
+       R"(road of seed 0, 11 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "gamma"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_OK "&Select"
+  7. click cmd_data_next "&Next"
+  8. save the job as "job_1.sns"
+  9. menu mnu_loading "&Analysis > &Loading Data..."
+  10. click cmd_data_do "&OK"
+  11. click Cmd_Load_Db_OK "&Select" (while it works, at its look 1 at the events: open the job "job_1.sns")
+)"},
+      {"ExitWhileOpenReadsAHistorySaysNothingOfTheBatchNotTaken",
+       // Made by hand: Exit while Open read the job's history stopped the
+       // read, and the program said the batch was not taken before it
+       // ended, where the user had asked to stop.
+       R"(road of seed 0, 9 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "gamma"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_OK "&Select"
+  7. click cmd_data_next "&Next"
+  8. save the job as "job_1.sns"
+  9. open the job "job_1.sns" (while it works, at its look 1 at the events: menu mnu_start(2) "&File > E&xit")
+)"},
       {"AProbabilisticSingleCaseAfterAMasterCurveShowsTheFactorItsRunsUse",
        // After a master curve over the history's load level (upper end 2),
        // the probabilistic single case showed "Scaling Factor  k = 1.0"

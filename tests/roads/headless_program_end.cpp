@@ -12,28 +12,27 @@ namespace roads {
 namespace {
 
 // The answer that lets the program end: Yes or OK where the box offers one
-// (the changes to the fatigue database are given up), else its default.
-int AnswerThatEnds(const FakeHost::Message& m) {
+// (the changes to the fatigue database are given up), else its default; or
+// the one that keeps it: Cancel.
+int AnswerThatEnds(const FakeHost::Message& m, bool cancel) {
   const std::vector<int> offered = Answers(m.buttons, m.defaultButton);
-  for (const int ends : {kAnswerYes, kAnswerOK})
-    if (std::find(offered.begin(), offered.end(), ends) != offered.end()) return ends;
+  const std::vector<int> wanted = cancel ? std::vector<int>{kAnswerCancel} : std::vector<int>{kAnswerYes, kAnswerOK};
+  for (const int answer : wanted)
+    if (std::find(offered.begin(), offered.end(), answer) != offered.end()) return answer;
   return offered.front();
 }
 
 }  // namespace
 
-std::optional<bool> HeadlessUser::EndProgram(bool byCloseBox) {
+std::optional<bool> HeadlessUser::EndProgram(bool byCloseBox, bool cancel) {
   FormMain& main = Main();
   RoadHost& h = host();
   const auto answer = h.answer;
-  h.answer = AnswerThatEnds;
-  bool reported = false;
-  main.onProgramEnd = [&reported] { reported = true; };
+  h.answer = [cancel](const FakeHost::Message& m) { return AnswerThatEnds(m, cancel); };
   if (byCloseBox) main.close();
   else main.menus().mnu_start(2).click();
-  main.onProgramEnd = nullptr;
   h.answer = answer;
-  return reported && !main.IsLoaded() && !main.formShow().IsLoaded();
+  return ProgramEnded() && !main.IsLoaded() && !main.formShow().IsLoaded();
 }
 
 }  // namespace roads

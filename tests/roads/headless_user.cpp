@@ -9,6 +9,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "roads/colour_steps.h"
+#include "roads/end_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
@@ -57,7 +58,12 @@ void RecordedChoices::During(HeadlessUser& user, Step& step, int look) {
 }
 
 HeadlessUser::HeadlessUser(const RoadFolders& folders)
-    : folders_(folders), program_(std::make_unique<RoadProgram>()) {}
+    : folders_(folders), program_(std::make_unique<RoadProgram>()) {
+  host().onMessage = [this](const FakeHost::Message&) {
+    const ShellState& shell = State().shellState;
+    workAtMessages_.push_back({LongWorkRuns(shell), WorkToStop(shell)});
+  };
+}
 
 HeadlessUser::~HeadlessUser() = default;
 
@@ -84,8 +90,18 @@ std::string HeadlessUser::TextOf(const Control& c) {
 
 std::vector<ShownMessage> HeadlessUser::Messages() {
   std::vector<ShownMessage> shown;
-  for (const FakeHost::Message& m : host().messages)
-    shown.push_back({m.title, m.text, m.buttons != MsgButtons::OKOnly, AnswerName(m.answer)});
+  // The boxes of the start-up came before the user looked.
+  const size_t unseen = host().messages.size() - workAtMessages_.size();
+  for (size_t i = 0; i < host().messages.size(); ++i) {
+    const FakeHost::Message& m = host().messages[i];
+    ShownMessage s{m.title, m.text, m.buttons != MsgButtons::OKOnly, AnswerName(m.answer)};
+    if (i >= unseen) {
+      s.workKnown = true;
+      s.duringWork = workAtMessages_[i - unseen].duringWork;
+      s.endPending = workAtMessages_[i - unseen].endPending;
+    }
+    shown.push_back(s);
+  }
   return shown;
 }
 
@@ -107,9 +123,11 @@ bool HeadlessUser::Perform(Step& step) {
     if (WorkingWindow(Main()) == Working::kDialog && dialog.cmd_cancel.IsEnabledInForm()) dialog.cmd_cancel.click();
   };
   if (depth_ == 0) WatchLongWork(step);
+  const bool duringWork = depth_ > 0 && LongWorkRuns(State().shellState);
   ++depth_;
   Do(step);
   --depth_;
+  if (AsksTheEnd(step)) statesAfterEnds_.push_back(StateAfterTheEndWasAsked(*this, duringWork));
   if (depth_ == 0) h.onDoEvents = nullptr;
   h.answer = answer;
   h.popup = popup;
@@ -233,7 +251,12 @@ void HeadlessUser::Do(Step& step) {
     case Act::kOpenJob:
       h.openAnswers.assign(1, folders_.File(step.text).string());
       MenuItemOf(main, step)->click();
+      // Its file dialog took the file: the Open ran.
+      if (h.openAnswers.empty()) jobsOpened_.push_back(step.text);
       h.openAnswers.clear();
+      break;
+    case Act::kCloseBox:
+      main.close();
       break;
   }
 }

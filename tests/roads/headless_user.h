@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host.h"
@@ -56,7 +58,10 @@ class HeadlessUser : public RoadUser {
   std::string TextOf(const Control& c) override;
   std::vector<ShownMessage> Messages() override;
   std::unique_ptr<RoadUser> StartAnew() override;
-  std::optional<bool> EndProgram(bool byCloseBox) override;
+  std::optional<bool> EndProgram(bool byCloseBox, bool cancel = false) override;
+  bool ProgramEnded() override { return program_->ended; }
+  std::vector<std::string> TakeJobsOpened() override { return std::exchange(jobsOpened_, {}); }
+  std::vector<std::string> TakeStatesAfterEnds() override { return std::exchange(statesAfterEnds_, {}); }
   std::optional<bool> StartDeclined() override;
 
   RoadHost& host() { return program_->host; }
@@ -80,6 +85,15 @@ class HeadlessUser : public RoadUser {
   Choices* choices_ = &recorded_;
   // The steps under way, the road's own step outermost.
   int depth_ = 0;
+  // For each message box that came up: whether long work ran then, and
+  // whether the program was to end once it had stopped.
+  struct WorkAtMessage {
+    bool duringWork;
+    bool endPending;
+  };
+  std::vector<WorkAtMessage> workAtMessages_;
+  std::vector<std::string> jobsOpened_;
+  std::vector<std::string> statesAfterEnds_;
 };
 
 }  // namespace roads

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "roads/end_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
 #include "roads/road_folders.h"
@@ -19,10 +20,10 @@ struct MenuCommand {
   double weight;
 };
 
-// The main window's commands that roads choose. Left out: "E&xit" (the road
-// ends with its checks, after which some roads end the program: program_end.h),
-// and the job file commands, which are steps of
-// their own; the results file's Open is a file command (below); the print
+// The main window's commands that roads choose. Left out: "E&xit", offered
+// with the close box where the program asks before it ends or long work runs
+// (end_steps.h; after the checks at the end some roads end the program too:
+// program_end.h), and the job file commands, which are steps of their own; the results file's Open is a file command (below); the print
 // commands, print setup and the help are offered by print_and_key_steps.h.
 // "Show &Last" is on offer only once a simulation's results were shown.
 const MenuCommand kMainCommands[] = {
@@ -297,6 +298,7 @@ std::vector<Offer> Offered(FormMain& main, const std::vector<std::string>& saved
       PrintOffers(main, Window::kMain, offers);
       ResultsFileOffers(main, Window::kMain, savedResults, offers);
       JobFileOffers(main, Window::kMain, savedJobs, offers);
+      EndOffers(main, offers);
       // A user in a working frame mostly works in it.
       if (WorkingFrameUp(main))
         for (size_t i = controls; i < offers.size(); ++i) offers[i].weight *= kMenusInAFrame;

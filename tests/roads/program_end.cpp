@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "roads/end_steps.h"
 #include "roads/road_folders.h"
 #include "roads/road_rng.h"
 #include "roads/road_user.h"
@@ -18,8 +19,10 @@ namespace {
 
 // A draw of its own, apart from the road's steps.
 constexpr uint64_t kEndDraw = 0xe0d5e11dULL;
-// The share of the roads that end the program, half by Exit, half by the close box.
+// The share of the roads that end the program, half by Exit, half by the
+// close box; and of those, the share that first call the end off.
 constexpr double kEndingShare = 0.4;
+constexpr double kCancelFirstShare = 0.3;
 
 // Every file under `root` with its bytes.
 std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root) {
@@ -54,6 +57,13 @@ ProgramEnd ProgramEndOf(uint64_t seed) {
   return draw.Chance(0.5) ? ProgramEnd::kExit : ProgramEnd::kCloseBox;
 }
 
+bool CancelsFirst(uint64_t seed) {
+  RoadRng draw(seed ^ kEndDraw);
+  if (!draw.Chance(kEndingShare)) return false;
+  draw.Chance(0.5);
+  return draw.Chance(kCancelFirstShare);
+}
+
 const char* Describe(ProgramEnd end) {
   switch (end) {
     case ProgramEnd::kLeftRunning: return "left running";
@@ -63,14 +73,27 @@ const char* Describe(ProgramEnd end) {
   return "?";
 }
 
-MaybeFailure CheckTheProgramEnds(RoadUser& user, ProgramEnd how) {
+MaybeFailure CheckTheProgramEnds(RoadUser& user, ProgramEnd how, bool cancelFirst) {
   if (how == ProgramEnd::kLeftRunning) return std::nullopt;
   const std::filesystem::path& root = user.Folders().root();
   const auto before = FilesUnder(root);
-  const std::optional<bool> ended = user.EndProgram(how == ProgramEnd::kCloseBox);
-  if (!ended) return std::nullopt;
+  const bool byCloseBox = how == ProgramEnd::kCloseBox;
   std::string what;
-  if (!*ended) what = std::string("the program ended ") + Describe(how) + " is still running";
+  std::optional<bool> ended;
+  if (cancelFirst) {
+    ended = user.EndProgram(byCloseBox, true);
+    if (!ended) return std::nullopt;
+    // Without a question the program ends at once; with Cancel it stays.
+    std::string why;
+    if (!*ended && !OnScreenAndWorking(user, why))
+      what = std::string("the program's end ") + Describe(how) + " called off left it off the screen: " + why;
+  }
+  if (what.empty() && !(ended && *ended)) {
+    ended = user.EndProgram(byCloseBox);
+    if (!ended) return std::nullopt;
+  }
+  std::string why;
+  if (what.empty() && !Gone(user, why)) what = std::string("the program ended ") + Describe(how) + " is not gone: " + why;
   const std::string changed = FilesChanged(before, FilesUnder(root));
   if (!changed.empty())
     what += (what.empty() ? std::string("the program ended ") + Describe(how) : std::string(",")) +

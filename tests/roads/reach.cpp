@@ -73,6 +73,9 @@ bool WithinReach(FormMain& main, const Step& step) {
       MenuItem* item = MenuItemOf(main, step);
       return item && InReach(*item);
     }
+    case Act::kCloseBox:
+      // The main window's close box, while the user works in it.
+      return working == Working::kMain && !second && main.Visible();
     case Act::kLeave: {
       auto* box = dynamic_cast<TextBox*>(main.ActiveControl());
       return working == Working::kMain && !second && box && InReach(main, *box);

@@ -51,6 +51,7 @@ std::string Action(const Step& s) {
     case Act::kPrint: return "print by " + Target(s) + " to " + Quoted(s.text);
     case Act::kKey: return "press " + Quoted(s.text) + " in " + Target(s);
     case Act::kMove: return "move the pointer over " + Target(s);
+    case Act::kCloseBox: return "close the main window";
     case Act::kReport:
       return std::string(s.window == Window::kSecond ? "the results view's " : "") + "summary report to " + Quoted(s.text);
   }

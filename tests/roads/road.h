@@ -28,6 +28,7 @@ enum class Act {
                 // printer is installed, the bitmap) goes to a file of the road's folder
   kKey,         // a key pressed in a control, after a click into it (the key's name in `text`)
   kMove,        // the pointer moved over a picture to its middle, no button held
+  kCloseBox,    // the main window's close box clicked
 };
 
 // The window a step acts in.

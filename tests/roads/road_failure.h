@@ -19,7 +19,9 @@ namespace roads {
 //   colour       a colour on show is not the colour in use (colour_steps.h)
 //   warranty     a program declined at the warranty did not end, or touched a file (warranty_check.h)
 //   real-input   a step done by real input did not do what it did headless
-//   end          the program ended by Exit or its close box did not end, or changed a file (program_end.h)
+//   end          the program asked to end by Exit or its close box is neither on screen and working nor
+//                gone, asked too late, said something once it was to end, or changed a file at the end
+//                (end_steps.h, program_end.h)
 struct Failure {
   std::string check;
   std::string what;

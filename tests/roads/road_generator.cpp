@@ -7,6 +7,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "program_state.h"
 #include "roads/colour_steps.h"
+#include "roads/end_steps.h"
 #include "roads/offered_steps.h"
 #include "roads/print_and_key_steps.h"
 #include "roads/reach.h"
@@ -103,6 +104,13 @@ void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
       if (text.rfind("Sorry, Insufficient number of random variables.", 0) == 0)
         events_.push_back("simulation-without-variables");
   }
+  // The program asked to end: at once or during the step's work, called off or gone.
+  for (const Step& d : step.during)
+    if (AsksTheEnd(d)) events_.push_back("end-asked-during-work");
+  if (AsksTheEnd(step)) {
+    events_.push_back("end-asked");
+    events_.push_back(main.IsLoaded() ? "end-called-off" : "program-ended");
+  }
   stepSaid_.clear();
   guide_.Done(main, step, fileWritten);
 }
@@ -114,6 +122,7 @@ void RoadGenerator::During(HeadlessUser& user, Step& step, int look) {
   for (int i = 0; i < count; ++i) {
     std::vector<Offer> offers = Offered(user.Main(), savedJobs_);
     if (offers.empty()) break;
+    guide_.LeanDuringWork(user.Main(), offers);
     std::vector<double> weights;
     for (const Offer& o : offers) weights.push_back(o.weight);
     Step d = offers[rng_.Pick(weights)].step;

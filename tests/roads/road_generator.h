@@ -31,7 +31,8 @@ class RoadGenerator : public Choices {
   const RoadGuide& guide() const { return guide_; }
   // What happened on the road, for the runner's count, one word an event:
   // "dialog-opened", "dialog-ok", "dialog-cancel", "simulation-started",
-  // "simulation-complete" (its results on show), "simulation-without-variables".
+  // "simulation-complete" (its results on show), "simulation-without-variables",
+  // "end-asked", "end-asked-during-work", "end-called-off", "program-ended".
   const std::vector<std::string>& events() const { return events_; }
 
   int Answer(const FakeHost::Message& m, Step& step, size_t nth) override;

@@ -6,11 +6,13 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_db_panel.h"
+#include "material/fatigue_db_changes.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
+#include "roads/end_steps.h"
 #include "roads/road_folders.h"
 #include "roads/test_data_roads.h"
 #include "shell/ui/form_show.h"
@@ -48,11 +50,16 @@ constexpr double kDisplayShare = 0.1;
 constexpr uint64_t kDisplayDraw = 0xd15b1a7ULL;
 constexpr double kDeleteShare = 0.08;
 constexpr uint64_t kDeleteDraw = 0xde1e7edULL;
+constexpr double kQuitShare = 0.1;
+constexpr uint64_t kQuitDraw = 0x9017e7dULL;
+// The share of the steps done during long work that ask the end, while the
+// quit aim holds its unsaved values.
+constexpr double kEndDuringWorkShare = 0.5;
 // The share of the offers' weight that the steps towards the aim get: more
 // for the longer roads to the aim.
 double Leaning(int aim) {
-  // batch, set, edit, changed, simulate, tests, master, display, delete
-  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.6, 0.75, 0.6, 0.6, 0.65};
+  // batch, set, edit, changed, simulate, tests, master, display, delete, quit
+  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.6, 0.75, 0.6, 0.6, 0.65, 0.6};
   return kShares[aim];
 }
 // The index of a wanted step that any element of its control array matches.
@@ -191,10 +198,19 @@ RoadGuide::RoadGuide(RoadRng& rng, fs::path root, uint64_t seed) : rng_(rng), ro
   }
   RoadRng deleting(seed ^ kDeleteDraw);
   if (deleting.Chance(kDeleteShare)) aims_.insert(aims_.begin(), Aim::kDelete);
+  // A road that changes a set's database on disk needs its edits saved.
+  RoadRng quit(seed ^ kQuitDraw);
+  const bool changing = std::find(aims_.begin(), aims_.end(), Aim::kChanged) != aims_.end();
+  if (quit.Chance(kQuitShare) && !changing) {
+    leaveUnsaved_ = true;
+    if (std::find(aims_.begin(), aims_.end(), Aim::kEdit) == aims_.end()) aims_.push_back(Aim::kEdit);
+    aims_.push_back(Aim::kQuit);
+  }
 }
 
 std::string RoadGuide::Aims() const {
-  static const char* const kNames[] = {"batch", "set", "edit", "changed", "simulate", "tests", "master", "display", "delete"};
+  static const char* const kNames[] = {"batch",  "set",    "edit",   "changed", "simulate",
+                                       "tests",  "master", "display", "delete", "quit"};
   std::string t;
   for (Aim a : aims_) t += (t.empty() ? "" : " ") + std::string(kNames[static_cast<int>(a)]);
   return t;
@@ -225,13 +241,14 @@ bool RoadGuide::Reached(FormMain& main, Aim aim) const {
   switch (aim) {
     case Aim::kBatch: return s.loadingDbState.LoadingSource == 1 && !(masterCurve_ && LoadLevelRangeEmpty(s));
     case Aim::kSet: return s.materialData.MaterialSource == 1;
-    case Aim::kEdit: return saved_;
+    case Aim::kEdit: return saved_ || leftUnsaved_;
     case Aim::kChanged: return reopened_;
     case Aim::kSimulate: return simulated_;
     case Aim::kTests: return fitStored_;
     case Aim::kMaster: return lifeLabelRightClicked_ && lifeLabelClicked_;
     case Aim::kDisplay: return meanLabelClicked_;
     case Aim::kDelete: return deleted_;
+    case Aim::kQuit: return quitAsked_;
   }
   return true;
 }
@@ -299,6 +316,8 @@ std::vector<Step> RoadGuide::TowardsEdit(FormMain& main) const {
   if (ServiceUp(main, 1)) return {Click("cmd_data_cancel")};
   if (!ServiceUp(main, 2)) return {MenuCommand("mnu_fatigue")};
   const std::string shown = RoadFolderName(root_, ds.Dir1.Path());
+  // The quit aim leaves the values unsaved: the data services' Cancel.
+  if (edited_ && leaveUnsaved_) return {Click("cmd_data_cancel")};
   if (edited_) {
     const std::string target = saveFolder_.empty() ? RoadFolderName(root_, st.FatigueDbOwnFolder) : saveFolder_;
     if (!target.empty() && shown != target) return {ToFolder(target)};
@@ -432,6 +451,33 @@ std::vector<Step> RoadGuide::TowardsDelete(FormMain& main) const {
   return steps;
 }
 
+// With the material database's values unsaved: long work, during which the
+// generator's looks ask the end (LeanDuringWork); the end is on offer
+// outside the work too.
+std::vector<Step> RoadGuide::TowardsQuit(FormMain& main) const {
+  const ProgramState& s = main.state();
+  if (!FatigueDbHasUnsavedChanges(s.fatigueDbState)) return {};
+  if (main.mcsOptions().Frm_MCS_opt.IsShowing()) return {Click("cmd_MCS_opt", 0)};
+  if (main.fatigueDb().frm_Fatigue_Dbase.IsShowing()) return {Click("cmd_Fatigue_Db_Cancel")};
+  if (main.loadingDb().frm_Load_Dbase.IsShowing()) return {Click("Cmd_Load_Db_Cancel")};
+  if (ServiceUp(main, 1) || ServiceUp(main, 2)) return {Click("cmd_data_cancel")};
+  return {MenuCommand("mnu_calculate"), Click("cmd_analysis_done")};
+}
+
+void RoadGuide::LeanDuringWork(FormMain& main, std::vector<Offer>& offers) const {
+  if (std::find(aims_.begin(), aims_.end(), Aim::kQuit) == aims_.end() || quitAsked_) return;
+  if (!FatigueDbHasUnsavedChanges(main.state().fatigueDbState)) return;
+  double all = 0, ends = 0;
+  for (const Offer& o : offers) {
+    all += o.weight;
+    if (AsksTheEnd(o.step)) ends += o.weight;
+  }
+  if (ends <= 0 || ends >= all) return;
+  const double factor = kEndDuringWorkShare / (1 - kEndDuringWorkShare) * (all - ends) / ends;
+  for (Offer& o : offers)
+    if (AsksTheEnd(o.step)) o.weight *= std::max(1.0, factor);
+}
+
 std::vector<Step> RoadGuide::Towards(FormMain& main, Aim aim) const {
   switch (aim) {
     case Aim::kBatch: return TowardsBatch(main);
@@ -443,6 +489,7 @@ std::vector<Step> RoadGuide::Towards(FormMain& main, Aim aim) const {
     case Aim::kMaster: return TowardsMaster(main);
     case Aim::kDisplay: return TowardsDisplay(main);
     case Aim::kDelete: return TowardsDelete(main);
+    case Aim::kQuit: return TowardsQuit(main);
   }
   return {};
 }
@@ -503,6 +550,9 @@ void RoadGuide::Done(FormMain& main, const Step& step, bool fileWritten) {
   if (step.act == Act::kClick && step.control == "cmd_Fatigue_Db_Del" && !step.answers.empty() && step.answers[0] == "Yes")
     deleted_ = true;
   if (step.act == Act::kClick && step.control == "DTmean") meanLabelClicked_ = true;
+  if (leaveUnsaved_ && edited_ && FatigueDbHasUnsavedChanges(s.fatigueDbState) && !ServiceUp(main, 2))
+    leftUnsaved_ = true;
+  if (leftUnsaved_ && AsksTheEnd(step)) quitAsked_ = true;
 }
 
 }  // namespace roads

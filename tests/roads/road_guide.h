@@ -22,6 +22,11 @@
 //   display  take a spectrum batch, show it as a distribution (its
 //            diagram's popup) and click the mean box's label.
 //   delete   mark a set in the material database's editor and delete it.
+//   quit     edit the material database's values and leave them unsaved
+//            (the editor's Exit, the data services' Cancel), then start
+//            long work (Calculate, or a simulation) and, while it lets the
+//            events through, ask the program to end: Exit or the close box,
+//            whose question the road answers Cancel or OK.
 // While an aim is not reached, the steps on offer that lead to it get half
 // (or, on the longer roads to editing, more) of the weight of all offers
 // between them; the road stays a sequence of steps on offer, drawn by
@@ -45,6 +50,8 @@ class RoadGuide {
   // Leans the offers' weights towards the aim at work; the job to open where
   // the aim wants one opened ("" any).
   void Lean(FormMain& main, std::vector<Offer>& offers, const std::vector<std::string>& savedJobs);
+  // The same for the steps done while long work lets the events through.
+  void LeanDuringWork(FormMain& main, std::vector<Offer>& offers) const;
   const std::string& JobToOpen() const { return jobToOpen_; }
   // After each step.
   void Done(FormMain& main, const Step& step, bool fileWritten);
@@ -57,7 +64,7 @@ class RoadGuide {
   std::vector<std::string> Reached() const;
 
  private:
-  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate, kTests, kMaster, kDisplay, kDelete };
+  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate, kTests, kMaster, kDisplay, kDelete, kQuit };
   bool Reached(FormMain& main, Aim aim) const;
   // The steps that lead to the aim from where the program is now.
   std::vector<Step> Towards(FormMain& main, Aim aim) const;
@@ -70,6 +77,7 @@ class RoadGuide {
   std::vector<Step> TowardsMaster(FormMain& main) const;
   std::vector<Step> TowardsDisplay(FormMain& main) const;
   std::vector<Step> TowardsDelete(FormMain& main) const;
+  std::vector<Step> TowardsQuit(FormMain& main) const;
   // The material database files of the road's folders, with their times.
   std::string DatabaseFileBytes() const;
 
@@ -95,6 +103,9 @@ class RoadGuide {
   bool lifeLabelClicked_ = false;       // and clicked
   bool meanLabelClicked_ = false;  // the mean box's label of a spectrum shown as a distribution clicked
   bool deleted_ = false;           // the editor's Delete answered Yes
+  bool leaveUnsaved_ = false;      // the edit aim leaves its values unsaved (aim quit)
+  bool leftUnsaved_ = false;       // and has left them so
+  bool quitAsked_ = false;         // the program was asked to end while they were held
 };
 
 }  // namespace roads

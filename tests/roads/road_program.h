@@ -39,6 +39,8 @@ struct RoadProgram {
   ProgramState state;
   RoadHost host;
   FormMain main{state, host};
+  // The program's end was reached (FormMain::onProgramEnd).
+  bool ended = false;
 
   // With `accept` false the warranty is declined, which ends the program.
   explicit RoadProgram(bool accept = true);

@@ -1,11 +1,13 @@
 #include "roads/road_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "roads/allowed_messages.h"
 #include "roads/colour_steps.h"
+#include "roads/end_steps.h"
 #include "roads/end_checks.h"
 #include "roads/folder_checks.h"
 #include "roads/headless_user.h"
@@ -53,7 +55,8 @@ MaybeFailure FolderFaultOfStepOrDuringIt(RoadUser& user, const FolderScene& scen
 }  // namespace
 
 bool RoadRun::Do(RoadUser& user, Step& step) {
-  if (failure) return false;
+  // A program that has ended takes no more steps.
+  if (failure || user.ProgramEnded()) return false;
   if (!atTheEnd_) ++stepNumber_;
   const size_t before = user.Messages().size();
   const BeforeStep state = StateBeforeStep(user);
@@ -79,6 +82,13 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
                       stepNumber_};
   }
   const std::vector<ShownMessage> said(shown.begin() + static_cast<long>(before), shown.end());
+  const std::vector<std::string> afterEnds = user.TakeStatesAfterEnds();
+  if (!failure && (failure = EndFault(user, step, said, afterEnds))) {
+    failure->step = stepNumber_;
+    failure->what += " (after \"" + Describe(step) + "\")";
+  }
+  // Once the program is gone there is nothing more to look at.
+  if (user.ProgramEnded()) return !failure;
   if (!failure) {
     failure = FolderFaultOfStepOrDuringIt(user, scene, step, said);
     if (failure) {
@@ -94,7 +104,13 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   if (!failure && (failure = PrintFault(user, step, judged))) failure->step = stepNumber_;
   if (!failure && (failure = ReportOfferedFault(user, step, judged))) failure->step = stepNumber_;
   if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
+  const std::vector<std::string> opened = user.TakeJobsOpened();
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
+  // A job that the long-work gate let Open read during the step's work must
+  // be the job its file holds as well.
+  for (const Step& d : step.during)
+    if (!failure && !atTheEnd_ && d.act == Act::kOpenJob && std::find(opened.begin(), opened.end(), d.text) != opened.end())
+      NoteOpenedJob(user, d, said);
   // A job saved on the road is there to open as earlier programs wrote it too.
   if (!failure && !atTheEnd_ && step.act == Act::kSaveJob)
     WriteEarlierLayoutFiles(user.Folders().root().string(), step.text);
@@ -154,12 +170,15 @@ void KeepAnswersGiven(Step& step, const std::vector<ShownMessage>& shown, size_t
 RoadOutcome Finish(RoadRun& run, RoadUser& user, Road road, const EndChecks& which = {}) {
   std::vector<Failure> failures;
   const std::vector<std::string> profile = ProfileOf(user.State());
+  // A road whose steps ended the program has been checked as it ended.
+  const bool ended = user.ProgramEnded();
   if (run.failure) failures.push_back(*run.failure);
-  else failures = CheckTheEnd(run, user, which);
-  if (failures.empty()) {
+  else if (!ended) failures = CheckTheEnd(run, user, which);
+  if (failures.empty() && !ended) {
     const ProgramEnd end = ProgramEndOf(road.seed);
-    if (Tracing()) std::cerr << "  the program ends " << Describe(end) << "\n";
-    if (MaybeFailure f = CheckTheProgramEnds(user, end)) failures.push_back(*f);
+    const bool cancelFirst = CancelsFirst(road.seed);
+    if (Tracing()) std::cerr << "  the program ends " << Describe(end) << (cancelFirst ? ", called off first" : "") << "\n";
+    if (MaybeFailure f = CheckTheProgramEnds(user, end, cancelFirst)) failures.push_back(*f);
   }
   // What was noted on the way comes after a failure that ended the road and
   // before what the checks at the end found.
@@ -181,7 +200,7 @@ RoadOutcome MakeRoad(uint64_t seed, RoadLength length) {
   if (Tracing()) std::cerr << "  aims: " << generator.guide().Aims() << "\n";
   RoadRun run;
   user.UseChoices(&generator);
-  for (int i = 0; i < steps && !run.failure; ++i) {
+  for (int i = 0; i < steps && !run.failure && !user.ProgramEnded(); ++i) {
     Step step;
     if (!generator.NextStep(user.Main(), step)) break;
     const bool done = run.Do(user, step);
@@ -208,7 +227,7 @@ RoadOutcome ReplayRoad(const Road& road, const std::function<std::unique_ptr<Roa
   RoadRun run;
   Road done = road;
   for (Step& step : done.steps) {
-    if (run.failure) break;
+    if (run.failure || user->ProgramEnded()) break;
     const size_t before = user->Messages().size();
     run.Do(*user, step);
     KeepAnswersGiven(step, user->Messages(), before);

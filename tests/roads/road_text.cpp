@@ -58,6 +58,8 @@ class StepReader {
     } else if (Word("move the pointer over ")) {
       step.act = Act::kMove;
       ReadTarget(step);
+    } else if (Word("close the main window")) {
+      step.act = Act::kCloseBox;
     } else if (Word("leave the box with the focus")) {
       step.act = Act::kLeave;
     } else {

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "roads/road_run.h"
 #include "roads/road_text.h"
@@ -27,7 +28,7 @@ TEST(RoadText, AGeneratedRoadReadsBackAsItWasMade) {
 
 TEST(RoadText, EveryKindOfStepReadsBack) {
   const std::string text =
-      "road of seed 7, 20 steps:\n"
+      "road of seed 7, 22 steps:\n"
       "  1. click chk_beta_distrib \"Distribution\"\n"
       "  2. type \"150\" into DTSmaxt(1)\n"
       "  3. right-click Pic_Distr, choose \"Weibull\"\n"
@@ -48,13 +49,21 @@ TEST(RoadText, EveryKindOfStepReadsBack) {
       "  17. print by second window's mnu_tobmp \"&Results > Print &Screen > to &File...\" to \"screen_1.bmp\" [answer OK]\n"
       "  18. click Graphics(1) choosing the colour \"#c0e0ff\"\n"
       "  19. type \" Shaft 5\"\" dia, shoulder \" into Subjt\n"
-      "  20. move the pointer over second window's pic_diag\n";
+      "  20. move the pointer over second window's pic_diag\n"
+      "  21. close the main window [answer Cancel]\n"
+      "  22. menu mnu_calculate \"&Run > &Calculate\" (while it works, at its look 1 at the events: menu mnu_start(2) "
+      "\"&File > E&xit\" [answer OK])\n";
   const Road road = ReadRoad(text);
   EXPECT_EQ(road.seed, 7u);
-  ASSERT_EQ(road.steps.size(), 20u);
+  ASSERT_EQ(road.steps.size(), 22u);
   std::string again;
   for (size_t i = 0; i < road.steps.size(); ++i) again += "  " + std::to_string(i + 1) + ". " + Describe(road.steps[i]) + "\n";
-  EXPECT_EQ("road of seed 7, 20 steps:\n" + again, text);
+  EXPECT_EQ("road of seed 7, 22 steps:\n" + again, text);
+  EXPECT_EQ(road.steps[20].act, Act::kCloseBox);
+  EXPECT_EQ(road.steps[20].answers, std::vector<std::string>{"Cancel"});
+  ASSERT_EQ(road.steps[21].during.size(), 1u);
+  EXPECT_EQ(road.steps[21].during[0].control, "mnu_start");
+  EXPECT_EQ(road.steps[21].during[0].index, 2);
   EXPECT_EQ(road.steps[17].text, "#c0e0ff");
   EXPECT_EQ(road.steps[19].act, Act::kMove);
   EXPECT_EQ(road.steps[19].control, "pic_diag");

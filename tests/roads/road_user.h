@@ -26,6 +26,11 @@ struct ShownMessage {
   std::string text;
   bool question = false;  // it offered more than one button
   std::string answer;
+  // Where the user can tell: whether long work ran when it came, and
+  // whether the program was to end once the work had stopped.
+  bool workKnown = false;
+  bool duringWork = false;
+  bool endPending = false;
 };
 
 class RoadUser {
@@ -55,10 +60,22 @@ class RoadUser {
   // and the settings file that this one left there), started with the
   // warranty accepted; nothing else is shared.
   virtual std::unique_ptr<RoadUser> StartAnew() = 0;
-  // The user ends the program, by the main window's close box or by Exit,
-  // answering its questions so that it ends: whether it ended; nothing
-  // where this user leaves its program running.
-  virtual std::optional<bool> EndProgram(bool /*byCloseBox*/) { return std::nullopt; }
+  // The user asks the program to end, by the main window's close box or by
+  // Exit, answering its question so that it ends (`cancel`: with Cancel, so
+  // that it stays): whether it ended; nothing where this user leaves its
+  // program running.
+  virtual std::optional<bool> EndProgram(bool /*byCloseBox*/, bool /*cancel*/ = false) { return std::nullopt; }
+  // The jobs whose Open ran (its file dialog came up) since the last call,
+  // also where a step done during long work chose it: the long-work gate
+  // may have let it through.
+  virtual std::vector<std::string> TakeJobsOpened() { return {}; }
+  // For each step that asked the program to end since the last call (also
+  // one done during long work): what was wrong with the program right after
+  // its question was answered, "" nothing (end_steps.h).
+  virtual std::vector<std::string> TakeStatesAfterEnds() { return {}; }
+  // Whether the program has reached its end (its main window unloaded and
+  // the end reported, as the application would end its event loop).
+  virtual bool ProgramEnded() = 0;
   // The program started once more in the same folders, and its warranty
   // declined: whether it ended at once, its window gone; nullopt
   // where this user cannot start a program beside the one it works in.

@@ -91,6 +91,21 @@ const std::vector<FoundRoad>& SeldomRoads() {
   5. click cmd_fatigue_Db_Test "&Test Data"
   6. press "Up" in second window's txt_points(0) [answer OK]
 )"},
+      {"CommandsChosenWhileShowReadsAHistoryAreRefused",
+       // The browser's Show reads the long history as long work: Select and
+       // Open chosen during its read are refused, and Select afterwards
+       // takes the batch.
+       R"(road of seed 0, 9 steps:
+  1. click chk_history "History"
+  2. click Cmd_analysis_next "&Next"
+  3. save the job as "job_1.sns"
+  4. folder list to "gamma"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_Show "S&how" (while it works, at its look 2 at the events: click Cmd_Load_Db_OK "&Select"; open the job "job_1.sns")
+  8. click Cmd_Load_Db_Show "&Hide"
+  9. click Cmd_Load_Db_OK "&Select"
+)"},
   };
   return roads;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "shell/long_work.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -44,3 +45,25 @@ TEST(AboutBoxState, ClosingGivesBackTheStateThatHoldsThen) {
 }
 
 }  // namespace
+
+TEST(HelpOpens, WhileTheViewIsIdleOrLongWorkRuns) {
+  struct Case {
+    int16_t uiState;
+    int16_t work;
+    bool opens;
+  };
+  const Case cases[] = {
+      {kIdle, long_work::kNone, true},
+      {kBusy, long_work::kNone, false},  // a working frame up
+      {kAboutOverSettings, long_work::kNone, false},
+      {kBusy, long_work::kSimulation, true},   // the simulation's options frame holds the view
+      {kBusy, long_work::kHistoryRead, true},  // the browser reads a history
+      {kIdle, long_work::kCalculation, true},
+  };
+  for (const Case& c : cases) {
+    ShellState shell;
+    shell.UiState = c.uiState;
+    shell.LongWork = c.work;
+    EXPECT_EQ(HelpOpens(shell), c.opens) << c.uiState << " " << c.work;
+  }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program_state.h"
+#include "support/fake_host.h"
 
 TEST(CommandDuringWork, OnlyLookingBrakeSaveAndExitGetThroughWork) {
   using namespace long_work;
@@ -41,11 +42,12 @@ TEST(CommandDuringWork, OnlyLookingBrakeSaveAndExitGetThroughWork) {
       {kJobFile, {"mnu_start", 1}, DuringWork::Waits},
       {kSimulation, {"mnu_start", 2}, DuringWork::StopsWorkThenEnds},
       {kHistoryRead, {kMainWindowClosed}, DuringWork::StopsWorkThenEnds},
-      // The browser's read stops when the browser goes: its Cancel and Open.
+      // The browser's read stops when the browser goes: its Close. Open is
+      // refused there as in other work.
       {kHistoryRead, {"Cmd_Load_Db_Cancel"}, DuringWork::Runs},
-      {kHistoryRead, {"mnu_start", 0}, DuringWork::Runs},
+      {kHistoryRead, {"mnu_start", 0}, DuringWork::Refused},
       {kHistoryRead, {"Cmd_Load_Db_Next"}, DuringWork::Refused},
-      // Once the history is read and the browser gone, Open waits for nothing.
+      // Once the history is read and the browser gone.
       {kTakenBatchShown, {"mnu_start", 0}, DuringWork::Refused},
       {kTakenBatchShown, {"mnu_start", 1}, DuringWork::Waits},
       {kCalculation, {"Cmd_Load_Db_Cancel"}, DuringWork::Refused},
@@ -66,9 +68,49 @@ TEST(LongWork, NestedWorkKeepsTheOuterMarkAndExitBrakes) {
       EXPECT_EQ(s.shellState.LongWork, long_work::kHistoryRead);
     }
     EXPECT_EQ(s.shellState.LongWork, long_work::kJobFile);
-    RequestEndAfterWork(s);
+    FakeHost host;
+    EXPECT_TRUE(RequestEndAfterWork(s, host));
+    EXPECT_TRUE(host.messages.empty());
   }
   EXPECT_FALSE(LongWorkRuns(s.shellState));
   EXPECT_TRUE(WorkToStop(s.shellState));
   EXPECT_EQ(s.mcsSettings.BrakeRequested, -1);
+}
+
+TEST(RequestEndAfterWork, AsksFirstWhereTheFatigueDatabaseHoldsChangesAndCancelLeavesTheWorkGoing) {
+  struct Case {
+    bool changed;
+    bool endAskedBefore;
+    int answer;  // 0: no question expected
+    bool ends;
+  };
+  const Case cases[] = {
+      {false, false, 0, true},
+      {true, false, kAnswerOK, true},
+      {true, false, kAnswerCancel, false},
+      // A second Exit during the same work: the first was answered.
+      {true, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    ProgramState s;
+    s.fatigueDbState.FatigueBatchCount = 1;
+    s.fatigueDbState.FatigueDbModified = c.changed ? 1 : 0;
+    s.shellState.EndAfterWork = c.endAskedBefore ? 1 : 0;
+    const LongWork work(s.shellState, long_work::kSimulation);
+    FakeHost host;
+    if (c.answer) host.QueueAnswer(c.answer);
+    EXPECT_EQ(RequestEndAfterWork(s, host), c.ends) << c.changed << c.endAskedBefore << c.answer;
+    ASSERT_EQ(host.messages.size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+      EXPECT_EQ(host.messages[0].text, "Changes in the Fatigue Database will be lost!  ");
+      EXPECT_EQ(host.messages[0].title, "Exit Program");
+      EXPECT_EQ(host.messages[0].buttons, MsgButtons::OKCancel);
+    }
+    EXPECT_EQ(WorkToStop(s.shellState), c.ends);
+    EXPECT_EQ(s.mcsSettings.BrakeRequested == -1, c.ends) << "the work stops only when the program is to end";
+    // The end after the work asks nothing more.
+    if (!c.ends) continue;
+    EXPECT_TRUE(MayEndProgram(s, host));
+    EXPECT_EQ(host.messages.size(), c.answer ? 1u : 0u);
+  }
 }

@@ -26,8 +26,8 @@ class LoadingDbPanel {
   void txt_Load_Db_LostFocus();
   // Show: reads the browsed batch's history into the browser's own array
   // (the job's history stays) and draws the three previews; Hide. A long
-  // history is read in pieces that let events through; closing the browser
-  // meanwhile stops the read.
+  // history is read in pieces that let events through, as long work of the
+  // kind of Select's read; closing the browser meanwhile stops the read.
   void Cmd_Load_Db_Show_Click();
   // Close: back to the data services, which close as their Cancel does.
   void Cmd_Load_Db_Cancel_Click();
@@ -81,7 +81,10 @@ class LoadingDbPanel {
 
  private:
   void HidePreviewFrames();
-  // The pending events, then whether the browser is still up to go on.
+  // Whether the browser's read of a history goes on: the browser is up and
+  // the program is not to end.
+  bool BrowserReadGoesOn() const;
+  // The pending events, then whether the browser's read goes on.
   bool YieldAndStillUp();
   void PlacePreviewFrames();
   void DrawPreviews(int batch);

@@ -7,10 +7,15 @@
 #include "platform/draw/surface.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/long_work_gate.h"
+
+bool LoadingDbPanel::BrowserReadGoesOn() const {
+  return frm_Load_Dbase.Visible() && !WorkToStop(main.state().shellState);
+}
 
 bool LoadingDbPanel::YieldAndStillUp() {
   main.host().DoEvents();
-  return frm_Load_Dbase.Visible();
+  return BrowserReadGoesOn();
 }
 
 // Each frame a third of the window wide and 1 / 3.1 of it high, one below
@@ -46,6 +51,8 @@ void LoadingDbPanel::PutPreviewsAway() {
 
 void LoadingDbPanel::Cmd_Load_Db_Show_Click() {
   if (showing_ || taking_) return;  // a press while Show or Select yields
+  // The history read into the previews is long work as Select's read is.
+  const LongWorkScope work(main, long_work::kHistoryRead);
   ProgramState& s = main.state();
   LoadingDbState& st = s.loadingDbState;
   Host& host = main.host();
@@ -67,8 +74,8 @@ void LoadingDbPanel::Cmd_Load_Db_Show_Click() {
     if (!YieldAndStillUp()) return done();
     // A refused count below 3 leaves a batch without history: its other
     // previews are still shown.
-    // The read stops when the browser is closed meanwhile.
-    const auto stillUp = [this] { return frm_Load_Dbase.Visible(); };
+    // The read stops when the browser is closed meanwhile, or the program is to end.
+    const auto stillUp = [this] { return BrowserReadGoesOn(); };
     if (ReadHistoryFile(s, host, b, previewPoints_, stillUp) == 0 && s.loadingDatabase.BatchPointCount[b] > 0)
       return done();
   }

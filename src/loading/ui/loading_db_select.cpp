@@ -34,15 +34,15 @@ void LoadingDbPanel::TakeBrowsed(bool redraw) {
   taking_ = true;
   const ShellState& shell = main.state().shellState;
   const BatchTaking outcome = TakeBrowsedBatch(main.state(), main.host(), [this, fromBrowser, &shell] {
-    return (!fromBrowser || frm_Load_Dbase.Visible()) && !WorkToStop(shell);
+    return fromBrowser ? BrowserReadGoesOn() : !WorkToStop(shell);
   });
   taking_ = false;
   switch (outcome) {
     case BatchTaking::Refused: Cmd_Load_Db_Next.SetFocus(); return;
     case BatchTaking::Stopped: return;
     case BatchTaking::Taken: {
-      // The browser is gone once the history is read: what is shown of the
-      // batch taken is work that Open would overtake, not stop.
+      // Once the history is read the browser is gone, and its Close with
+      // it: the batch taken is shown as work of its own kind.
       std::optional<LongWork> showing;
       if (fromBrowser) showing.emplace(main.state().shellState, long_work::kTakenBatchShown);
       ShowTakenBatch(redraw);

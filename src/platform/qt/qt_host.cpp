@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
@@ -121,7 +123,9 @@ class PressBesideOnlyCloses : public QObject {
   }
 };
 
-// The print dialog with the options of the request's flags. Qt's own dialog
+// The print setup: Qt's print dialog with the options of the request's
+// flags, titled "Print Setup", whose button that takes the choice reads
+// "OK" (Qt's dialog says "Print": the setup prints nothing). Qt's own dialog
 // on Linux shows its page range group whatever its options say, and a range
 // chosen there would reach no print command: it goes where the request
 // offers neither a page range nor a selection.
@@ -133,6 +137,9 @@ class PrintSetupDialog : public QPrintDialog {
     if (!(flags & kPrintNoSelection)) options |= PrintSelection;
     if (!(flags & kPrintHidePrintToFile)) options |= PrintToFile;
     setOptions(options);
+    setWindowTitle(QStringLiteral("Print Setup"));
+    for (QDialogButtonBox* row : findChildren<QDialogButtonBox*>())
+      if (QPushButton* take = row->button(QDialogButtonBox::Ok)) take->setText(QStringLiteral("OK"));
   }
   void setVisible(bool visible) override {
     QPrintDialog::setVisible(visible);

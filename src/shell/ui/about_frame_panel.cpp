@@ -1,6 +1,9 @@
 #include "shell/ui/about_frame_panel.h"
 
+#include <algorithm>
+
 #include "loading/ui/loading_db_panel.h"
+#include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "shell/about_box_state.h"
 #include "shell/ui/form_main.h"
@@ -21,6 +24,8 @@ constexpr CoveredFrame kCovered[] = {
 // The loading diagrams of the input view, which lie under the loading
 // database: About hides those on show with it, and gives them back.
 constexpr const char* kLoadingDiagrams[] = {"frm_Hist", "frm_Spectr", "frm_Distr"};
+// The room left between About's lower edge and the Brake, in twips at scale 1.
+constexpr float kRoomAboveTheBrake = 120.0f;
 
 }  // namespace
 
@@ -46,6 +51,7 @@ void AboutFramePanel::mnu_about_Click() {
   AboutBoxOpened(main.state().shellState, covered ? covered->uiState : ui_state::kBusy);
   main.menus().mnu_hlp_ind.SetVisible(false);
   main.menus().sepbar4.SetVisible(false);
+  KeepClearOfTheBrake();
   frm_about.SetVisible(true);
   diagramsHidden_.clear();
   if (!covered) return;
@@ -68,6 +74,8 @@ void AboutFramePanel::cmd_about_Click() {
   main.menus().sepbar4.SetVisible(true);
   main.menus().mnu_hlp_ind.SetVisible(true);
   frm_about.SetVisible(false);
+  if (placedTop_ >= 0) frm_about.SetTop(placedTop_);
+  placedTop_ = -1;
   // The loading diagram comes back first, under the loading database.
   for (Frame* diagram : diagramsHidden_) diagram->SetVisible(true);
   diagramsHidden_.clear();
@@ -80,11 +88,26 @@ void AboutFramePanel::cmd_about_Click() {
   AboutBoxClosed(shell);
 }
 
+// The simulation's options frame stands in the middle of the window, where
+// About would cover it whole, Brake and all: while a run goes About moves up
+// until its lower edge lies above the options frame's buttons (it still
+// covers the options above them, which the run keeps locked).
+void AboutFramePanel::KeepClearOfTheBrake() {
+  McsOptionsPanel& options = main.mcsOptions();
+  if (!options.Running()) return;
+  const CommandButton& brake = options.cmd_MCS_opt(1);
+  const float room = kRoomAboveTheBrake * main.state().layoutScales.ScaleY;
+  const float top = options.Frm_MCS_opt.Top() + brake.Top() - room - frm_about.Height();
+  if (top >= frm_about.Top()) return;
+  placedTop_ = frm_about.Top();
+  frm_about.SetTop(std::max(0.0f, top));
+}
+
 void AboutFramePanel::ShowTitle() {
   const bool emptyView = !main.frame("frm_SN").Visible();
   for (Label* title : {&Label1, &Label2, &Label3, &Label4}) title->SetVisible(emptyView);
 }
 
 void AboutFramePanel::mnu_hlp_ind_Click() {
-  if (main.state().shellState.UiState == ui_state::kIdle) main.host().ShowHelp("duvak.hlp");
+  if (HelpOpens(main.state().shellState)) main.host().ShowHelp("duvak.hlp");
 }

@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime_error.h"
 #include "program_state.h"
 #include "report/ui/report_commands.h"
+#include "shell/about_box_state.h"
 #include "shell/ui/control_rows.h"
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
@@ -279,5 +280,5 @@ void FormShow::Form_Unload(int& /*cancel*/) {
 void FormShow::mnu_back_Click() { Unload(); }
 
 void FormShow::mnu_hlp_ind_Click() {
-  if (state_.shellState.UiState == 1) host().ShowHelp("miret.hlp");
+  if (HelpOpens(state_.shellState)) host().ShowHelp("miret.hlp");
 }

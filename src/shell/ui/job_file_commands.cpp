@@ -105,7 +105,8 @@ bool RetakeLoadingBatch(FormMain& main, int16_t batch) {
 // job's folder, with the checks and questions of the browser's Select, and
 // the job's own stresses and name go back over it; when the batch is gone,
 // or the selection does not take it, the message says why and the job's
-// stresses stay as a typed-in constant amplitude.
+// stresses stay as a typed-in constant amplitude. A read stopped because the
+// program is to end (Exit meanwhile) says nothing: the user asked to stop.
 void RestoreLoading(FormMain& main, const JobFile& job, const JobSources& sources) {
   ProgramState& s = main.state();
   s.loadingDbState.LoadingBatchCount = 0;
@@ -116,7 +117,7 @@ void RestoreLoading(FormMain& main, const JobFile& job, const JobSources& source
     return;
   }
   if (!RetakeLoadingBatch(main, sources.loadingBatch)) {
-    GiveUpLoadingRestore(s, main.host(), BatchNotTakenText(sources.loadingBatch));
+    if (!WorkToStop(s.shellState)) GiveUpLoadingRestore(s, main.host(), BatchNotTakenText(sources.loadingBatch));
     return;
   }
   CommitJobLoadingOverBatch(job, s);
@@ -185,6 +186,9 @@ void OpenJob(FormMain& main) {
   if (sources.materialFromDatabase) RestoreMaterial(main, *job, sources);
   CommitJobLoading(*job, s);
   if (sources.loadingFromDatabase) RestoreLoading(main, *job, sources);
+  // Exit came while the batch was read: the program ends once Open returns,
+  // and nothing more of the job is shown.
+  if (WorkToStop(s.shellState)) return;
   // The working copies follow the loading type as the loading came back (a
   // batch given up leaves a constant amplitude), for the step buttons too.
   PresetDialogFromOptions(s);

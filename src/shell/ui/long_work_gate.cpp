@@ -32,7 +32,7 @@ bool AdmitDuringWork(FormMain& main, const UserInput& in) {
       shell.CommandAfterWorkIndex = static_cast<int16_t>(command.index);
       return false;
     case DuringWork::StopsWorkThenEnds:
-      RequestEndAfterWork(s);
+      RequestEndAfterWork(s, main.host());
       return false;
     case DuringWork::Refused:
       if (in.starts) BeepIfEnabled(shell, main.host());
@@ -67,10 +67,10 @@ LongWorkScope::~LongWorkScope() {
   if (!work_.Outermost()) return;
   ShellState& shell = main_.state().shellState;
   shell.LongWork = long_work::kNone;  // the work has ended before what follows it runs
-  if (shell.EndAfterWork != 0) {
-    shell.EndAfterWork = 0;
+  if (WorkToStop(shell)) {
     shell.CommandAfterWork.clear();
-    main_.Unload();
+    main_.Unload();  // asks nothing: the user answered when the end was chosen
+    shell.EndAfterWork = 0;
     return;
   }
   RunWaitingCommand(main_);

@@ -11,7 +11,6 @@
 #include "layout/layout_scales.h"
 #include "material/fatigue_db_file.h"
 #include "layout/ui/layout_services.h"
-#include "material/fatigue_db_changes.h"
 #include "montecarlo/distribution_tag.h"
 #include "platform/runtime/atomic_file.h"
 #include "program_state.h"
@@ -327,19 +326,19 @@ void Form_Resize(FormMain& main) {
   for (Label* l : titles) l->SetLeft((main.ScaleWidth() - l->Width()) / 2);
   a.ShowTitle();
   KeepWorkingFramesInSight(main);
+  if (a.frm_about.Visible()) a.KeepClearOfTheBrake();
 }
 
 void Form_Unload(FormMain& main, int& cancel) {
   ProgramState& s = main.state();
-  // Closing the window while work runs stops the work first, as Exit does;
-  // the program ends once the work has stopped.
+  // Closing the window while work runs asks first, then stops the work, as
+  // Exit does; the program ends once the work has stopped.
   if (LongWorkRuns(s.shellState)) {
-    RequestEndAfterWork(s);
+    RequestEndAfterWork(s, main.host());
     cancel = 1;
     return;
   }
-  if (!MayLoseFatigueDbChanges(s, main.host(), "Exit Program", "Changes in the Fatigue Database will be lost!  "))
-    cancel = 1;
+  if (!MayEndProgram(s, main.host())) cancel = 1;
   if (cancel) {
     UnloadSecondWindowKeepingTheMainView(main);
     return;

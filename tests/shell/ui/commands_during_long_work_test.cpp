@@ -1,8 +1,8 @@
 // Every command a user can reach while long work lets events through, for
 // each kind of work: those that only look (About, the help, the menus'
-// titles, a scroll bar), the work's own (Brake; the browser's Cancel and Open
-// during its read) and Save and Exit are let through; every other one beeps
-// and changes nothing.
+// titles, a scroll bar), the work's own (Brake; the browser's Close during
+// its read) and Save and Exit are let through; every other one beeps and
+// changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ namespace {
 // The commands let through, by name: they are not pressed here (their
 // effects have tests of their own).
 const std::set<std::string> kLetThrough = {"mnu_about", "cmd_about", "mnu_hlp_ind", "mnu_start(1)", "mnu_start(2)"};
-const std::set<std::string> kLetThroughDuringTheRead = {"Cmd_Load_Db_Cancel", "mnu_start(0)"};
+const std::set<std::string> kLetThroughDuringTheRead = {"Cmd_Load_Db_Cancel"};
 
 std::string NameOf(const std::string& name, int index) {
   return index < 0 ? name : name + "(" + std::to_string(index) + ")";
@@ -171,10 +171,19 @@ TEST_F(CommandsDuringLongWork, HistoryReadOfTheBrowser) {
   // Long enough that the read itself gives way (after every 2^18 values).
   ASSERT_NO_FATAL_FAILURE(BrowseALongHistory(folder.path() / "loads", 300000, p));
   During(p, long_work::kHistoryRead, [&] { Press(p.main.loadingDb().Cmd_Load_Db_OK); });
+  EXPECT_NE(std::find(pressed.begin(), pressed.end(), "mnu_start(0)"), pressed.end());
+}
+
+// Show reads the history into the previews as Select reads it.
+TEST_F(CommandsDuringLongWork, HistoryReadOfTheBrowsersShow) {
+  Program p;
+  ASSERT_NO_FATAL_FAILURE(BrowseALongHistory(folder.path() / "loads", 300000, p));
+  During(p, long_work::kHistoryRead, [&] { Press(p.main.loadingDb().Cmd_Load_Db_Show); });
+  EXPECT_NE(std::find(pressed.begin(), pressed.end(), "Cmd_Load_Db_OK"), pressed.end());
 }
 
 // Once the history is read, the browser is gone and the batch taken is
-// shown: Open, which the read lets through to stop it, is refused there.
+// shown: Open is refused there too.
 TEST_F(CommandsDuringLongWork, TheBatchTakenShownAfterTheRead) {
   Program p;
   ASSERT_NO_FATAL_FAILURE(BrowseALongHistory(folder.path() / "loads", 20000, p));
