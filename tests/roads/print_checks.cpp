@@ -21,6 +21,7 @@
 #include "shell/ui/form_show.h"
 #include "support/bitmap_tools.h"
 #include "support/pdf_tools.h"
+#include "support/text_lines.h"
 
 namespace roads {
 
@@ -51,12 +52,6 @@ std::optional<double> NumberAfter(const std::vector<std::string>& lines, const s
     return v;
   }
   return std::nullopt;
-}
-
-bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
-  for (const std::string& line : lines)
-    if (line.find(part) != std::string::npos) return true;
-  return false;
 }
 
 // The results file (*.psn) whose results the second window shows; "" where
