@@ -74,9 +74,11 @@ struct McsResults {
   int16_t LivesSorted = 0;
   int16_t SummaryShown = 0;
   int16_t ResultsReadStatus = 0;  // 0 read, -3 not usable
-  // 1 while the lives in memory are those of a results file the user opened
-  // (*.psn), 0 while they are a simulation's of the job in memory.
-  int16_t ResultsFromFile = 0;
+  // The job of the simulation whose lives are in memory, as the summary
+  // report tells it (report/summary_report_offer.h), noted when its lives
+  // were read back; empty while the lives in memory are no simulation's of a
+  // job noted (a results file opened, a simulation under way or stopped).
+  std::string ReportedJob;
   // The simulated lives in blocks, elements 1 .. SimulationsDone (element 0
   // unused), in ascending order once read back: 0 is a 1-cycle life, 9E+29
   // and more an infinite one. Held here, apart from the loading's work

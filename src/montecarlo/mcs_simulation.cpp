@@ -215,6 +215,7 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   McsResults& r = s.mcsResults;
   PrepareSimulationRuns(s);
   r.ResultsPath = m.WorkDir + kMcsWorkFileName;
+  r.ReportedJob.clear();  // the work file is written anew: no job's lives until they are read back
   SeqWriter work;
   WriteMcsWorkFileHeader(work,
                          McsResultsHeaderOf(s, KtRowCaption(s), MseNotchCaption(s)));
@@ -235,7 +236,6 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   if (m.SimulationsDone < m.SimulationsTarget)
     return s.results.CalcAborted == 1 ? McsOutcome::Aborted : McsOutcome::Braked;
   ReadMCSResults(s, host);
-  r.ResultsFromFile = 0;  // the lives in memory are this simulation's
   if (r.ResultsReadStatus < 0) return Idle(s, McsOutcome::NoResult);
   CalcLifeStatistics(s, host);
   return Idle(s, McsOutcome::Completed);

@@ -68,7 +68,7 @@ bool OpenMcsResults(ProgramState& s, Host& host, const std::string& path) {
   s.mcsSettings.SimulationsDone = 0;
   ReadMCSResults(s, host);
   if (r.ResultsReadStatus >= 0) {
-    r.ResultsFromFile = 1;
+    r.ReportedJob.clear();  // the file's lives are no simulation's of the job in memory
     return true;
   }
   s.mcsResults = keptResults;
@@ -76,8 +76,6 @@ bool OpenMcsResults(ProgramState& s, Host& host, const std::string& path) {
   s.mcsSettings = keptSettings;
   return false;
 }
-
-bool SummaryReportOffered(const ProgramState& s) { return s.mcsResults.ResultsFromFile == 0; }
 
 bool ChooseResultsLifeUnit(ProgramState& s, int item) {
   const McsResults& r = s.mcsResults;

@@ -20,15 +20,6 @@ struct ProgramState;
 // results path in memory are as they were; returns false.
 bool OpenMcsResults(ProgramState& s, Host& host, const std::string& path);
 
-// Whether the summary report may stand beside the simulation results in
-// memory. The report tells the job in memory, so it goes only with a
-// simulation of that job: a results file opened holds another job's lives
-// (or this job's as it was when they were simulated), and it does not hold
-// all that the report tells of a job (the strengths, the nominal scaling
-// factor, the form of a distribution's Q, the batch's mean-stress text), so
-// its results have no summary report.
-bool SummaryReportOffered(const ProgramState& s);
-
 // The life unit chosen from the view's popup (item 0 cycles, 1 blocks, 2
 // hours, offered with a block time only); false when the stored result is of
 // constant amplitude (always in cycles) or the unit is not offered.

@@ -70,7 +70,7 @@ namespace {
 void WriteSimulationMeasures(ReportBuilder& r, ProgramState& s, const ReportCaptions& captions) {
   const McsSettings& ms = s.mcsSettings;
   const McsResults& mr = s.mcsResults;
-  r.Line("MCS: ", ms.FatigueLimitTag, ms.FastSimulationTag);
+  WriteSimulationOptions(r, s);
   r.Line("Sampling: S =", ms.SimulationsDone);
   if (mr.ResultsReadStatus < 0) return;
   r.Line(captions.fitLabel);
@@ -89,7 +89,7 @@ void WriteSimulationMeasures(ReportBuilder& r, ProgramState& s, const ReportCapt
 
 void WriteSingleCaseLife(ReportBuilder& r, ProgramState& s, const ReportCaptions& captions) {
   const AnalysisOptions& a = s.analysisOptions;
-  if (a.AnalysisKind == analysis_kind::kProbabilistic) WriteSimulationMeasures(r, s, captions);
+  if (ReportsSimulationMeasures(s)) WriteSimulationMeasures(r, s, captions);
   r.EmptyLines(1);
   if (s.results.InfiniteLifeFlag == 1) {
     r.Line("No. of Cycles:   N = ", " INFINITE...");
@@ -181,6 +181,15 @@ void WriteMasterCurveTable(ReportBuilder& r, const ProgramState& s) {
 }
 
 }  // namespace
+
+bool ReportsSimulationMeasures(const ProgramState& s) {
+  const AnalysisOptions& a = s.analysisOptions;
+  return a.AnalysisMode != analysis_mode::kMasterCurve && a.AnalysisKind == analysis_kind::kProbabilistic;
+}
+
+void WriteSimulationOptions(ReportBuilder& r, const ProgramState& s) {
+  r.Line("MCS: ", s.mcsSettings.FatigueLimitTag, s.mcsSettings.FastSimulationTag);
+}
 
 void WriteLifeSection(ReportBuilder& r, ProgramState& s, const ReportCaptions& captions) {
   const AnalysisOptions& a = s.analysisOptions;

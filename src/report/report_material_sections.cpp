@@ -17,9 +17,11 @@ void WriteBannerSection(ReportBuilder& r, const ProgramState& s, const std::stri
   r.LineAt(r.Columns().banner, "PROGRAM  >>> D U V A K <<< ");
   r.Line(kReportRule);
   r.EmptyLines(1);
-  r.Line("SUBJECT:   ", s.jobTexts.JobSubject);
+  WriteSubjectLine(r, s);
   r.EmptyLines(gap);
 }
+
+void WriteSubjectLine(ReportBuilder& r, const ProgramState& s) { r.Line("SUBJECT:   ", s.jobTexts.JobSubject); }
 
 namespace {
 

@@ -12,6 +12,8 @@ struct ProgramState;
 
 // The owner and date, the program banner and the job's subject.
 void WriteBannerSection(ReportBuilder& r, const ProgramState& s, const std::string& date);
+// The job's subject, the banner's last line.
+void WriteSubjectLine(ReportBuilder& r, const ProgramState& s);
 // The S-N data of the material.
 void WriteMaterialSection(ReportBuilder& r, const ProgramState& s);
 // The loading: its type, history or spectrum or distribution values.
@@ -25,6 +27,12 @@ void WriteOptionsSection(ReportBuilder& r, const ProgramState& s, const ReportCa
 // simulation gave statistics), or
 // the master-curve table.
 void WriteLifeSection(ReportBuilder& r, ProgramState& s, const ReportCaptions& captions);
+// Whether the fatigue life is a probabilistic single case's, which the
+// simulation's options and measures head.
+bool ReportsSimulationMeasures(const ProgramState& s);
+// The simulation's options (fatigue limit, fast simulation), the first line
+// of its measures.
+void WriteSimulationOptions(ReportBuilder& r, const ProgramState& s);
 
 // The distribution tag of random variable k ("{N10}", ...).
 std::string RandomVariableTag(const ProgramState& s, int k);

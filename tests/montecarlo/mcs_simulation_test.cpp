@@ -18,7 +18,6 @@
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_results_file.h"
 #include "montecarlo/mcs_run_inputs.h"
-#include "montecarlo/mcs_view_rules.h"
 #include "montecarlo/random_variate.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/runtime_error.h"
@@ -570,50 +569,6 @@ TEST_F(McsSimulationTest, ADeterministicJobRunsNoSimulation) {
   s.analysisOptions.AnalysisKind = 1;
   EXPECT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Refused);
   EXPECT_TRUE(host.messages.empty());
-}
-
-// The summary report tells the job in memory: it goes with the lives of a
-// simulation of that job, never with those of a results file opened, which
-// stay in memory until a simulation's lives replace them.
-TEST_F(McsSimulationTest, TheSummaryReportGoesOnlyWithTheLivesOfASimulation) {
-  enum Act { kSimulate, kBrake, kOpenFile, kOpenShortFile };
-  struct Case {
-    const char* road;
-    std::vector<Act> acts;
-    bool offered;
-  };
-  const Case cases[] = {
-      {"started anew", {}, true},
-      {"simulated", {kSimulate}, true},
-      {"a results file opened", {kSimulate, kOpenFile}, false},
-      {"a results file opened where nothing was simulated", {kOpenFile}, false},
-      {"a file refused after a simulation", {kSimulate, kOpenShortFile}, true},
-      {"a file refused after a file", {kOpenFile, kOpenShortFile}, false},
-      {"a simulation braked after a file", {kOpenFile, kBrake}, false},
-      {"simulated after a file", {kOpenFile, kSimulate}, true},
-  };
-  // The results file opened, made once by a simulation of the job.
-  folder.Write("short.psn", "-3 Shaft\r\n");
-  {
-    ProgramState saving = AmplitudeJob(folder, 100);
-    ASSERT_EQ(RunMonteCarloCore(saving, host, progress), McsOutcome::Completed);
-    saving.mcsResults.SaveAsPath = (folder.path() / "saved.psn").string();
-    ASSERT_TRUE(SaveMCSResultsAs(saving, host));
-  }
-  for (const Case& c : cases) {
-    ProgramState s = AmplitudeJob(folder, 100);
-    for (const Act act : c.acts) {
-      BrakeAt brake(s, 1000000);
-      switch (act) {
-        case kSimulate: ASSERT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Completed) << c.road; break;
-        case kBrake: ASSERT_EQ(RunMonteCarloCore(s, host, brake), McsOutcome::Braked) << c.road; break;
-        case kOpenFile: ASSERT_TRUE(OpenMcsResults(s, host, (folder.path() / "saved.psn").string())) << c.road; break;
-        case kOpenShortFile: ASSERT_FALSE(OpenMcsResults(s, host, (folder.path() / "short.psn").string())) << c.road; break;
-      }
-    }
-    EXPECT_EQ(SummaryReportOffered(s), c.offered) << c.road;
-    host.messages.clear();
-  }
 }
 
 TEST(McsProgressStep, TenRunsOrAThousandthOfTheLargeFasterSimulations) {

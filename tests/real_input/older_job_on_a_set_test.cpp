@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "material/steel_sets.h"
 #include "material/ui/sn_frame_panel.h"
 #include "real_input/real_user.h"
+#include "real_input/written_summary.h"
 #include "real_input/users_folders.h"
 #include "shell/ui/main_menus.h"
 #include "support/scoped_folder.h"
@@ -34,21 +34,6 @@ namespace fs = std::filesystem;
 std::string LabelText(Label& label) {
   auto* shown = qobject_cast<QLabel*>(label.widget());
   return shown && shown->isVisible() ? shown->text().toStdString() : std::string();
-}
-
-// The lines of the summary report "to  &File...", without their line ends.
-std::vector<std::string> ReportLines(RealProgram& p, const fs::path& file) {
-  p.watchdog.Step("the summary report");
-  p.user.AnswerFileDialog(file.string());
-  p.user.Choose(p.main.menus().mnu_pfile);
-  EXPECT_TRUE(p.user.AllAnswered());
-  std::vector<std::string> lines;
-  std::istringstream in(FileBytes(file));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 class OlderJobOnASet : public ::testing::Test {
@@ -106,7 +91,7 @@ TEST_F(OlderJobOnASet, WithoutItsPnShowsThePnOfItsSet) {
   p.watchdog.Step("Calculate");
   p.user.Choose(p.main.menus().mnu_calculate);
   ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
-  const std::vector<std::string> lines = ReportLines(p, folders.File("without_pn.txt"));
+  const std::vector<std::string> lines = WrittenSummary(p, folders.File("without_pn.txt"));
   const std::string row = std::string(14, ' ') + "Survival Probability [%]      Pn =  97.5";
   EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end()) << "no line \"" << row << "\"";
 }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,11 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "real_input/probabilistic_job.h"
 #include "real_input/real_user.h"
+#include "real_input/written_summary.h"
 #include "real_input/users_folders.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
+#include "support/text_lines.h"
 
 namespace real_input {
 namespace {
@@ -58,24 +59,6 @@ void NoReportBesideTheFile(RealProgram& p) {
   EXPECT_FALSE(ReportOffered(p)) << "a Pf typed after Show Last";
 }
 
-// The summary report "to &File..." of the second window, line by line.
-std::vector<std::string> WrittenReport(RealProgram& p, const std::string& file) {
-  p.watchdog.Step("the summary report");
-  p.user.AnswerFileDialog(file);
-  p.user.Choose(p.main.formShow().mnu_prt_file);
-  EXPECT_TRUE(p.user.AllAnswered());
-  std::vector<std::string> lines;
-  std::istringstream in(FileBytes(file));
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
-  for (const std::string& l : lines)
-    if (l.find(part) != std::string::npos) return true;
-  return false;
-}
-
 class ResultsFileReport : public ::testing::Test {
  protected:
   // The job "Rig load" defined, saved and simulated; its results saved.
@@ -108,7 +91,8 @@ TEST_F(ResultsFileReport, AFileOpenedInTheProgramThatHoldsItsJobHasNoReport) {
   ASSERT_NO_FATAL_FAILURE(OpenSimulationOptions(p, "200"));
   ASSERT_NO_FATAL_FAILURE(RunTheSimulation(p));
   ASSERT_TRUE(ReportOffered(p));
-  const std::vector<std::string> report = WrittenReport(p, folders.File("rig.txt").string());
+  const std::vector<std::string> report =
+      WrittenSummary(p, folders.File("rig.txt"), &p.main.formShow().mnu_prt_file);
   EXPECT_TRUE(HasLine(report, "LOADING DATA: Rig load"));
   EXPECT_TRUE(HasLine(report, "No. of Cycles:   N = "));
   EXPECT_FALSE(HasLine(report, "N = 0.0000E+0"));

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "platform/qt/image_surface.h"
 #include "real_input/probabilistic_job.h"
 #include "real_input/real_user.h"
+#include "real_input/written_summary.h"
 #include "real_input/users_folders.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
@@ -34,22 +34,6 @@ namespace real_input {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The summary report "to  &File..." of `command` (the main window's, unless
-// another is given) through the file dialog, line by line.
-std::vector<std::string> ReportLines(RealProgram& p, const fs::path& file, MenuItem* command = nullptr) {
-  p.watchdog.Step("the summary report");
-  p.user.AnswerFileDialog(file.string());
-  p.user.Choose(command ? *command : p.main.menus().mnu_pfile);
-  EXPECT_TRUE(p.user.AllAnswered());
-  std::vector<std::string> lines;
-  std::istringstream in(FileBytes(file));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // A box typed and left by a click on its picture.
 void TypeOn(RealProgram& p, Control& box, const std::string& value, Control& picture) {
@@ -95,7 +79,7 @@ TEST(SummaryReportRoad, AMasterCurveOverAHistorysScalingFactorListsTheFactorsTyp
   RealProgram p("scaling_factor_report", {}, 120, folders.root.path());
   ASSERT_NO_FATAL_FAILURE(MasterCurveOverTheHistory(p, folders));
 
-  const std::vector<std::string> lines = ReportLines(p, folders.File("factors.txt"));
+  const std::vector<std::string> lines = WrittenSummary(p, folders.File("factors.txt"));
   std::vector<std::string> factors;
   for (int k = 0; k <= 20; ++k) {
     char text[16];
@@ -134,7 +118,7 @@ TEST(SummaryReportRoad, AProbabilisticSingleCaseAfterAMasterCurveShowsAndReports
 
   ASSERT_NO_FATAL_FAILURE(OpenSimulationOptions(p, "100"));
   ASSERT_NO_FATAL_FAILURE(RunTheSimulation(p));
-  const std::vector<std::string> lines = ReportLines(p, folders.File("nominal.txt"), &p.main.formShow().mnu_prt_file);
+  const std::vector<std::string> lines = WrittenSummary(p, folders.File("nominal.txt"), &p.main.formShow().mnu_prt_file);
   const auto k = std::find_if(lines.begin(), lines.end(),
                               [](const std::string& l) { return l.find("Scaling factor") != std::string::npos; });
   ASSERT_NE(k, lines.end());
@@ -167,7 +151,7 @@ TEST(SummaryReportRoad, AMasterCurveOfAmplitudesWithTheMeanStressNeglectedNamesT
   EXPECT_NE(std::find(graph.begin(), graph.end(), "PAR [MPa]  (amplitude)"), graph.end());
   EXPECT_EQ(std::find(graph.begin(), graph.end(), "PAR [MPa]  (range)"), graph.end());
 
-  const std::vector<std::string> lines = ReportLines(p, p.folder.path() / "amplitudes.txt");
+  const std::vector<std::string> lines = WrittenSummary(p, p.folder.path() / "amplitudes.txt");
   const std::vector<std::string> column = ParameterColumn(lines);
   ASSERT_FALSE(column.empty());
   EXPECT_EQ(column.front(), " 60.0");
@@ -193,7 +177,7 @@ TEST(SummaryReportRoad, AJobInUsUnitsGivesItsNotchRadiusInInches) {
   p.user.Choose(p.main.menus().mnu_calculate);
   ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
 
-  const std::vector<std::string> lines = ReportLines(p, p.folder.path() / "notch.txt");
+  const std::vector<std::string> lines = WrittenSummary(p, p.folder.path() / "notch.txt");
   const std::string indent(14, ' ');
   const auto radius = std::find(lines.begin(), lines.end(), indent + "Notch Radius:  r =  0.1");
   EXPECT_NE(radius, lines.end());

@@ -773,6 +773,20 @@ const std::vector<FoundRoad>& FoundRoads() {
   7. menu second window's mnu_an_show "&Results > &Open File...", file "results_1.psn" [answer OK]
   8. type "0.1" into second window's Res_probT(0)
 )"},
+      {"AResultsShownAgainAfterTheJobChangedOfferNoSummaryReport",
+       // The endurance limit typed after a simulation, Show Last brought back
+       // that simulation's results and offered the summary report of the job
+       // changed since beside them.
+       R"(road of seed 91707, 8 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "Run"
+  3. click load_distr(1) { click second window's chk_distr(3) "Log-normal"; click second window's chk_distr(5) "Exponential"; click second window's Distr_par(1); click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. click cmd_MCS_opt(0) "O&K" [answer OK]
+  6. menu second window's mnu_back "&Back > to &Main menu"
+  7. type "72.5" into SNset(0)
+  8. menu mnu_MCSres_L "Resul&ts > Show &Last"
+)"},
       {"AResultsBoxLeftAsShownKeepsItsValue",
        // The lower-tail box of the results view, entered and left by Enter
        // without typing, refused the life it showed (rounded beyond the

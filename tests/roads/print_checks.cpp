@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "montecarlo/mcs_results_file.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/date_time.h"
 #include "program_state.h"
 #include "report/summary_report.h"
@@ -15,10 +16,12 @@
 #include "roads/reach.h"
 #include "roads/road_folders.h"
 #include "roads/road_user.h"
+#include "roads/simulated_job.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "support/bitmap_tools.h"
 #include "support/pdf_tools.h"
+#include "support/text_lines.h"
 
 namespace roads {
 
@@ -51,12 +54,6 @@ std::optional<double> NumberAfter(const std::vector<std::string>& lines, const s
   return std::nullopt;
 }
 
-bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
-  for (const std::string& line : lines)
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
-
 // The results file (*.psn) whose results the second window shows; "" where
 // it shows none, or a simulation's (read back from the work file).
 std::string ResultsFileOnShow(RoadUser& user) {
@@ -72,10 +69,15 @@ std::string ResultsFileOnShow(RoadUser& user) {
 // was, and the file holds only part of what a report tells of a job); and
 // no life of 0 cycles for a finite life, one the report gives in blocks or
 // the results view as the life at the required reliability.
-MaybeFailure SummaryPromiseFault(RoadUser& user, const Step& step, const std::vector<std::string>& lines) {
+MaybeFailure SummaryPromiseFault(RoadUser& user, const Step& step, const std::vector<std::string>& lines,
+                                 ReportVariant variant, const SimulatedJob& job) {
   const ProgramState& s = user.State();
   if (const std::string file = ResultsFileOnShow(user); step.window == Window::kSecond && !file.empty())
     return Fault(step, "a summary report beside the results of the results file \"" + file + "\" on show");
+  if (step.window == Window::kSecond && SimulatedJob::WorkFileResultsOnShow(user))
+    if (const std::string other = job.Difference(user, lines, variant); !other.empty())
+      return Fault(step, "a summary report of another job than the one whose simulation's results are on show: " +
+                             other);
   const std::optional<double> cycles = NumberAfter(lines, "No. of Cycles:   N = ");
   if (!cycles || *cycles != 0) return std::nullopt;
   const std::optional<double> blocks = NumberAfter(lines, "No. of Blocks:  BL = ");
@@ -88,13 +90,14 @@ MaybeFailure SummaryPromiseFault(RoadUser& user, const Step& step, const std::ve
   return std::nullopt;
 }
 
-// The summary report that a step wrote to a file, line by line.
+// The summary report that a step wrote to a file, line by line (in UTF-8,
+// as the program makes its lines).
 std::vector<std::string> ReportFileLines(const fs::path& file) {
   std::vector<std::string> lines;
   std::ifstream in(file, std::ios::binary);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    lines.push_back(Cp1252ToUtf8(line));
   }
   return lines;
 }
@@ -117,11 +120,11 @@ const char* const kPrintingRoad =
     "  10. menu mnu_hlp_ind\n"
     "  11. menu mnu_propt\n";
 
-MaybeFailure PrintFault(RoadUser& user, const Step& step) {
+MaybeFailure PrintFault(RoadUser& user, const Step& step, const SimulatedJob& job) {
   if (step.act != Act::kPrint && step.act != Act::kReport) return std::nullopt;
   const fs::path file = user.Folders().File(step.text);
   if (!fs::exists(file)) return std::nullopt;
-  if (step.act == Act::kReport) return SummaryPromiseFault(user, step, ReportFileLines(file));
+  if (step.act == Act::kReport) return SummaryPromiseFault(user, step, ReportFileLines(file), ReportVariant::File, job);
   FormMain& main = user.Main();
   if (file.extension() == ".bmp") {
     // The second window's bitmap is of the view it showed.
@@ -139,15 +142,20 @@ MaybeFailure PrintFault(RoadUser& user, const Step& step) {
       SummaryReportLines(user.State(), ReportCaptionsOf(main), DateText(LocalTimeNow()), ReportVariant::Printed);
   if (pages < 1 || !PdfShowsLines(file, report.lines))
     return Fault(step, "the summary printed does not show the report's lines; it reads:\n" + PdfText(file));
-  return SummaryPromiseFault(user, step, report.lines);
+  return SummaryPromiseFault(user, step, report.lines, ReportVariant::Printed, job);
 }
 
-MaybeFailure ReportOfferedFault(RoadUser& user, const Step& step) {
-  const std::string file = ResultsFileOnShow(user);
-  if (file.empty() || WorkingWindow(user.Main()) != Working::kSecond || !InReach(user.Main().formShow().mnu_prt_res))
+MaybeFailure ReportOfferedFault(RoadUser& user, const Step& step, const SimulatedJob& job) {
+  if (WorkingWindow(user.Main()) != Working::kSecond || !InReach(user.Main().formShow().mnu_prt_res))
     return std::nullopt;
-  return Fault(step, "the summary report of the job in memory is offered beside the results of the results file \"" +
-                         file + "\"");
+  if (const std::string file = ResultsFileOnShow(user); !file.empty())
+    return Fault(step, "the summary report of the job in memory is offered beside the results of the results file \"" +
+                           file + "\"");
+  if (!SimulatedJob::WorkFileResultsOnShow(user) || !job.Judges(user)) return std::nullopt;
+  const ReportVariant printed = ReportVariant::Printed;
+  if (const std::string other = job.Difference(user, SimulatedJob::ReportNow(user, printed), printed); !other.empty())
+    return Fault(step, "the summary report is offered beside the results of a simulation of another job: " + other);
+  return std::nullopt;
 }
 
 }  // namespace roads

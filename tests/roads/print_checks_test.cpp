@@ -9,12 +9,16 @@
 
 #include "platform/draw/printer_surface.h"
 #include "program_state.h"
+#include "report/summary_report.h"
+#include "report/ui/report_services.h"
 #include "roads/headless_user.h"
 #include "roads/print_checks.h"
 #include "roads/road_folders.h"
 #include "roads/road_run.h"
 #include "roads/road_text.h"
+#include "roads/simulated_job.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
 
 namespace roads {
 namespace {
@@ -39,13 +43,13 @@ TEST(PrintSteps, WriteIntoTheRoadsFolderWhatTheProgramShowsAndAnOtherPrintIsFoun
   subject.control = "Subjt";
   subject.text = "Another shaft";
   ASSERT_TRUE(user.Perform(subject));
-  const MaybeFailure summary = PrintFault(user, road.steps[4]);
+  const MaybeFailure summary = PrintFault(user, road.steps[4], SimulatedJob{});
   ASSERT_TRUE(summary);
   EXPECT_EQ(summary->check, "print");
   // A bitmap of one pixel is not the window's.
   std::ofstream(folders.File("screen_2.bmp"), std::ios::binary | std::ios::trunc)
       << std::string("BM") + std::string(16, '\0') + std::string("\1\0\0\0\1\0\0\0", 8) + std::string(30, '\0');
-  EXPECT_TRUE(PrintFault(user, road.steps[5]));
+  EXPECT_TRUE(PrintFault(user, road.steps[5], SimulatedJob{}));
 }
 
 // A summary report written beside a results file's results, or giving 0
@@ -66,16 +70,69 @@ TEST(PrintSteps, AReportBesideAResultsFileOrOfNoCyclesIsFound) {
   s.shellState.SecondWindowView = second_window_view::kSimulationResults;
   s.mcsResults.ResultsPath = (folders.root() / "zp1pl.res").string();
   write("3.2604E+2", "3.26042E+2");
-  EXPECT_FALSE(PrintFault(user, report));
+  EXPECT_FALSE(PrintFault(user, report, SimulatedJob{}));
   write("0.0000E+0", "3.26042E-5");
-  EXPECT_TRUE(PrintFault(user, report)) << "0 cycles for a life in blocks";
+  EXPECT_TRUE(PrintFault(user, report, SimulatedJob{})) << "0 cycles for a life in blocks";
   write("0.0000E+0", "0.0000E+0");
-  EXPECT_FALSE(PrintFault(user, report)) << "a life of 0 blocks";
+  EXPECT_FALSE(PrintFault(user, report, SimulatedJob{})) << "a life of 0 blocks";
   s.mcsResults.ResultsPath = folders.File("results_1.psn").string();
   write("3.2604E+2", "3.26042E+2");
-  const MaybeFailure beside = PrintFault(user, report);
+  const MaybeFailure beside = PrintFault(user, report, SimulatedJob{});
   ASSERT_TRUE(beside);
   EXPECT_NE(beside->what.find("results_1.psn"), std::string::npos) << beside->what;
+}
+
+// A job simulated, then renamed, and its results shown again: the road
+// keeps its promises (the summary report is not offered beside them); a
+// report offered or written there, which tells the renamed job, is found.
+TEST(PrintSteps, AReportOfAJobChangedSinceItsSimulationIsFound) {
+  RoadFolders folders;
+  HeadlessUser user(folders);
+  Road road = ReadRoad(R"(road of seed 0, 8 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "&Next"
+  3. click load_distr(1) { click second window's chk_distr(4) "Weibull"; type "0.5" into second window's txt_distr(1); click second window's chk_distr(2) "Normal"; click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. click cmd_MCS_opt(0) "O&K" [answer OK]
+  6. menu second window's mnu_back
+  7. type "Road load" into Loadt
+  8. menu mnu_MCSres_L
+)");
+  // The summary report written as the program writes it, in the files' code
+  // page (the tags' dash is one of its characters).
+  Step report;
+  report.act = Act::kReport;
+  report.window = Window::kSecond;
+  report.control = "mnu_prt_file";
+  report.text = "report_1.txt";
+  const auto write = [&] {
+    return WriteReportToFile(user.State(), ReportCaptionsOf(user.Main()), folders.File(report.text).string(),
+                             user.host());
+  };
+  RoadRun run;
+  for (Step& step : road.steps) {
+    EXPECT_TRUE(run.Do(user, step)) << Describe(step);
+    ASSERT_FALSE(run.failure) << run.failure->what;
+    // Beside the results of its simulation, the job's own report is right.
+    if (&step != &road.steps[4]) continue;
+    ASSERT_TRUE(write());
+    const MaybeFailure own = PrintFault(user, report, run.simulatedJob);
+    EXPECT_FALSE(own) << own->what;
+  }
+  ASSERT_TRUE(SimulatedJob::WorkFileResultsOnShow(user));
+  ASSERT_TRUE(run.simulatedJob.Judges(user));
+  // The report offered all the same, and written.
+  user.Main().formShow().mnu_prt_res.SetEnabled(true);
+  const MaybeFailure offered = ReportOfferedFault(user, road.steps[7], run.simulatedJob);
+  ASSERT_TRUE(offered);
+  EXPECT_NE(offered->what.find("Road load"), std::string::npos) << offered->what;
+  ASSERT_TRUE(write());
+  const MaybeFailure written = PrintFault(user, report, run.simulatedJob);
+  ASSERT_TRUE(written);
+  EXPECT_NE(written->what.find("another job"), std::string::npos) << written->what;
+  // In other units the job cannot be judged: nothing is found.
+  user.State().unitSettings = UnitsOf(UnitSystem::US);
+  EXPECT_FALSE(ReportOfferedFault(user, road.steps[7], run.simulatedJob));
 }
 
 }  // namespace

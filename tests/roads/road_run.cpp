@@ -20,6 +20,7 @@
 #include "roads/road_generator.h"
 #include "roads/road_user.h"
 #include "roads/set_shown_check.h"
+#include "roads/simulated_job.h"
 #include "roads/typed_cells_check.h"
 #include "support/scoped_folder.h"
 
@@ -100,8 +101,13 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
       failure->what += " (after \"" + Describe(step) + "\")";
     }
   }
-  if (!failure && (failure = PrintFault(user, step))) failure->step = stepNumber_;
-  if (!failure && (failure = ReportOfferedFault(user, step))) failure->step = stepNumber_;
+  // The checks at the end work in programs of their own: the road's last
+  // simulation is the one its own steps ran.
+  if (!atTheEnd_) simulatedJob.AfterStep(user);
+  static const SimulatedJob kNoneNoted;
+  const SimulatedJob& judged = atTheEnd_ ? kNoneNoted : simulatedJob;
+  if (!failure && (failure = PrintFault(user, step, judged))) failure->step = stepNumber_;
+  if (!failure && (failure = ReportOfferedFault(user, step, judged))) failure->step = stepNumber_;
   if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
   const std::vector<std::string> opened = user.TakeJobsOpened();
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);

@@ -15,6 +15,7 @@
 #include "roads/road.h"
 #include "roads/road_failure.h"
 #include "roads/results_file_checks.h"
+#include "roads/simulated_job.h"
 #include "roads/test_data_file_check.h"
 
 namespace roads {
@@ -46,6 +47,8 @@ class RoadRun {
   std::vector<SavedResultsView> savedViews;
   // The test data files the road saved.
   TestDataSaves testData;
+  // The job of the last simulation the road ran, as the report told it.
+  SimulatedJob simulatedJob;
 
  private:
   void NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said);

@@ -11,6 +11,7 @@
 #include "montecarlo/mcs_view_rules.h"
 #include "platform/runtime/typed_number.h"
 #include "program_state.h"
+#include "report/summary_report_offer.h"
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -69,8 +70,9 @@ void ShowMCSResults(FormMain& main) {
   show.SetMousePointer(kPointerDefault);
   main.host().SetMousePointer(kPointerDefault);
   show.pic_diag.SetToolTipText(s.shellState.ToolTipMode == 1 ? "" : "Right click to change the display");
-  // Off beside a results file's results. It comes on only where a box is
-  // left (OfferSummaryReport), so that a box being typed into keeps it off.
+  // Off beside a results file's results, or a simulation's of a job since
+  // changed. It comes on where a box is left or the results are shown again
+  // (OfferSummaryReport), so that a box being typed into keeps it off.
   if (!SummaryReportOffered(s)) DisableControl(show.mnu_prt_res);
 }
 
@@ -83,6 +85,9 @@ void mnu_MCSres_L_Click(FormMain& main) {
     return;
   }
   ShowMCSResults(main);
+  // The job may have changed since the results were last on show, or be as
+  // their simulation ran it again.
+  OfferSummaryReport(main.formShow());
 }
 
 void mnu_MCSres_O_Click(FormMain& main) {

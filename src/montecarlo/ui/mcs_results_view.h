@@ -55,11 +55,13 @@ class McsResultsView {
 
 // Switches the second window to the results view and redraws it from the
 // records (and the header of the results file). Beside a results file's
-// results its summary report commands are off (SummaryReportOffered).
+// results, or a simulation's of a job changed since, its summary report
+// commands are off (SummaryReportOffered).
 void ShowMCSResults(FormMain& main);
 // The second window's "Print Su&mmary" on where the results on show have a
 // summary report (a simulation's of the job in memory), off beside a
-// results file's, whatever was typed into the boxes since it was opened.
+// results file's, whatever was typed into the boxes since it was opened, and
+// beside a simulation's of a job changed since.
 void OfferSummaryReport(FormShow& show);
 // DrawMCSResultsDiagram (mcs_print_services.h) draws the diagram: on the
 // screen on `pic_diag` and `pic_master1`, placing and filling the view's

@@ -1,10 +1,10 @@
 // "Print Su&mmary" of both windows: the summary report on the printer, once
 // per copy, or in a text file.
 
-#include "montecarlo/mcs_view_rules.h"
 #include "platform/draw/printer_surface.h"
 #include "program_state.h"
 #include "report/ui/report_commands.h"
+#include "report/summary_report_offer.h"
 #include "report/ui/report_services.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -38,7 +38,8 @@ void mnu_pfile_Click(FormMain& main) {
 }
 
 // The second window's report is that of the simulation results on show:
-// none beside a results file's (SummaryReportOffered), whose menu is off.
+// none beside a results file's or a simulation's of a job changed since
+// (SummaryReportOffered), whose menu is off.
 void mnu_prt_doc_Click(FormShow& show) {
   if (SummaryReportOffered(show.state())) PrintReportCopies(show.main(), show.PrintDlg);
 }

@@ -19,6 +19,7 @@
 #include "shell/ui/form_main.h"
 #include "support/scoped_folder.h"
 #include "support/user_road.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -71,12 +72,6 @@ void ExpectAlike(const Read& a, const Read& b, const char* what) {
   EXPECT_EQ(a.ktRow, b.ktRow) << what;
   EXPECT_EQ(a.mseNotch, b.mseNotch) << what;
   EXPECT_EQ(a.report, b.report) << what;
-}
-
-bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
-  for (const std::string& l : lines)
-    if (l.find(text) != std::string::npos) return true;
-  return false;
 }
 
 // The option buttons change the working copies only: while the problem

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "shell/ui/form_show.h"
 #include "support/scoped_folder.h"
 #include "support/user_road.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -48,16 +48,7 @@ void DefineJob(Program& p) {
 std::vector<std::string> WrittenReport(Program& p, const std::string& path) {
   p.host.saveAnswers.push_back(path);
   Choose(p.main.formShow().mnu_prt_file);
-  std::vector<std::string> lines;
-  std::istringstream in(FileBytes(path));
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
-  for (const std::string& l : lines)
-    if (l.find(part) != std::string::npos) return true;
-  return false;
+  return FileLines(path);
 }
 
 class ResultsFileReport : public ::testing::Test {

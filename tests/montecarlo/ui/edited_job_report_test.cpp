@@ -1,0 +1,157 @@
+// The second window's summary report beside a simulation's results shown
+// again, driven headless: after a change of the job that the report tells
+// (a name, a stress, the S-N data, a scatter), Show Last brings back the
+// results of the job as it was, and no report goes beside them, whatever is
+// typed into the results boxes; the job as it was again, or simulated anew,
+// has its report. A change the report does not tell of the job (the units,
+// a Calculate called off) keeps it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "component/ui/data_box_panel.h"
+#include "engine/ui/problem_definition_panel.h"
+#include "loading/ui/loading_frames_panel.h"
+#include "material/ui/sn_frame_panel.h"
+#include "montecarlo/ui/mcs_options_panel.h"
+#include "montecarlo/ui/random_variable_dialog.h"
+#include "montecarlo/ui/se_scatter_road.h"
+#include "program_state.h"
+#include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
+#include "shell/ui/main_menus.h"
+#include "support/scoped_folder.h"
+#include "support/user_road.h"
+#include "support/text_lines.h"
+
+namespace {
+
+bool ReportOffered(FormShow& show) { return show.mnu_prt_res.Visible() && show.mnu_prt_res.IsEnabledInMenu(); }
+
+// "&Calculate" on a probabilistic job, 200 runs, the summary of the lives
+// answered: the results view comes up.
+void Simulate(Program& p) {
+  Choose(p.main.menus().mnu_calculate);
+  Enter(p.main.mcsOptions().No_simult, "200");
+  Press(p.main.mcsOptions().cmd_MCS_opt(0));
+  ASSERT_TRUE(p.main.formShow().Visible()) << p.host.Transcript();
+  p.host.messages.clear();
+}
+
+// Back to the main window, then Results > Show Last.
+void ShowLast(Program& p) {
+  Choose(p.main.formShow().mnu_back);
+  Choose(p.main.menus().mnu_MCSres_L);
+  ASSERT_TRUE(p.main.formShow().Visible()) << p.host.Transcript();
+}
+
+// A log-normal scatter of the endurance limit given through its tag, of
+// coefficient of variation `cov`.
+void GiveSeScatter(Program& p, const std::string& cov) {
+  RandomVariableDialog& dlg = p.main.formShow().randomVariables();
+  p.host.onModal = [&] {
+    Press(dlg.chk_distr(3));
+    Enter(dlg.txt_distr(0), cov);
+    Press(dlg.cmd_ok);
+  };
+  Press(p.main.snInputs().dN_distr(0));
+  p.host.onModal = nullptr;
+}
+
+// The lines of the report written by the second window's "to &File...".
+std::vector<std::string> WrittenReport(Program& p, const std::string& path) {
+  p.host.saveAnswers.push_back(path);
+  Choose(p.main.formShow().mnu_prt_file);
+  return FileLines(path);
+}
+
+class EditedJobReport : public ::testing::Test {
+ protected:
+  // A constant-amplitude single case made probabilistic with a scatter of
+  // Se, its loading named "Rig load", simulated.
+  void SetUp() override {
+    Press(p.main.problemDefinition().chk_end_limit);
+    Press(p.main.problemDefinition().Cmd_analysis_next);
+    GiveSeAScatter(p);
+    Enter(p.main.dataBox().Loadt, "Rig load");
+    ASSERT_NO_FATAL_FAILURE(Simulate(p));
+    ASSERT_TRUE(ReportOffered(p.main.formShow()));
+  }
+
+  ScopedCurrentFolder folder{"edited_job_report"};
+  Program p;
+};
+
+// Each change of the job, then Show Last: no report beside the results, nor
+// after a Pf typed; the change undone, Show Last: the report again.
+TEST_F(EditedJobReport, AJobChangedAfterItsSimulationHasNoReportBesideItsResults) {
+  TextBox& stress = p.main.loadingFrames().SSmaxt(0);
+  std::string stressShown;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::function<void()> undo;
+  } changes[] = {
+      {"the loading's name", [&] { Enter(p.main.dataBox().Loadt, "Road load"); },
+       [&] { Enter(p.main.dataBox().Loadt, "Rig load"); }},
+      {"the stress", [&] { stressShown = stress.Text(); Enter(stress, "120"); }, [&] { Enter(stress, stressShown); }},
+      {"the S-N exponent", [&] { Enter(p.main.snInputs().SNmt, "7"); }, nullptr},
+      // The random-variable dialog takes the report commands off the results
+      // view until a simulation brings them back.
+      {"the endurance limit's scatter", [&] { GiveSeScatter(p, "0.2"); }, nullptr},
+  };
+  FormShow& show = p.main.formShow();
+  for (const auto& c : changes) {
+    Choose(show.mnu_back);
+    c.make();
+    Choose(p.main.menus().mnu_MCSres_L);
+    ASSERT_TRUE(show.Visible()) << c.change;
+    EXPECT_FALSE(ReportOffered(show)) << c.change << ": Show Last";
+    EnterByReturn(show.Res_probT(0), "0.01");
+    p.host.messages.clear();
+    EXPECT_FALSE(ReportOffered(show)) << c.change << ": a Pf typed";
+    if (!c.undo) {
+      // Simulated anew: the changed job's own report.
+      Choose(show.mnu_back);
+      ASSERT_NO_FATAL_FAILURE(Simulate(p));
+      EXPECT_TRUE(ReportOffered(show)) << c.change << ": simulated anew";
+      continue;
+    }
+    Choose(show.mnu_back);
+    c.undo();
+    Choose(p.main.menus().mnu_MCSres_L);
+    EXPECT_TRUE(ReportOffered(show)) << c.change << ": undone, Show Last";
+  }
+  const std::vector<std::string> report = WrittenReport(p, (folder.path() / "report.txt").string());
+  EXPECT_TRUE(HasLine(report, "LOADING DATA: Rig load"));
+  EXPECT_TRUE(HasLine(report, "S-N Curve Exponent             m =  7.0"));
+}
+
+// What the report does not tell as a change of the job: other units (and
+// back), a Calculate whose simulation was called off; the report stays.
+TEST_F(EditedJobReport, OtherUnitsOrACalculateCalledOffKeepTheReport) {
+  FormShow& show = p.main.formShow();
+  ASSERT_NO_FATAL_FAILURE(ShowLast(p));
+  EXPECT_TRUE(ReportOffered(show)) << "shown again";
+  Choose(show.mnu_back);
+  Choose(p.main.menus().mnu_US);
+  Choose(p.main.menus().mnu_MCSres_L);
+  EXPECT_TRUE(ReportOffered(show)) << "in US units";
+  const std::vector<std::string> report = WrittenReport(p, (folder.path() / "us.txt").string());
+  EXPECT_TRUE(HasLine(report, "[ksi]")) << report.size();
+  Choose(show.mnu_back);
+  Choose(p.main.menus().mnu_SI);
+  Choose(p.main.menus().mnu_MCSres_L);
+  EXPECT_TRUE(ReportOffered(show)) << "in SI units again";
+  Choose(show.mnu_back);
+  Choose(p.main.menus().mnu_calculate);
+  Press(p.main.mcsOptions().cmd_MCS_opt(1));  // Cancel
+  p.host.messages.clear();
+  Choose(p.main.menus().mnu_MCSres_L);
+  EXPECT_TRUE(ReportOffered(show)) << "a Calculate called off";
+}
+
+}  // namespace
