@@ -83,16 +83,19 @@ void FatigueDbPanel::StoreCellValue(FdbRow row, int index) {
   auto& db = s.fatigueDatabase;
   const int b = Batch(), set = index + 1;
   TextBox& cell = Cell(row, index);
+  const std::string& text = cell.Text();
+  std::string& settled = settledText_[static_cast<int>(row)][index];
   if (IsStrengthRow(row)) {
-    if (ed.CellPairCheck == 2) {
+    // The focus passes on to the other cell of the pair only from a cell
+    // that shows what it showed: a value typed is judged, never left on
+    // show unstored.
+    if (ed.CellPairCheck == 2 && text == settled) {
       Cell(row == FdbRow::Sy ? FdbRow::Su : FdbRow::Sy, index).SetFocus();
       return;
     }
     ed.CellPairCheck = 0;
   }
   const double stored = FatigueDbCellValue(row, db, b, set);
-  const std::string& text = cell.Text();
-  std::string& settled = settledText_[static_cast<int>(row)][index];
   // An empty cell stores nothing: an unfilled column passed through, or an
   // r left empty.
   if (text.empty() && (stored == 0 || row == FdbRow::R)) {
