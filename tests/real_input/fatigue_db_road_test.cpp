@@ -2,7 +2,8 @@
 // grid's texts and tool tip, the description and reference box of several
 // lines, the question about a new set answered by Enter, and leaving the
 // editor of a database made in a folder picked in the data-service dialog,
-// by the mouse and by the keyboard.
+// by the mouse and by the keyboard; a value typed and left in hand when the
+// program is asked to end.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "material/steel_sets.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
+#include "real_input/changed_fatigue_db.h"
 #include "real_input/real_user.h"
 #include "shell/ui/main_menus.h"
 
@@ -299,6 +301,83 @@ TEST(FatigueDbRoad, ExitAfterANewSetByTheKeyboardSavesInTheFolderOfTheNewDatabas
   user.Wait(200);
   EXPECT_EQ(p.state.fatigueDatabase.FdbSetCount[1], 1.0f);
   ExpectSavedInTheMaterialsFolder(p, true);
+}
+
+// A value typed into a cell, then a click on the editor's frame, which takes
+// no focus: the cell keeps it, its value not stored yet.
+void TypeAValueAndClickTheFrame(RealProgram& p, TextBox& cell, const std::string& value) {
+  p.user.Retype(cell, value);
+  p.user.Click(p.main.fatigueDb().frm_Fatigue_Dbase);
+  ASSERT_TRUE(cell.HasFocus());
+  ASSERT_EQ(ShownText(cell), value);
+}
+
+// The program asked to end, by Exit or by its close box, stores the value of
+// the cell in hand first: the database holds a change, and the question of
+// the end comes; Cancel keeps the program with the value, OK ends it.
+TEST(FatigueDbRoad, AValueTypedIntoACellAndNotLeftIsAskedForAtTheEnd) {
+  for (const bool byCloseBox : {false, true}) {
+    SCOPED_TRACE(byCloseBox ? "close box" : "Exit");
+    RealProgram p("fdb_in_hand_at_end", WriteSteels);
+    int ends = 0;
+    p.main.onProgramEnd = [&] { ++ends; };
+    User& user = p.user;
+    ASSERT_NO_FATAL_FAILURE(BrowseTheMaterials(p));
+    ASSERT_NO_FATAL_FAILURE(EditTheMaterials(p));
+    FatigueDbPanel& db = p.main.fatigueDb();
+    ASSERT_NO_FATAL_FAILURE(TypeAValueAndClickTheFrame(p, db.Text3(0), "60"));
+    const auto askToEnd = [&] {
+      if (byCloseBox) user.CloseByTheCloseBox(p.main.widget());
+      else user.Choose(p.main.menus().mnu_start(2));
+    };
+    user.AnswerMessage("Cancel");
+    askToEnd();
+    ASSERT_TRUE(user.AllAnswered()) << "no question came";
+    ASSERT_EQ(user.Messages().size(), 1u);
+    EXPECT_EQ(user.Messages()[0].text, kChangesLostAtExit);
+    EXPECT_EQ(user.Messages()[0].title, "Exit Program");
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(p.main.IsLoaded());
+    EXPECT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
+    EXPECT_EQ(p.state.fatigueDatabase.FdbSe[1][1], 60.0f);
+    EXPECT_EQ(ShownText(db.Text3(0)), "60");
+
+    user.AnswerMessage("OK");
+    askToEnd();
+    EXPECT_TRUE(user.AllAnswered());
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(p.main.IsLoaded());
+  }
+}
+
+// A value that the cell's rule refuses is refused when the program is asked
+// to end, with the cell's own message, and the program stays with the cell
+// in hand showing its value again; asked once more, it ends, as nothing was
+// changed.
+TEST(FatigueDbRoad, AValueRefusedAtTheEndKeepsTheProgramWithTheCellInHand) {
+  RealProgram p("fdb_refused_at_end", WriteSteels);
+  int ends = 0;
+  p.main.onProgramEnd = [&] { ++ends; };
+  User& user = p.user;
+  ASSERT_NO_FATAL_FAILURE(BrowseTheMaterials(p));
+  ASSERT_NO_FATAL_FAILURE(EditTheMaterials(p));
+  FatigueDbPanel& db = p.main.fatigueDb();
+  ASSERT_NO_FATAL_FAILURE(TypeAValueAndClickTheFrame(p, db.Text5(0), "1"));
+  user.AnswerMessage("OK");
+  user.Choose(p.main.menus().mnu_start(2));
+  ASSERT_TRUE(user.AllAnswered()) << "no message came";
+  ASSERT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(user.Messages()[0].text, "Sorry, Data Incorrect!  (m < 1) ");
+  EXPECT_EQ(user.Messages()[0].title, " S-N Curve Exponent (m)");
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(p.main.IsLoaded());
+  EXPECT_TRUE(db.Text5(0).HasFocus());
+  EXPECT_EQ(ShownText(db.Text5(0)), "3.5");
+  EXPECT_EQ(p.state.fatigueDatabase.FdbM[1][1], 3.5f);
+
+  user.Choose(p.main.menus().mnu_start(2));
+  EXPECT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

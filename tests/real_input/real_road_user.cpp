@@ -20,7 +20,6 @@
 #include "roads/road_folders.h"
 #include "shell/long_work.h"
 #include "shell/ui/form_show.h"
-#include "testdata/ui/test_data_editor_panel.h"
 
 namespace real_input {
 
@@ -217,16 +216,6 @@ void RealRoadUser::WatchLongWork(Step& step) {
   };
 }
 
-namespace {
-// Where a click beside a box takes the focus from it: the control the box
-// stands on; the test data editor's boxes stand on its frame, which takes
-// no focus, so beside them the click goes to the grid's header picture.
-Control* Beside(FormMain& main, Control& box) {
-  if (roads::InTestDataEditor(main, box)) return &main.formShow().testData().pic_CLO;
-  return box.Container();
-}
-}  // namespace
-
 void RealRoadUser::Do(Step& step) {
   FormMain& main = Main();
   User& user = program_->user;
@@ -240,7 +229,7 @@ void RealRoadUser::Do(Step& step) {
       // A box that the question on entering it left takes no typing.
       if (!box.HasFocus()) break;
       user.TypeOver(step.text);
-      if (Control* beside = Beside(main, box)) user.Click(*beside);
+      if (Control* beside = roads::ClickedBeside(main, box)) user.Click(*beside);
       break;
     }
     case Act::kKey: {
@@ -260,7 +249,7 @@ void RealRoadUser::Do(Step& step) {
       break;
     case Act::kLeave: {
       Control* box = main.ActiveControl();
-      if (Control* beside = box ? Beside(main, *box) : nullptr) user.Click(*beside);
+      if (Control* beside = box ? roads::ClickedBeside(main, *box) : nullptr) user.Click(*beside);
       break;
     }
     case Act::kRightClick:

@@ -4,6 +4,7 @@
 #include "program_state.h"
 #include "roads/reach.h"
 #include "roads/road_user.h"
+#include "roads/typed_cells_check.h"
 #include "shell/long_work.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -30,7 +31,7 @@ bool AsksTheEnd(const Step& step) {
 
 void EndOffers(FormMain& main, std::vector<Offer>& offers) {
   const ProgramState& s = main.state();
-  const double weight = FatigueDbHasUnsavedChanges(s.fatigueDbState) ? kEndWithChanges
+  const double weight = FatigueDbHasUnsavedChanges(s.fatigueDbState) || TypedCellInHand(main) ? kEndWithChanges
                         : LongWorkRuns(s.shellState)                 ? kEndDuringWork
                                                                      : 0;
   if (weight == 0) return;

@@ -26,8 +26,9 @@ struct ShownMessage;
 bool AsksTheEnd(const Step& step);
 
 // The offers of the two steps in the main window: while the fatigue
-// database holds changes not saved (the question comes), and now and then
-// during long work (the work stops and the program ends).
+// database holds changes not saved (the question comes) or a value typed
+// into a cell of its editor is in hand (taken first, it may be a change),
+// and now and then during long work (the work stops and the program ends).
 void EndOffers(FormMain& main, std::vector<Offer>& offers);
 
 // Whether the program is on screen and working (its main window loaded, a

@@ -1207,6 +1207,34 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. click chk_single "Single Case"
   12. click cmd_analysis_done "&OK"
 )"},
+      {"AValueTypedInTheMaterialEditorAndLeftInHandIsStoredAsAMenuCommandClosesTheEditor",
+       // The value typed into a cell, left by a click on the editor's
+       // frame (which takes no focus), was dropped unjudged when the loading
+       // data's command put the editor away.
+       R"(road of seed 424505, 5 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. type "510" into Text9(3)
+  5. menu mnu_loading "&Analysis > &Loading Data..."
+)"},
+      {"AStrengthTypedAfterADeclinedDeletionIsJudged",
+       // After the set's deletion declined, the Su cell left sent the focus
+       // to Sy and showed its typed value neither stored nor refused.
+       // (Found with "1E+39", which is now refused; a value that is taken
+       // shows the same fault and leaves the deletion's question where it
+       // stood.)
+       R"(road of seed 423935117, 9 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "beta"
+  3. click cmd_data_do "&OK"
+  4. click chk_Edit_Dbase "Edit the Data-Base"
+  5. click cmd_data_do "&OK"
+  6. click Text2(1)
+  7. click cmd_Fatigue_Db_Del "&Delete" [answer No]
+  8. type "950" into Text9(1)
+  9. click cmd_Fatigue_Db_Del "&Delete" [answer No]
+)"},
   };
   return roads;
 }

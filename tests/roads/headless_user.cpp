@@ -6,6 +6,7 @@
 #include "material/ui/data_service_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "platform/draw/surface.h"
+#include "platform/runtime/folder_path.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "roads/colour_steps.h"
@@ -26,6 +27,15 @@ constexpr float kClickX = 100, kClickY = 100;
 // The most files a print command writes in one step: the second window's
 // print screen of the results, with the main screen.
 constexpr int kPrintFilesMost = 2;
+
+// The focus that a press on `c` gives before it arrives, whatever the
+// button, where the input gate lets the press through: to `c` where it takes
+// the focus, else to a picture that holds it (a label in it); none where
+// only frames hold it.
+void GiveThePressFocus(Control& c) {
+  Control* taker = TakerOfThePressFocus(c);
+  if (taker && c.UserMayAct(false)) taker->SetFocus();
+}
 }  // namespace
 
 int RecordedChoices::Answer(const FakeHost::Message& m, Step& step, size_t nth) {
@@ -147,11 +157,13 @@ void HeadlessUser::WatchLongWork(Step& step) {
   };
 }
 
-// A left click as the mouse gives it: on a label, which takes no focus, the
-// press and the release come before the click (the label's own look while
-// it is pressed); on a control that takes the focus the click moves it.
-// While long work runs the press is refused, and the click with it.
+// A left click as the mouse gives it: on a control that takes the focus
+// the click moves it; on one that takes none the press gives it to a picture
+// that holds it, if any; on a label the press and the release come before
+// the click (the label's own look while it is pressed). While long work runs
+// the press is refused, and the click with it.
 void HeadlessUser::ClickOn(Control& c) {
+  if (!c.CanTakeFocus()) GiveThePressFocus(c);
   if (c.Kind() == ControlKind::Label && !LongWorkRuns(State().shellState)) {
     c.mouseDown(kLeftButton, 0, kClickX, kClickY);
     c.mouseUp(kLeftButton, 0, kClickX, kClickY);
@@ -178,9 +190,13 @@ void HeadlessUser::Do(Step& step) {
       h.openAnswers.clear();
       h.colourAnswers.clear();
       break;
-    case Act::kScroll:
-      static_cast<ScrollBar&>(*ControlOf(main, step)).SetValue(std::stoi(step.text));
+    case Act::kScroll: {
+      // Clicks on its arrows, which give it the focus, while it is not at the value.
+      auto& bar = static_cast<ScrollBar&>(*ControlOf(main, step));
+      if (bar.Value() != std::stoi(step.text)) GiveThePressFocus(bar);
+      bar.SetValue(std::stoi(step.text));
       break;
+    }
     case Act::kType: {
       auto& box = static_cast<TextBox&>(*ControlOf(main, step));
       // The click into the box that gives it the focus is the user's input:
@@ -193,15 +209,20 @@ void HeadlessUser::Do(Step& step) {
       // database set) takes no typing.
       if (!box.HasFocus()) break;
       box.typeText(step.text);
-      box.leave();
+      // Then a click beside it, which leaves it only where that takes the
+      // focus: a box on a frame stays in hand.
+      if (Control* beside = ClickedBeside(main, box)) ClickOn(*beside);
       break;
     }
     case Act::kLeave:
-      static_cast<TextBox*>(main.ActiveControl())->leave();
+      if (Control* beside = ClickedBeside(main, *main.ActiveControl())) ClickOn(*beside);
       break;
-    case Act::kRightClick:
-      ControlOf(main, step)->mouseDown(kRightButton, 0, kClickX, kClickY);
+    case Act::kRightClick: {
+      Control& c = *ControlOf(main, step);
+      GiveThePressFocus(c);
+      c.mouseDown(kRightButton, 0, kClickX, kClickY);
       break;
+    }
     case Act::kMenu:
       // A command that opens a file dialog is given the step's file.
       if (!step.text.empty()) {
@@ -216,7 +237,10 @@ void HeadlessUser::Do(Step& step) {
       DirList& list = main.dataService().Dir1;
       // The user's double click on the list, refused while long work runs.
       if (!main.AdmitsUserInput({.control = &list, .starts = true})) break;
-      list.SetPath((folders_.root() / step.text).lexically_normal().string());
+      const std::string target = (folders_.root() / step.text).lexically_normal().string();
+      // Its presses give it the focus, where it is not on the folder yet.
+      if (!SameFolder(list.Path(), target)) GiveThePressFocus(list);
+      list.SetPath(target);
       break;
     }
     case Act::kSaveJob:

@@ -4,6 +4,8 @@
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "material/ui/data_service_panel.h"
+#include "roads/test_data_roads.h"
+#include "testdata/ui/test_data_editor_panel.h"
 
 namespace roads {
 
@@ -93,6 +95,17 @@ bool WithinReach(FormMain& main, const Step& step) {
       return true;
     }
   }
+}
+
+Control* ClickedBeside(FormMain& main, Control& box) {
+  if (InTestDataEditor(main, box)) return &main.formShow().testData().pic_CLO;
+  return box.Container();
+}
+
+Control* TakerOfThePressFocus(Control& pressed) {
+  for (Control* c = &pressed; c; c = c->Container())
+    if (c->CanTakeFocus()) return c;
+  return nullptr;
 }
 
 }  // namespace roads

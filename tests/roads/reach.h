@@ -31,4 +31,17 @@ MenuItem* MenuItemOf(FormMain& main, const Step& step);
 // the window the user works in (a job saved or opened through "&File").
 bool WithinReach(FormMain& main, const Step& step);
 
+// Where the user clicks beside a box to leave it: on the control the box
+// stands on (a frame, which takes no focus and so leaves the box in hand,
+// or a picture, which takes it); beside a box of the test data editor, whose
+// frame takes no focus, on the grid's header picture. nullptr: nowhere.
+Control* ClickedBeside(FormMain& main, Control& box);
+
+// The control that a press on `pressed` gives the focus to before the press
+// arrives, as Qt gives it whatever the button: the control itself where it
+// takes the focus, else the nearest one holding it that does (a picture that
+// holds a label); nullptr where none does (a frame, a label on a frame), and
+// the focus stays where it is.
+Control* TakerOfThePressFocus(Control& pressed);
+
 }  // namespace roads

@@ -21,6 +21,7 @@
 #include "roads/road_user.h"
 #include "roads/set_shown_check.h"
 #include "roads/simulated_job.h"
+#include "roads/typed_cells_check.h"
 #include "support/scoped_folder.h"
 
 namespace roads {
@@ -84,6 +85,10 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   const std::vector<ShownMessage> said(shown.begin() + static_cast<long>(before), shown.end());
   const std::vector<std::string> afterEnds = user.TakeStatesAfterEnds();
   if (!failure && (failure = EndFault(user, step, said, afterEnds))) {
+    failure->step = stepNumber_;
+    failure->what += " (after \"" + Describe(step) + "\")";
+  }
+  if (!failure && (failure = TypedCellFault(user))) {
     failure->step = stepNumber_;
     failure->what += " (after \"" + Describe(step) + "\")";
   }

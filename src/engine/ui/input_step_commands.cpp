@@ -239,7 +239,10 @@ void RebuildInputView(FormMain& main) {
   host.SetMousePointer(kPointerDefault);
 }
 
+// A value typed into the material database's editor and still in hand is
+// stored as the editor goes (a value refused is told, and shows as held).
 void CloseDatabaseBrowsers(FormMain& main) {
+  main.fatigueDb().StoreEditInHand();
   main.loadingDb().CloseBrowser();
   main.fatigueDb().frm_Fatigue_Dbase.SetVisible(false);
 }

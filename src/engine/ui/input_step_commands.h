@@ -18,8 +18,9 @@ void ShowInputView(FormMain& main);
 // its batch). Open shows a job so, and the problem definition's OK so shows
 // a job it leaves waiting for its batch.
 void RebuildInputView(FormMain& main);
-// The database browsers leave the window: the material database's and the
-// loading database's, with the loading browser's previews.
+// The database browsers leave the window: the material database's, its
+// box in hand stored first, and the loading database's, with the loading
+// browser's previews.
 void CloseDatabaseBrowsers(FormMain& main);
 // "&Loading Data...": the data-service frame for the loading database.
 void mnu_loading_Click(FormMain& main);

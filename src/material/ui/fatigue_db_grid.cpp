@@ -83,19 +83,27 @@ void FatigueDbPanel::StoreCellValue(FdbRow row, int index) {
   auto& db = s.fatigueDatabase;
   const int b = Batch(), set = index + 1;
   TextBox& cell = Cell(row, index);
+  const std::string& text = cell.Text();
+  std::string& settled = settledText_[static_cast<int>(row)][index];
   if (IsStrengthRow(row)) {
-    if (ed.CellPairCheck == 2) {
+    // The focus passes on to the other cell of the pair only from a cell
+    // that shows what it showed: a value typed is judged, never left on
+    // show unstored.
+    if (ed.CellPairCheck == 2 && text == settled) {
       Cell(row == FdbRow::Sy ? FdbRow::Su : FdbRow::Sy, index).SetFocus();
       return;
     }
     ed.CellPairCheck = 0;
   }
   const double stored = FatigueDbCellValue(row, db, b, set);
-  const std::string& text = cell.Text();
-  if (text.empty() && (stored == 0 || row == FdbRow::R)) return;
+  // An empty cell stores nothing: an unfilled column passed through, or an
+  // r left empty.
+  if (text.empty() && (stored == 0 || row == FdbRow::R)) {
+    settled = text;
+    return;
+  }
   // A text that the user did not change keeps the full stored value: the
   // grid shows it rounded.
-  std::string& settled = settledText_[static_cast<int>(row)][index];
   if (text == settled) return;
   const float factor = IsStressRow(row) ? s.unitSettings.StressUnitFactor : 1.0f;
   const std::string refill = stored > 0 ? SingleBoxText(Sng(stored * factor)) : "";
@@ -122,6 +130,8 @@ void FatigueDbPanel::Label20_Click(int index) {
 }
 
 void FatigueDbPanel::Lab1_fatigue_DB_Click() {
+  // The batch shown anew would replace what the box in hand shows.
+  if (!StoreEditInHand()) return;
   ShowFatigueDbBatch(state().fatigueDbState.CurrentFatigueBatch);
   state().fatigueDbState.MarkedFatigueSet = -1;
   if (!EditOptionSelected()) return;

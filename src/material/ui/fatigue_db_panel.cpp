@@ -95,6 +95,26 @@ void FatigueDbPanel::MarkModified() const { state().fatigueDbState.FatigueDbModi
 
 TextBox& FatigueDbPanel::Cell(FdbRow row, int index) const { return (*rows_[static_cast<int>(row)])(index); }
 
+bool FatigueDbPanel::CellSettled(FdbRow row, int index) const {
+  return Cell(row, index).Text() == settledText_[static_cast<int>(row)][index];
+}
+
+bool FatigueDbPanel::StoresOnLeaving(const Control& c) const {
+  if (&c == &Txt1_Fatigue_DB || &c == &refer_txt) return true;
+  for (const ControlArray<TextBox>* row : rows_)
+    if (c.Index() >= 0 && row->Exists(c.Index()) && &(*row)(c.Index()) == &c) return true;
+  return false;
+}
+
+// The box is left for no other control: its LostFocus runs, and a refusal
+// gives it the focus back.
+bool FatigueDbPanel::StoreEditInHand() {
+  Control* inHand = main.ActiveControl();
+  if (!inHand || !StoresOnLeaving(*inHand)) return true;
+  main.MoveFocus(nullptr);
+  return main.ActiveControl() != inHand;
+}
+
 namespace {
 int WholeSetCount(float count) {
   int16_t n = 0;

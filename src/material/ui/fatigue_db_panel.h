@@ -57,10 +57,22 @@ class FatigueDbPanel {
   void refer_pic_Click(int index);
   void refer_txt_LostFocus();
 
+  // The box of the editor in hand (a cell, the batch description or a set's
+  // reference with the focus, also once the editor is closed over it)
+  // stores what it shows by its own rule, as leaving it does: a command
+  // that acts on the database, closes the editor or ends the program comes
+  // after it, so that nothing typed and shown is lost unasked. False where
+  // the rule refused the value and gave the box the focus back: the command
+  // is not carried out.
+  bool StoreEditInHand();
+
   // The Se row's distribution tag `dN_distr`(3), left of its unit label.
   void PlaceSeTag();
   // The cell of `row` in column `index`.
   TextBox& Cell(FdbRow row, int index) const;
+  // Whether the cell shows the text it was filled with, or the one its rule
+  // last took or refilled: not a text typed that no rule has judged yet.
+  bool CellSettled(FdbRow row, int index) const;
 
   FormMain& main;
   Frame& frm_Fatigue_Dbase;
@@ -101,6 +113,8 @@ class FatigueDbPanel {
 
  private:
   ProgramState& state() const;
+  // Whether `c` is a box whose text the editor stores on leaving it.
+  bool StoresOnLeaving(const Control& c) const;
   bool BrowseMode() const;
   bool EditOptionSelected() const;
   int Batch() const;  // the batch on show, kept within 1..20

@@ -22,8 +22,10 @@ void SnFramePanel::dN_distr_Click(int index) {
   }
   FatigueDbPanel& fdb = main.fatigueDb();
   DataServicePanel& ds = main.dataService();
-  const FatigueSetRef set = FatigueSetOf(s, ds.chk_Input_Dbase.Value());
   const bool browserShown = fdb.frm_Fatigue_Dbase.Visible();
+  // The dialog takes the browser's set as stored.
+  if (browserShown && index == 3 && !fdb.StoreEditInHand()) return;
+  const FatigueSetRef set = FatigueSetOf(s, ds.chk_Input_Dbase.Value());
   if (browserShown && index == 3) {
     // The yield strength of the set the tag stands for, as its cell shows it.
     const float yield = set.valid ? TypedSingle(fdb.Text7(set.column).Text()).value_or(0.0f) : 0.0f;

@@ -14,6 +14,7 @@
 #include "material/fatigue_db_changes.h"
 #include "material/fatigue_db_file.h"
 #include "material/ui/data_service_panel.h"
+#include "material/ui/fatigue_db_panel.h"
 #include "material/ui/material_commands.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "montecarlo/ui/montecarlo_services.h"
@@ -178,7 +179,11 @@ void OpenJob(FormMain& main) {
   const std::optional<JobFile> job = LoadJobFile(path, main.host(), s.shellState.BeepEnabled == 1);
   if (!job) return;
   const JobSources sources = JobSourcesOf(*job);
-  if (!MayReplaceFatigueDatabase(main, sources)) return;
+  // A value typed into the material database's editor and still in hand is
+  // stored before the job closes the editor, and before the question of a
+  // database that the job's would replace; a value refused keeps the job on
+  // show.
+  if (!main.fatigueDb().StoreEditInHand() || !MayReplaceFatigueDatabase(main, sources)) return;
   LetGoOfTheBoxInHand(main);
   PutAwayTheFramesOverTheWork(main);
   CommitJobMaterial(*job, s);

@@ -10,6 +10,7 @@
 #include "engine/problem_definition.h"
 #include "layout/layout_scales.h"
 #include "material/fatigue_db_file.h"
+#include "material/ui/fatigue_db_panel.h"
 #include "layout/ui/layout_services.h"
 #include "montecarlo/distribution_tag.h"
 #include "platform/runtime/atomic_file.h"
@@ -331,14 +332,19 @@ void Form_Resize(FormMain& main) {
 
 void Form_Unload(FormMain& main, int& cancel) {
   ProgramState& s = main.state();
+  // A value typed into the material database's editor and still in hand is
+  // stored first, so that the question knows of it; a value refused keeps
+  // the program, its box in hand. The end that follows the work it was
+  // asked during was answered then.
+  const bool stored = WorkToStop(s.shellState) || main.fatigueDb().StoreEditInHand();
   // Closing the window while work runs asks first, then stops the work, as
   // Exit does; the program ends once the work has stopped.
   if (LongWorkRuns(s.shellState)) {
-    RequestEndAfterWork(s, main.host());
+    if (stored) RequestEndAfterWork(s, main.host());
     cancel = 1;
     return;
   }
-  if (!MayEndProgram(s, main.host())) cancel = 1;
+  if (!stored || !MayEndProgram(s, main.host())) cancel = 1;
   if (cancel) {
     UnloadSecondWindowKeepingTheMainView(main);
     return;

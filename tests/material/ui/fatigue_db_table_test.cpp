@@ -164,4 +164,51 @@ TEST_F(FatigueDbTable, NewSetIsOfferedForAbandonBeforeMovingOn) {
   EXPECT_EQ(db.Label20(3).Caption(), "2");
 }
 
+// After a deletion declined, a strength cell left as it was sends the focus
+// to the other cell of its pair; a value typed into it is judged all the
+// same (stored, or refused and the stored one shown), never left on show
+// unstored.
+TEST_F(FatigueDbTable, AStrengthTypedAfterADeclinedDeletionIsJudged) {
+  const auto declineTheDeletion = [this] {
+    host.QueueAnswer(kAnswerNo);
+    db.cmd_Fatigue_Db_Del.click();
+  };
+  struct Case {
+    TextBox& (*cell)(FatigueDbPanel&);
+    const char* typed;
+    const char* shown;    // the cell's text once left
+    const char* refusal;  // "" for none
+    float sy, su;         // set 2 of batch 1 as stored then
+  };
+  // One after the other, on set 2 of batch 1 (Sy 235, Su 360).
+  const Case cases[] = {
+      {[](FatigueDbPanel& p) -> TextBox& { return p.Text9(1); }, "600", "600", "", 235, 600},
+      {[](FatigueDbPanel& p) -> TextBox& { return p.Text7(1); }, "700", "235", "Sorry, Data Incorrect! (Sy >= Su)", 235,
+       600},
+      {[](FatigueDbPanel& p) -> TextBox& { return p.Text7(1); }, "300", "300", "", 300, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    db.Text2(1).click();
+    declineTheDeletion();
+    TextBox& cell = c.cell(db);
+    cell.click();
+    cell.typeText(c.typed);
+    const size_t before = host.messages.size();
+    declineTheDeletion();
+    EXPECT_EQ(cell.Text(), c.shown);
+    EXPECT_EQ(fdb.FdbSy[1][2], c.sy);
+    EXPECT_EQ(fdb.FdbSu[1][2], c.su);
+    ASSERT_GT(host.messages.size(), before);
+    EXPECT_EQ(host.messages[before].text, *c.refusal ? c.refusal : "Delete the Marked Data Set?");
+  }
+  EXPECT_EQ(st.FatigueDbModified, 1);
+  // Passed through, the cell gives the focus to its pair's.
+  db.Text2(1).click();
+  declineTheDeletion();
+  db.Text9(1).click();
+  db.Text9(1).leave();
+  EXPECT_TRUE(db.Text7(1).HasFocus());
+}
+
 }  // namespace
