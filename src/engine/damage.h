@@ -15,6 +15,12 @@ class Host;
 void CalcDamage(ProgramState& state, Host& host);
 void CalcDamage(ProgramState& state, Host& host, CalcProgress& progress);
 
+// Whether the calculation is to stop where it has just looked at the
+// events: Exit came then, and the program ends once the work has stopped.
+// It asks and tells nothing more (its questions and refusals would come
+// after the user has left); CalcAborted := 1 then.
+bool CalculationStopsForTheEnd(ProgramState& state);
+
 // The notch factor in use from SpecimenNotchFactor (the S-N data's specimen
 // notch factor; in a simulation the run's Kt): sets KfUsed, and Kf, the
 // notch factor of the mean-stress effect (the one on show where the notch

@@ -225,6 +225,12 @@ void FastSimulationEquivalent(ProgramState& s, Host& host) {
 
 }  // namespace
 
+bool CalculationStopsForTheEnd(ProgramState& s) {
+  if (s.shellState.EndAfterWork == 0) return false;
+  s.results.CalcAborted = 1;
+  return true;
+}
+
 void CalcDamage(ProgramState& s, Host& host) {
   CalcProgress none;
   CalcDamage(s, host, none);
@@ -238,7 +244,10 @@ void CalcDamage(ProgramState& s, Host& host, CalcProgress& progress) {
   res.SavedLevelCycles1 = ld.LevelCycles[1];
   res.SavedLevelStress1 = ld.LevelStress[1];
   const bool laterRun = LaterSimulationRun(s);
-  if (!laterRun) PrepareDisplay(s, host, progress);
+  if (!laterRun) {
+    PrepareDisplay(s, host, progress);
+    if (CalculationStopsForTheEnd(s)) return;
+  }
   res.LifeCycles = 0.0f;
   res.ImmediateCrackFlag = 0;
   const float c = SettleNotchFactor(s);

@@ -67,7 +67,7 @@ bool CycleLoop(ProgramState& s, Host& host, int32_t c, const HistoryPoint& hp, L
   const double no = s.materialData.EnduranceCycles;
   const CycleRule& rule = hp.rule;
   // The program that is to end (Exit during the calculation) stops the loop.
-  EventPump pump(host, 1u << 7, [&s] { return s.shellState.EndAfterWork == 0; });
+  EventPump pump(host, 1u << 7, [&s] { return !CalculationStopsForTheEnd(s); });
   CycleBatch batch;
   float D = 0.0f, largest = 0.0f;
   bool damaged = false;
@@ -206,6 +206,7 @@ void CalcDamageHistory(ProgramState& s, Host& host, CalcProgress& progress) {
   res.InfiniteLifeFlag = 1;
   res.HistoryProgress = 0.0f;
   const int32_t c = CountHistory(s, host);
+  if (CalculationStopsForTheEnd(s)) return;  // the count looked at the events
   SetCountedExtremes(s, c);
   if (!LaterSimulationRun(s) && res.LevelDamage.size() < static_cast<size_t>(c) + 1) {
     res.LevelDamage.resize(static_cast<size_t>(c) + 1, 0.0f);

@@ -11,6 +11,7 @@
 #include "roads/end_steps.h"
 #include "roads/road_folders.h"
 #include "roads/road_user.h"
+#include "roads/typed_cells_check.h"
 #include "shell/job_file.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -269,7 +270,9 @@ BeforeStep StateBeforeStep(RoadUser& user) {
   b.fatigueDbFolder = st.FatigueDbOwnFolder;
   b.saveSelected = ds.chk_Save_Dbase.Value();
   b.fatigueDbLoaded = st.FatigueBatchCount > 0;
-  b.fatigueDbChanged = st.FatigueDbModified != 0;
+  // A value typed into its editor and still in hand is taken before a
+  // command that would replace the database: it may be the change.
+  b.fatigueDbChanged = st.FatigueDbModified != 0 || TypedCellInHand(main);
   return b;
 }
 

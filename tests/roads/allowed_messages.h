@@ -29,7 +29,8 @@ struct BeforeStep {
   std::string folderShown;          // their folder list's folder
   std::string fatigueDbFolder;      // the folder the material database in memory keeps as its own
   bool fatigueDbLoaded = false;     // a material database is in memory
-  bool fatigueDbChanged = false;    // it was changed since it was read or saved
+  bool fatigueDbChanged = false;    // it was changed since it was read or saved, or a value typed
+                                    // into its editor is in hand
 };
 BeforeStep StateBeforeStep(RoadUser& user);
 

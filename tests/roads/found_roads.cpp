@@ -1235,6 +1235,32 @@ const std::vector<FoundRoad>& FoundRoads() {
   8. type "950" into Text9(1)
   9. click cmd_Fatigue_Db_Del "&Delete" [answer No]
 )"},
+      {"ExitAtACalculationsFirstLookAtTheEventsEndsItWithoutAQuestion",
+       // Exit during the calculation of a spectrum over Su, at its first
+       // look at the events: the calculation went on after Exit and asked
+       // "Smax > Su. - Neglect?" of a program that was to end.
+       R"(road of seed 1315136, 9 steps:
+  1. open the job "old_32_us.sns"
+  2. type "1" into Reliabt
+  3. menu mnu_loading "&Analysis > &Loading Data..."
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_Next "&Next"
+  8. click Cmd_Load_Db_OK "&Select"
+  9. menu mnu_calculate "&Run > &Calculate" (while it works, at its look 1 at the events: menu mnu_start(2) "&File > E&xit"; close the main window)
+)"},
+      {"OpenWithAMaterialCellTypedInHandAsksWhetherItsChangeMayBeLost",
+       // A value typed into the material database's editor and left in hand
+       // is taken as Open begins: the database is changed, and Open asks
+       // whether the change may be lost before it reads the job.
+       R"(road of seed 1314774, 5 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. type "360" into Text9(0)
+  5. open the job "old_36_on_a_set.sns" [answer OK]
+)"},
   };
   return roads;
 }
