@@ -18,7 +18,7 @@
 #include "material/ui/sn_frame_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "montecarlo/ui/random_variable_dialog.h"
-#include "montecarlo/ui/se_scatter_road.h"
+#include "montecarlo/ui/simulated_job_road.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -29,18 +29,6 @@
 
 namespace {
 
-bool ReportOffered(FormShow& show) { return show.mnu_prt_res.Visible() && show.mnu_prt_res.IsEnabledInMenu(); }
-
-// "&Calculate" on a probabilistic job, 200 runs, the summary of the lives
-// answered: the results view comes up.
-void Simulate(Program& p) {
-  Choose(p.main.menus().mnu_calculate);
-  Enter(p.main.mcsOptions().No_simult, "200");
-  Press(p.main.mcsOptions().cmd_MCS_opt(0));
-  ASSERT_TRUE(p.main.formShow().Visible()) << p.host.Transcript();
-  p.host.messages.clear();
-}
-
 // Back to the main window, then Results > Show Last.
 void ShowLast(Program& p) {
   Choose(p.main.formShow().mnu_back);
@@ -48,35 +36,12 @@ void ShowLast(Program& p) {
   ASSERT_TRUE(p.main.formShow().Visible()) << p.host.Transcript();
 }
 
-// A log-normal scatter of the endurance limit given through its tag, of
-// coefficient of variation `cov`.
-void GiveSeScatter(Program& p, const std::string& cov) {
-  RandomVariableDialog& dlg = p.main.formShow().randomVariables();
-  p.host.onModal = [&] {
-    Press(dlg.chk_distr(3));
-    Enter(dlg.txt_distr(0), cov);
-    Press(dlg.cmd_ok);
-  };
-  Press(p.main.snInputs().dN_distr(0));
-  p.host.onModal = nullptr;
-}
-
-// The lines of the report written by the second window's "to &File...".
-std::vector<std::string> WrittenReport(Program& p, const std::string& path) {
-  p.host.saveAnswers.push_back(path);
-  Choose(p.main.formShow().mnu_prt_file);
-  return FileLines(path);
-}
-
 class EditedJobReport : public ::testing::Test {
  protected:
   // A constant-amplitude single case made probabilistic with a scatter of
   // Se, its loading named "Rig load", simulated.
   void SetUp() override {
-    Press(p.main.problemDefinition().chk_end_limit);
-    Press(p.main.problemDefinition().Cmd_analysis_next);
-    GiveSeAScatter(p);
-    Enter(p.main.dataBox().Loadt, "Rig load");
+    DefineRigLoadJob(p);
     ASSERT_NO_FATAL_FAILURE(Simulate(p));
     ASSERT_TRUE(ReportOffered(p.main.formShow()));
   }

@@ -11,7 +11,7 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_road_fixtures.h"
 #include "material/ui/sn_frame_panel.h"
-#include "montecarlo/ui/se_scatter_road.h"
+#include "montecarlo/ui/simulated_job_road.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "shell/job_file_format.h"

@@ -13,7 +13,7 @@
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
-#include "montecarlo/ui/se_scatter_road.h"
+#include "montecarlo/ui/simulated_job_road.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -23,40 +23,12 @@
 
 namespace {
 
-bool ReportOffered(FormShow& show) { return show.mnu_prt_res.Visible() && show.mnu_prt_res.IsEnabledInMenu(); }
-
-// "&Calculate" on a probabilistic job, 200 runs, the summary of the lives
-// answered: the results view comes up.
-void Simulate(Program& p) {
-  Choose(p.main.menus().mnu_calculate);
-  Enter(p.main.mcsOptions().No_simult, "200");
-  Press(p.main.mcsOptions().cmd_MCS_opt(0));
-  ASSERT_TRUE(p.main.formShow().Visible()) << p.host.Transcript();
-  p.host.messages.clear();
-}
-
-// A constant-amplitude single case made probabilistic with a scatter of Se,
-// its loading named "Rig load".
-void DefineJob(Program& p) {
-  Press(p.main.problemDefinition().chk_end_limit);
-  Press(p.main.problemDefinition().Cmd_analysis_next);
-  GiveSeAScatter(p);
-  Enter(p.main.dataBox().Loadt, "Rig load");
-}
-
-// The lines of the report written by the second window's "to &File...".
-std::vector<std::string> WrittenReport(Program& p, const std::string& path) {
-  p.host.saveAnswers.push_back(path);
-  Choose(p.main.formShow().mnu_prt_file);
-  return FileLines(path);
-}
-
 class ResultsFileReport : public ::testing::Test {
  protected:
   // The job simulated in a program of its own, the job and its results saved.
   void SetUp() override {
     Program first;
-    DefineJob(first);
+    DefineRigLoadJob(first);
     SaveJobAs(first, job);
     ASSERT_NO_FATAL_FAILURE(Simulate(first));
     first.host.saveAnswers.push_back(results);

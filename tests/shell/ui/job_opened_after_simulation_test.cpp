@@ -21,7 +21,7 @@
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
-#include "montecarlo/ui/se_scatter_road.h"
+#include "montecarlo/ui/simulated_job_road.h"
 #include "platform/runtime/format.h"
 #include "shell/ui/form_show.h"
 #include "support/damage_on_show.h"
