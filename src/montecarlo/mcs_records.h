@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "montecarlo/simulation_inputs.h"
 
 #include "platform/runtime/runtime_random.h"
 
@@ -74,11 +77,11 @@ struct McsResults {
   int16_t LivesSorted = 0;
   int16_t SummaryShown = 0;
   int16_t ResultsReadStatus = 0;  // 0 read, -3 not usable
-  // The job of the simulation whose lives are in memory, as the summary
-  // report tells it (report/summary_report_offer.h), noted when its lives
-  // were read back; empty while the lives in memory are no simulation's of a
-  // job noted (a results file opened, a simulation under way or stopped).
-  std::string ReportedJob;
+  // What the runs of the simulation whose lives are in memory read
+  // (simulation_inputs.h), kept when their lives were read back; none while
+  // the lives in memory are no complete simulation's (a results file
+  // opened, a simulation under way or stopped).
+  std::optional<SimulationInputs> SimulatedInputs;
   // The simulated lives in blocks, elements 1 .. SimulationsDone (element 0
   // unused), in ascending order once read back: 0 is a 1-cycle life, 9E+29
   // and more an infinite one. Held here, apart from the loading's work

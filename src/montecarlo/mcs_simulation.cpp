@@ -20,6 +20,7 @@
 #include "montecarlo/mcs_results_messages.h"
 #include "montecarlo/mcs_run_inputs.h"
 #include "montecarlo/mcs_view_rules.h"
+#include "montecarlo/simulation_inputs.h"
 #include "platform/host.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/format.h"
@@ -214,8 +215,11 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   McsSettings& m = s.mcsSettings;
   McsResults& r = s.mcsResults;
   PrepareSimulationRuns(s);
+  // What the runs read, gathered before the first: the results read back
+  // are kept as the lives of this job.
+  SimulationInputs inputs = SimulationInputsOf(s);
   r.ResultsPath = m.WorkDir + kMcsWorkFileName;
-  r.ReportedJob.clear();  // the work file is written anew: no job's lives until they are read back
+  r.SimulatedInputs.reset();  // the work file is written anew: no job's lives until they are read back
   SeqWriter work;
   WriteMcsWorkFileHeader(work,
                          McsResultsHeaderOf(s, KtRowCaption(s), MseNotchCaption(s)));
@@ -238,5 +242,6 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   ReadMCSResults(s, host);
   if (r.ResultsReadStatus < 0) return Idle(s, McsOutcome::NoResult);
   CalcLifeStatistics(s, host);
+  r.SimulatedInputs = std::move(inputs);
   return Idle(s, McsOutcome::Completed);
 }

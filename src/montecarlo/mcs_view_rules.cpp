@@ -68,7 +68,7 @@ bool OpenMcsResults(ProgramState& s, Host& host, const std::string& path) {
   s.mcsSettings.SimulationsDone = 0;
   ReadMCSResults(s, host);
   if (r.ResultsReadStatus >= 0) {
-    r.ReportedJob.clear();  // the file's lives are no simulation's of the job in memory
+    r.SimulatedInputs.reset();  // the file's lives are no simulation's of the job in memory
     return true;
   }
   s.mcsResults = keptResults;

@@ -33,25 +33,6 @@ ReportLines SummaryReportLines(ProgramState& state, const ReportCaptions& captio
   return out;
 }
 
-std::vector<std::string> ReportJobLines(const ProgramState& state, const ReportCaptions& captions,
-                                        ReportVariant variant) {
-  ReportBuilder r(variant);
-  std::string error;
-  try {
-    WriteSubjectLine(r, state);
-    WriteMaterialSection(r, state);
-    WriteLoadingSection(r, state);
-    WriteComponentSection(r, state, captions);
-    WriteOptionsSection(r, state, captions);
-    if (ReportsSimulationMeasures(state)) WriteSimulationOptions(r, state);
-  } catch (const RuntimeError& e) {
-    error = RuntimeErrorText(e.code());
-  }
-  std::vector<std::string> lines = r.CompletedLines();
-  if (!error.empty()) lines.push_back(error);
-  return lines;
-}
-
 bool WriteReportToFile(ProgramState& state, const ReportCaptions& captions, const std::string& path, Host& host) {
   const ReportLines report = SummaryReportLines(state, captions, DateText(LocalTimeNow()), ReportVariant::File);
   std::string error = report.error;

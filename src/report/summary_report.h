@@ -31,14 +31,6 @@ struct ReportLines { std::vector<std::string> lines; std::string error; };
 ReportLines SummaryReportLines(ProgramState& state, const ReportCaptions& captions,
                                const std::string& date, ReportVariant variant);
 
-// The report's lines that tell the job, in the variant's columns and
-// wordings: the subject, the material, the loading, the component and the
-// options, and a probabilistic single case's simulation options; not the
-// owner, the date, nor the fatigue life and the simulation's measures. A
-// run-time failure ends them with the runtime's text. Nothing is stored.
-std::vector<std::string> ReportJobLines(const ProgramState& state, const ReportCaptions& captions,
-                                        ReportVariant variant);
-
 // Writes the file variant, dated today, to `path` in Windows-1252 with CR LF,
 // replacing the file atomically. A failure of the report or of the write
 // beeps (when the beep is on), shows the runtime's text (exclamation, title

@@ -66,18 +66,19 @@ std::string ResultsFileOnShow(RoadUser& user) {
 
 // The promises of every summary report, printed or written: none beside
 // the results of a results file opened (another job's, or the job's as it
-// was, and the file holds only part of what a report tells of a job); and
+// was, and the file holds only part of what a report tells of a job), nor
+// beside a simulation's results that the job as it stands would not give; and
 // no life of 0 cycles for a finite life, one the report gives in blocks or
 // the results view as the life at the required reliability.
 MaybeFailure SummaryPromiseFault(RoadUser& user, const Step& step, const std::vector<std::string>& lines,
-                                 ReportVariant variant, const SimulatedJob& job) {
+                                 const SimulatedJob& job) {
   const ProgramState& s = user.State();
   if (const std::string file = ResultsFileOnShow(user); step.window == Window::kSecond && !file.empty())
     return Fault(step, "a summary report beside the results of the results file \"" + file + "\" on show");
   if (step.window == Window::kSecond && SimulatedJob::WorkFileResultsOnShow(user))
-    if (const std::string other = job.Difference(user, lines, variant); !other.empty())
-      return Fault(step, "a summary report of another job than the one whose simulation's results are on show: " +
-                             other);
+    if (const std::string other = job.Difference(user); !other.empty())
+      return Fault(step, "a summary report beside the results of a simulation whose runs read other values of " +
+                             other + " than the job's would");
   const std::optional<double> cycles = NumberAfter(lines, "No. of Cycles:   N = ");
   if (!cycles || *cycles != 0) return std::nullopt;
   const std::optional<double> blocks = NumberAfter(lines, "No. of Blocks:  BL = ");
@@ -124,7 +125,7 @@ MaybeFailure PrintFault(RoadUser& user, const Step& step, const SimulatedJob& jo
   if (step.act != Act::kPrint && step.act != Act::kReport) return std::nullopt;
   const fs::path file = user.Folders().File(step.text);
   if (!fs::exists(file)) return std::nullopt;
-  if (step.act == Act::kReport) return SummaryPromiseFault(user, step, ReportFileLines(file), ReportVariant::File, job);
+  if (step.act == Act::kReport) return SummaryPromiseFault(user, step, ReportFileLines(file), job);
   FormMain& main = user.Main();
   if (file.extension() == ".bmp") {
     // The second window's bitmap is of the view it showed.
@@ -142,7 +143,7 @@ MaybeFailure PrintFault(RoadUser& user, const Step& step, const SimulatedJob& jo
       SummaryReportLines(user.State(), ReportCaptionsOf(main), DateText(LocalTimeNow()), ReportVariant::Printed);
   if (pages < 1 || !PdfShowsLines(file, report.lines))
     return Fault(step, "the summary printed does not show the report's lines; it reads:\n" + PdfText(file));
-  return SummaryPromiseFault(user, step, report.lines, ReportVariant::Printed, job);
+  return SummaryPromiseFault(user, step, report.lines, job);
 }
 
 MaybeFailure ReportOfferedFault(RoadUser& user, const Step& step, const SimulatedJob& job) {
@@ -151,10 +152,10 @@ MaybeFailure ReportOfferedFault(RoadUser& user, const Step& step, const Simulate
   if (const std::string file = ResultsFileOnShow(user); !file.empty())
     return Fault(step, "the summary report of the job in memory is offered beside the results of the results file \"" +
                            file + "\"");
-  if (!SimulatedJob::WorkFileResultsOnShow(user) || !job.Judges(user)) return std::nullopt;
-  const ReportVariant printed = ReportVariant::Printed;
-  if (const std::string other = job.Difference(user, SimulatedJob::ReportNow(user, printed), printed); !other.empty())
-    return Fault(step, "the summary report is offered beside the results of a simulation of another job: " + other);
+  if (!SimulatedJob::WorkFileResultsOnShow(user)) return std::nullopt;
+  if (const std::string other = job.Difference(user); !other.empty())
+    return Fault(step, "the summary report is offered beside the results of a simulation whose runs read other "
+                       "values of " + other + " than the job's would");
   return std::nullopt;
 }
 

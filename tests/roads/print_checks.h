@@ -5,9 +5,9 @@
 // report as the program makes it for the printer; a bitmap of a window has
 // the window's size; a screen printed or copied is a PDF of one page. A
 // summary report, printed or written to a file, stands beside no results
-// file's results, beside a simulation's results tells the job that
-// simulation ran (simulated_job.h), and gives no life of 0 cycles for a
-// finite life.
+// file's results, beside a simulation's results only while the job's runs
+// would read what that simulation's read (simulated_job.h), and gives no
+// life of 0 cycles for a finite life.
 
 #include "roads/road.h"
 #include "roads/road_failure.h"
@@ -26,7 +26,8 @@ MaybeFailure PrintFault(RoadUser& user, const Step& step, const SimulatedJob& jo
 // The failure (check "print") after `step` where the second window, worked
 // in, offers its summary report, which tells the job in memory, beside the
 // results of a results file opened, or beside a simulation's results where
-// the job is no longer the one `job` noted of that simulation.
+// the runs of the job would no longer read what `job` noted of that
+// simulation's runs.
 MaybeFailure ReportOfferedFault(RoadUser& user, const Step& step, const SimulatedJob& job);
 
 // A road that calculates a job and gives every print command of the main

@@ -82,10 +82,12 @@ TEST(PrintSteps, AReportBesideAResultsFileOrOfNoCyclesIsFound) {
   EXPECT_NE(beside->what.find("results_1.psn"), std::string::npos) << beside->what;
 }
 
-// A job simulated, then renamed, and its results shown again: the road
+// A job simulated, then d changed, and its results shown again: the road
 // keeps its promises (the summary report is not offered beside them); a
-// report offered or written there, which tells the renamed job, is found.
-TEST(PrintSteps, AReportOfAJobChangedSinceItsSimulationIsFound) {
+// report offered or written there, beside results that the job as it
+// stands would not give, is found. Its loading renamed instead, the report
+// stands beside them.
+TEST(PrintSteps, AReportBesideResultsThatTheJobWouldNotGiveIsFound) {
   RoadFolders folders;
   HeadlessUser user(folders);
   Road road = ReadRoad(R"(road of seed 0, 8 steps:
@@ -98,8 +100,7 @@ TEST(PrintSteps, AReportOfAJobChangedSinceItsSimulationIsFound) {
   7. type "Road load" into Loadt
   8. menu mnu_MCSres_L
 )");
-  // The summary report written as the program writes it, in the files' code
-  // page (the tags' dash is one of its characters).
+  // The summary report written as the program writes it.
   Step report;
   report.act = Act::kReport;
   report.window = Window::kSecond;
@@ -113,24 +114,25 @@ TEST(PrintSteps, AReportOfAJobChangedSinceItsSimulationIsFound) {
   for (Step& step : road.steps) {
     EXPECT_TRUE(run.Do(user, step)) << Describe(step);
     ASSERT_FALSE(run.failure) << run.failure->what;
-    // Beside the results of its simulation, the job's own report is right.
-    if (&step != &road.steps[4]) continue;
-    ASSERT_TRUE(write());
-    const MaybeFailure own = PrintFault(user, report, run.simulatedJob);
-    EXPECT_FALSE(own) << own->what;
   }
   ASSERT_TRUE(SimulatedJob::WorkFileResultsOnShow(user));
-  ASSERT_TRUE(run.simulatedJob.Judges(user));
-  // The report offered all the same, and written.
+  // The loading renamed: the job gives those results, its report is right.
+  EXPECT_TRUE(user.Main().formShow().mnu_prt_res.Enabled());
+  ASSERT_TRUE(write());
+  const MaybeFailure renamed = PrintFault(user, report, run.simulatedJob);
+  EXPECT_FALSE(renamed) << renamed->what;
+  // d changed: the report offered all the same, and written, is found.
+  user.State().analysisOptions.DamageToFailure = 0.5f;
   user.Main().formShow().mnu_prt_res.SetEnabled(true);
   const MaybeFailure offered = ReportOfferedFault(user, road.steps[7], run.simulatedJob);
   ASSERT_TRUE(offered);
-  EXPECT_NE(offered->what.find("Road load"), std::string::npos) << offered->what;
+  EXPECT_NE(offered->what.find("values of d than"), std::string::npos) << offered->what;
   ASSERT_TRUE(write());
   const MaybeFailure written = PrintFault(user, report, run.simulatedJob);
   ASSERT_TRUE(written);
-  EXPECT_NE(written->what.find("another job"), std::string::npos) << written->what;
-  // In other units the job cannot be judged: nothing is found.
+  EXPECT_NE(written->what.find("values of d than"), std::string::npos) << written->what;
+  // d as it was, in other units: nothing is found.
+  user.State().analysisOptions.DamageToFailure = 1.0f;
   user.State().unitSettings = UnitsOf(UnitSystem::US);
   EXPECT_FALSE(ReportOfferedFault(user, road.steps[7], run.simulatedJob));
 }

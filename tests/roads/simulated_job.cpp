@@ -6,9 +6,7 @@
 #include <utility>
 
 #include "montecarlo/mcs_results_file.h"
-#include "platform/runtime/cp1252.h"
 #include "program_state.h"
-#include "report/ui/report_services.h"
 #include "roads/road_user.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -18,13 +16,6 @@ namespace roads {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Holds(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
-
-std::string WithoutEndBlanks(std::string line) {
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
 
 // The work file as a step left it: when it was written, and what it holds
 // (a file written twice within the clock's step may be told by its lives).
@@ -41,19 +32,25 @@ std::optional<WorkFileSeen> WorkFileNow(RoadUser& user) {
 
 }  // namespace
 
-std::vector<std::string> JobLinesOfReport(const std::vector<std::string>& report) {
-  size_t subject = 0;
-  while (subject < report.size() && !Holds(report[subject], "SUBJECT:   ")) ++subject;
-  size_t material = subject;
-  while (material < report.size() && !Holds(report[material], "MATERIAL DATA: ")) ++material;
-  size_t life = material;
-  while (life < report.size() && WithoutEndBlanks(report[life]).find("FATIGUE LIFE:") == std::string::npos) ++life;
-  if (life >= report.size()) return {};
-  std::vector<std::string> job{WithoutEndBlanks(report[subject])};
-  for (size_t i = material; i < life; ++i) job.push_back(WithoutEndBlanks(report[i]));
-  // The life's heading, its rule, then the simulation's options.
-  if (life + 2 < report.size() && Holds(report[life + 2], "MCS: ")) job.push_back(WithoutEndBlanks(report[life + 2]));
-  return job;
+std::string InputsDifference(const SimulationInputs& a, const SimulationInputs& b) {
+  // d apart from the other options: a constant amplitude's report does not print it.
+  AnalysisOptions otherOptions = b.analysis;
+  otherOptions.DamageToFailure = a.analysis.DamageToFailure;
+  const std::pair<const char*, bool> parts[] = {
+      {"the material", a.material == b.material},
+      {"the notch", a.component == b.component},
+      {"d", a.analysis.DamageToFailure == b.analysis.DamageToFailure},
+      {"the analysis options", a.analysis == otherOptions},
+      {"the loading", a.loading == b.loading},
+      {"the load to stress factor", a.loadToStressFactor == b.loadToStressFactor},
+      {"the batch row", a.batchRow == b.batchRow},
+      {"the random variables", a.drawn == b.drawn},
+      {"the simulation options", a.options == b.options},
+  };
+  std::string differ;
+  for (const auto& [name, same] : parts)
+    if (!same) differ += (differ.empty() ? "" : ", ") + std::string(name);
+  return differ;
 }
 
 bool SimulatedJob::WorkFileResultsOnShow(RoadUser& user) {
@@ -63,13 +60,6 @@ bool SimulatedJob::WorkFileResultsOnShow(RoadUser& user) {
          fs::path(s.mcsResults.ResultsPath).filename() == kMcsWorkFileName;
 }
 
-std::vector<std::string> SimulatedJob::ReportNow(RoadUser& user, ReportVariant variant) {
-  ProgramState copy = user.State();
-  const ReportLines report = SummaryReportLines(copy, ReportCaptionsOf(user.Main()), "", variant);
-  if (!report.error.empty()) return {};
-  return report.lines;
-}
-
 void SimulatedJob::AfterStep(RoadUser& user) {
   std::optional<WorkFileSeen> now = WorkFileNow(user);
   const bool written = now && now != workFile_;
@@ -77,31 +67,13 @@ void SimulatedJob::AfterStep(RoadUser& user) {
   if (!written) return;
   // A simulation stopped, or whose lives gave no result, shows none: Show
   // Last has nothing to bring back.
-  noted_ = WorkFileResultsOnShow(user);
-  if (!noted_) return;
-  // The file holds its lines in the files' code page, which has no '?' for
-  // some characters: the lines as a file gives them back.
-  file_.clear();
-  for (const std::string& line : JobLinesOfReport(ReportNow(user, ReportVariant::File)))
-    file_.push_back(Cp1252ToUtf8(Utf8ToCp1252(line)));
-  printed_ = JobLinesOfReport(ReportNow(user, ReportVariant::Printed));
-  units_ = user.State().unitSettings;
+  noted_.reset();
+  if (WorkFileResultsOnShow(user)) noted_ = SimulationInputsOf(user.State());
 }
 
-bool SimulatedJob::Judges(RoadUser& user) const { return noted_ && units_ == user.State().unitSettings; }
-
-std::string SimulatedJob::Difference(RoadUser& user, const std::vector<std::string>& lines,
-                                     ReportVariant variant) const {
-  const std::vector<std::string>& simulated = variant == ReportVariant::File ? file_ : printed_;
-  if (!Judges(user) || simulated.empty()) return "";
-  const std::vector<std::string> told = JobLinesOfReport(lines);
-  if (told.empty() || told == simulated) return "";
-  for (size_t i = 0; i < told.size() || i < simulated.size(); ++i) {
-    const std::string now = i < told.size() ? told[i] : "(none)";
-    const std::string then = i < simulated.size() ? simulated[i] : "(none)";
-    if (now != then) return "\"" + now + "\" where the simulation's job read \"" + then + "\"";
-  }
-  return "";
+std::string SimulatedJob::Difference(RoadUser& user) const {
+  if (!noted_) return "";
+  return InputsDifference(*noted_, SimulationInputsOf(user.State()));
 }
 
 }  // namespace roads

@@ -9,7 +9,6 @@
 #include "montecarlo/mcs_view_rules.h"
 #include "montecarlo/ui/mcs_results_view.h"
 #include "program_state.h"
-#include "report/summary_report_offer.h"
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
@@ -98,7 +97,6 @@ void McsOptionsPanel::RunMonteCarloSimulation() {
   show.Res_prob(1).SetCaption("Fit:  No Fit");
   OptionsProgress progress(main);
   const McsOutcome outcome = RunMonteCarloCore(s, main.host(), progress);
-  if (outcome == McsOutcome::Completed) NoteSimulatedJob(s);  // the job whose lives were read back
   if (outcome == McsOutcome::NoRandomVariables || outcome == McsOutcome::Refused) {
     main.dataBox().wait.SetVisible(false);
     EnableControl(main.menus().mnu_Run);
@@ -113,7 +111,6 @@ void McsOptionsPanel::RunMonteCarloSimulation() {
   // view still shows the result.
   if (outcome == McsOutcome::Completed) {
     ShowMCSResults(main);
-    show.mnu_prt_res.SetVisible(true);
     OfferSummaryReport(show);
   }
   s.shellState.UiState = ui_state::kIdle;

@@ -54,7 +54,10 @@ void ShowMCSResults(FormMain& main) {
                      static_cast<Control*>(&show.cmd_ok), static_cast<Control*>(&show.cmd_cancel),
                      static_cast<Control*>(&show.testData().frm_diag2)})
     c->SetVisible(false);
-  for (MenuItem* m : {&show.mnu_prt, &show.mnu_return, &show.sepbar1, &show.mnu_an_show, &show.mnu_an_list})
+  // The summary report's item too: the random-variable dialog and the test
+  // data, shown in this window since, have hidden it.
+  for (MenuItem* m :
+       {&show.mnu_prt, &show.mnu_prt_res, &show.mnu_return, &show.sepbar1, &show.mnu_an_show, &show.mnu_an_list})
     m->SetVisible(true);
   show.mnu_prt1.SetCaption("&Results");
   s.shellState.SecondWindowView = second_window_view::kSimulationResults;

@@ -14,7 +14,6 @@
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "program_state.h"
-#include "report/summary_report_offer.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
@@ -52,9 +51,6 @@ void SwitchUnits(FormMain& main, UnitSystem system) {
     BeepIfEnabled(s.shellState, main.host());
     return;
   }
-  // Other units word the job otherwise, but it stays the job: the results
-  // of its simulation keep their summary report.
-  const bool simulatedJob = SummaryReportOffered(s);
   s.unitSettings = UnitsOf(system);
   FollowLoadingUnits(s);
   ShowUnitTexts(main);
@@ -65,7 +61,6 @@ void SwitchUnits(FormMain& main, UnitSystem system) {
   // S-N diagram's redraw gives its captions and boxes their values.
   main.dataBox().UpdateDataBox();
   RedrawInNewUnits(main);
-  if (simulatedJob) NoteSimulatedJob(s);
 }
 
 }  // namespace

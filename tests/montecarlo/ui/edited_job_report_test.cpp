@@ -1,10 +1,10 @@
 // The second window's summary report beside a simulation's results shown
-// again, driven headless: after a change of the job that the report tells
-// (a name, a stress, the S-N data, a scatter), Show Last brings back the
-// results of the job as it was, and no report goes beside them, whatever is
-// typed into the results boxes; the job as it was again, or simulated anew,
-// has its report. A change the report does not tell of the job (the units,
-// a Calculate called off) keeps it.
+// again, driven headless: after a change of what the job's runs read (a
+// stress, d, the S-N data, a scatter), Show Last brings back the results of
+// the job as it was, and no report goes beside them, whatever is typed into
+// the results boxes; the job as it was again, or simulated anew, has its
+// report. What the runs do not read (a name, the units, a Calculate called
+// off) keeps it.
 
 #include <gtest/gtest.h>
 
@@ -50,23 +50,26 @@ class EditedJobReport : public ::testing::Test {
   Program p;
 };
 
-// Each change of the job, then Show Last: no report beside the results, nor
-// after a Pf typed; the change undone, Show Last: the report again.
+// Each change of the job, then Show Last: no report beside the results
+// where the runs read other values, nor after a Pf typed; the change
+// undone, Show Last: the report again.
 TEST_F(EditedJobReport, AJobChangedAfterItsSimulationHasNoReportBesideItsResults) {
   TextBox& stress = p.main.loadingFrames().SSmaxt(0);
-  std::string stressShown;
+  TextBox& d = p.main.dataBox().DTFft;
+  std::string stressShown, dShown;
   const struct {
     const char* change;
     std::function<void()> make;
     std::function<void()> undo;
+    bool offered;
   } changes[] = {
       {"the loading's name", [&] { Enter(p.main.dataBox().Loadt, "Road load"); },
-       [&] { Enter(p.main.dataBox().Loadt, "Rig load"); }},
-      {"the stress", [&] { stressShown = stress.Text(); Enter(stress, "120"); }, [&] { Enter(stress, stressShown); }},
-      {"the S-N exponent", [&] { Enter(p.main.snInputs().SNmt, "7"); }, nullptr},
-      // The random-variable dialog takes the report commands off the results
-      // view until a simulation brings them back.
-      {"the endurance limit's scatter", [&] { GiveSeScatter(p, "0.2"); }, nullptr},
+       [&] { Enter(p.main.dataBox().Loadt, "Rig load"); }, true},
+      {"the stress", [&] { stressShown = stress.Text(); Enter(stress, "120"); }, [&] { Enter(stress, stressShown); },
+       false},
+      {"d", [&] { dShown = d.Text(); Enter(d, "0.5"); }, [&] { Enter(d, dShown); }, false},
+      {"the endurance limit's scatter", [&] { GiveSeScatter(p, "0.2"); }, [&] { GiveSeScatter(p, "0.1"); }, false},
+      {"the S-N exponent", [&] { Enter(p.main.snInputs().SNmt, "7"); }, nullptr, false},
   };
   FormShow& show = p.main.formShow();
   for (const auto& c : changes) {
@@ -74,10 +77,10 @@ TEST_F(EditedJobReport, AJobChangedAfterItsSimulationHasNoReportBesideItsResults
     c.make();
     Choose(p.main.menus().mnu_MCSres_L);
     ASSERT_TRUE(show.Visible()) << c.change;
-    EXPECT_FALSE(ReportOffered(show)) << c.change << ": Show Last";
+    EXPECT_EQ(ReportOffered(show), c.offered) << c.change << ": Show Last";
     EnterByReturn(show.Res_probT(0), "0.01");
     p.host.messages.clear();
-    EXPECT_FALSE(ReportOffered(show)) << c.change << ": a Pf typed";
+    EXPECT_EQ(ReportOffered(show), c.offered) << c.change << ": a Pf typed";
     if (!c.undo) {
       // Simulated anew: the changed job's own report.
       Choose(show.mnu_back);
@@ -95,8 +98,8 @@ TEST_F(EditedJobReport, AJobChangedAfterItsSimulationHasNoReportBesideItsResults
   EXPECT_TRUE(HasLine(report, "S-N Curve Exponent             m =  7.0"));
 }
 
-// What the report does not tell as a change of the job: other units (and
-// back), a Calculate whose simulation was called off; the report stays.
+// What the runs do not read: other units (and back), a Calculate whose
+// simulation was called off; the report stays.
 TEST_F(EditedJobReport, OtherUnitsOrACalculateCalledOffKeepTheReport) {
   FormShow& show = p.main.formShow();
   ASSERT_NO_FATAL_FAILURE(ShowLast(p));

@@ -17,7 +17,6 @@
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
 #include "program_state.h"
-#include "report/summary_report_offer.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "support/mcs_replay.h"
@@ -58,7 +57,6 @@ class McsResultsViewTest : public ::testing::Test {
     SetRandomVariable(s.randomVariableTable, 1, 2, 0.1f);
     McsProgress progress;
     ASSERT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Completed) << host.Transcript();
-    NoteSimulatedJob(s);  // as the simulation's OK does
     ShowMCSResults(main);
     host.messages.clear();
   }

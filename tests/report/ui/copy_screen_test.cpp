@@ -4,7 +4,7 @@
 #include <QImage>
 #include <functional>
 
-#include "report/summary_report_offer.h"
+#include "montecarlo/simulation_inputs.h"
 #include "report/ui/report_commands.h"
 #include "report_ui_fixture.h"
 #include "shell/ui/form_show.h"
@@ -104,7 +104,7 @@ TEST_F(CopyScreen, EveryPrintCommandUsesItsWindowsPrinter) {
   main.PrintDlg.PrinterName = "Office laser";
   show.PrintDlg.PrinterName = "Plotter";
   state.shellState.SecondWindowView = second_window_view::kTestData;
-  NoteSimulatedJob(state);  // the second window's summary: the job's simulation's
+  state.mcsResults.SimulatedInputs = SimulationInputsOf(state);  // the second window's summary: the job's simulation's
   struct Case {
     const char* command;
     std::function<void()> run;

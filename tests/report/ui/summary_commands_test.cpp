@@ -3,7 +3,7 @@
 
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/date_time.h"
-#include "report/summary_report_offer.h"
+#include "montecarlo/simulation_inputs.h"
 #include "report/ui/report_commands.h"
 #include "report/ui/report_services.h"
 #include "report_ui_fixture.h"
@@ -143,7 +143,7 @@ TEST_F(SummaryCommands, TheMainWindowsCommandsOnlyBeepWhileItIsBusy) {
 
 TEST_F(SummaryCommands, TheSecondWindowsCommandsActWhileTheMainWindowIsBusy) {
   state.shellState.UiState = 0;
-  NoteSimulatedJob(state);  // the results of the job's simulation are on show
+  state.mcsResults.SimulatedInputs = SimulationInputsOf(state);  // the results of the job's simulation are on show
   FormShow& show = main.formShow();
   Answer({"miret.txt", "miret.pdf"});
   mnu_prt_file_Click(show);
