@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "loading/gamma.h"
+#include "montecarlo/log_normal_parameters.h"
 #include "platform/runtime/sng.h"
 
 namespace {
@@ -59,10 +60,10 @@ void CalcDistributionParams(RandomVariablePanel& p, int16_t t, float cov) {
   } else if (t == 1 || t == 5) {
     p.PanelParB = cov;
     p.PanelParA = 1.0f;
-  } else if (t == 2) {
-    // The location -B^2 / 2 gives the mean exp(A + B^2 / 2) = 1.
-    p.PanelParB = Sng(std::sqrt(std::log(c * c + 1.0)));
-    p.PanelParA = Sng(-0.5 * static_cast<double>(p.PanelParB) * p.PanelParB);
+  } else if (t == kLogNormalVariable) {
+    const LogNormalParameters l = LogNormalOfCov(cov);
+    p.PanelParB = l.scale;
+    p.PanelParA = l.location;
   } else if (!(cov > 0.0f)) {  // the Weibull and exponential types divide by it
     p.PanelParB = 0.0f;
     p.PanelParA = 1.0f;
