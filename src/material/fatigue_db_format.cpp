@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "montecarlo/log_normal_parameters.h"
 #include "platform/runtime/blanks.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/seq_reader.h"
@@ -96,6 +97,9 @@ void ReadSeDistribution(ReadContext& c, int i, int j) {
   c.db.FdbSeParB[i][j] = c.in.ReadSingle();
   c.db.FdbSeXmin[i][j] = c.in.ReadSingle();
   c.db.FdbSeXmax[i][j] = c.in.ReadSingle();
+  int16_t type = 0;
+  if (TryCInt(c.db.FdbSeDistType[i][j], type))
+    SettleLogNormalParameters(type, c.db.FdbSeCov[i][j], c.db.FdbSeParA[i][j], c.db.FdbSeParB[i][j]);
 }
 
 void ReadSet(ReadContext& c, int i, int j) {

@@ -1,9 +1,12 @@
 #include "montecarlo/mcs_run_inputs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "montecarlo/mcs_results_messages.h"
+#include "montecarlo/random_math.h"
 #include "montecarlo/random_variate.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/sng.h"
 #include "program_state.h"
 #include "shell/user_messages.h"
@@ -29,9 +32,17 @@ std::string UndrawableReason(const RandomVariableTable& t, int slot) {
     return "Sorry, the distribution of " + name + " is not defined (type code " + std::to_string(type) +
            ")!\rDefine it before the simulation.";
   }
-  // The uniform law draws within its bounds; the others need room between them.
-  if (type != 5 && !(t.RvXmin[slot] < t.RvXmax[slot])) {
-    return "Sorry, the bounds of " + name + " leave no value to draw!\rXmin must be below Xmax.";
+  const float xmin = t.RvXmin[slot], xmax = t.RvXmax[slot];
+  if (!(xmin < xmax)) return "Sorry, the bounds of " + name + " leave no value to draw!\rXmin must be below Xmax.";
+  // The uniform law has ends of its own: the bounds must leave a part of it
+  // (all of it where it is a single point).
+  if (type == 5) {
+    const auto [lo, hi] = UniformEndsOf(t.RvParA[slot], t.RvParB[slot]);
+    const bool meets = lo < hi ? std::max(xmin, lo) < std::min(xmax, hi) : xmin <= lo && lo <= xmax;
+    if (!meets) {
+      return "Sorry, the bounds of " + name + " leave no value to draw!\rXmin .. Xmax must reach into " +
+             NumberText(lo) + " .. " + NumberText(hi) + ", where the uniform law lies.";
+    }
   }
   return {};
 }

@@ -20,8 +20,8 @@ bool DrawsKt(const ProgramState& s);
 
 // Refuses a simulation that could draw nothing sound: a drawn variable whose
 // type code defines no distribution (a correlated -1 from a job file, or a
-// code outside 0 .. 5), or whose bounds Xmin .. Xmax leave no value of a
-// normal, log-normal, Weibull or exponential law. Beeps (when on) and says
+// code outside 0 .. 5), or whose bounds Xmin .. Xmax leave no value of its
+// law (Xmin not below Xmax; for the uniform, bounds beside its ends). Beeps (when on) and says
 // which variable and why (title "MCS Simulation"); true when refused.
 bool RefuseUndrawableVariables(const ProgramState& s, Host& host);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "montecarlo/log_normal_parameters.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/seq_reader.h"
 #include "platform/runtime/seq_writer.h"
@@ -45,6 +46,7 @@ bool ReadRandomDataFile(RandomVariableTable& t, const std::string& path, std::st
                                             " of variable " + std::to_string(k));
         return false;
       }
+      SettleLogNormalParameters(staged.RvType[k], staged.RvCov[k], staged.RvParA[k], staged.RvParB[k]);
     }
   } catch (const RuntimeError& e) {
     message = Failure("read", path, RuntimeErrorText(e.code()));

@@ -17,7 +17,8 @@ bool WriteRandomDataFile(const RandomVariableTable& table, const std::string& pa
 // Reads slots 1 .. 8 from `path` whatever the line breaks. Only a complete
 // file whose type codes lie in -1 .. 5 and whose numbers are finite replaces
 // them; otherwise the table stays as it was, the result is false and
-// `message` says why. The generator's memory (RvLastUniform) and the cursor
+// `message` says why. A log-normal variable takes its A and B from its COV
+// (SettleLogNormalParameters), whatever A the file holds. The generator's memory (RvLastUniform) and the cursor
 // are not part of the file and stay.
 bool ReadRandomDataFile(RandomVariableTable& table, const std::string& path);
 bool ReadRandomDataFile(RandomVariableTable& table, const std::string& path, std::string& message);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "loading/gamma.h"
+#include "montecarlo/log_normal_parameters.h"
 #include "platform/runtime/sng.h"
 
 namespace {
@@ -46,6 +47,11 @@ double Finite(double d) { return std::isfinite(d) ? d : 0.0; }
 
 }  // namespace
 
+UniformEnds UniformEndsOf(float a, float b) {
+  const double A = a, B = b;
+  return {Sng(A - 1.732 * B), Sng(A + 1.732 * B)};
+}
+
 void CalcDistributionParams(RandomVariablePanel& p, int16_t t, float cov) {
   const double c = cov;
   if (t < 1) {
@@ -54,10 +60,10 @@ void CalcDistributionParams(RandomVariablePanel& p, int16_t t, float cov) {
   } else if (t == 1 || t == 5) {
     p.PanelParB = cov;
     p.PanelParA = 1.0f;
-  } else if (t == 2) {
-    // The location -B^2 / 2 gives the mean exp(A + B^2 / 2) = 1.
-    p.PanelParB = Sng(std::sqrt(std::log(c * c + 1.0)));
-    p.PanelParA = Sng(-0.5 * static_cast<double>(p.PanelParB) * p.PanelParB);
+  } else if (t == kLogNormalVariable) {
+    const LogNormalParameters l = LogNormalOfCov(cov);
+    p.PanelParB = l.scale;
+    p.PanelParA = l.location;
   } else if (!(cov > 0.0f)) {  // the Weibull and exponential types divide by it
     p.PanelParB = 0.0f;
     p.PanelParA = 1.0f;
@@ -86,8 +92,9 @@ void CalcDistributionPlotRange(RandomVariablePanel& p, int16_t t) {
     hi = centre + 4.0 * s;
     lo = centre - 4.0 * s;
   } else if (t == 5) {
-    hi = a + 1.732 * b;
-    lo = a - 1.732 * b;
+    const UniformEnds ends = UniformEndsOf(p.PanelParA, p.PanelParB);
+    hi = ends.hi;
+    lo = ends.lo;
   } else {
     hi = a + 1.0 / b + 4.0 / b;
     lo = a;
@@ -121,7 +128,7 @@ double CalcProbabilityDensity(int16_t t, float a, float b, float x) {
     case 4:
       return X >= A ? Finite(B * std::exp(-B * (X - A))) : 0.0;
     case 5: {
-      const float lo = Sng(A - 1.732 * B), hi = Sng(A + 1.732 * B);
+      const auto [lo, hi] = UniformEndsOf(a, b);
       return (lo <= x && x <= hi) ? Finite(1.0 / (static_cast<double>(hi) - lo)) : 0.0;
     }
     default:

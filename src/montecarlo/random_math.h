@@ -21,6 +21,13 @@
 // exponential types (they divide by it).
 void CalcDistributionParams(RandomVariablePanel& panel, int16_t distType, float cov);
 
+// The ends of the uniform density of mean a and standard deviation b, as
+// Singles: a - 1.732 b and a + 1.732 b.
+struct UniformEnds {
+  float lo, hi;
+};
+UniformEnds UniformEndsOf(float a, float b);
+
 // Writes PanelXmin and PanelXmax, the x range of the density plot, from
 // PanelParA and PanelParB: four standard deviations either side of the centre
 // (the uniform's own ends; for the exponential its shift up to A + 5/B), a

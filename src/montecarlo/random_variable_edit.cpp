@@ -38,7 +38,7 @@ std::string RandomVariableName(const std::string& callerText) {
 
 DistributionParameterNames ParameterNamesOf(int16_t type) {
   if (type == 3) return {"Shape:", "Scale: "};
-  if (type == 4) return {"Shape:", "Shift:   "};
+  if (type == 4) return {"Rate:   ", "Shift:   "};
   return {"STDV: ", "Mean: "};
 }
 

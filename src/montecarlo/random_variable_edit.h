@@ -31,8 +31,9 @@ int16_t MaterialTagVariable(int16_t index);
 std::string RandomVariableName(const std::string& callerText);
 
 // The names of the parameters B and A by type: Weibull "Shape:" and
-// "Scale: ", exponential "Shape:" and "Shift:   ", every other type "STDV: "
-// and "Mean: ".
+// "Scale: ", exponential "Rate:   " (B is the rate of A - ln(1 - u) / B) and
+// "Shift:   ", every other type "STDV: " and "Mean: ". The blanks line the
+// equals signs of the two rows up.
 struct DistributionParameterNames {
   const char* b;
   const char* a;

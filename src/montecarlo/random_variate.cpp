@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "montecarlo/random_math.h"
 #include "platform/runtime/sng.h"
 
 namespace {
@@ -22,7 +23,8 @@ double NormalDeviate(double u) {
 // the table's parameters A (m) and B (s), as its density describes it (normal
 // with mean A and deviation B, log-normal whose logarithm has location A and
 // scale B, Weibull of scale A and shape B, exponential from the shift A with
-// rate B); the uniform spans the truncation interval itself.
+// rate B, uniform over its density's ends A -+ 1.732 B). The bounds cut
+// every law alike, by drawing again.
 double Transform(const RandomVariableTable& t, int16_t type, int i, double u) {
   const float m = t.RvParA[i], s = t.RvParB[i];
   switch (type) {
@@ -34,8 +36,10 @@ double Transform(const RandomVariableTable& t, int16_t type, int i, double u) {
       return std::exp((1.0 / s) * std::log(-std::pow(m, static_cast<double>(s)) * std::log(u)));
     case 4:
       return m - std::log(1.0 - u) / s;
-    default:  // 5
-      return (static_cast<double>(t.RvXmax[i]) - t.RvXmin[i]) * u + t.RvXmin[i];
+    default: {  // 5
+      const UniformEnds ends = UniformEndsOf(m, s);
+      return ends.lo + (static_cast<double>(ends.hi) - ends.lo) * u;
+    }
   }
 }
 

@@ -16,8 +16,8 @@ double NextUniform(double& seed);
 // nominal input by it): drawn from the law that the slot's A and B describe,
 // the law of the density the random-variable dialog shows (normal A + B z,
 // log-normal exp(A + B z), Weibull A (-ln u)^(1/B), exponential A - ln(1 - u)
-// / B, with z the normal deviate of u), or uniform over the bounds for the
-// uniform type. Successive values of one slot use the uniform numbers
+// / B, uniform lo + (hi - lo) u between its density's ends, with z the normal
+// deviate of u). Successive values of one slot use the uniform numbers
 // u, 1 - u, u', 1 - u', ... (the partner of u is 1 minus the stored Single
 // RvLastUniform); a value outside RvXmin .. RvXmax (bounds included) is drawn
 // again. Type 1 returns its Single value widened. Codes other than 1 .. 5

@@ -7,6 +7,7 @@
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "loading/stress_pair.h"
+#include "montecarlo/log_normal_parameters.h"
 #include "program_state.h"
 #include "shell/job_file.h"
 
@@ -136,6 +137,7 @@ void CommitSimulation(const JobFile& j, ProgramState& s) {
     t.RvXmax[i] = rv.RvXmax;
     t.RvParA[i] = rv.RvParA;
     t.RvParB[i] = rv.RvParB;
+    SettleLogNormalParameters(t.RvType[i], t.RvCov[i], t.RvParA[i], t.RvParB[i]);
   }
   s.analysisOptions.AnalysisKind = j.AnalysisKind;
   s.mcsDisplay.McsPlotKind = j.McsPlotKind;

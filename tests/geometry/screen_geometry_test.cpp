@@ -339,6 +339,11 @@ TEST_P(ScreenGeometry, AProbabilisticJob) {
   RandomVariableDialog& dialog = show.randomVariables();
   host.onModal = [&] {
     Check("random-variable dialog");
+    // Each law with the names of its parameters.
+    for (int option : {2, 4, 5, 6}) {
+      Press(dialog.chk_distr(option));
+      Check("random-variable dialog, " + dialog.chk_distr(option).Caption());
+    }
     Press(dialog.chk_distr(3));
     Enter(dialog.txt_distr(0), "0.1");
     Press(dialog.cmd_ok);

@@ -1,5 +1,7 @@
 #include "material/fatigue_db_fixtures.h"
 
+#include "montecarlo/log_normal_parameters.h"
+
 namespace fdb_fixture {
 
 namespace {
@@ -83,10 +85,11 @@ FatigueDatabase ThreeBatches() {
   db.FdbBatchName[2] = "";
   db.FdbSetCount[3] = 6;
   db.FdbBatchName[3] = "Aluminium, 6xxx";
+  const LogNormalParameters scatter = LogNormalOfCov(0.25f);  // as the dialog gives it
   for (int j = 1; j <= 5; ++j)
     PutSet(db, 3, j, {"", 20.0f + j, 1000000 * j + 1, 4, 90, 0, 300, 200,
-                      "Line one\rLine two\rLine three", "No fatigue data", 2, 0.25f, 1.5f, 2.5f,
-                      10, 1e30f});
+                      "Line one\rLine two\rLine three", "No fatigue data", 2, 0.25f, scatter.location,
+                      scatter.scale, 10, 1e30f});
   PutSet(db, 3, 6, {"AlMg test", 35, 10000000, 6.25f, 50, 0.5f, 250, 150, "Tested in house",
                     "AlMg test", 3, 0.08f, 0, 0, 0, 0});
   for (int j = 1; j <= 5; ++j) db.FdbSetName[3][j] = "Al " + std::to_string(j);

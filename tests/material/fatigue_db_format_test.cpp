@@ -7,6 +7,7 @@
 #include "material/fatigue_db_fixtures.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/seq_reader.h"
+#include "support/drawn_law.h"
 
 namespace {
 
@@ -132,6 +133,46 @@ TEST(FatigueDbFormat, EmptyDatabaseIsOneLine) {
   const FatigueDbParseResult r = Parse(bytes, db);
   EXPECT_EQ(r.status, FatigueDbParseStatus::Ok);
   EXPECT_EQ(r.batchCount, 0);
+}
+
+// The fitted scatter of sets saved before the log-normal's location gave the
+// mean 1 holds A = -COV^2 / 2. Such a set's endurance limit reads as the
+// random-variable dialog shows it, A and B from its COV, and draws that law
+// (the mean 1, not 0.86, at a COV of 1.0); other laws keep their A and B.
+// Saved, the database holds what is used, and read and saved again it gives
+// the same bytes.
+TEST(FatigueDbFormat, AnOlderLogNormalScatterReadsAsTheDialogShowsIt) {
+  std::string text = TwoSetBatchText();
+  const std::string weibull = " 3  .1  1.043396  12.05612  .5  1.5 \r\n";
+  const std::string none = " 0  .1  0  0  0  0 \r\n", normal = " 1  .1  0  0  0  0 \r\n";
+  text.replace(text.find(normal), normal.size(), " 2  1 -.5  .8325546  .01  3 \r\n");
+  text.replace(text.find(none), none.size(), weibull);
+  FatigueDatabase db;
+  ASSERT_EQ(Parse(text, db).status, FatigueDbParseStatus::Ok);
+  RandomVariableTable t;  // the sets' scatter as the simulation and the dialog take it
+  for (int16_t set : {1, 2}) {
+    t.RvType[set] = static_cast<int16_t>(db.FdbSeDistType[1][set]);
+    t.RvCov[set] = db.FdbSeCov[1][set];
+    t.RvParA[set] = db.FdbSeParA[1][set];
+    t.RvParB[set] = db.FdbSeParB[1][set];
+    t.RvXmin[set] = db.FdbSeXmin[1][set];
+    t.RvXmax[set] = db.FdbSeXmax[1][set];
+  }
+  const RandomVariablePanel shown = ShownLaw(t, 1);
+  EXPECT_EQ(t.RvParA[1], shown.PanelParA);
+  EXPECT_EQ(t.RvParB[1], shown.PanelParB);
+  EXPECT_NEAR(DrawnMean(t, 1), 1.0, 0.01);
+  EXPECT_EQ(t.RvParA[2], 1.043396f);
+  EXPECT_EQ(t.RvParB[2], 12.05612f);
+
+  const std::string saved = Bytes(db, 1);
+  std::string expected = text;
+  const std::string olderA = " 2  1 -.5 ";
+  expected.replace(expected.find(olderA), olderA.size(), " 2  1 -.3465736 ");
+  EXPECT_EQ(saved, expected);
+  FatigueDatabase again;
+  ASSERT_EQ(Parse(saved, again).status, FatigueDbParseStatus::Ok);
+  EXPECT_EQ(Bytes(again, 1), saved);
 }
 
 TEST(FatigueDbFormat, ReadsVersionMinusOne) {

@@ -381,7 +381,7 @@ TEST_F(McsSimulationTest, ADrawnKtIsNeverBelowOne) {
     ProgramState s = AmplitudeJob(folder, 100);
     s.analysisOptions.SNDataSpecimen = 2;
     s.componentData.Kt = c.kt;
-    SetVariable(s, 3, 5, 0.1f, c.multiplier, c.multiplier);  // uniform over one value
+    SetOneValueVariable(s.randomVariableTable, 3, c.multiplier);
     EXPECT_EQ(DrawRunInputs(s, true).specimenNotchFactor, c.kt);
     const McsRunInputs in = DrawRunInputs(s, false);
     EXPECT_FLOAT_EQ(in.specimenNotchFactor, c.expected);
@@ -547,13 +547,17 @@ TEST_F(McsSimulationTest, AVariableThatCannotBeDrawnIsRefusedBeforeTheFirstRun) 
       {2, 7, 0.5f, 2.0f, "the Loading Scaling Factor (k) is not defined (type code 7)"},
       {3, 2, 0.5f, 2.0f, "the Stress Concentration Factor (Kt) is not defined"},
       {1, 1, 1.0f, 1.0f, "the bounds of the Endurance Limit (Se) leave no value to draw"},
+      {1, 5, 1.0f, 1.0f, "the bounds of the Endurance Limit (Se) leave no value to draw!\rXmin must be below"},
+      // the uniform of COV 0.1 lies between .8268 and 1.1732
+      {2, 5, 1.2f, 2.0f, "the bounds of the Loading Scaling Factor (k) leave no value to draw!\rXmin .. Xmax "
+                         "must reach into .8268 .. 1.1732, where the uniform law lies."},
   };
   for (const Case& c : cases) {
     FakeHost h;
     ProgramState s = AmplitudeJob(folder, 100);
     s.analysisOptions.SNDataSpecimen = 2;
     s.randomVariableTable.RvType[3] = c.slot == 3 ? -1 : 0;
-    if (c.slot != 3) SetVariable(s, c.slot, c.type == 1 ? 1 : 2, 0.1f, c.xmin, c.xmax);
+    if (c.slot != 3) SetVariable(s, c.slot, c.type == 1 || c.type == 5 ? c.type : 2, 0.1f, c.xmin, c.xmax);
     if (c.slot != 3) s.randomVariableTable.RvType[c.slot] = c.type;
     EXPECT_EQ(RunMonteCarloCore(s, h, progress), McsOutcome::Refused) << c.says;
     ASSERT_EQ(h.messages.size(), 1u) << c.says;

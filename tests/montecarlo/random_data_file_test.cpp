@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "montecarlo/random_math.h"
+#include "support/drawn_law.h"
 #include "support/file_size_limit.h"
 #include "support/scoped_folder.h"
 
@@ -18,6 +20,12 @@ RandomVariableTable Varied() {
     t.RvXmin[k] = 1.0f / (k + 1);
     t.RvParA[k] = -0.123456789f * k;
     t.RvParB[k] = 1.0e-5f * k;
+    if (t.RvType[k] == 2) {  // a log-normal as the dialog gives it
+      RandomVariablePanel p;
+      CalcDistributionParams(p, 2, t.RvCov[k]);
+      t.RvParA[k] = p.PanelParA;
+      t.RvParB[k] = p.PanelParB;
+    }
   }
   return t;
 }
@@ -77,6 +85,37 @@ TEST_F(RandomDataFileTest, OneLongLineReadsLikeEightLines) {
   RandomVariableTable read;
   ASSERT_TRUE(ReadRandomDataFile(read, file.path(), message)) << message;
   ExpectNear(read, Varied());
+}
+
+// Files written before the log-normal's location gave the mean 1 hold A =
+// -COV^2 / 2. Such a variable is read as the dialog shows it, its A and B
+// from its COV, so that it draws the mean 1 the dialog shows (not 0.86 at a
+// COV of 1.0); the other laws keep their A and B. Saved, the file holds what
+// is used, and saved again it gives the same bytes.
+TEST_F(RandomDataFileTest, AnOlderLogNormalIsReadAsTheDialogShowsIt) {
+  const std::string plain = " 0  .1  1  1  0  0 \r\n";
+  file.Put(" 2  .1  2  .5 -.005  .09975135 \r\n"  // Se, log-normal COV 0.1
+           " 2  1  3  .01 -.5  .8325546 \r\n"    // k, log-normal COV 1.0
+           " 3  .1  1.5  .5  1.043396  12.05612 \r\n" + plain + plain + plain + plain + plain);
+  RandomVariableTable t;
+  ASSERT_TRUE(ReadRandomDataFile(t, file.path(), message)) << message;
+  for (int16_t slot : {1, 2}) {
+    const RandomVariablePanel shown = ShownLaw(t, slot);
+    EXPECT_EQ(t.RvParA[slot], shown.PanelParA) << slot;
+    EXPECT_EQ(t.RvParB[slot], shown.PanelParB) << slot;
+  }
+  EXPECT_NEAR(DrawnMean(t, 1), 1.0, 0.002);
+  EXPECT_NEAR(DrawnMean(t, 2), 1.0, 0.01);
+  EXPECT_FLOAT_EQ(t.RvParA[3], 1.043396f);  // the Weibull as the file holds it
+
+  ASSERT_TRUE(WriteRandomDataFile(t, file.path()));
+  const std::string saved = file.Get();
+  EXPECT_EQ(saved.substr(0, saved.find(" 3  .1")), " 2  .1  2  .5 -.004975166  .09975135 \r\n"
+                                                " 2  1  3  .01 -.3465736  .8325546 \r\n");
+  RandomVariableTable again;
+  ASSERT_TRUE(ReadRandomDataFile(again, file.path(), message)) << message;
+  ASSERT_TRUE(WriteRandomDataFile(again, file.path()));
+  EXPECT_EQ(file.Get(), saved);
 }
 
 TEST_F(RandomDataFileTest, AFileThatIsNotWholeLeavesTheTableAsItWas) {

@@ -39,14 +39,20 @@ TEST(MaterialTagVariable, ATagShowsItsOwnVariable) {
   for (const auto& [index, slot] : cases) EXPECT_EQ(MaterialTagVariable(index), slot) << index;
 }
 
-TEST(ParameterNamesOf, WeibullAndExponentialNameTheirOwn) {
-  EXPECT_STREQ(ParameterNamesOf(3).b, "Shape:");
-  EXPECT_STREQ(ParameterNamesOf(3).a, "Scale: ");
-  EXPECT_STREQ(ParameterNamesOf(4).b, "Shape:");
-  EXPECT_STREQ(ParameterNamesOf(4).a, "Shift:   ");
-  for (int16_t t : {-1, 0, 1, 2, 5}) {
-    EXPECT_STREQ(ParameterNamesOf(t).b, "STDV: ") << t;
-    EXPECT_STREQ(ParameterNamesOf(t).a, "Mean: ") << t;
+// Each law names its B and A for what they are: the exponential's B is the
+// rate of A - ln(1 - u) / B, the Weibull's the shape of A (-ln u)^(1/B).
+TEST(ParameterNamesOf, EachLawNamesItsOwn) {
+  struct Case {
+    int16_t type;
+    const char *b, *a;
+  };
+  const Case cases[] = {
+      {3, "Shape:", "Scale: "}, {4, "Rate:   ", "Shift:   "}, {-1, "STDV: ", "Mean: "}, {0, "STDV: ", "Mean: "},
+      {1, "STDV: ", "Mean: "},  {2, "STDV: ", "Mean: "},      {5, "STDV: ", "Mean: "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(ParameterNamesOf(c.type).b, c.b) << c.type;
+    EXPECT_STREQ(ParameterNamesOf(c.type).a, c.a) << c.type;
   }
 }
 

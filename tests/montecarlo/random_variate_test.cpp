@@ -64,9 +64,12 @@ TEST(GenerateRandomVariate, AntitheticPairsAdvanceTheSeedEverySecondCall) {
       {1.0 - static_cast<float>(u2), 634059803.0, 0.0f},
   };
   double seed = 3413432.0;
-  const double width = static_cast<double>(1.2f) - static_cast<double>(0.8f);
+  // The uniform of mean 1 and deviation 0.1 between its ends 1 -+ 0.1732
+  // (Singles), which the bounds 0.8 .. 1.2 do not cut.
+  const double half = 1.732 * static_cast<double>(0.1f);
+  const double lo = static_cast<float>(1.0 - half), hi = static_cast<float>(1.0 + half);
   for (const Call& c : calls) {
-    EXPECT_EQ(GenerateRandomVariate(t, 5, 1, seed), width * c.u + static_cast<double>(0.8f));
+    EXPECT_EQ(GenerateRandomVariate(t, 5, 1, seed), lo + (hi - lo) * c.u);
     EXPECT_EQ(seed, c.seedAfter);
     EXPECT_EQ(t.RvLastUniform[1], c.memory);
   }

@@ -91,45 +91,80 @@ TEST(VariateDistribution, TheReferenceLawsAreThoseOfTheDialogsDensities) {
   }
 }
 
-// Many variates of every law, drawn within bounds that cut nothing off (the
-// uniform's are its own ends, as the dialog sets them), have the mean 1 and
-// the COV typed. Successive variates come in antithetic pairs (u, 1 - u):
-// the sampling errors are those of the pairs, which are independent.
+// The mean of f over the values and its standard error. Successive values
+// come in antithetic pairs (u, 1 - u): the pairs are independent, so the
+// error is that of the pairs' means.
+struct Estimate {
+  double value, error;
+};
+template <typename F>
+Estimate PairEstimate(const std::vector<double>& x, F f) {
+  const double pairs = static_cast<double>(x.size() / 2);
+  double sum = 0.0;
+  for (double v : x) sum += f(v);
+  const double mean = sum / static_cast<double>(x.size());
+  double squares = 0.0;
+  for (std::size_t k = 0; k + 1 < x.size(); k += 2) {
+    const double d = (f(x[k]) + f(x[k + 1])) / 2.0 - mean;
+    squares += d * d;
+  }
+  return {mean, std::sqrt(squares / pairs / pairs)};
+}
+
+// Many variates of every law, drawn within bounds that cut nothing off, have
+// the mean 1 and the COV typed: the uniform's as well, whose bounds then lie
+// far beyond the ends of its density.
 TEST(VariateDistribution, MeanOneAndTheCovTypedWithinTheSamplingError) {
   constexpr int kPairs = 100000;
   for (int16_t type = 1; type <= 5; ++type) {
     for (float cov : {0.1f, 0.3f}) {
-      const RandomVariableTable t = type == 5 ? VariableOf(type, cov) : VariableOf(type, cov, -1000.0f, 1000.0f);
+      const RandomVariableTable t = VariableOf(type, cov, -1000.0f, 1000.0f);
       const std::vector<double> x = Draw(t, type, 2 * kPairs);
-      double sum = 0.0;
-      for (double v : x) sum += v;
-      const double mean = sum / x.size();
-      double pairMeans = 0.0, squares = 0.0, pairSquares = 0.0;
-      for (std::size_t k = 0; k < x.size(); k += 2) {
-        const double pm = (x[k] + x[k + 1]) / 2.0 - mean;
-        const double q = ((x[k] - mean) * (x[k] - mean) + (x[k + 1] - mean) * (x[k + 1] - mean)) / 2.0;
-        pairMeans += pm * pm;
-        squares += q;
-        pairSquares += q * q;
-      }
-      const double variance = squares / kPairs;
-      const double meanError = std::sqrt(pairMeans / kPairs / kPairs);
-      const double varianceError = std::sqrt((pairSquares / kPairs - variance * variance) / kPairs);
-      const double drawnCov = std::sqrt(variance) / mean;
-      const double covError = varianceError / (2.0 * std::sqrt(variance) * mean) + drawnCov * meanError;
-      const auto what = ::testing::Message() << kTypeNames[type] << " COV " << cov << ": mean " << mean << " COV "
-                                             << drawnCov;
+      const Estimate mean = PairEstimate(x, [](double v) { return v; });
+      const Estimate variance =
+          PairEstimate(x, [m = mean.value](double v) { return (v - m) * (v - m); });
+      const double drawnCov = std::sqrt(variance.value) / mean.value;
+      const double covError =
+          variance.error / (2.0 * std::sqrt(variance.value) * mean.value) + drawnCov * mean.error;
+      const auto what = ::testing::Message() << kTypeNames[type] << " COV " << cov << ": mean " << mean.value
+                                             << " COV " << drawnCov;
       // The Weibull's scale follows the accuracy of the program's Gamma (5E-5).
-      EXPECT_NEAR(mean, 1.0, 4.0 * meanError + 1e-4) << what;
-      // The Weibull shape is found within 0.001 of the COV.
-      EXPECT_NEAR(drawnCov, cov, 4.0 * covError + (type == 3 ? 0.001 : 0.0)) << what;
+      EXPECT_NEAR(mean.value, 1.0, 4.0 * mean.error + 1e-4) << what;
+      // The Weibull shape is found within 0.001 of the COV; the uniform's
+      // half width is 1.732 B, not sqrt(3) B.
+      EXPECT_NEAR(drawnCov, cov, 4.0 * covError + (type == 3 ? 0.001 : type == 5 ? 2e-5 : 0.0)) << what;
     }
   }
 }
 
+// The mean and the second moment of the law truncated to xmin .. xmax, from
+// its distribution function: E[X^k] = xmin^k + the integral of k x^(k-1)
+// (1 - F(x)) from xmin to xmax, with F the truncated law's.
+struct Moments {
+  double mean, second;
+};
+Moments TruncatedMoments(int16_t type, const RandomVariableTable& t) {
+  const double a = t.RvParA[kSlot], b = t.RvParB[kSlot];
+  const double xmin = t.RvXmin[kSlot], xmax = t.RvXmax[kSlot];
+  const double lo = LawCdf(type, a, b, xmin), hi = LawCdf(type, a, b, xmax);
+  const auto above = [&](double x) { return 1.0 - (LawCdf(type, a, b, x) - lo) / (hi - lo); };
+  constexpr int kSteps = 20000;  // Simpson's rule
+  const double h = (xmax - xmin) / kSteps;
+  double first = 0.0, second = 0.0;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double x = xmin + i * h, w = (i == 0 || i == kSteps) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+    first += w * above(x);
+    second += w * 2.0 * x * above(x);
+  }
+  return {xmin + first * h / 3.0, xmin * xmin + second * h / 3.0};
+}
+
 // The variates follow the dialog's density truncated to the bounds: those the
-// dialog sets with the COV (its plot range), and bounds that cut both tails,
-// which the drawing meets by drawing again.
+// dialog sets with the COV (its plot range), bounds that cut both tails, and
+// bounds the dialog accepts that reach beyond the uniform's ends (0.5 .. 3.0
+// at a COV of 0.1 on both sides, at 0.3 above only). Their distribution
+// (Kolmogorov-Smirnov) and their mean and second moment are those of the
+// truncated law.
 TEST(VariateDistribution, TheVariatesFollowTheTruncatedDensity) {
   constexpr int kDraws = 100000;
   // The 0.1 % level of independent draws; the antithetic pairs only narrow
@@ -138,16 +173,24 @@ TEST(VariateDistribution, TheVariatesFollowTheTruncatedDensity) {
   struct Case {
     float cov, xmin, xmax;  // xmin = xmax: the dialog's bounds
   };
-  const Case cases[] = {{0.1f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.0f}, {0.3f, 0.8f, 1.5f}};
+  const Case cases[] = {
+      {0.1f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.0f}, {0.3f, 0.8f, 1.5f}, {0.1f, 0.5f, 3.0f}, {0.3f, 0.5f, 3.0f},
+  };
   for (int16_t type = 1; type <= 5; ++type) {
     for (const Case& c : cases) {
       const RandomVariableTable t = VariableOf(type, c.cov, c.xmin, c.xmax);
       const std::vector<double> x = Draw(t, type, kDraws);
+      const auto what = ::testing::Message() << kTypeNames[type] << " COV " << c.cov << " within "
+                                             << t.RvXmin[kSlot] << " .. " << t.RvXmax[kSlot];
       const auto [least, most] = std::minmax_element(x.begin(), x.end());
-      EXPECT_GE(*least, t.RvXmin[kSlot]);
-      EXPECT_LE(*most, t.RvXmax[kSlot]);
-      EXPECT_LT(KolmogorovDistance(x, type, t), critical)
-          << kTypeNames[type] << " COV " << c.cov << " within " << t.RvXmin[kSlot] << " .. " << t.RvXmax[kSlot];
+      EXPECT_GE(*least, t.RvXmin[kSlot]) << what;
+      EXPECT_LE(*most, t.RvXmax[kSlot]) << what;
+      EXPECT_LT(KolmogorovDistance(x, type, t), critical) << what;
+      const Moments law = TruncatedMoments(type, t);
+      const Estimate mean = PairEstimate(x, [](double v) { return v; });
+      const Estimate second = PairEstimate(x, [](double v) { return v * v; });
+      EXPECT_NEAR(mean.value, law.mean, 4.0 * mean.error + 1e-4) << what;
+      EXPECT_NEAR(second.value, law.second, 4.0 * second.error + 2e-4) << what;
     }
   }
 }

@@ -110,7 +110,7 @@ TEST(JobFileBytes, UsDatabaseJobWholeFile) {
       "Random data\r\n"
       "/NSA\r\n"
       "NoFL\r\n"
-      " 2  .08  .5  1.5 -3.2E-05  .25 \r\n"
+      " 2  .08  .5  1.5 -3.2E-05  .07987244 \r\n"
       " 0  .1  1  1  0  0 \r\n"
       "-1  .1  1  1  0  0 \r\n" +
       Repeat(" 0  .1  1  1  0  0 \r\n", 5) +
@@ -141,7 +141,7 @@ TEST(JobFileBytes, UsUnitsSelectedBatchAndTextsHoldingCommas) {
   EXPECT_NE(bytes.find("\r\nCrane runway\r\n 1  4 \r\n"), std::string::npos);  // the batch in use
   EXPECT_NE(bytes.find("\r\n\"DMSE(+): Su=520, Sy=355, Kt=2.5\"\r\nRandom data\r\n/NSA\r\n"),
             std::string::npos);
-  EXPECT_NE(bytes.find("\r\n 2  .08  .5  1.5 -.0032  .25 \r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n 2  .08  .5  1.5 -.003189803  .07987244 \r\n"), std::string::npos);
   EXPECT_NE(bytes.find("\r\n 2  2500  1  3  .9996  1E+30  1  0 \r\n 1  1  1  1  0 \r\n"),
             std::string::npos);
 }

@@ -13,6 +13,7 @@
 #include "loading/loading_db_fixtures.h"
 #include "shell/job_file_records.h"
 #include "shell/job_fixtures.h"
+#include "support/drawn_law.h"
 #include "support/fake_host.h"
 #include "support/file_size_limit.h"
 #include "support/scoped_folder.h"
@@ -339,6 +340,64 @@ TEST_F(JobFileTest, AJobOpensWithoutTheSimulationResultsOfTheJobBefore) {
     EXPECT_EQ(opened->mcsSettings.SimulationsTarget, underway ? 2000 : 0);
     EXPECT_EQ(opened->mcsSettings.RunsUnderway, underway);
   }
+}
+
+// Job files written before the log-normal's location gave the mean 1 hold A
+// = -COV^2 / 2. Such a variable opens as the dialog shows it, A and B from
+// its COV, and draws that law: a scaling factor of COV 1.0 has the mean 1,
+// not 0.86. The Weibull keeps the A and B of its file. Saved, the job holds
+// what is used; opened and saved again, it gives the same bytes.
+TEST_F(JobFileTest, AnOlderLogNormalOpensAsTheDialogShowsItAndIsSavedSo) {
+  auto older = TypedInConstantAmplitudeJob();
+  older->analysisOptions.AnalysisKind = 2;
+  struct Variable {
+    int16_t slot, type;
+    float cov, a, b;
+  };
+  const Variable written[] = {{1, 2, 0.1f, -0.005f, 0.09975135f},  // as earlier programs wrote them
+                              {2, 2, 1.0f, -0.5f, 0.8325546f},
+                              {3, 3, 0.1f, 1.043396f, 12.05612f}};
+  for (const Variable& v : written) {
+    RandomVariableTable& t = older->randomVariableTable;
+    t.RvType[v.slot] = v.type;
+    t.RvCov[v.slot] = v.cov;
+    t.RvParA[v.slot] = v.a;
+    t.RvParB[v.slot] = v.b;
+    t.RvXmin[v.slot] = 0.01f;
+    t.RvXmax[v.slot] = 3.0f;
+  }
+  ASSERT_TRUE(SaveJobFile(path, *older, host));
+  const std::string olderBytes = Get();
+  auto opened = std::make_unique<ProgramState>();
+  ASSERT_TRUE(Open(*opened)) << host.Transcript();
+  const RandomVariableTable& t = opened->randomVariableTable;
+  for (int16_t slot : {1, 2}) {
+    const RandomVariablePanel shown = ShownLaw(t, slot);
+    EXPECT_EQ(t.RvParA[slot], shown.PanelParA) << slot;
+    EXPECT_EQ(t.RvParB[slot], shown.PanelParB) << slot;
+  }
+  EXPECT_NEAR(DrawnMean(t, 2), 1.0, 0.01);
+  EXPECT_EQ(t.RvParA[3], 1.043396f);
+  EXPECT_EQ(t.RvParB[3], 12.05612f);
+
+  const std::string first = (dir / "first.sns").string(), second = (dir / "second.sns").string();
+  ASSERT_TRUE(SaveJobFile(first, *opened, host));
+  std::string expected = olderBytes;
+  // A and B to the last bit of the Singles the dialog computes
+  for (const auto& [was, is] : {std::pair<std::string, std::string>{" 2  .1  .01  3 -.005  .09975135 \r\n",
+                                                                     " 2  .1  .01  3 -.0049751657  .099751346 \r\n"},
+                                {" 2  1  .01  3 -.5  .8325546 \r\n", " 2  1  .01  3 -.34657362  .83255464 \r\n"}}) {
+    const size_t at = expected.find(was);
+    ASSERT_NE(at, std::string::npos) << was;
+    expected.replace(at, was.size(), is);
+  }
+  EXPECT_EQ(FileBytes(first), expected);
+  auto again = std::make_unique<ProgramState>();
+  auto job = LoadJobFile(first, host, false);
+  ASSERT_TRUE(job) << host.Transcript();
+  CommitJobFile(*job, *again);
+  ASSERT_TRUE(SaveJobFile(second, *again, host));
+  EXPECT_EQ(FileBytes(second), expected);
 }
 
 // A typed-in distribution opens with its law and block volume, which are

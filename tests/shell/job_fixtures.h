@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "montecarlo/log_normal_parameters.h"
 #include "program_state.h"
 #include "shell/unit_settings.h"
 
@@ -76,8 +77,8 @@ inline std::unique_ptr<ProgramState> DatabaseJobInUsUnits() {
   RandomVariableTable& t = s->randomVariableTable;
   t.RvType[1] = 2;
   t.RvCov[1] = 0.08f;
-  t.RvParA[1] = -0.0032f;
-  t.RvParB[1] = 0.25f;
+  t.RvParA[1] = LogNormalOfCov(0.08f).location;
+  t.RvParB[1] = LogNormalOfCov(0.08f).scale;
   t.RvXmin[1] = 0.5f;
   t.RvXmax[1] = 1.5f;
   t.RvType[3] = -1;

@@ -30,6 +30,14 @@ inline void SetRandomVariable(RandomVariableTable& t, int slot, int16_t type, fl
   t.RvXmax[slot] = xmax;
 }
 
+// Slot `slot` drawn as the one value v in every run: a uniform law of no
+// width (B = 0) at v, within bounds that keep it.
+inline void SetOneValueVariable(RandomVariableTable& t, int slot, float v) {
+  SetRandomVariable(t, slot, 5, 0.1f, v / 2.0f, v * 2.0f);
+  t.RvParA[slot] = v;
+  t.RvParB[slot] = 0.0f;
+}
+
 // The lives of the first `runs` runs of the job's simulation (drawn as the
 // simulation draws them), each from one damage calculation; they end before
 // a run whose calculation stops. The first is the deterministic life.

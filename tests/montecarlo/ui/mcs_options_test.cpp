@@ -166,18 +166,18 @@ TEST_F(McsOptionsTest, TheFirstRunShowsTheReferenceLife) {
 TEST_F(McsOptionsTest, ATailWithoutSpreadOpensTheViewWithoutStatistics) {
   struct Case {
     const char* what;
-    float seFrom, seTo;  // the drawn multipliers of Se
+    float multiplier;  // the drawn multiplier of Se
     const char* says;
     bool view;
   };
   const Case cases[] = {
-      {"every run at the nominal Se", 1.0f, 1.0f, "Deterministic Fatigue Life!\rT = ", true},
-      {"one finite life, the nominal one", 40.0f, 40.0f, nullptr, false},
+      {"every run at the nominal Se", 1.0f, "Deterministic Fatigue Life!\rT = ", true},
+      {"one finite life, the nominal one", 40.0f, nullptr, false},
   };
   FormShow& show = main.formShow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetRandomVariable(state.randomVariableTable, 1, 5, 0.1f, c.seFrom, c.seTo);  // uniform over one value
+    SetOneValueVariable(state.randomVariableTable, 1, c.multiplier);
     state.mcsSettings.NeglectFatigueLimit = 0;
     host.messages.clear();
     Enter(opt.No_simult, "100");
@@ -212,7 +212,7 @@ TEST_F(McsOptionsTest, ATailWithoutSpreadOpensTheViewWithoutStatistics) {
 // Print Summary writes and prints the whole report: the measures the result
 // cannot give are left out, and the job's deterministic life stands.
 TEST_F(McsOptionsTest, TheSummaryOfASimulationWithoutStatisticsComesOutWhole) {
-  SetRandomVariable(state.randomVariableTable, 1, 5, 0.1f, 1.0f, 1.0f);  // every run at the nominal Se
+  SetOneValueVariable(state.randomVariableTable, 1, 1.0f);  // every run at the nominal Se
   state.mcsSettings.NeglectFatigueLimit = 0;
   Enter(opt.No_simult, "100");
   Press(opt.cmd_MCS_opt(0));

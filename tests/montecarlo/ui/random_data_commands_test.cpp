@@ -7,6 +7,7 @@
 #include "component/ui/data_box_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/sn_frame_panel.h"
+#include "montecarlo/log_normal_parameters.h"
 #include "montecarlo/ui/montecarlo_services.h"
 #include "random_variable_fixture.h"
 
@@ -24,6 +25,8 @@ class RandomDataTest : public RandomVariableUi {
 
 TEST_F(RandomDataTest, SavedTableOpensAgainWithItsTags) {
   Put(1, 2, 0.12f, 0.5f, 2.0f);
+  table.RvParA[1] = LogNormalOfCov(0.12f).location;  // as the dialog gives them
+  table.RvParB[1] = LogNormalOfCov(0.12f).scale;
   Put(2, 3, 0.3f, 0.2f, 1.8f);
   table.RvParB[2] = 3.7f;
   const RandomVariableTable saved = table;

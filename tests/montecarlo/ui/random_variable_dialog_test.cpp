@@ -125,6 +125,11 @@ TEST_F(DialogTest, ChoosingWeibullResetsTheBoundsToItsPlotRange) {
     EXPECT_FALSE(dlg.cmd_draw.Enabled());  // redrawn
     EXPECT_EQ(dlg.txt_distr(0).BackColor(), kColourButtonFace);
 
+    // The exponential's B is its rate, 1 / COV.
+    dlg.chk_distr(5).click();
+    EXPECT_EQ(dlg.Distr_par(1).Caption(), "Rate:       B =  10.0");
+    EXPECT_EQ(dlg.Distr_par(2).Caption(), "Shift:       A =  0.9");
+
     // None locks the boxes on "0", "1.0", "1.0" and shows the dash tag.
     dlg.chk_distr(1).click();
     EXPECT_EQ(dlg.txt_distr(1).Text(), "1.0");
