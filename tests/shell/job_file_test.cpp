@@ -21,6 +21,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Set k of batch b named `name`, with values that the browser's Select takes.
+void UsableSet(FatigueDatabase& db, int b, int k, const char* name) {
+  db.FdbSetName[b][k] = name;
+  db.FdbSe[b][k] = 160;
+  db.FdbNo[b][k] = 5000000;
+  db.FdbM[b][k] = 5;
+  db.FdbPn[b][k] = 50;
+  db.FdbR[b][k] = 0;
+  db.FdbSu[b][k] = 520;
+  db.FdbSy[b][k] = 355;
+}
+
 class JobFileTest : public ::testing::Test {
  protected:
   void Put(const std::string& bytes) const { file.Put(bytes); }
@@ -516,8 +528,7 @@ TEST(JobRestore, TheJobsBatchAndSetMustStillExist) {
   state.FatigueBatchCount = 2;
   db->FdbSetCount[2] = 3;
   const char* names[] = {"S355", "S235", "S460, rolled"};
-  for (int k = 1; k <= 3; ++k) db->FdbSetName[2][k] = names[k - 1];
-  db->FdbSetName[2][4] = "S690";  // beyond the count: no set
+  for (int k = 1; k <= 4; ++k) UsableSet(*db, 2, k, k <= 3 ? names[k - 1] : "S690");  // 4: beyond the count
   const struct {
     int16_t batch, set;
     const char* name;
@@ -565,6 +576,37 @@ TEST(JobRestore, TheJobsBatchAndSetMustStillExist) {
     sources.loadingBatch = batch;
     EXPECT_EQ(LoadingBatchRestorable(sources, loading), batch >= 1 && batch <= 5) << batch;
   }
+}
+
+// A set that the browser's Select would refuse is not restored, and the
+// message says which value of it is refused.
+TEST(JobRestore, ASetThatTheBrowserWouldRefuseIsNotRestored) {
+  auto db = std::make_unique<FatigueDatabase>();
+  FatigueDbState state;
+  state.FatigueBatchCount = 2;
+  db->FdbSetCount[2] = 1;
+  JobSources sources;
+  sources.fatigueBatch = 2;
+  sources.materialName = "S355";
+  const struct {
+    float pn;
+    const char* why;
+  } cases[] = {
+      {50, ""},
+      {0, "Set 1 of batch 2 of the Fatigue Database cannot be used: Survival Probability (Pn) (Pn <= 0)"},
+      {-3, "Set 1 of batch 2 of the Fatigue Database cannot be used: Survival Probability (Pn) (Pn <= 0)"},
+      {100, "Set 1 of batch 2 of the Fatigue Database cannot be used: Survival Probability (Pn) (Pn >=100)"},
+      {1e30f, "Set 1 of batch 2 of the Fatigue Database cannot be used: Survival Probability (Pn) (Pn >=100)"},
+  };
+  for (const auto& c : cases) {
+    UsableSet(*db, 2, 1, "S355");
+    db->FdbPn[2][1] = c.pn;
+    EXPECT_EQ(FatigueSetRestorable(sources, *db, state), std::string(c.why).empty()) << c.pn;
+    EXPECT_EQ(MissingFatigueSetText(sources, *db, state), c.why) << c.pn;
+  }
+  UsableSet(*db, 2, 1, "S355");
+  db->FdbM[2][1] = 1;  // any value that its input refuses
+  EXPECT_FALSE(FatigueSetRestorable(sources, *db, state));
 }
 
 // The job's set found again: a file that keeps no Pn takes the set's; one
