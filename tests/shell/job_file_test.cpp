@@ -484,6 +484,21 @@ TEST_F(JobFileTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
   EXPECT_EQ(nowhere.errorText, "Path not found");
 }
 
+// A job holding a value that Open would refuse is not saved over the job
+// that was there: the message names the value.
+TEST_F(JobFileTest, AJobThatOpenWouldRefuseIsNotSaved) {
+  Put("the job saved before\r\n");
+  const auto state = TypedInConstantAmplitudeJob();
+  state->materialData.SurvivalProbability = 0;
+  EXPECT_FALSE(SaveJobFile(path, *state, host));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "The job file holds an invalid value:\rsurvival probability = 0 (expected above 0 and below 100)\r"
+            "The job was not saved.");
+  EXPECT_EQ(host.messages[0].title, " Saving the Job");
+  EXPECT_EQ(Get(), "the job saved before\r\n");
+}
+
 // A database read while a batch is in use gives the selection up (a batch
 // must be taken again before the job runs), but the loading is still that
 // batch's: the job saved then names the batch, in the folder it was taken
