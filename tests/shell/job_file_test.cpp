@@ -11,6 +11,7 @@
 #include "loading/batch_selection.h"
 #include "loading/loading_db_file.h"
 #include "loading/loading_db_fixtures.h"
+#include "material/steel_sets.h"
 #include "shell/job_file_records.h"
 #include "shell/job_fixtures.h"
 #include "support/fake_host.h"
@@ -20,18 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Set k of batch b named `name`, with values that the browser's Select takes.
-void UsableSet(FatigueDatabase& db, int b, int k, const char* name) {
-  db.FdbSetName[b][k] = name;
-  db.FdbSe[b][k] = 160;
-  db.FdbNo[b][k] = 5000000;
-  db.FdbM[b][k] = 5;
-  db.FdbPn[b][k] = 50;
-  db.FdbR[b][k] = 0;
-  db.FdbSu[b][k] = 520;
-  db.FdbSy[b][k] = 355;
-}
 
 class JobFileTest : public ::testing::Test {
  protected:
@@ -542,8 +531,10 @@ TEST(JobRestore, TheJobsBatchAndSetMustStillExist) {
   FatigueDbState state;
   state.FatigueBatchCount = 2;
   db->FdbSetCount[2] = 3;
-  const char* names[] = {"S355", "S235", "S460, rolled"};
-  for (int k = 1; k <= 4; ++k) UsableSet(*db, 2, k, k <= 3 ? names[k - 1] : "S690");  // 4: beyond the count
+  PutFatigueBatch(*db, 2, "Steels",
+                  {{"S355", 160, 5, 355, 520, 5000000}, {"S235", 160, 5, 355, 520, 5000000},
+                   {"S460, rolled", 160, 5, 355, 520, 5000000}});
+  db->FdbSetName[2][4] = "S690";  // beyond the count: no set
   const struct {
     int16_t batch, set;
     const char* name;
@@ -599,7 +590,6 @@ TEST(JobRestore, ASetThatTheBrowserWouldRefuseIsNotRestored) {
   auto db = std::make_unique<FatigueDatabase>();
   FatigueDbState state;
   state.FatigueBatchCount = 2;
-  db->FdbSetCount[2] = 1;
   JobSources sources;
   sources.fatigueBatch = 2;
   sources.materialName = "S355";
@@ -614,12 +604,11 @@ TEST(JobRestore, ASetThatTheBrowserWouldRefuseIsNotRestored) {
       {1e30f, "Set 1 of batch 2 of the Fatigue Database cannot be used: Survival Probability (Pn) (Pn >=100)"},
   };
   for (const auto& c : cases) {
-    UsableSet(*db, 2, 1, "S355");
-    db->FdbPn[2][1] = c.pn;
+    PutFatigueBatch(*db, 2, "Steels", {{"S355", 160, 5, 355, 520, 5000000, c.pn}});
     EXPECT_EQ(FatigueSetRestorable(sources, *db, state), std::string(c.why).empty()) << c.pn;
     EXPECT_EQ(MissingFatigueSetText(sources, *db, state), c.why) << c.pn;
   }
-  UsableSet(*db, 2, 1, "S355");
+  PutFatigueBatch(*db, 2, "Steels", {{"S355", 160, 5, 355, 520, 5000000}});
   db->FdbM[2][1] = 1;  // any value that its input refuses
   EXPECT_FALSE(FatigueSetRestorable(sources, *db, state));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "material/fatigue_db_file.h"
+#include "material/steel_sets.h"
 #include "program_state.h"
 #include "shell/job_file.h"
 #include "shell/job_fixtures.h"
@@ -65,21 +66,10 @@ class JobRestoreRules : public ::testing::Test {
   // place) named `name` with survival probability `pn`; every other set usable.
   void WriteDatabase(const std::string& name, float pn) {
     FatigueDatabase db;
-    for (int i = 1; i <= 2; ++i) {
-      db.FdbBatchName[i] = "Batch " + std::to_string(i);
-      db.FdbSetCount[i] = i == 2 ? 3 : 1;
-      for (int j = 1; j <= db.FdbSetCount[i]; ++j) {
-        db.FdbSetName[i][j] = "Set " + std::to_string(j);
-        db.FdbSe[i][j] = 160;
-        db.FdbNo[i][j] = 5000000;
-        db.FdbM[i][j] = 5;
-        db.FdbPn[i][j] = 50;
-        db.FdbSu[i][j] = 520;
-        db.FdbSy[i][j] = 355;
-      }
-    }
-    db.FdbSetName[2][3] = name;
-    db.FdbPn[2][3] = pn;
+    PutFatigueBatch(db, 1, "Batch 1", {{"Set 1", 160, 5, 355, 520, 5000000}});
+    PutFatigueBatch(db, 2, "Batch 2",
+                    {{"Set 1", 160, 5, 355, 520, 5000000}, {"Set 2", 160, 5, 355, 520, 5000000},
+                     {name.c_str(), 160, 5, 355, 520, 5000000, pn}});
     FatigueDbState st;
     st.DatabaseDir = materials.string();
     fs::remove(materials / "duvak.dat");  // written anew, without the question
