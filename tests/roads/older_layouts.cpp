@@ -250,11 +250,8 @@ std::string WithDistributionAsOpened(const std::string& text) {
   return WithBatchDistributionAsOpened(WithTypedDistributionAsOpened(text));
 }
 
-// What Open makes of the material name (record 9): a job found again on its
-// set of the database of its folder (record 7) takes the set's name as the
-// database holds it (an earlier file that held it unquoted lost the blanks
-// at its ends); and the program writes every name in double quotes where
-// they can hold it.
+}  // namespace
+
 std::string WithMaterialNameAsOpened(const std::string& text, bool setGone) {
   SeqReader in = SeqReader::FromText(Cp1252ToUtf8(text));
   JobFile j;
@@ -282,8 +279,6 @@ std::string WithMaterialNameAsOpened(const std::string& text, bool setGone) {
   for (const std::string& each : records) joined += each;
   return joined;
 }
-
-}  // namespace
 
 std::string OpenedToItsValues(const std::string& fileBytes, const std::string& jobNow, bool setGone) {
   const int records = static_cast<int>(RecordsOf(fileBytes).size());
