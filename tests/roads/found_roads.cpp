@@ -1277,6 +1277,14 @@ const std::vector<FoundRoad>& FoundRoads() {
   7. click chk_master "Master Curve"
   8. click cmd_analysis_done "&OK"
 )"},
+      {"AJobUnquotedOpensToTheNameTheProgramWrites",
+       // The job just saved, with its texts unquoted as earlier programs
+       // wrote them: it opens to the material name in double quotes, as the
+       // program writes every name now.
+       R"(road of seed 983378201, 2 steps:
+  1. save the job as "job_1.sns"
+  2. open the job "job_1_unquoted.sns"
+)"},
   };
   return roads;
 }
