@@ -7,7 +7,14 @@
 #include "program_state.h"
 
 SaveResult WriteJobFile(const std::string& path, const ProgramState& state) {
-  return JobFileWriter(JobFileOf(state)).Save(path);
+  const JobFile job = JobFileOf(state);
+  // A job that Open would refuse is not written over the file that was there.
+  try {
+    CheckJobFile(job);
+  } catch (const JobFileError& e) {
+    return SaveResult{false, 0, std::string(e.what()) + "\rThe job was not saved."};
+  }
+  return JobFileWriter(job).Save(path);
 }
 
 bool SaveJobFile(const std::string& path, const ProgramState& state, Host& host) {

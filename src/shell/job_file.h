@@ -26,6 +26,8 @@ inline constexpr const char* kSaveJobTitle = " Saving the Job";
 
 // Writes the job of `state` to `path` by atomic replacement: a failed write
 // keeps the file that was there; the result carries the runtime's error text.
+// A job holding a value that Open would refuse (CheckJobFile) is not written:
+// the text names the value, then "The job was not saved.".
 SaveResult WriteJobFile(const std::string& path, const ProgramState& state);
 
 // "&Save...": writes the job; a failure beeps (when BeepEnabled is 1) and
@@ -143,21 +145,27 @@ inline constexpr const char* kCantRestoreLoadingData = "Can't restore the Loadin
 
 // Whether the fatigue database in memory (read again from the job's folder)
 // holds the job's batch and set: batch 1..FatigueBatchCount, set column
-// 0..FdbSetCount(batch) - 1, and that set still carries the job's material
-// name as the job file can hold it: exactly where the file held it in double
-// quotes; but for the blanks at its ends where it held it unquoted, as older
-// files may, which lost them. A database that changed since the job was
-// saved may not: a set deleted or inserted before the job's moves the later
-// sets, so that another set stands at the job's place. The set is then not
-// restored rather than a wrong or empty one taken.
+// 0..FdbSetCount(batch) - 1, that set still carries the job's material
+// name as the job file holds it, and the browser's Select would take it
+// (FatigueSetRefusal: a hand-edited or foreign database may hold a Pn of 0,
+// which no job may use). The name: where the file held it in double quotes
+// (as the program writes every name that quotes can hold), exactly as a
+// file keeps the set's name (StorableText); where it held it unquoted
+// (earlier programs, and a name holding a double quote), but for the
+// blanks at its ends, which earlier files lost. A database that changed since the job was saved may not hold
+// it: a set deleted or inserted before the job's moves the later sets, so
+// that another set stands at the job's place. The set is then not restored
+// rather than a wrong, empty or unusable one taken.
 bool FatigueSetRestorable(const JobSources& sources, const FatigueDatabase& db,
                           const FatigueDbState& state);
 
 // The job's set found again (FatigueSetRestorable) is in use: the browser
-// is on its batch (CurrentFatigueBatch), and a file that keeps no survival
-// probability (written before it was kept) takes the set's Pn, which the
-// job used and which its S-N diagram and Pn box show; the other S-N data
-// stay as the job saved them.
+// is on its batch (CurrentFatigueBatch), the job's material name is the
+// set's (a name that an earlier file held without its outer blanks gets
+// them back, so that the job saved again names its set exactly), and a file
+// that keeps no survival probability (written before it was kept) takes the
+// set's Pn, which the job used and which its S-N diagram and Pn box show;
+// the other S-N data stay as the job saved them.
 void TakeRestoredFatigueSet(const JobFile& job, ProgramState& state);
 
 // Whether the loading database in memory holds the job's batch (1..LoadingBatchCount).
@@ -167,7 +175,10 @@ bool LoadingBatchRestorable(const JobSources& sources, const LoadingDbState& sta
 // second line of the message: "The Fatigue Database holds no batch 3",
 // "Batch 2 of the Fatigue Database holds no set 4" (sets counted from 1),
 // "Set 2 of batch 1 of the Fatigue Database is S460, not S235" (another set
-// at the job's place), "The Loading Database holds no batch 7"; "" when the
+// at the job's place), "Set 2 of batch 1 of the Fatigue Database cannot be
+// used: Survival Probability (Pn) (Pn <= 0)" (the set's value refused, with
+// the title and reason of the input that refuses it), "The Loading
+// Database holds no batch 7"; "" when the
 // database holds no
 // batch at all (the message then stands alone). A job that names no batch
 // (batch 0, saved by earlier versions after a database read had given up

@@ -155,7 +155,12 @@ class RecordWriter {
   void Put(float number) { out_.Print(ExactSingle{number}); }
   void Put(UnitFactor<const float> factor) { out_.Print(factor.value); }
   void Put(const std::string& text) { out_.PrintText(text); }
-  void Put(QuotedOrNot<const std::string, const bool> text) { out_.PrintText(text.text); }
+  // In double quotes where it was held so (QuotableName), else by the rule
+  // of the file's texts, as earlier programs wrote every name.
+  void Put(QuotedOrNot<const std::string, const bool> text) {
+    if (text.quoted) out_.WriteItem(text.text);
+    else out_.PrintText(text.text);
+  }
   void Put(const JobRange& range) {
     Put(range.from);
     Put(range.to);
@@ -398,6 +403,8 @@ const std::string& MaterialFolderOf(const ProgramState& s) {
 
 }  // namespace
 
+bool QuotableName(const std::string& name) { return StorableText(name).find('"') == std::string::npos; }
+
 JobFile JobFileOf(const ProgramState& s) {
   const AnalysisOptions& a = s.analysisOptions;
   const MaterialData& m = s.materialData;
@@ -426,7 +433,7 @@ JobFile JobFileOf(const ProgramState& s) {
   j.LoadingDbFolder = std::move(origin.folder);
   j.FatigueDbFolder = MaterialFolderOf(s);
   j.MaterialName = s.jobTexts.MaterialName;
-  j.MaterialNameQuoted = NeedsQuotes(StorableText(j.MaterialName));
+  j.MaterialNameQuoted = QuotableName(j.MaterialName);
   j.MaterialSource = m.MaterialSource;
   j.UsedFatigueBatch = s.fatigueDbState.UsedFatigueBatch;
   j.UsedFatigueSet = s.fatigueDbState.UsedFatigueSet;

@@ -75,9 +75,10 @@ struct JobFile {
   std::string LoadingDbFolder;  // 6: DataDirectory(1)
   std::string FatigueDbFolder;  // 7: DataDirectory(2)
   std::string MaterialName;     // 9
-  // Record 9 stands in double quotes, as the program writes a name that
-  // needs them (blanks at its ends, a comma); a name without them, as older
-  // files may hold it, has lost the blanks at its ends.
+  // Record 9 stands in double quotes, as the program writes every name
+  // that quotes can hold (QuotableName), so that the job finds its set
+  // again by the name exactly; a name without them, as earlier programs
+  // wrote one that needed none, may have lost the blanks at its ends.
   bool MaterialNameQuoted = false;
   int16_t MaterialSource = 0, UsedFatigueBatch = 0, UsedFatigueSet = 0;  // 10
   // 11
@@ -146,6 +147,12 @@ inline bool TypedInDistribution(const JobFile& j) {
   return j.LoadingSource == 2 && j.LoadingType == loading_type::kDistribution;
 }
 
+// Whether the material name can stand in double quotes as it is held: a
+// quoted item cannot hold a double quote, and a name that holds one and
+// needs no quotes (StorableText keeps its '"') is written unquoted, which
+// the reader takes back whole.
+bool QuotableName(const std::string& name);
+
 // The job file items of the program's records, as Save writes them (a
 // database loading names the batch in use; after a database read that gave
 // up the selection, the batch taken last with its database's folder).
@@ -154,7 +161,8 @@ JobFile JobFileOf(const ProgramState& state);
 // The file: records 1 to 40, each a print statement ended by CR LF; record 5
 // separates its three texts by a lone CR. Texts follow the rule of the
 // program's files (seq_text.h): in double quotes where the reader would not
-// take them back whole, without control characters. LoadQuantity is written
+// take them back whole, without control characters; the material name
+// (record 9) in double quotes where MaterialNameQuoted. LoadQuantity is written
 // without its trailing blank and the start text "DMSE(-)  " as it stands, as
 // the reader gives both back. A writer that was given a non-finite number
 // refuses to save.

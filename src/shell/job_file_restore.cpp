@@ -1,6 +1,7 @@
 #include <string>
 
 #include "loading/selected_batch.h"
+#include "material/fatigue_set_checks.h"
 #include "platform/host.h"
 #include "platform/runtime/blanks.h"
 #include "platform/runtime/number_text.h"
@@ -23,31 +24,46 @@ bool FatigueSetInDatabase(const JobSources& sources, const FatigueDatabase& db, 
   return sources.fatigueSet >= 0 && sources.fatigueSet < db.FdbSetCount[batch];
 }
 
-// The name of the set at the job's place, as a job file keeps it (the job's
-// name is that of the set it took, stored and read back by the job file).
-std::string SetNameAtJobsPlace(const JobSources& sources, const FatigueDatabase& db) {
-  return StorableText(db.FdbSetName[sources.fatigueBatch][sources.fatigueSet + 1]);
+const std::string& SetAtJobsPlace(const JobSources& sources, const FatigueDatabase& db) {
+  return db.FdbSetName[sources.fatigueBatch][sources.fatigueSet + 1];
 }
 
 // The set at the job's place carries the job's name as the file held it:
-// unquoted, the name has lost the blanks at its ends.
+// in double quotes (as the program writes every name that quotes can
+// hold), exactly as a file keeps the set's name; unquoted (as earlier
+// programs wrote a name that needed no quotes, and as the program writes one
+// holding a double quote), but for the blanks at its ends, which earlier
+// files lost.
 bool JobsNameAtJobsPlace(const JobSources& sources, const FatigueDatabase& db) {
-  const std::string set = SetNameAtJobsPlace(sources, db);
+  const std::string set = StorableText(SetAtJobsPlace(sources, db));
   if (sources.materialNameQuoted) return set == sources.materialName;
   return TrimmedBlanks(set) == TrimmedBlanks(sources.materialName);
+}
+
+// Why the set at the job's place cannot be used, by the checks of the
+// browser's Select; "" when it can.
+std::string SetRefusedText(const JobSources& sources, const FatigueDatabase& db) {
+  std::string title;
+  const std::string reason = FatigueSetRefusal(db, sources.fatigueBatch, sources.fatigueSet + 1, title);
+  if (reason.empty()) return "";
+  return "Set " + Number(sources.fatigueSet + 1) + " of batch " + Number(sources.fatigueBatch) +
+         " of the Fatigue Database cannot be used:" + title + " " + reason;
 }
 
 }  // namespace
 
 bool FatigueSetRestorable(const JobSources& sources, const FatigueDatabase& db,
                           const FatigueDbState& state) {
-  return FatigueSetInDatabase(sources, db, state) && JobsNameAtJobsPlace(sources, db);
+  return FatigueSetInDatabase(sources, db, state) && JobsNameAtJobsPlace(sources, db) &&
+         SetRefusedText(sources, db).empty();
 }
 
 void TakeRestoredFatigueSet(const JobFile& job, ProgramState& state) {
   state.fatigueDbState.CurrentFatigueBatch = job.UsedFatigueBatch;
+  const int set = job.UsedFatigueSet + 1;
+  state.jobTexts.MaterialName = state.fatigueDatabase.FdbSetName[job.UsedFatigueBatch][set];
   if (!job.SurvivalProbability)
-    state.materialData.SurvivalProbability = state.fatigueDatabase.FdbPn[job.UsedFatigueBatch][job.UsedFatigueSet + 1];
+    state.materialData.SurvivalProbability = state.fatigueDatabase.FdbPn[job.UsedFatigueBatch][set];
 }
 
 bool LoadingBatchRestorable(const JobSources& sources, const LoadingDbState& state) {
@@ -63,8 +79,9 @@ std::string MissingFatigueSetText(const JobSources& sources, const FatigueDataba
   const std::string set = Number(sources.fatigueSet + 1);
   if (!FatigueSetInDatabase(sources, db, state))
     return "Batch " + Number(batch) + " of the Fatigue Database holds no set " + set;
+  if (JobsNameAtJobsPlace(sources, db)) return SetRefusedText(sources, db);
   return "Set " + set + " of batch " + Number(batch) + " of the Fatigue Database is " +
-         SetNameAtJobsPlace(sources, db) + ", not " + sources.materialName;
+         StorableText(SetAtJobsPlace(sources, db)) + ", not " + sources.materialName;
 }
 
 std::string MissingLoadingBatchText(const JobSources& sources, const LoadingDbState& state) {

@@ -38,6 +38,7 @@ enum class When {
   kEditElsewhere,   // the data services' Edit with another folder on show than the material database's
   kChangesLost,     // the changed material database would be replaced: Open, Edit anew, a job opened
   kDeleteSet,       // the browser's Delete
+  kSetTaken,        // the material browser's OK, taking the set marked
   kPopupChoice,     // a choice in a popup menu
   kDefinition,      // the problem definition's Next or OK
   kSetGoneFromFile, // a job opened on a set of the material database that the database file of its folder lacks
@@ -83,6 +84,9 @@ const Rule kRules[] = {
     {"new set given up", "Fatifue Data", "Wuold you like to abandon the new data set?", When::kEditorLeft},
     {"a bound of the scatter refused", "Truncate Distribution", "X", When::kValueChecked},
     {"a batch that the loading type cannot use", "Current Data Batch", "Sorry, the data is incomplete!", When::kSelect},
+    {"a batch number that names no batch left for Select", "Current Data Batch",
+     "Sorry, the Loading Database holds no batch ", When::kSelect},
+    {"no batch number left for Select", "Current Data Batch", "Sorry, no batch number was typed!", When::kSelect},
     {"a strain history taken as pseudostress", "Current Data Batch", "Strain will be transformed into pseudostress.",
      When::kSelect},
     {"a job's strain history taken again as pseudostress", "Current Data Batch",
@@ -97,6 +101,7 @@ const Rule kRules[] = {
     {"a database read elsewhere is edited only after its save", "Material Database",
      "Sorry, first you have to save the Database.", When::kEditElsewhere},
     {"changes of the material database lost", "", "Changes in Fatigue Database will be lost.", When::kChangesLost},
+    {"a set that its inputs would refuse, taken", "", "Sorry, Data Incorrect!", When::kSetTaken},
     {"a set deleted", "Material Database", "Delete the Marked Data Set?", When::kDeleteSet},
     {"a batch deleted", "Material Database", "Delete the Current Data Batch?", When::kDeleteSet},
     {"a refused coefficient of variation", "Coefficienf of Variation", "C.O.V. out of range", When::kValueChecked},
@@ -209,6 +214,8 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
       return before.fatigueDbChanged && (Clicked(step, "cmd_data_do") || step.act == Act::kOpenJob);
     case When::kDeleteSet:
       return Clicked(step, "cmd_Fatigue_Db_Del");
+    case When::kSetTaken:
+      return Clicked(step, "cmd_fatigue_Db_OK");
     case When::kPopupChoice:
       return step.act == Act::kRightClick && !step.popup.empty() && step.popup != kNoChoice;
     case When::kDefinition:

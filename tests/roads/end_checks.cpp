@@ -28,6 +28,7 @@
 #include "roads/job_values.h"
 #include "roads/older_layouts.h"
 #include "roads/reach.h"
+#include "roads/refused_on_show.h"
 #include "roads/road_folders.h"
 #include "roads/road_profile.h"
 #include "roads/road_run.h"
@@ -501,6 +502,7 @@ Retyped RetypeAsShown(RoadRun& run, RoadUser& user, const char* program, Calcula
                       const std::string& shown, std::vector<Step> steps, double relative, double absolute) {
   const std::string before = JobText(user.State());
   const size_t messages = user.Messages().size();
+  const std::optional<LoadingValueRefusal> calculateRefuses = RefusedLoadingValue(user.State());
   for (Step& step : steps)
     if (!run.Do(user, step)) return {true, std::nullopt};
   const std::vector<ShownMessage> after = user.Messages();
@@ -510,6 +512,11 @@ Retyped RetypeAsShown(RoadRun& run, RoadUser& user, const char* program, Calcula
   size_t refusal = messages;
   while (refusal < after.size() && after[refusal].question) ++refusal;
   if (refusal < after.size() && Refused(base)) return {true, std::nullopt};
+  // A value on show that Calculate refuses with this box's own message: the
+  // value judged is the value on show.
+  if (refusal < after.size() && !steps.empty() &&
+      RefusedAsCalculateRefuses(calculateRefuses, steps.back().control, steps.back().index, after[refusal]))
+    return {true, std::nullopt};
   if (refusal < after.size())
     return {true, Failure{"shown-value", std::string("in the ") + program + " program, " + name + " refuses its own text \"" +
                                              shown + "\": " + after[refusal].title + ": " + after[refusal].text}};

@@ -1261,6 +1261,30 @@ const std::vector<FoundRoad>& FoundRoads() {
   4. type "360" into Text9(0)
   5. open the job "old_36_on_a_set.sns" [answer OK]
 )"},
+      {"AValueOnShowThatCalculateRefusesWithItsBoxsMessage",
+       // A constant amplitude given by its minimum, then a master curve over
+       // the load level: its lower end shows 100, a range whose minimum
+       // implies a negative mean. Its box refuses it typed again, as
+       // Calculate does with the box's own message: the value on show is
+       // the value judged.
+       R"(road of seed 1253026, 8 steps:
+  1. click cmd_analysis_done "&OK"
+  2. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. type "60" into SSmaxt(0)
+  5. click chk_spectrum "Spectrum"
+  6. click SSmean
+  7. click chk_master "Master Curve"
+  8. click cmd_analysis_done "&OK"
+)"},
+      {"AJobUnquotedOpensToTheNameTheProgramWrites",
+       // The job just saved, with its texts unquoted as earlier programs
+       // wrote them: it opens to the material name in double quotes, as the
+       // program writes every name now.
+       R"(road of seed 983378201, 2 steps:
+  1. save the job as "job_1.sns"
+  2. open the job "job_1_unquoted.sns"
+)"},
   };
   return roads;
 }

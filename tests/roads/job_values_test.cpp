@@ -40,7 +40,7 @@ TEST(ResaveCheck, OnlyASetGoneFromItsFileMayComeBackTypedIn) {
   typedInOtherSe.Se = 61;
   const std::string savedText = JobFileBytes(saved);
   std::string blankMore = savedText;
-  blankMore.insert(blankMore.find("AlMg3"), " ");
+  blankMore.insert(blankMore.find("\"AlMg3\""), " ");
   struct Case {
     const char* name;
     std::string again;

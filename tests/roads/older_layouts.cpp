@@ -8,7 +8,10 @@
 
 #include "loading/loading_db_file.h"
 #include "loading/loading_records.h"
+#include "material/fatigue_db_file.h"
+#include "platform/runtime/seq_reader.h"
 #include "platform/runtime/blanks.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/number_text.h"
 #include "program_state.h"
 #include "roads/allowed_messages.h"
@@ -17,6 +20,7 @@
 #include "roads/road_run.h"
 #include "roads/road_user.h"
 #include "roads/set_shown_check.h"
+#include "shell/job_file.h"
 #include "support/fake_host.h"
 #include "support/scoped_folder.h"
 
@@ -194,6 +198,8 @@ std::string RecordText(const std::string& text, int record) {
   return r.substr(0, r.find_first_of("\r\n"));
 }
 
+constexpr int kMaterialNameRecord = 9;
+
 // The files that keep a distribution's law and block volume hold records 35
 // and 36; earlier ones do not.
 constexpr int kWithDistributionData = 36;
@@ -246,9 +252,38 @@ std::string WithDistributionAsOpened(const std::string& text) {
 
 }  // namespace
 
+std::string WithMaterialNameAsOpened(const std::string& text, bool setGone) {
+  SeqReader in = SeqReader::FromText(Cp1252ToUtf8(text));
+  JobFile j;
+  try {
+    j = ParseJobFile(in);
+  } catch (const JobFileError&) {
+    return text;
+  }
+  std::string name = j.MaterialName;
+  if (j.MaterialSource == 1 && !setGone) {
+    auto db = std::make_unique<FatigueDatabase>();
+    FatigueDbState st;
+    st.DatabaseDir = j.FatigueDbFolder;
+    FakeHost host;
+    if (ReadFatigueDatabase(*db, st, host, false) && FatigueSetRestorable(JobSourcesOf(j), *db, st))
+      name = db->FdbSetName[j.UsedFatigueBatch][j.UsedFatigueSet + 1];
+  }
+  JobFile written;
+  written.MaterialName = name;
+  written.MaterialNameQuoted = QuotableName(name);
+  std::vector<std::string> records = RecordsOf(text);
+  if (static_cast<int>(records.size()) < kMaterialNameRecord) return text;
+  records[kMaterialNameRecord - 1] = RecordsOf(JobFileBytes(written))[kMaterialNameRecord - 1];
+  std::string joined;
+  for (const std::string& each : records) joined += each;
+  return joined;
+}
+
 std::string OpenedToItsValues(const std::string& fileBytes, const std::string& jobNow, bool setGone) {
   const int records = static_cast<int>(RecordsOf(fileBytes).size());
-  const std::string file = WithDistributionAsOpened(setGone ? WithMaterialTypedIn(fileBytes) : fileBytes);
+  const std::string file =
+      WithMaterialNameAsOpened(WithDistributionAsOpened(setGone ? WithMaterialTypedIn(fileBytes) : fileBytes), setGone);
   const std::string now = CutToRecords(jobNow, records);
   if (now == file) return "";
   const JobDifference d = CompareJobs(file, now, 0, 0);
@@ -335,6 +370,21 @@ const char* const kOnAlphasS235 =
     "Loading data\r\nCrane\r\n 2  0 \r\n 180  180  0  100  180  1  1 \r\n 1  1  1  1  3  3 \r\n"
     " 1  1  1 \r\nDMSE(-)  \r\n";
 
+// A job on set `set` (from 1) of delta's hand-edited batch 3 (road_folders.h:
+// m 5, No 2E+6, r -1 in every set), its name as record 9 holds it, with the
+// set's Se (as a range), Sy and Su: 36 records, or `withPn` 38 (Pn 50 %),
+// as earlier programs wrote it.
+std::string OnDeltasSet(int set, const std::string& record9, int se, int sy, int su, bool withPn) {
+  const std::string range = std::to_string(2 * se), strengths = std::to_string(su) + "  " + std::to_string(sy);
+  return "Analysis options\r\nCasting\r\n 1  0  3  2  1  1  1  1 \r\n 1  1  1 -1 \r\n"
+         "[MPa]\rMPa\rStress \r 1  1 \r\n%\r\n%\r\nMaterial data\r\n" + record9 + "\r\n 1  3  " +
+         std::to_string(set - 1) + " \r\n " + range + "  5  5 -1  0  0  25  .25  1 \r\n 210000  " + strengths + "  " +
+         strengths + "  2000000  .7 \r\nLoading data\r\nCrane\r\n 2  0 \r\n 180  180  0  100  180  1  1 \r\n"
+         " 1  1  1  1  3  3 \r\n 1  1  1 \r\nDMSE(-)  \r\n" + kRandomData + " 1 \r\n " + range + "  " + range +
+         " \r\nDistribution data\r\n 2  1000 \r\n" +
+         (withPn ? "Survival probability\r\n 50 \r\n" : "");
+}
+
 const std::vector<std::pair<std::string, std::string>>& HandMadeTexts() {
   static const std::vector<std::pair<std::string, std::string>> jobs = {
       {"old_32_us.sns",
@@ -355,6 +405,15 @@ const std::vector<std::pair<std::string, std::string>>& HandMadeTexts() {
            " 1 \r\n 100  100 \r\nDistribution data\r\n 2  1000 \r\n"},
       {"old_36_on_a_set.sns",
        std::string(kOnAlphasS235) + kRandomData + " 1 \r\n 160  160 \r\nDistribution data\r\n 2  1000 \r\n"},
+      // Unquoted, as an earlier program wrote it: found again without the
+      // blank that the set's name ends with.
+      {"old_36_on_a_blank_twin.sns", OnDeltasSet(2, "GJS-600", 52, 370, 600, false)},
+      // Quoted: the set at its place, whose name has a blank more, is another.
+      {"on_a_name_of_another_set.sns", OnDeltasSet(2, "\"GJS-600\"", 52, 370, 600, true)},
+      {"on_a_quoted_name.sns", OnDeltasSet(3, "\"'GJS-700'\"", 55, 420, 700, true)},
+      // Sets that no job may use: the job opens as typed in, with a Pn it can hold.
+      {"old_36_on_a_set_of_pn_0.sns", OnDeltasSet(5, "GJS \"800\"", 60, 480, 800, false)},
+      {"on_a_set_of_pn_100.sns", OnDeltasSet(6, "\"GJS-800 \"", 62, 480, 800, true)},
   };
   return jobs;
 }
@@ -371,11 +430,14 @@ const std::vector<std::string>& HandMadeJobs() {
 }
 
 void WriteHandMadeJobs(const std::string& folder) {
-  const std::string alpha = (fs::path(folder) / "alpha").string();
+  // '@' stands for alpha's folder, '%' for delta's.
+  const std::pair<char, std::string> folders[] = {{'@', (fs::path(folder) / "alpha").string()},
+                                                  {'%', (fs::path(folder) / "delta").string()}};
   for (const auto& [name, text] : HandMadeTexts()) {
     std::string bytes = text;
-    for (size_t at = bytes.find('@'); at != std::string::npos; at = bytes.find('@', at + alpha.size()))
-      bytes.replace(at, 1, alpha);
+    for (const auto& [mark, path] : folders)
+      for (size_t at = bytes.find(mark); at != std::string::npos; at = bytes.find(mark, at + path.size()))
+        bytes.replace(at, 1, path);
     std::ofstream(fs::path(folder) / name, std::ios::binary) << bytes;
   }
 }

@@ -60,6 +60,13 @@ void WriteHandMadeJobs(const std::string& folder);
 // records it holds (0: of the current layout).
 int EarlierLayoutRecords(const std::string& bytes);
 
+// `text` (a job file's bytes) with the material name (record 9) as Open
+// makes it: a job found again on its set of the database of its folder
+// (record 7), unless `setGone`, takes the set's name as the database holds
+// it (a file that held it unquoted lost the blanks at its ends), and the
+// program writes every name in double quotes where they can hold it.
+std::string WithMaterialNameAsOpened(const std::string& text, bool setGone);
+
 // The check "opened to its values" of a job file of an earlier layout just
 // opened: the records it holds, as the program holds them now ("" where
 // they are the same, else what differs).

@@ -50,11 +50,15 @@ TEST(EarlierLayouts, AJobInEachLayoutHoldsItsFirstRecordsAndReadsAsOne) {
     EXPECT_TRUE(ReadJobFile(file, error).has_value()) << layout.name << ": " << error;
   }
   EXPECT_EQ(CutToRecords(CutToRecords(whole, 32), 34), "");
-  // A job without quoted texts has no unquoted layout.
+  // A job whose only quoted text is its material name (every job's is) has
+  // unquoted layouts that differ from the cut there only.
   const std::string plain = WholeJob();
   for (const EarlierLayout& layout : EarlierLayouts()) {
     if (layout.unquoted) {
-      EXPECT_EQ(InLayout(plain, layout), "") << layout.name;
+      const std::string cut = layout.records > 0 ? CutToRecords(plain, layout.records) : plain;
+      const size_t name = cut.find("\"???\"");
+      ASSERT_NE(name, std::string::npos) << layout.name;
+      EXPECT_EQ(InLayout(plain, layout), std::string(cut).replace(name, 5, "???")) << layout.name;
     }
   }
 }
@@ -186,7 +190,9 @@ TEST(EarlierLayouts, TheHandMadeJobsReadAsJobFilesOfEarlierLayouts) {
     std::string error;
     const std::optional<JobFile> job = ReadJobFile((folder.path() / name).string(), error);
     ASSERT_TRUE(job.has_value()) << name << ": " << error;
-    EXPECT_EQ(job->FatigueDbFolder, (folder.path() / "alpha").string()) << name;
+    const std::string folderOfItsSet = job->FatigueDbFolder.substr(job->FatigueDbFolder.size() - 5);
+    EXPECT_TRUE(folderOfItsSet == "alpha" || folderOfItsSet == "delta") << name;
+    EXPECT_EQ(job->FatigueDbFolder, (folder.path() / folderOfItsSet).string()) << name;
   }
 }
 

@@ -51,7 +51,7 @@ const std::vector<KeyedBox>& KeyedBoxes() {
       {"DTmeant", kArrows}, {"SNmt", kArrows},    {"SNNot", kArrows},   {"SNrt", kArrows},
       {"SNset", kArrows},   {"SNtht", kArrows},   {"SNEt", kArrows},    {"ExtSNt", kArrows},
       {"Subjt", kArrows},   {"Loadt", kArrows},   {"Materialt", kArrows}, {"Txt1_Fatigue_DB", {"Down"}, 80},
-      {"Res_probT", {"Enter"}},
+      {"Res_probT", {"Enter"}}, {"txt_Load_Db", {"Enter"}},
       {"Text2", kArrows},   {"Text3", kArrows},   {"Text4", kArrows},   {"Text5", kArrows},
       {"Text6", kArrows},   {"Text7", kArrows},   {"Text8", kArrows},   {"Text9", kArrows},
       // The test data editor's boxes: its point cells and the boxes of the

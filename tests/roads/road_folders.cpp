@@ -141,8 +141,8 @@ void GammaLoadings(const fs::path& folder) {
 }
 
 // A batch full of sets, whose names hold commas, a double quote (the file
-// holds it as ') and blanks at their ends, as the batch's name does; and a
-// second batch of one set.
+// holds it as ') and blanks at their ends, as the batch's name does; a
+// second batch of one set; a third as a hand-edited file may hold it.
 void DeltaMaterials(const fs::path& folder) {
   FatigueDatabase db;
   PutFatigueBatch(db, 1, "Delta plates, \"rolled\" ",
@@ -153,7 +153,17 @@ void DeltaMaterials(const fs::path& folder) {
                    {"S690 QL ", 90, 6, 690, 770, 1000000, 97.7f},
                    {"S960, QL", 100, 7, 960, 980, 1000000}});
   PutFatigueBatch(db, 2, "Delta castings", {{"GJS-400, 'ferritic'", 45, 5, 250, 400, 2000000}});
-  WriteFatigueDatabase(folder, db, 2);
+  // Edited by hand: names that differ only in a blank at their end or in
+  // double quotes, each another set; and sets of a Pn that no set taken
+  // into a job may have (the editor and the browser refuse them).
+  PutFatigueBatch(db, 3, "Delta castings, edited by hand",
+                  {{"GJS-600", 50, 5, 370, 600, 2000000},
+                   {"GJS-600 ", 52, 5, 370, 600, 2000000},
+                   {"\"GJS-700\"", 55, 5, 420, 700, 2000000},
+                   {"GJS-700", 57, 5, 420, 700, 2000000},
+                   {"GJS \"800\"", 60, 5, 480, 800, 2000000, 0.0f},
+                   {"GJS-800 ", 62, 5, 480, 800, 2000000, 100.0f}});
+  WriteFatigueDatabase(folder, db, 3);
 }
 
 // The points of delta's long history, sampled as a measurement is: legs

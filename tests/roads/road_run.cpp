@@ -147,7 +147,9 @@ void RoadRun::NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<
                               stepNumber_});
     return;
   }
-  const std::string file = givenUp ? WithMaterialTypedIn(saved) : saved;
+  // (A file of this layout with its texts unquoted, as earlier programs
+  // wrote them, opens to the name the program writes.)
+  const std::string file = WithMaterialNameAsOpened(givenUp ? WithMaterialTypedIn(saved) : saved, givenUp);
   const std::string opened = JobText(user.State());
   if (opened == file) return;
   const JobDifference d = CompareJobs(file, opened, 0, 0);

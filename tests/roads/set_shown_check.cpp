@@ -6,6 +6,7 @@
 
 #include "material/fatigue_db_file.h"
 #include "material/fatigue_db_records.h"
+#include "material/fatigue_set_checks.h"
 #include "platform/runtime/blanks.h"
 #include "platform/runtime/sng.h"
 #include "program_state.h"
@@ -79,6 +80,14 @@ std::string SetShownFault(const std::filesystem::path& file, const ProgramState&
   const std::string which = "set " + std::to_string(k) + " of batch " + std::to_string(b) + " (\"" + set.name +
                             "\") of the database of its folder";
   const FatigueDbState& used = s.fatigueDbState;
+  // A set that the browser's Select would refuse (a hand-edited Pn of 0) is
+  // not taken: the job opens as typed in, with a Pn that it can hold.
+  std::string title;
+  if (!FatigueSetRefusal(*db, b, k, title).empty()) {
+    const float pn = s.materialData.SurvivalProbability;
+    if (s.materialData.MaterialSource == 1) return "opens on its " + which + ", which no job may use";
+    return pn > 0 && pn < 100 ? "" : "opens off its unusable " + which + " with Pn " + std::to_string(pn);
+  }
   if (s.materialData.MaterialSource != 1 || used.UsedFatigueBatch != b || used.UsedFatigueSet != k - 1)
     return "opens off its " + which + ", which holds the set as the file names it";
   const MaterialData& md = s.materialData;

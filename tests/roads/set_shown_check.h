@@ -7,8 +7,10 @@
 // quotes, but for the blanks at its ends where it stands unquoted, which
 // lost them) with the S-N data the file holds (Se, m, No and r, and Pn
 // where the file keeps it), the job opened is on that set and shows its
-// name, its Pn and its S-N data. A file that names no set, or a set that
-// changed since the job was saved, is not checked.
+// name, its Pn and its S-N data; where that set holds a value that the
+// browser's Select refuses (a Pn of 0 in a hand-edited database), the job
+// opens off it, as typed in, with a Pn that it can hold. A file that names
+// no set, or a set that changed since the job was saved, is not checked.
 
 #include <filesystem>
 #include <string>

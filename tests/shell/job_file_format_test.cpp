@@ -55,7 +55,13 @@ const std::string kTypedInJobOf36Records = kTypedInJobOf34Records + "Distributio
 // the header of the notch factors' wordings, then the wordings of the Kt row
 // and of the mean-stress notch factor (both Kt).
 const std::string kTypedInJobOf38Records = kTypedInJobOf36Records + "Survival probability\r\n 50 \r\n";
-const std::string kTypedInJob = kTypedInJobOf38Records + "Notch factor wordings\r\n 1  1 \r\n";
+// The name of the material (record 9) in double quotes, as it is written
+// now: every name is.
+std::string WithQuotedName(std::string text) {
+  const std::string earlier = "Material data\r\n???\r\n";
+  return text.replace(text.find(earlier), earlier.size(), "Material data\r\n\"???\"\r\n");
+}
+const std::string kTypedInJob = WithQuotedName(kTypedInJobOf38Records + "Notch factor wordings\r\n 1  1 \r\n");
 
 JobFile Parse(const std::string& text) {
   SeqReader in = SeqReader::FromText(text);
@@ -180,7 +186,8 @@ TEST(ParseJobFile, ReadsTheUnquotedMeanStressTextOfOlderFilesWhole) {
   const std::string bytes = JobFileBytes(JobFileOf(*s));
   const std::string unquoted = Replace(bytes, "\"", "");
   EXPECT_EQ(Parse(unquoted).BatchMseText, "DMSE(+): Su=520, Sy=355, Kt=2.5");
-  EXPECT_EQ(JobFileBytes(Parse(unquoted)), bytes);
+  // the name, which an earlier file held unquoted, stays so
+  EXPECT_EQ(JobFileBytes(Parse(unquoted)), Replace(bytes, "\"St 52-3\"", "St 52-3"));
 }
 
 TEST(ParseJobFile, TheTypedInJobReadsBackEqualInEveryItem) {
@@ -272,27 +279,39 @@ TEST(ParseJobFile, WhatFollowsRecord32IsReadOnlyInTheFormsTheProgramWrites) {
     expected.Distribution = c.distribution;
     expected.SurvivalProbability = c.pn;
     expected.NotchWordings = c.wordings;
+    expected.MaterialNameQuoted = c.text.find("\"???\"") != std::string::npos;
     EXPECT_TRUE(read == expected) << c.name;
   }
 }
 
 // The material name keeps whether its record stood in double quotes: the
-// program quotes a name with blanks at its ends; an older file that held it
-// unquoted lost them.
+// program quotes every name that quotes can hold (one holding a double quote
+// that needs no quotes stands unquoted, and reads back whole); an earlier
+// file that held a name unquoted lost the blanks at its ends.
 TEST(ParseJobFile, TheMaterialNameKeepsWhetherItStoodInQuotes) {
+  const struct {
+    const char* name;
+    const char* written;
+  } names[] = {{"S235 ", "\"S235 \""}, {"S235", "\"S235\""}, {"S\"355, rolled", "\"S'355, rolled\""},
+               {"", "\"\""}, {"S\"355", "S\"355"}};
+  for (const auto& n : names) {
+    auto s = TypedInConstantAmplitudeJob();
+    s->jobTexts.MaterialName = n.name;
+    const JobFile written = JobFileOf(*s);
+    EXPECT_EQ(written.MaterialNameQuoted, n.written[0] == '"') << n.written;
+    const std::string bytes = JobFileBytes(written);
+    EXPECT_NE(bytes.find(std::string("Material data\r\n") + n.written + "\r\n"), std::string::npos) << n.written;
+    const JobFile read = Parse(bytes);
+    EXPECT_EQ(read.MaterialNameQuoted, written.MaterialNameQuoted);
+    EXPECT_EQ(JobFileBytes(read), bytes) << "a quoted name stays quoted";
+  }
   auto s = TypedInConstantAmplitudeJob();
   s->jobTexts.MaterialName = "S235 ";
-  const JobFile written = JobFileOf(*s);
-  EXPECT_TRUE(written.MaterialNameQuoted);
-  const std::string bytes = JobFileBytes(written);
-  EXPECT_NE(bytes.find("\r\n\"S235 \"\r\n"), std::string::npos);
-  const JobFile quoted = Parse(bytes);
-  EXPECT_TRUE(quoted == written);
+  const std::string bytes = JobFileBytes(JobFileOf(*s));
   const JobFile unquoted = Parse(Replace(bytes, "\"S235 \"", "S235 "));
   EXPECT_EQ(unquoted.MaterialName, "S235");
   EXPECT_FALSE(unquoted.MaterialNameQuoted);
-  s->jobTexts.MaterialName = "S235";
-  EXPECT_FALSE(JobFileOf(*s).MaterialNameQuoted);
+  EXPECT_EQ(JobFileBytes(unquoted), Replace(bytes, "\"S235 \"", "S235"));
 }
 
 TEST(ParseJobFile, LoadQuantityGetsItsTrailingBlankBackAndTextsLoseTheirOuterBlanks) {

@@ -11,6 +11,7 @@
 #include "loading/batch_selection.h"
 #include "loading/loading_db_file.h"
 #include "loading/loading_db_fixtures.h"
+#include "material/steel_sets.h"
 #include "shell/job_file_records.h"
 #include "shell/job_fixtures.h"
 #include "support/drawn_law.h"
@@ -531,6 +532,21 @@ TEST_F(JobFileTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
   EXPECT_EQ(nowhere.errorText, "Path not found");
 }
 
+// A job holding a value that Open would refuse is not saved over the job
+// that was there: the message names the value.
+TEST_F(JobFileTest, AJobThatOpenWouldRefuseIsNotSaved) {
+  Put("the job saved before\r\n");
+  const auto state = TypedInConstantAmplitudeJob();
+  state->materialData.SurvivalProbability = 0;
+  EXPECT_FALSE(SaveJobFile(path, *state, host));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "The job file holds an invalid value:\rsurvival probability = 0 (expected above 0 and below 100)\r"
+            "The job was not saved.");
+  EXPECT_EQ(host.messages[0].title, " Saving the Job");
+  EXPECT_EQ(Get(), "the job saved before\r\n");
+}
+
 // A database read while a batch is in use gives the selection up (a batch
 // must be taken again before the job runs), but the loading is still that
 // batch's: the job saved then names the batch, in the folder it was taken
@@ -574,8 +590,9 @@ TEST(JobRestore, TheJobsBatchAndSetMustStillExist) {
   FatigueDbState state;
   state.FatigueBatchCount = 2;
   db->FdbSetCount[2] = 3;
-  const char* names[] = {"S355", "S235", "S460, rolled"};
-  for (int k = 1; k <= 3; ++k) db->FdbSetName[2][k] = names[k - 1];
+  PutFatigueBatch(*db, 2, "Steels",
+                  {{"S355", 160, 5, 355, 520, 5000000}, {"S235", 160, 5, 355, 520, 5000000},
+                   {"S460, rolled", 160, 5, 355, 520, 5000000}});
   db->FdbSetName[2][4] = "S690";  // beyond the count: no set
   const struct {
     int16_t batch, set;
@@ -624,6 +641,35 @@ TEST(JobRestore, TheJobsBatchAndSetMustStillExist) {
     sources.loadingBatch = batch;
     EXPECT_EQ(LoadingBatchRestorable(sources, loading), batch >= 1 && batch <= 5) << batch;
   }
+}
+
+// A set that the browser's Select would refuse is not restored, and the
+// message says which value of it is refused.
+TEST(JobRestore, ASetThatTheBrowserWouldRefuseIsNotRestored) {
+  auto db = std::make_unique<FatigueDatabase>();
+  FatigueDbState state;
+  state.FatigueBatchCount = 2;
+  JobSources sources;
+  sources.fatigueBatch = 2;
+  sources.materialName = "S355";
+  const struct {
+    float pn;
+    const char* why;
+  } cases[] = {
+      {50, ""},
+      {0, "Set 1 of batch 2 of the Fatigue Database cannot be used: Survival Probability (Pn) (Pn <= 0)"},
+      {-3, "Set 1 of batch 2 of the Fatigue Database cannot be used: Survival Probability (Pn) (Pn <= 0)"},
+      {100, "Set 1 of batch 2 of the Fatigue Database cannot be used: Survival Probability (Pn) (Pn >=100)"},
+      {1e30f, "Set 1 of batch 2 of the Fatigue Database cannot be used: Survival Probability (Pn) (Pn >=100)"},
+  };
+  for (const auto& c : cases) {
+    PutFatigueBatch(*db, 2, "Steels", {{"S355", 160, 5, 355, 520, 5000000, c.pn}});
+    EXPECT_EQ(FatigueSetRestorable(sources, *db, state), std::string(c.why).empty()) << c.pn;
+    EXPECT_EQ(MissingFatigueSetText(sources, *db, state), c.why) << c.pn;
+  }
+  PutFatigueBatch(*db, 2, "Steels", {{"S355", 160, 5, 355, 520, 5000000}});
+  db->FdbM[2][1] = 1;  // any value that its input refuses
+  EXPECT_FALSE(FatigueSetRestorable(sources, *db, state));
 }
 
 // The job's set found again: a file that keeps no Pn takes the set's; one

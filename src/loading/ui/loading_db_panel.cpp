@@ -1,6 +1,9 @@
 #include "loading/ui/loading_db_panel.h"
 
+#include <optional>
+
 #include "loading/batch_texts.h"
+#include "loading/typed_batch_number.h"
 #include "material/ui/data_service_panel.h"
 #include "platform/runtime/typed_number.h"
 #include "platform/runtime/whole_numbers.h"
@@ -46,6 +49,8 @@ LoadingDbPanel::LoadingDbPanel(FormMain& m)
   Cmd_Load_Db_Cancel.onClick = [this] { Cmd_Load_Db_Cancel_Click(); };
   Cmd_Load_Db_OK.onClick = [this] { Cmd_Load_Db_OK_Click(); };
   txt_Load_Db.onLostFocus = [this] { txt_Load_Db_LostFocus(); };
+  txt_Load_Db.onKeyDown = [this](int& k, int shift) { txt_Load_Db_KeyDown(k, shift); };
+  Cmd_Load_Db_OK.onLostFocus = [this] { Cmd_Load_Db_OK_LostFocus(); };
 }
 
 void LoadingDbPanel::ShowLoadingDbBatch(int batch) {
@@ -100,19 +105,54 @@ void LoadingDbPanel::Cmd_Load_Db_Prev_Click() {
   HidePreviewFrames();
 }
 
-void LoadingDbPanel::txt_Load_Db_LostFocus() {
+bool LoadingDbPanel::TakeTypedBatch() {
+  LoadingDbState& st = main.state().loadingDbState;
+  const std::optional<int16_t> n = TypedLoadingBatch(st, txt_Load_Db.Text());
+  if (!n) return false;
+  st.BrowsedLoadingBatch = *n;
+  ShowLoadingDbBatch(*n);
+  return true;
+}
+
+void LoadingDbPanel::RefuseTypedBatch() {
   ProgramState& s = main.state();
-  LoadingDbState& st = s.loadingDbState;
-  int16_t n = 0;
-  const bool whole = TryCInt(Val(txt_Load_Db.Text()), n);
-  if (whole && n >= 1 && n <= st.LoadingBatchCount) {
-    st.BrowsedLoadingBatch = n;
-    ShowLoadingDbBatch(n);
+  BeepIfEnabled(s.shellState, main.host());
+  ShowLoadingDbBatch(s.loadingDbState.BrowsedLoadingBatch);
+}
+
+bool LoadingDbPanel::BoxShowsTheBrowsedBatch() const {
+  const LoadingDbState& st = main.state().loadingDbState;
+  return TypedLoadingBatch(st, txt_Load_Db.Text()) == st.BrowsedLoadingBatch;
+}
+
+void LoadingDbPanel::txt_Load_Db_LostFocus() {
+  // Select, taking the focus, judges the number itself: it takes the batch
+  // the box shows or refuses the number with a message.
+  if (main.ActiveControl() == &Cmd_Load_Db_OK) return;
+  if (TakeTypedBatch()) {
     Cmd_Load_Db_Cancel.SetFocus();
     return;
   }
-  BeepIfEnabled(s.shellState, main.host());
-  ShowLoadingDbBatch(st.BrowsedLoadingBatch);
+  RefuseTypedBatch();
+}
+
+void LoadingDbPanel::txt_Load_Db_KeyDown(int keyCode, int) {
+  if (keyCode == kKeyReturn && !TakeTypedBatch()) RefuseTypedBatch();
+}
+
+void LoadingDbPanel::Cmd_Load_Db_OK_LostFocus() {
+  // The focus moved on from Select without it: a number left for it is
+  // judged as the box's leave judges it.
+  if (frm_Load_Dbase.Visible() && !BoxShowsTheBrowsedBatch() && !TakeTypedBatch()) RefuseTypedBatch();
+}
+
+bool LoadingDbPanel::TakeBatchTheBoxShows() {
+  if (BoxShowsTheBrowsedBatch() || TakeTypedBatch()) return true;
+  ProgramState& s = main.state();
+  AlertBox(s.shellState, main.host(), NoSuchLoadingBatchText(s.loadingDbState, txt_Load_Db.Text()),
+           MsgButtons::OKOnly, MsgIcon::Critical, 1, kNoSuchLoadingBatchTitle);
+  ShowLoadingDbBatch(s.loadingDbState.BrowsedLoadingBatch);
+  return false;
 }
 
 void LoadingDbPanel::Cmd_Load_Db_Cancel_Click() {

@@ -22,8 +22,14 @@ class LoadingDbPanel {
   void Cmd_Load_Db_Next_Click();
   void Cmd_Load_Db_Prev_Click();
   // A typed batch number (the nearest whole number) is shown; anything else
-  // beeps and the box shows the batch on show again.
+  // beeps and the box shows the batch on show again. Leaving the box for
+  // Select leaves the number to Select.
   void txt_Load_Db_LostFocus();
+  // Return takes the typed number as leaving the box does; the focus stays.
+  void txt_Load_Db_KeyDown(int keyCode, int shift);
+  // A number left to Select that Select did not judge (the focus moved on
+  // without it) is judged as the box's leave judges it.
+  void Cmd_Load_Db_OK_LostFocus();
   // Show: reads the browsed batch's history into the browser's own array
   // (the job's history stays) and draws the three previews; Hide. A long
   // history is read in pieces that let events through, as long work of the
@@ -31,8 +37,10 @@ class LoadingDbPanel {
   void Cmd_Load_Db_Show_Click();
   // Close: back to the data services, which close as their Cancel does.
   void Cmd_Load_Db_Cancel_Click();
-  // Select: takes the browsed batch as the job's loading (TakeBrowsedBatch)
-  // and shows the job with it. A long history is read in pieces that let
+  // Select: takes the batch the number box shows as the job's loading
+  // (TakeBrowsedBatch) and shows the job with it; a number typed there that
+  // names no batch is refused with a message, and the box shows the batch
+  // on show again. A long history is read in pieces that let
   // events through; closing the browser meanwhile leaves the job's loading
   // as it was.
   void Cmd_Load_Db_OK_Click();
@@ -81,6 +89,15 @@ class LoadingDbPanel {
 
  private:
   void HidePreviewFrames();
+  // The batch the box's typed number names, browsed and shown; false (and
+  // nothing changed) when it names none.
+  bool TakeTypedBatch();
+  // A typed number that names no batch: the beep, and the batch on show again.
+  void RefuseTypedBatch();
+  bool BoxShowsTheBrowsedBatch() const;
+  // Select's first step: the batch the box shows is the browsed one, or
+  // the number is refused with a message (false).
+  bool TakeBatchTheBoxShows();
   // Whether the browser's read of a history goes on: the browser is up and
   // the program is not to end.
   bool BrowserReadGoesOn() const;

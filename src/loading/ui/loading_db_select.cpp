@@ -28,6 +28,8 @@ void LoadingDbPanel::TakeBrowsed(bool redraw) {
   // browser is closed while its history is read; the job reader takes its
   // batch with the browser hidden.
   const bool fromBrowser = frm_Load_Dbase.Visible();
+  // The batch the number box shows, before anything is read.
+  if (fromBrowser && !TakeBatchTheBoxShows()) return;
   // The browser's reading is long work of its own; the job reader's is part of Open's.
   std::optional<LongWorkScope> work;
   if (fromBrowser) work.emplace(main, long_work::kHistoryRead);

@@ -4,8 +4,8 @@
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/damage.h"
+#include "material/fatigue_set_checks.h"
 #include "material/sn_extension.h"
-#include "material/sn_input_rules.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
@@ -256,30 +256,6 @@ void FatigueDbPanel::cmd_Fatigue_Db_Cancel_Click() {
   frm_Fatigue_Dbase.SetVisible(false);
 }
 
-std::string FatigueDbPanel::SetRefusal(int b, int k, std::string& title) const {
-  const auto& db = state().fatigueDatabase;
-  struct Check {
-    std::string reason;
-    const char* title;
-  };
-  const Check checks[] = {
-      {EnduranceLimitRefusal(2.0 * db.FdbSe[b][k], false, 0, 0, 0), kTitleEnduranceLimit},
-      {EnduranceCyclesRefusal(db.FdbNo[b][k]), kTitleEnduranceCycles},
-      {SnExponentRefusal(db.FdbM[b][k]), kTitleSnExponent},
-      {SurvivalProbabilityRefusal(db.FdbPn[b][k]), kTitleSurvivalProbability},
-      {StressRatioRefusal(db.FdbR[b][k]), kTitleStressRatio},
-      {UltimateStrengthRefusal(db.FdbSu[b][k], 0), " Thickness Effect (Su)"},
-      {YieldStrengthRefusal(db.FdbSy[b][k], db.FdbSu[b][k]), " Thickness Effect (Sy)"},
-  };
-  for (const Check& c : checks) {
-    if (!c.reason.empty()) {
-      title = c.title;
-      return c.reason;
-    }
-  }
-  return "";
-}
-
 void FatigueDbPanel::cmd_fatigue_Db_OK_Click() {
   ProgramState& s = state();
   auto& st = s.fatigueDbState;
@@ -297,7 +273,7 @@ void FatigueDbPanel::cmd_fatigue_Db_OK_Click() {
   }
   // A set that the S-N inputs would refuse is refused here with their reason.
   std::string title;
-  if (const std::string reason = SetRefusal(b, k, title); !reason.empty()) {
+  if (const std::string reason = FatigueSetRefusal(db, b, k, title); !reason.empty()) {
     AlertBox(s.shellState, main.host(), DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1, title);
     return;
   }

@@ -126,9 +126,6 @@ class FatigueDbPanel {
   void PaintColumns(int batch, int column, int32_t colour);
   void ShowCells(int batch, int column);
   void PaintButtons(int batch);
-  // The set check of the browser's OK: the reason of a refusal, "" when the
-  // set is fit for the analysis.
-  std::string SetRefusal(int batch, int set, std::string& title) const;
   // Stores a typed value of a value row, with the check of the row.
   void StoreCellValue(FdbRow row, int index);
   // A set that holds the fit of its test data keeps its values: a cell typed

@@ -572,3 +572,48 @@ TEST_F(LoadingDbRoads, ABatchsWeibullOrLogNormalOverARangeOf0IsCalculatedOverARa
 }
 
 }  // namespace
+
+namespace {
+
+// The batch box takes its number on Return as on leaving; Select takes the
+// batch the box shows, or refuses a number that names no batch with a
+// message and shows the batch on show again.
+TEST_F(LoadingDbRoads, TheBatchBoxTakesItsNumberOnReturnAndSelectTakesTheBatchItShows) {
+  Program p;
+  LoadingDbPanel& b = p.main.loadingDb();
+  ToTheBrowser(p, p.main.problemDefinition().chk_spectrum);
+  EnterByReturn(b.txt_Load_Db, "2");
+  EXPECT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, 2);
+  EXPECT_EQ(b.Label6.Caption(), "Gust spectrum");
+  EXPECT_EQ(p.host.beeps, 0);
+  EnterByReturn(b.txt_Load_Db, "4");
+  EXPECT_EQ(p.host.beeps, 1);
+  EXPECT_EQ(b.txt_Load_Db.Text(), "2") << "the batch on show again";
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+
+  // A number typed and Select pressed from the box: a number that names no
+  // batch is refused, one that names a batch is the batch taken.
+  b.txt_Load_Db.SetFocus();
+  b.txt_Load_Db.typeText("6");
+  Press(b.Cmd_Load_Db_OK);
+  ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+  EXPECT_EQ(p.host.messages[0].text, "Sorry, the Loading Database holds no batch 6!\rType a batch number from 1 to 3.");
+  EXPECT_EQ(p.host.messages[0].title, "Current Data Batch");
+  EXPECT_EQ(b.txt_Load_Db.Text(), "2") << "the batch on show again";
+  EXPECT_TRUE(b.frm_Load_Dbase.IsShowing());
+  EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 0) << "nothing taken";
+  // Left for Select, then for another control: judged as the box's leave.
+  b.txt_Load_Db.SetFocus();
+  b.txt_Load_Db.typeText("7");
+  b.Cmd_Load_Db_OK.SetFocus();
+  b.Cmd_Load_Db_Next.SetFocus();
+  EXPECT_EQ(b.txt_Load_Db.Text(), "2");
+  EXPECT_EQ(p.host.messages.size(), 1u);
+  b.txt_Load_Db.SetFocus();
+  b.txt_Load_Db.typeText("2");
+  Press(b.Cmd_Load_Db_OK);
+  EXPECT_FALSE(b.frm_Load_Dbase.Visible());
+  EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 2);
+}
+
+}  // namespace
