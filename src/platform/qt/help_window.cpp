@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -25,17 +26,21 @@ constexpr int kLeastHeight = 480;
 
 QPointer<QWidget> helpWindow;
 
+QTextBrowser* MakeHelpText(QWidget* parent) {
+  auto* text = new QTextBrowser(parent);
+  text->setObjectName("helpText");
+  text->setOpenExternalLinks(true);
+  const std::string_view help = ProgramHelpText();
+  text->setMarkdown(QString::fromUtf8(help.data(), static_cast<qsizetype>(help.size())));
+  return text;
+}
+
 QWidget* MakeHelpWindow(QWidget* parent) {
   auto* window = new QWidget(parent, Qt::Window);
   window->setObjectName("helpWindow");
   window->setWindowTitle(kHelpWindowTitle);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
-  auto* text = new QTextBrowser(window);
-  text->setObjectName("helpText");
-  text->setOpenLinks(true);
-  text->setOpenExternalLinks(true);
-  const std::string_view help = ProgramHelpText();
-  text->setMarkdown(QString::fromUtf8(help.data(), static_cast<qsizetype>(help.size())));
+  QTextBrowser* text = MakeHelpText(window);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
   QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QWidget::close);
   auto* layout = new QVBoxLayout(window);
@@ -44,29 +49,24 @@ QWidget* MakeHelpWindow(QWidget* parent) {
   return window;
 }
 
-// Sized to the room on the screen it opens on, and placed on it whole, at
-// its right edge, frame and all (a frame not known yet is given the room of
-// kFrameAllowance on each side).
+// The frame allowed for on each side while the window's frame is not known
+// yet (a window manager frames a window late).
 constexpr int kFrameAllowance = 8;
 
 void PlaceOnScreen(QWidget* window, QWidget* over) {
   const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
   const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
   const QSize frame = window->frameGeometry().size() - window->size();
-  const int frameWidth = std::max(frame.width(), 2 * kFrameAllowance);
-  const int frameHeight = std::max(frame.height(), 2 * kFrameAllowance);
-  const int width = std::min(room.width() - frameWidth,
-                             std::max(kLeastWidth, static_cast<int>(room.width() * kShareOfWidth)));
-  const int height = std::min(room.height() - frameHeight,
-                              std::max(kLeastHeight, static_cast<int>(room.height() * kShareOfHeight)));
-  window->resize(width, height);
-  window->move(room.right() + 1 - width - frameWidth, room.top());
+  const QRect place = HelpWindowPlace(room, frame.expandedTo(QSize(2 * kFrameAllowance, 2 * kFrameAllowance)));
+  window->resize(place.size());
+  window->move(place.topLeft());
 }
 
 // Scrolls the text to the heading that reads `topic`.
 void ScrollTo(QTextBrowser* text, const std::string& topic) {
   if (topic.empty()) {
     text->moveCursor(QTextCursor::Start);
+    text->verticalScrollBar()->setValue(0);
     return;
   }
   const QString wanted = QString::fromStdString(topic);
@@ -81,6 +81,14 @@ void ScrollTo(QTextBrowser* text, const std::string& topic) {
 }
 
 }  // namespace
+
+QRect HelpWindowPlace(const QRect& room, const QSize& frame) {
+  const int width = std::min(room.width() - frame.width(),
+                             std::max(kLeastWidth, static_cast<int>(room.width() * kShareOfWidth)));
+  const int height = std::min(room.height() - frame.height(),
+                              std::max(kLeastHeight, static_cast<int>(room.height() * kShareOfHeight)));
+  return {room.right() + 1 - width - frame.width(), room.top(), width, height};
+}
 
 void ShowProgramHelp(QWidget* parent, const std::string& topic) {
   const bool made = !helpWindow;

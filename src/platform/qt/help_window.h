@@ -7,6 +7,8 @@
 // input gate holds it). One window serves both of the program's windows; a
 // second Help > Contents brings it to the front at the topic asked for.
 
+#include <QRect>
+#include <QSize>
 #include <string>
 
 class QWidget;
@@ -20,6 +22,13 @@ void ShowProgramHelp(QWidget* parent, const std::string& topic);
 
 // The help window while one is made (on show or not), else null.
 QWidget* ProgramHelpWindow();
+
+// Where the window goes in `room`, the screen's room for windows, with a
+// frame of `frame` around it (title bar and edges): the top left corner of
+// its frame and its inner size, a good half of the room's width and most of
+// its height (no less than 640 x 480 where the room has them), at the room's
+// right edge and top, the frame within the room.
+QRect HelpWindowPlace(const QRect& room, const QSize& frame);
 
 // Closes the help window, if one is on show (the program's end).
 void CloseProgramHelp();
