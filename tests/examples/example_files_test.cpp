@@ -12,6 +12,7 @@
 #include "loading/history_file.h"
 #include "loading/loading_db_file.h"
 #include "material/fatigue_db_file.h"
+#include "montecarlo/mcs_results_header.h"
 #include "montecarlo/random_data_file.h"
 #include "shell/settings_file.h"
 #include "platform/help/help_text.h"
@@ -147,6 +148,16 @@ TEST(ExampleFiles, TheHelpsExamplesOfTheProgramsFilesRead) {
   EXPECT_EQ(j.Se, 420.0f);
   EXPECT_EQ(j.SurvivalProbability, 50.0f);
   EXPECT_TRUE(j.NotchWordings.has_value());
+
+  // The simulation's results: the header, then a life for each run and the
+  // reference life.
+  SeqReader results = SeqReader::FromText(ExampleUnder("### Simulation results: *.psn"));
+  const McsResultsHeader h = ReadMcsResultsHeader(results);
+  EXPECT_EQ(h.MaterialName, "S355 plate");
+  EXPECT_EQ(h.RvType[1], 1);
+  ASSERT_EQ(h.SimulationCount, 5);
+  for (int run = 1; run <= h.SimulationCount + 1; ++run) EXPECT_GT(results.ReadSingle(), 0.0f) << run;
+  EXPECT_TRUE(results.Eof());
 }
 
 }  // namespace

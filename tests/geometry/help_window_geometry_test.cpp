@@ -48,6 +48,7 @@ TEST(HelpWindowGeometry, TheHelpFitsEveryScreen) {
     EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
   }
   CloseProgramHelp();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -31,7 +32,7 @@ TEST(HelpRoad, ContentsShowsTheHelpBesideTheProgram) {
   p.watchdog.Step("Help > Contents");
   user.Choose(p.main.menus().mnu_hlp_ind);
   EXPECT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
-  QWidget* window = ProgramHelpWindow();
+  QPointer<QWidget> window = ProgramHelpWindow();
   ASSERT_TRUE(window && window->isVisible()) << "no help on show";
   EXPECT_EQ(window->windowTitle().toStdString(), kHelpWindowTitle);
   QTextBrowser* text = HelpText();
@@ -55,12 +56,14 @@ TEST(HelpRoad, ContentsShowsTheHelpBesideTheProgram) {
   EXPECT_TRUE(window->isVisible());
 
   p.watchdog.Step("the help closed");
+  text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() / 2);  // read on
   user.PressButton(window, "Close");
-  EXPECT_FALSE(window->isVisible());
+  user.Wait();
+  EXPECT_FALSE(window && window->isVisible());
   // Opened again, it comes back at its top.
   user.Choose(p.main.menus().mnu_hlp_ind);
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+  ASSERT_TRUE(HelpText() && ProgramHelpWindow()->isVisible());
+  EXPECT_EQ(HelpText()->verticalScrollBar()->value(), 0);
   EXPECT_TRUE(user.Messages().empty());
 }
 

@@ -39,7 +39,8 @@ QWidget* MakeHelpWindow(QWidget* parent) {
   auto* window = new QWidget(parent, Qt::Window);
   window->setObjectName("helpWindow");
   window->setWindowTitle(kHelpWindowTitle);
-  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  // Closed, it goes: opened again, it is made anew at the top of the help.
+  window->setAttribute(Qt::WA_DeleteOnClose, true);
   QTextBrowser* text = MakeHelpText(window);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
   QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QWidget::close);
@@ -91,17 +92,21 @@ QRect HelpWindowPlace(const QRect& room, const QSize& frame) {
 }
 
 void ShowProgramHelp(QWidget* parent, const std::string& topic) {
+  // A window closed goes (its deletion may still be pending): a new one comes.
+  if (helpWindow && !helpWindow->isVisible()) {
+    helpWindow->deleteLater();
+    helpWindow = nullptr;
+  }
   const bool made = !helpWindow;
   if (made) helpWindow = MakeHelpWindow(parent);
-  const bool placed = !made && helpWindow->isVisible();
   helpWindow->show();
-  if (!placed) PlaceOnScreen(helpWindow, parent);
+  if (made) PlaceOnScreen(helpWindow, parent);
   helpWindow->raise();
   helpWindow->activateWindow();
   ScrollTo(helpWindow->findChild<QTextBrowser*>("helpText"), topic);
 }
 
-QWidget* ProgramHelpWindow() { return helpWindow; }
+QWidget* ProgramHelpWindow() { return helpWindow && helpWindow->isVisible() ? helpWindow.data() : nullptr; }
 
 void CloseProgramHelp() {
   if (helpWindow) helpWindow->close();

@@ -20,7 +20,7 @@ inline constexpr const char* kHelpWindowTitle = "DUVAK Help";
 // over `parent` (which owns the window; may be null).
 void ShowProgramHelp(QWidget* parent, const std::string& topic);
 
-// The help window while one is made (on show or not), else null.
+// The help window while one is on show (a window closed is deleted), else null.
 QWidget* ProgramHelpWindow();
 
 // Where the window goes in `room`, the screen's room for windows, with a
@@ -30,5 +30,5 @@ QWidget* ProgramHelpWindow();
 // right edge and top, the frame within the room.
 QRect HelpWindowPlace(const QRect& room, const QSize& frame);
 
-// Closes the help window, if one is on show (the program's end).
+// Closes (and so deletes) the help window, if one is on show (the program's end).
 void CloseProgramHelp();

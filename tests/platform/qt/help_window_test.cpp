@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -31,7 +32,8 @@ TEST(HelpWindow, EachWindowsHelpOpensAtItsTopic) {
   EXPECT_EQ(HelpText(), text) << "a second help window";
   EXPECT_EQ(text->verticalScrollBar()->value(), 0);
   CloseProgramHelp();
-  EXPECT_FALSE(ProgramHelpWindow()->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ProgramHelpWindow(), nullptr) << "a help window closed stays";
 }
 
 }  // namespace
