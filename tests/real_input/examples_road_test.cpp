@@ -15,10 +15,10 @@
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
-#include "material/ui/fatigue_db_panel.h"
 #include "platform/help/help_text.h"
 #include "real_input/loading_batch_road.h"
 #include "real_input/real_user.h"
+#include "real_input/users_folders.h"
 #include "shell/ui/main_menus.h"
 #include "support/help_examples.h"
 
@@ -39,20 +39,10 @@ struct Example {
   int column;
 };
 
-// The user's folders: a copy of the examples beside the program's folder.
-struct ExamplesFolder {
+// The user's folders, with a copy of the examples among them.
+struct ExamplesFolder : UsersFolders {
   ExamplesFolder() { fs::copy(kExamples, root.path() / "examples"); }
-  ScopedTempFolder root{"examples_road"};
 };
-
-// The data services' folder list moved by double clicks to the examples.
-void ToTheExamples(RealProgram& p, const ExamplesFolder& f) {
-  DataServicePanel& ds = p.main.dataService();
-  ASSERT_TRUE(ds.frm_data_serv.IsShowing());
-  p.user.OpenFolder(ds.Dir1, f.root.path().filename().string());
-  p.user.OpenFolder(ds.Dir1, "examples");
-  ASSERT_EQ(fs::path(ds.Dir1.Path()), f.root.path() / "examples");
-}
 
 void TakeTheLoading(RealProgram& p, const ExamplesFolder& f, const Example& e) {
   User& user = p.user;
@@ -67,23 +57,9 @@ void TakeTheLoading(RealProgram& p, const ExamplesFolder& f, const Example& e) {
   }
   // A loading type whose typed-in values will do leads to the input view.
   if (!p.main.dataService().frm_data_serv.IsShowing()) user.Choose(p.main.menus().mnu_loading);
-  ASSERT_NO_FATAL_FAILURE(ToTheExamples(p, f));
+  ASSERT_NO_FATAL_FAILURE(ToUsersFolder(p, f, "examples"));
   ASSERT_NO_FATAL_FAILURE(ReadAndBrowseTheLoadingDatabase(p));
   ASSERT_NO_FATAL_FAILURE(TakeTheBrowsedBatch(p, e.batch));
-}
-
-void TakeTheMaterialSet(RealProgram& p, const ExamplesFolder& f, int column) {
-  User& user = p.user;
-  DataServicePanel& ds = p.main.dataService();
-  FatigueDbPanel& db = p.main.fatigueDb();
-  user.Choose(p.main.menus().mnu_fatigue);
-  ASSERT_NO_FATAL_FAILURE(ToTheExamples(p, f));
-  user.Click(ds.cmd_data_do);  // read
-  user.Click(ds.cmd_data_do);  // browse
-  ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
-  user.Click(db.Text3(column));
-  user.Click(db.cmd_fatigue_Db_OK);
-  ASSERT_EQ(p.state.materialData.MaterialSource, 1);
 }
 
 std::string Trimmed(std::string text) {
@@ -107,7 +83,7 @@ TEST(ExamplesRoad, EachExampleGivesTheLifeTheHelpStates) {
     p.watchdog.Step("the loading of example " + std::to_string(e.number));
     ASSERT_NO_FATAL_FAILURE(TakeTheLoading(p, folder, e));
     p.watchdog.Step("the material set of example " + std::to_string(e.number));
-    ASSERT_NO_FATAL_FAILURE(TakeTheMaterialSet(p, folder, e.column));
+    ASSERT_NO_FATAL_FAILURE(TakeMaterialSet(p, folder, e.column, "examples"));
     ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
     p.watchdog.Step("Calculate example " + std::to_string(e.number));
     p.user.Choose(p.main.menus().mnu_calculate);
