@@ -1,6 +1,7 @@
 // Help > Contents by real input: the program's own help in a window of its
 // own, scrollable, on the screen whole, closed by its Close button; the main
-// window goes on working beside it.
+// window goes on working beside it. The results view's help opens at the
+// simulation's results.
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,16 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QWidget>
 
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "platform/qt/help_window.h"
+#include "real_input/probabilistic_job.h"
 #include "real_input/real_user.h"
+#include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
 
 namespace real_input {
@@ -65,6 +69,22 @@ TEST(HelpRoad, ContentsShowsTheHelpBesideTheProgram) {
   ASSERT_TRUE(HelpText() && ProgramHelpWindow()->isVisible());
   EXPECT_EQ(HelpText()->verticalScrollBar()->value(), 0);
   EXPECT_TRUE(user.Messages().empty());
+}
+
+// The results view's Help > Contents opens the help at the simulation's
+// results, the main window hidden behind the view or not.
+TEST(HelpRoad, TheResultsViewsContentsOpenAtTheSimulationsResults) {
+  RealProgram p("help_results");
+  ASSERT_NO_FATAL_FAILURE(DefineProbabilisticJob(p));
+  ASSERT_NO_FATAL_FAILURE(OpenSimulationOptions(p, "100"));
+  ASSERT_NO_FATAL_FAILURE(RunTheSimulation(p));
+  p.watchdog.Step("the results view's Help > Contents");
+  p.user.Choose(p.main.formShow().mnu_hlp_ind);
+  EXPECT_TRUE(p.user.Messages().size() == 1) << "only the summary of the runs";
+  QTextBrowser* text = HelpText();
+  ASSERT_TRUE(text && ProgramHelpWindow()->isVisible()) << "no help on show";
+  EXPECT_EQ(text->textCursor().block().text().toStdString(), "Simulation results");
+  EXPECT_GT(text->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace
