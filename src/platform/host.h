@@ -113,7 +113,9 @@ class Host {
   // ("" for the default one) and the count chosen there go back into them.
   // False when cancelled (nothing changes).
   virtual bool ShowPrinter(CommonDialog& dialog) = 0;
-  // Opens a help file with the desktop's viewer, or says that it cannot be shown.
+  // Shows the program's help in its own window, beside the program's windows
+  // (not modal): "duvak.hlp" (the main window's) at its beginning, "miret.hlp"
+  // (the second window's) at the simulation's results.
   virtual void ShowHelp(const std::string& helpFile) = 0;
 
   // The screen in twips, and the display's colour count (-1 above 256 colours).

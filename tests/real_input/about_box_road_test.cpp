@@ -11,9 +11,11 @@
 #include <string>
 
 #include <QTimer>
+#include <QWidget>
 
 #include "engine/ui/problem_definition_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
+#include "platform/qt/help_window.h"
 #include "real_input/probabilistic_job.h"
 #include "real_input/real_user.h"
 #include "shell/ui/about_frame_panel.h"
@@ -147,13 +149,15 @@ TEST(AboutBoxRoad, OpenedWhileTheRunGoesItLeavesTheBrakeWithinReach) {
 TEST(AboutBoxRoad, HelpContentsWhileTheRunGoesOpensTheHelp) {
   RealProgram p("help_during_run");
   ASSERT_NO_FATAL_FAILURE(DefineProbabilisticJob(p));
-  // No help file lies in the program's folder: the help says so.
-  p.user.AnswerMessage("OK");
   p.user.AnswerMessage("OK");  // the summary of the runs
-  ASSERT_NO_FATAL_FAILURE(StartTheRunWith(p, [&] { p.user.Choose(p.main.menus().mnu_hlp_ind); }));
+  bool shownDuringTheRun = false;
+  ASSERT_NO_FATAL_FAILURE(StartTheRunWith(p, [&] {
+    p.user.Choose(p.main.menus().mnu_hlp_ind);
+    shownDuringTheRun = ProgramHelpWindow() && ProgramHelpWindow()->isVisible();
+  }));
+  EXPECT_TRUE(shownDuringTheRun) << "the help did not open while the run went";
   EXPECT_TRUE(p.user.AllAnswered());
-  ASSERT_FALSE(p.user.Messages().empty());
-  EXPECT_EQ(p.user.Messages()[0].text, "The help file duvak.hlp cannot be shown.");
+  ASSERT_EQ(p.user.Messages().size(), 1u) << "only the summary of the runs";
   EXPECT_EQ(p.state.mcsSettings.SimulationsDone, 1000);
 }
 

@@ -125,11 +125,9 @@ void RealRoadUser::QueueAnswers(Step& step) {
   User& user = program_->user;
   if (step.act == Act::kPrint) return QueuePrintAnswers(step);
   // Print setup opens the platform's print dialog, accepted with one copy
-  // as the roads' host accepts it; the help file, which the roads' folders
-  // lack, is refused with a message.
+  // as the roads' host accepts it.
   if (step.act == Act::kMenu && (step.control == "mnu_propt" || step.control == "mnu_prtopt"))
     user.AnswerPrintDialog("1", "OK");
-  if (step.act == Act::kMenu && step.control == "mnu_hlp_ind") user.AnswerMessage("OK");
   if (RefusedDuringWork(Main(), step)) return;
   switch (step.act) {
     case Act::kSaveJob:

@@ -54,13 +54,13 @@ void TakeLoadingBatch(RealProgram& p, const UsersFolders& f, OptionButton& type,
   ASSERT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
 }
 
-void TakeMaterialSet(RealProgram& p, const UsersFolders& f, int column) {
+void TakeMaterialSet(RealProgram& p, const UsersFolders& f, int column, const std::string& folder) {
   User& user = p.user;
   DataServicePanel& ds = p.main.dataService();
   FatigueDbPanel& db = p.main.fatigueDb();
   p.watchdog.Step("a set of the fatigue database");
   user.Choose(p.main.menus().mnu_fatigue);
-  ASSERT_NO_FATAL_FAILURE(ToUsersFolder(p, f, "materials"));
+  ASSERT_NO_FATAL_FAILURE(ToUsersFolder(p, f, folder));
   user.Click(ds.cmd_data_do);  // read
   user.Click(ds.cmd_data_do);  // browse
   ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing());

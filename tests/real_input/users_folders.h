@@ -41,10 +41,10 @@ using Options = std::initializer_list<OptionButton*>;
 // batch `batch` taken, and the input view reached.
 void TakeLoadingBatch(RealProgram& p, const UsersFolders& f, OptionButton& type, int batch, Options more = {});
 
-// "&Material Data...": the fatigue database of "materials" read and
-// browsed, and the set in column `column` (from 0) taken: S355 in column 0,
-// S235 in column 1.
-void TakeMaterialSet(RealProgram& p, const UsersFolders& f, int column);
+// "&Material Data...": the fatigue database of the user's folder `folder`
+// read and browsed, and the set in column `column` (from 0) taken: in
+// "materials" S355 in column 0, S235 in column 1.
+void TakeMaterialSet(RealProgram& p, const UsersFolders& f, int column, const std::string& folder = "materials");
 void TakeS235(RealProgram& p, const UsersFolders& f);
 
 }  // namespace real_input

@@ -2,4 +2,10 @@
 
 #include <QCoreApplication>
 
-void EndApplication() { QCoreApplication::exit(0); }
+#include "platform/qt/help_window.h"
+
+// The help window goes with the program's windows.
+void EndApplication() {
+  CloseProgramHelp();
+  QCoreApplication::exit(0);
+}

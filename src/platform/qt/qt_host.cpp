@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -21,15 +20,20 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 
 #include "platform/qt/file_dialog_columns.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/title_bar.h"
 #include "platform/runtime/save_name.h"
 
 namespace {
+
+// The help file the second window names, and the heading of the help it
+// opens at.
+constexpr const char* kResultsHelpFile = "miret.hlp";
+constexpr const char* kResultsHelpTopic = "Simulation results";
 
 struct ButtonSet {
   MsgButtons set;
@@ -178,8 +182,9 @@ QString QtFileFilter(const std::string& filter) {
 QWidget* QtHost::WindowInUse() const {
   // The second window may be the one in use while the main window is hidden:
   // a dialog over the hidden window would be placed as if over nothing.
+  // The help window stands beside the program's windows: nothing is shown over it.
   QWidget* active = QApplication::activeWindow();
-  if (active && active->isVisible()) return active;
+  if (active && active->isVisible() && active != ProgramHelpWindow()) return active;
   // Between two dialogs in a row: the window the first gave the activation back to.
   if (returning_ && returning_->isVisible()) return returning_;
   if (!parent_ || parent_->isVisible()) return parent_;
@@ -272,9 +277,8 @@ bool QtHost::ShowPrinter(CommonDialog& dialog) {
 }
 
 void QtHost::ShowHelp(const std::string& helpFile) {
-  const QFileInfo info(ToQ(helpFile));
-  if (info.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()))) return;
-  MsgBox("The help file " + helpFile + " cannot be shown.", MsgButtons::OKOnly, MsgIcon::Exclamation, 1, "Help");
+  // The second window's help opens at the topic of the simulation's results.
+  ShowProgramHelp(parent_, helpFile == kResultsHelpFile ? kResultsHelpTopic : "");
 }
 
 double QtHost::ScreenWidthTwips() {

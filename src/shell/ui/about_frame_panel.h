@@ -22,7 +22,7 @@ class AboutFramePanel {
   // and the UiState come back; the previews stay put away; About goes back
   // to its place.
   void cmd_about_Click();
-  // "&Contents": the help file "duvak.hlp" while the main view is idle or
+  // "&Contents": the program's help ("duvak.hlp") while the main view is idle or
   // long work runs (HelpOpens).
   void mnu_hlp_ind_Click();
   // The title block shows in the empty main view only: once the input view

@@ -43,8 +43,8 @@ class FormShow : public Form {
   void Form_Unload(int& cancel);
   // "&Back" > "to &Main menu": unloads this window.
   void mnu_back_Click();
-  // "&Help" > "&Contents": the help file "miret.hlp" while the main view is
-  // idle or long work runs (HelpOpens).
+  // "&Help" > "&Contents": the program's help at the simulation's results
+  // ("miret.hlp") while the main view is idle or long work runs (HelpOpens).
   void mnu_hlp_ind_Click();
 
   MenuItem& mnu_return;
