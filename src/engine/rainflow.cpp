@@ -1,38 +1,41 @@
 #include "engine/rainflow.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "platform/event_pump.h"
-#include "platform/runtime/sng.h"
 
-RainflowCounter::RainflowCounter(const float* history, int32_t n, float* stack, float* ranges,
-                                 float* means)
-    : history_(history), n_(std::max<int32_t>(n, 0)), stack_(stack), ranges_(ranges), means_(means) {}
+RainflowCounter::RainflowCounter(const float* history, int32_t n, float* stack, float* ranges, float* means)
+    : history_(history), n_(std::max<int32_t>(n, 0)), stack_(stack), ranges_(ranges), means_(means) {
+  done_ = n_ == 0;
+}
 
-namespace {
+// The counting state in locals while a stretch is counted. The point below a
+// newly pushed one is always the point pushed before it (a cycle removes the
+// two points under the top), and the range between the top two points is the
+// later range of the last comparison: the first comparison after a push
+// reads nothing from the stack.
+struct RainflowCounter::Pass {
+  float* const s;
+  float* const ranges;
+  float* const means;
+  const float first;  // the block's first value
+  int32_t top, c;
+  float previous, topRange;
+  bool bottomMoved;
 
-// X of the comparison: the later range d times 1.005, rounded to Single.
-inline float LaterRange(float d) { return Sng(static_cast<double>(d) * 1.005); }
+  explicit Pass(const RainflowCounter& k)
+      : s(k.stack_), ranges(k.ranges_), means(k.means_), first(k.history_[k.start_]), top(k.top_), c(k.cycles_),
+        previous(top >= 1 ? s[top] : 0.0f), topRange(top >= 2 ? std::fabs(s[top] - s[top - 1]) : 0.0f),
+        bottomMoved(k.bottomMoved_) {}
 
-}  // namespace
+  void Store(RainflowCounter& k) const {
+    k.top_ = top;
+    k.cycles_ = c;
+    k.bottomMoved_ = bottomMoved;
+  }
 
-// The bulk of the history: every turning point but the last two, where the
-// counting can neither end nor reach the closing point, so neither is checked.
-void RainflowCounter::CountBulk(int32_t stop) {
-  float* const s = stack_;
-  float* const ranges = ranges_;
-  float* const means = means_;
-  int32_t top = top_;
-  int32_t c = cycles_;
-  // The point below a newly pushed one is always the point pushed before it
-  // (a cycle removes the two points under the top), and the range between
-  // the top two points is the later range of the last comparison: the first
-  // comparison after a push reads nothing from the stack.
-  float previous = top >= 1 ? s[top] : 0.0f;
-  float topRange = top >= 2 ? std::fabs(s[top] - s[top - 1]) : 0.0f;
-  reader_.Read(history_, next_, stop, [&](float z) {
+  void Push(float z) {
     float b = previous;
     float d = std::fabs(z - b);
     float y = topRange;
@@ -40,65 +43,83 @@ void RainflowCounter::CountBulk(int32_t stop) {
     previous = z;
     topRange = d;
     if (top < 3) return;
-    float x = LaterRange(d);
-    while (!(y > x)) {
+    while (!(y > d)) {
       const float a = s[top - 2];
       ++c;
       ranges[c] = y;
       means[c] = (a + b) / 2.0f;
       s[top - 2] = z;
       top -= 2;
-      if (top < 2) break;
+      if (top < 2) {  // z is the bottom now
+        bottomMoved = bottomMoved || z != first;
+        break;
+      }
       b = s[top - 1];
       topRange = d = std::fabs(z - b);
       if (top < 3) break;
       y = std::fabs(b - s[top - 2]);
-      x = LaterRange(d);
-    }
-  });
-  next_ = stop + 1;
-  top_ = top;
-  cycles_ = c;
-}
-
-// The history read whole: its last turning points (held back by the reader)
-// and the closing point 0, with the end of the counting checked after every
-// cycle.
-void RainflowCounter::CountLastPoints() {
-  float* const s = stack_;
-  int32_t top = top_;
-  int32_t c = cycles_;
-  const int held = reader_.HeldCount();
-  const int32_t kept = 2 * c + top + held;  // every turning point: counted, in play and held
-  for (int k = 0; k <= held && !done_; ++k) {
-    s[++top] = k < held ? reader_.Held(k) : 0.0f;
-    while (top >= 3) {
-      const float a = s[top - 2];
-      const float b = s[top - 1];
-      const float z = s[top];
-      const float y = std::fabs(b - a);
-      if (y > LaterRange(std::fabs(z - b))) break;
-      ++c;
-      ranges_[c] = y;
-      means_[c] = (a + b) / 2.0f;
-      s[top - 2] = z;
-      top -= 2;
-      if (kept - 2 * c < 3) {
-        done_ = true;
-        break;
-      }
     }
   }
-  done_ = true;  // the closing point is used up: the rest is residue
-  top_ = top;
-  cycles_ = c;
+};
+
+void RainflowCounter::CountStretch(int32_t from, int32_t to) {
+  Pass pass(*this);
+  reader_.Read(history_, from, to, [&pass](float z) { pass.Push(z); });
+  pass.Store(*this);
 }
 
-bool RainflowCounter::CountUpTo(int32_t until) {
+namespace {
+
+// The index of the history's first largest value.
+int32_t FirstLargest(const float* h, int32_t n) {
+  int32_t at = 1;
+  for (int32_t j = 2; j <= n; ++j)
+    if (h[j] > h[at]) at = j;
+  return at;
+}
+
+}  // namespace
+
+// The block read whole: the next block's first point, then the turning
+// points the reader holds back. Begun at an extreme, the stack's bottom kept
+// that value and the block closed on it: every range has been counted. Else
+// the count starts again from the history's largest value.
+void RainflowCounter::CloseBlock() {
+  Pass pass(*this);
+  reader_.Read(history_, start_, start_, [&pass](float z) { pass.Push(z); });
+  for (int k = 0; k < reader_.HeldCount(); ++k) pass.Push(reader_.Held(k));
+  pass.Store(*this);
+  if (bottomMoved_ && start_ == 1) {
+    const int32_t largest = FirstLargest(history_, n_);
+    if (largest != start_) {
+      StartAt(largest);
+      return;
+    }
+  }
+  done_ = true;
+}
+
+void RainflowCounter::StartAt(int32_t start) {
+  start_ = start;
+  reader_ = TurningPointReader();
+  top_ = 0;
+  read_ = 0;
+  cycles_ = 0;
+  bottomMoved_ = false;
+}
+
+bool RainflowCounter::CountOn(int32_t points) {
   if (done_) return true;
-  const int32_t stop = std::min(until, n_);
-  if (next_ <= stop) CountBulk(stop);
-  if (next_ > n_) CountLastPoints();
+  const int32_t tail = n_ - start_ + 1;  // the points h(start..n); then h(1..start - 1)
+  for (int32_t left = std::max<int32_t>(points, 1); left > 0 && read_ < n_;) {
+    const int32_t next = read_ + 1;
+    const int32_t from = next <= tail ? start_ + read_ : next - tail;
+    const int32_t take = std::min(left, (next <= tail ? tail : n_) - read_);
+    CountStretch(from, from + take - 1);
+    read_ += take;
+    left -= take;
+  }
+  if (read_ == n_) CloseBlock();
   return done_;
 }
 
@@ -125,7 +146,7 @@ int32_t CountInStretches(const std::vector<float>& history, int32_t n, std::vect
   SizeArrays(n, stack, ranges, means, grow);
   RainflowCounter counter(history.data(), n, stack.data(), ranges.data(), means.data());
   constexpr int32_t kStretch = 1 << 16;
-  for (int32_t until = kStretch; !counter.CountUpTo(until); until += std::min(kStretch, INT32_MAX - until)) between();
+  while (!counter.CountOn(kStretch)) between();
   return counter.Cycles();
 }
 
