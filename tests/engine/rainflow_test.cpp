@@ -76,6 +76,7 @@ TEST(Rainflow, CountsTheRepeatedHistory) {
       {{0, 10, 0.04f}, {{10, 5}}},                  // 0.04 on the way back to 0
       {{0, 10, 5, 10.02f, 0}, {{5, 7.5f}, {10.02f, 5.01f}}},  // 5 .. 10 is closed only by a range at least as large
       {{0, 10, 0, 10, 0}, {{10, 5}, {10, 5}}},     // equal ranges close
+      {{100, 0, 99.8f, -50, 100}, {{99.8f, 49.9f}, {150, 25}}},  // 100 .. 0, 0.2 % above 0 .. 99.8, stays
       {{100, 0, 99.95f, -50, 80}, {{99.95f, 49.975f}, {150, 25}}},
       {{5}, {}},
       {{}, {}},
@@ -142,10 +143,12 @@ std::vector<float> NarrowBand(std::mt19937& rng, int n) {
 }
 
 // A structure ringing after a shock: a cosine from its top peak dying away
-// with the damping ratio `zeta`, each half cycle within 0.5 % of the one before.
+// with the damping ratio `zeta`, each half cycle within 0.5 % of the one
+// before, sampled 17.3 times a period (the sampled peaks and valleys wander
+// about the decay by more than it).
 std::vector<float> RingDown(double zeta, double periods) {
   std::vector<float> h;
-  const int samples = 20;
+  const double samples = 17.3;
   for (int i = 0; i <= static_cast<int>(periods * samples); ++i) {
     const double t = 2 * kPi * i / samples;
     h.push_back(static_cast<float>(180 * std::exp(-zeta * t) * std::cos(t)));
@@ -203,7 +206,7 @@ std::vector<Shaped> Shapes() {
   shapes.push_back({"sine ending a quarter on", SampledSine(12.25, 19, 80, -30)});
   shapes.push_back({"sine ending at its top", SampledSine(30, 24, 100, 20)});
   for (double zeta : {0.0005, 0.001, 0.0015}) {
-    shapes.push_back({"ring-down closed at a peak, zeta " + std::to_string(zeta), RingDown(zeta, 300)});
+    shapes.push_back({"ring-down closed at its peak, zeta " + std::to_string(zeta), Closed(RingDown(zeta, 300))});
     shapes.push_back({"ring-down ending mid-cycle, zeta " + std::to_string(zeta), RingDown(zeta, 300.4)});
   }
   shapes.push_back({"held values", BegunAt(Held(rng, SampledSine(25.6, 24, 100, 50)), false)});
