@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/event_pump.h"
 
@@ -10,32 +11,22 @@ RainflowCounter::RainflowCounter(const float* history, int32_t n, float* stack, 
   done_ = n_ == 0;
 }
 
-// The counting state in locals while a stretch is counted. The point below a
-// newly pushed one is always the point pushed before it (a cycle removes the
-// two points under the top), and the range between the top two points is the
-// later range of the last comparison: the first comparison after a push
-// reads nothing from the stack.
-struct RainflowCounter::Pass {
-  float* const s;
-  float* const ranges;
-  float* const means;
-  const float first;  // the block's first value
-  int32_t top, c;
-  float previous, topRange;
-  bool bottomMoved;
-
-  explicit Pass(const RainflowCounter& k)
-      : s(k.stack_), ranges(k.ranges_), means(k.means_), first(k.history_[k.start_]), top(k.top_), c(k.cycles_),
-        previous(top >= 1 ? s[top] : 0.0f), topRange(top >= 2 ? std::fabs(s[top] - s[top - 1]) : 0.0f),
-        bottomMoved(k.bottomMoved_) {}
-
-  void Store(RainflowCounter& k) const {
-    k.top_ = top;
-    k.cycles_ = c;
-    k.bottomMoved_ = bottomMoved;
-  }
-
-  void Push(float z) {
+// Counts the points that `feed(push)` pushes, on the stack `s` (s[1] the
+// start, the points below it open) holding `top` points from the start on;
+// returns the stack from the start on. The state is kept in locals while
+// the points are pushed. The point below a newly pushed one is always the
+// point pushed before it (a cycle removes the two points under the top), and
+// the range between the top two points is the later range of the last
+// comparison: the first comparison after a push reads nothing from the stack.
+template <typename Feed>
+float* RainflowCounter::Count(float* s, int32_t& topInOut, Feed feed) {
+  float* const ranges = ranges_;
+  float* const means = means_;
+  int32_t top = topInOut;
+  int32_t c = cycles_;
+  float previous = top >= 1 ? s[top] : 0.0f;
+  float topRange = top >= 2 ? std::fabs(s[top] - s[top - 1]) : 0.0f;
+  feed([&](float z) {
     float b = previous;
     float d = std::fabs(z - b);
     float y = topRange;
@@ -44,81 +35,79 @@ struct RainflowCounter::Pass {
     topRange = d;
     if (top < 3) return;
     while (!(y > d)) {
+      if (top == 3) {  // Y begins at the start: the start stays open, the point after it starts
+        ++s;
+        --top;
+        break;
+      }
       const float a = s[top - 2];
       ++c;
       ranges[c] = y;
       means[c] = (a + b) / 2.0f;
       s[top - 2] = z;
       top -= 2;
-      if (top < 2) {  // z is the bottom now
-        bottomMoved = bottomMoved || z != first;
-        break;
-      }
       b = s[top - 1];
       topRange = d = std::fabs(z - b);
       if (top < 3) break;
       y = std::fabs(b - s[top - 2]);
     }
-  }
-};
+  });
+  topInOut = top;
+  cycles_ = c;
+  return s;
+}
 
 void RainflowCounter::CountStretch(int32_t from, int32_t to) {
-  Pass pass(*this);
-  reader_.Read(history_, from, to, [&pass](float z) { pass.Push(z); });
-  pass.Store(*this);
+  const float* s = Count(stack_ + start_ - 1, top_, [&](auto push) { reader_.Read(history_, from, to, push); });
+  start_ = static_cast<int32_t>(s - stack_) + 1;
 }
 
 namespace {
 
-// The index of the history's first largest value.
-int32_t FirstLargest(const float* h, int32_t n) {
+// The index of the first largest of the values p(1 .. m).
+int32_t FirstLargest(const float* p, int32_t m) {
   int32_t at = 1;
-  for (int32_t j = 2; j <= n; ++j)
-    if (h[j] > h[at]) at = j;
+  for (int32_t j = 2; j <= m; ++j)
+    if (p[j] > p[at]) at = j;
   return at;
 }
 
 }  // namespace
 
-// The block read whole: the next block's first point, then the turning
-// points the reader holds back. Begun at an extreme, the stack's bottom kept
-// that value and the block closed on it: every range has been counted. Else
-// the count starts again from the history's largest value.
+// The block read whole: the turning points the reader holds back are
+// pushed; the points still in play are the residue, the ranges that the end
+// of the block leaves open. In the repeated history each of them closes
+// once a block: they are the cycles of the residue counted round from its
+// largest value to that value again (the history's largest value is in it),
+// whatever point the history began at. Begun at its largest value, the
+// history's residue is that value and ranges each within the one before.
 void RainflowCounter::CloseBlock() {
-  Pass pass(*this);
-  reader_.Read(history_, start_, start_, [&pass](float z) { pass.Push(z); });
-  for (int k = 0; k < reader_.HeldCount(); ++k) pass.Push(reader_.Held(k));
-  pass.Store(*this);
-  if (bottomMoved_ && start_ == 1) {
-    const int32_t largest = FirstLargest(history_, n_);
-    if (largest != start_) {
-      StartAt(largest);
-      return;
-    }
-  }
+  const float* s = Count(stack_ + start_ - 1, top_, [this](auto push) {
+    for (int k = 0; k < reader_.HeldCount(); ++k) push(reader_.Held(k));
+  });
+  const int32_t m = static_cast<int32_t>(s - stack_) + top_;
+  const int32_t from = FirstLargest(stack_, m);
+  std::vector<float> round(static_cast<size_t>(m) + 2);  // indexed from 1
+  std::copy(stack_ + from, stack_ + m + 1, round.begin() + 1);
+  std::copy(stack_ + 1, stack_ + from + 1, round.begin() + 1 + (m - from + 1));
+  // Begun at its largest value, the round closes every range it holds: its
+  // start is a point beyond every range, which no range of the round leaves.
+  std::vector<float> roundStack(static_cast<size_t>(m) + 3);
+  int32_t top = 0;
+  Count(roundStack.data(), top, [&round, m](auto push) {
+    push(std::numeric_limits<float>::infinity());
+    TurningPointReader reader;
+    reader.Read(round.data(), 1, m + 1, push);
+    for (int k = 0; k < reader.HeldCount(); ++k) push(reader.Held(k));
+  });
   done_ = true;
-}
-
-void RainflowCounter::StartAt(int32_t start) {
-  start_ = start;
-  reader_ = TurningPointReader();
-  top_ = 0;
-  read_ = 0;
-  cycles_ = 0;
-  bottomMoved_ = false;
 }
 
 bool RainflowCounter::CountOn(int32_t points) {
   if (done_) return true;
-  const int32_t tail = n_ - start_ + 1;  // the points h(start..n); then h(1..start - 1)
-  for (int32_t left = std::max<int32_t>(points, 1); left > 0 && read_ < n_;) {
-    const int32_t next = read_ + 1;
-    const int32_t from = next <= tail ? start_ + read_ : next - tail;
-    const int32_t take = std::min(left, (next <= tail ? tail : n_) - read_);
-    CountStretch(from, from + take - 1);
-    read_ += take;
-    left -= take;
-  }
+  const int32_t take = std::min(std::max<int32_t>(points, 1), n_ - read_);
+  CountStretch(read_ + 1, read_ + take);
+  read_ += take;
   if (read_ == n_) CloseBlock();
   return done_;
 }
