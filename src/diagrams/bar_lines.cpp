@@ -30,7 +30,7 @@ void DrawBarLines(const ProgramState& s, Surface& target, float x0, float y0, fl
   const std::vector<float>& damage = s.results.LevelDamage;
   const int32_t n = CyclesPerBar(target.ScaleXToPixels(w), count);
   if (n <= 1) {
-    for (int32_t j = 2; j <= count; ++j) {
+    for (int32_t j = 1; j <= count; ++j) {
       const double top = y0 + (static_cast<double>(flag) * sum + DamageOf(damage, j)) * ky;
       target.Line(x0 + static_cast<double>(w) * (j - 1), y0, x0 + static_cast<double>(w) * j, top, colour,
                   Surface::kBox);

@@ -18,7 +18,6 @@ int32_t CyclesPerBar(double pixelsPerCycle, int32_t count);
 // each bar's own damage. Cycles narrower than a pixel are merged, n to a
 // bar (CyclesPerBar); a merged bar shows the largest damage of its cycles
 // or the sum up to its last cycle, and the last bar takes the cycles left
-// over, so the bars always reach cycle `count`. Cycle 1 gets no bar of its
-// own when the cycles are drawn one by one.
+// over, so the bars always reach cycle `count`. Every cycle has its bar.
 void DrawBarLines(const ProgramState& s, Surface& target, float x0, float y0, float w, float ky, int32_t colour,
                   int32_t flag, int32_t count, float& sum);

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Cycles of one block: a history batch's rainflow cycles (those of its
-// turning points), a spectrum batch's block cycles, a typed loading's block
+// Cycles of one block: a history batch's rainflow cycles (those of the
+// history repeated), a spectrum batch's block cycles, a typed loading's block
 // volume; 1 for constant amplitude.
 float CyclesPerBlockShown(const ProgramState& s, int batch) {
   if (s.analysisOptions.LoadingType == 3) return 1;
@@ -16,7 +16,7 @@ float CyclesPerBlockShown(const ProgramState& s, int batch) {
   const bool fromBatch = s.loadingDbState.LoadingSource == 1;
   int32_t n = 0;
   if (fromBatch && db.BatchLevelCount[batch] == 0) {
-    if (!HistoryCyclesPerBlock(s, n)) return 0;
+    n = HistoryCyclesPerBlock(s);
   } else if (fromBatch) {
     if (!TryCLng(db.BatchBlockCycles[batch], n)) return 0;
   } else {

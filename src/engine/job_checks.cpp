@@ -11,7 +11,8 @@ bool CyclesPerBlockFor(const ProgramState& s, int32_t& cycles) {
   const LoadingDatabase& db = s.loadingDatabase;
   switch (s.analysisOptions.LoadingType) {
     case loading_type::kHistory:
-      return HistoryCyclesPerBlock(s, cycles);
+      cycles = HistoryCyclesPerBlock(s);
+      return true;
     case loading_type::kSpectrum:
       return TryCLng(db.BatchBlockCycles[b], cycles);
     case loading_type::kConstantAmplitude:

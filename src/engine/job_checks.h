@@ -11,8 +11,8 @@ struct ProgramState;
 // type, and whether the selected loading batch disagrees with the mean-stress
 // option.
 
-// Cycles of one block for the committed loading type: a history of k turning
-// points gives (k - 1) / 2 (halves to even), a spectrum the batch's block cycles, a
+// Cycles of one block for the committed loading type: a history its rainflow
+// cycles (HistoryCyclesPerBlock), a spectrum the batch's block cycles, a
 // constant amplitude 1 and a distribution the block volume typed in. False
 // (and `cycles` untouched) when the batch's value does not fit a 32-bit count.
 bool CyclesPerBlockFor(const ProgramState& s, int32_t& cycles);

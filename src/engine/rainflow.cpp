@@ -1,38 +1,32 @@
 #include "engine/rainflow.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <limits>
 
 #include "platform/event_pump.h"
-#include "platform/runtime/sng.h"
 
-RainflowCounter::RainflowCounter(const float* history, int32_t n, float* stack, float* ranges,
-                                 float* means)
-    : history_(history), n_(std::max<int32_t>(n, 0)), stack_(stack), ranges_(ranges), means_(means) {}
+RainflowCounter::RainflowCounter(const float* history, int32_t n, float* stack, float* ranges, float* means)
+    : history_(history), n_(std::max<int32_t>(n, 0)), stack_(stack), ranges_(ranges), means_(means) {
+  done_ = n_ == 0;
+}
 
-namespace {
-
-// X of the comparison: the later range d times 1.005, rounded to Single.
-inline float LaterRange(float d) { return Sng(static_cast<double>(d) * 1.005); }
-
-}  // namespace
-
-// The bulk of the history: every turning point but the last two, where the
-// counting can neither end nor reach the closing point, so neither is checked.
-void RainflowCounter::CountBulk(int32_t stop) {
-  float* const s = stack_;
+// Counts the points that `feed(push)` pushes, on the stack `s` (s[1] the
+// start, the points below it open) holding `top` points from the start on;
+// returns the stack from the start on. The state is kept in locals while
+// the points are pushed. The point below a newly pushed one is always the
+// point pushed before it (a cycle removes the two points under the top), and
+// the range between the top two points is the later range of the last
+// comparison: the first comparison after a push reads nothing from the stack.
+template <typename Feed>
+float* RainflowCounter::Count(float* s, int32_t& topInOut, Feed feed) {
   float* const ranges = ranges_;
   float* const means = means_;
-  int32_t top = top_;
+  int32_t top = topInOut;
   int32_t c = cycles_;
-  // The point below a newly pushed one is always the point pushed before it
-  // (a cycle removes the two points under the top), and the range between
-  // the top two points is the later range of the last comparison: the first
-  // comparison after a push reads nothing from the stack.
   float previous = top >= 1 ? s[top] : 0.0f;
   float topRange = top >= 2 ? std::fabs(s[top] - s[top - 1]) : 0.0f;
-  reader_.Read(history_, next_, stop, [&](float z) {
+  feed([&](float z) {
     float b = previous;
     float d = std::fabs(z - b);
     float y = topRange;
@@ -40,65 +34,81 @@ void RainflowCounter::CountBulk(int32_t stop) {
     previous = z;
     topRange = d;
     if (top < 3) return;
-    float x = LaterRange(d);
-    while (!(y > x)) {
+    while (!(y > d)) {
+      if (top == 3) {  // Y begins at the start: the start stays open, the point after it starts
+        ++s;
+        --top;
+        break;
+      }
       const float a = s[top - 2];
       ++c;
       ranges[c] = y;
       means[c] = (a + b) / 2.0f;
       s[top - 2] = z;
       top -= 2;
-      if (top < 2) break;
       b = s[top - 1];
       topRange = d = std::fabs(z - b);
       if (top < 3) break;
       y = std::fabs(b - s[top - 2]);
-      x = LaterRange(d);
     }
   });
-  next_ = stop + 1;
-  top_ = top;
+  topInOut = top;
   cycles_ = c;
+  return s;
 }
 
-// The history read whole: its last turning points (held back by the reader)
-// and the closing point 0, with the end of the counting checked after every
-// cycle.
-void RainflowCounter::CountLastPoints() {
-  float* const s = stack_;
-  int32_t top = top_;
-  int32_t c = cycles_;
-  const int held = reader_.HeldCount();
-  const int32_t kept = 2 * c + top + held;  // every turning point: counted, in play and held
-  for (int k = 0; k <= held && !done_; ++k) {
-    s[++top] = k < held ? reader_.Held(k) : 0.0f;
-    while (top >= 3) {
-      const float a = s[top - 2];
-      const float b = s[top - 1];
-      const float z = s[top];
-      const float y = std::fabs(b - a);
-      if (y > LaterRange(std::fabs(z - b))) break;
-      ++c;
-      ranges_[c] = y;
-      means_[c] = (a + b) / 2.0f;
-      s[top - 2] = z;
-      top -= 2;
-      if (kept - 2 * c < 3) {
-        done_ = true;
-        break;
-      }
-    }
-  }
-  done_ = true;  // the closing point is used up: the rest is residue
-  top_ = top;
-  cycles_ = c;
+void RainflowCounter::CountStretch(int32_t from, int32_t to) {
+  const float* s = Count(stack_ + start_ - 1, top_, [&](auto push) { reader_.Read(history_, from, to, push); });
+  start_ = static_cast<int32_t>(s - stack_) + 1;
 }
 
-bool RainflowCounter::CountUpTo(int32_t until) {
+namespace {
+
+// The index of the first largest of the values p(1 .. m).
+int32_t FirstLargest(const float* p, int32_t m) {
+  int32_t at = 1;
+  for (int32_t j = 2; j <= m; ++j)
+    if (p[j] > p[at]) at = j;
+  return at;
+}
+
+}  // namespace
+
+// The block read whole: the turning points the reader holds back are
+// pushed; the points still in play are the residue, the ranges that the end
+// of the block leaves open. In the repeated history each of them closes
+// once a block: they are the cycles of the residue counted round from its
+// largest value to that value again (the history's largest value is in it),
+// whatever point the history began at. Begun at its largest value, the
+// history's residue is that value and ranges each within the one before.
+void RainflowCounter::CloseBlock() {
+  const float* s = Count(stack_ + start_ - 1, top_, [this](auto push) {
+    for (int k = 0; k < reader_.HeldCount(); ++k) push(reader_.Held(k));
+  });
+  const int32_t m = static_cast<int32_t>(s - stack_) + top_;
+  const int32_t from = FirstLargest(stack_, m);
+  std::vector<float> round(static_cast<size_t>(m) + 2);  // indexed from 1
+  std::copy(stack_ + from, stack_ + m + 1, round.begin() + 1);
+  std::copy(stack_ + 1, stack_ + from + 1, round.begin() + 1 + (m - from + 1));
+  // Begun at its largest value, the round closes every range it holds: its
+  // start is a point beyond every range, which no range of the round leaves.
+  std::vector<float> roundStack(static_cast<size_t>(m) + 3);
+  int32_t top = 0;
+  Count(roundStack.data(), top, [&round, m](auto push) {
+    push(std::numeric_limits<float>::infinity());
+    TurningPointReader reader;
+    reader.Read(round.data(), 1, m + 1, push);
+    for (int k = 0; k < reader.HeldCount(); ++k) push(reader.Held(k));
+  });
+  done_ = true;
+}
+
+bool RainflowCounter::CountOn(int32_t points) {
   if (done_) return true;
-  const int32_t stop = std::min(until, n_);
-  if (next_ <= stop) CountBulk(stop);
-  if (next_ > n_) CountLastPoints();
+  const int32_t take = std::min(std::max<int32_t>(points, 1), n_ - read_);
+  CountStretch(read_ + 1, read_ + take);
+  read_ += take;
+  if (read_ == n_) CloseBlock();
   return done_;
 }
 
@@ -125,7 +135,7 @@ int32_t CountInStretches(const std::vector<float>& history, int32_t n, std::vect
   SizeArrays(n, stack, ranges, means, grow);
   RainflowCounter counter(history.data(), n, stack.data(), ranges.data(), means.data());
   constexpr int32_t kStretch = 1 << 16;
-  for (int32_t until = kStretch; !counter.CountUpTo(until); until += std::min(kStretch, INT32_MAX - until)) between();
+  while (!counter.CountOn(kStretch)) between();
   return counter.Cycles();
 }
 

@@ -31,6 +31,10 @@ constexpr const char* kCantUse = " Sorry, can't use the data!\r";
 constexpr const char* kUnusableKind = "This type of distribution cannot be accepted. ";
 constexpr const char* kStrainQuestion = "Strain will be transformed into pseudostress.\rContinue?";
 constexpr const char* kWrongHistory = " Sorry, Wrong History Data!";
+// A history is counted as repeated block after block from its first point:
+// that point must be one of its extremes.
+constexpr const char* kWrongHistoryStart =
+    " Sorry, Wrong History Data!\rThe history must begin at its largest or its smallest value.";
 constexpr const char* kDmseMinus = "DMSE(-)  ";
 
 void Refusal(ProgramState& s, Host& host, const std::string& text, const char* title) {
@@ -118,7 +122,7 @@ bool ReadBatchHistory(ProgramState& s, Host& host, int b, int32_t noted, std::ve
     return false;
   }
   if (!StartsAtAnExtreme(points[1], db.BatchHistoryMax[b], db.BatchHistoryMin[b])) {
-    Refusal(s, host, kWrongHistory, kTitleSpaced);
+    Refusal(s, host, kWrongHistoryStart, kTitleSpaced);
     return false;
   }
   return true;

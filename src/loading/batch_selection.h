@@ -27,9 +27,11 @@ enum class BatchTaking {
 //   (" Sorry, can't use the data!"), when its quantity is neither "Stress"
 //   nor "Strain" (" Sorry, can't use the data!" and the quantity), or when
 //   its history is refused
-//   (" Sorry, Wrong History Data!": fewer than 3 points in its file, or a
-//   history that starts neither at its maximum nor at its minimum, 0.1 %
-//   apart; a first point of 0 passes only when an extreme is 0); asks
+//   (" Sorry, Wrong History Data!": fewer than 3 points in its file; or, with
+//   a second line saying that the history must begin at its largest or its
+//   smallest value, a history that starts neither at its maximum nor at its
+//   minimum, 0.1 % apart; a first point of 0 passes only when an extreme is
+//   0); asks
 //   whether to go on where the batch and the mean-stress option disagree
 //   (spectrum and distribution loading) and for a strain batch; No refuses.
 // A history batch's points are read from its file into a copy that becomes

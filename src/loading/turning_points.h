@@ -88,11 +88,13 @@ void TurningPointReader::Read(const float* h, int32_t from, int32_t to, Keep&& k
   rising_ = rising;
 }
 
-// The turning points of the history h(1 .. n) (elements beyond the history
-// held are not read).
-int32_t TurningPointCount(const std::vector<float>& history, int32_t n);
+// Rainflow cycles of one block of the history h(1 .. n) repeated block after
+// block: one for every two turning points of the closed round h(1 .. n),
+// h(1) (where the history runs on through h(1) from the last leg into the
+// first, h(1) is no turning point of the round). Elements beyond the history
+// held are not read.
+int32_t RepeatedHistoryCycles(const std::vector<float>& history, int32_t n);
 
-// Cycles of one block of the selected batch's history: (k - 1) / 2 for its k
-// turning points (halves to even). False (and `cycles` untouched) when that
-// does not fit a 32-bit count.
-bool HistoryCyclesPerBlock(const ProgramState& s, int32_t& cycles);
+// Cycles of one block of the selected batch's history (RepeatedHistoryCycles):
+// the cycles its rainflow count gives.
+int32_t HistoryCyclesPerBlock(const ProgramState& s);

@@ -70,7 +70,7 @@ void SetHeaderValues(ProgramState& s) {
   const int16_t type = s.analysisOptions.LoadingType;
   if (type == loading_type::kHistory) {
     ScaleHistoryExtremes(s);
-    HistoryCyclesPerBlock(s, ld.CyclesPerBlock);
+    ld.CyclesPerBlock = HistoryCyclesPerBlock(s);
     return;
   }
   if (ld.StressInputMode == 1) {

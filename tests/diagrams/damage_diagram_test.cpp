@@ -110,14 +110,18 @@ TEST(DamageDiagram, CumulativeHistoryEndsAtTheTotalDamage) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "1.001E+0"), texts.end());
 }
 
-TEST(DamageDiagram, WideCyclesGetABarEachFromTheSecondCycle) {
+// The first counted cycle has its bar too: it may be the history's largest.
+TEST(DamageDiagram, WideCyclesGetABarEach) {
   Screen screen;
-  ProgramState s = History(10, 1e-3f);
+  ProgramState s = History(10, 1e-4f);
+  s.results.LevelDamage[1] = 1e-3f;
+  s.results.MaxLevelDamage = 1e-3f;
   DrawDamageBars(s, screen.surface, screen.view);
   const std::vector<RecordedLine> bars = Bars(screen.surface);
-  ASSERT_EQ(bars.size(), 9u);
-  EXPECT_DOUBLE_EQ(bars.front().x1, kX0 + 600);
-  EXPECT_DOUBLE_EQ(bars.front().x2, kX0 + 1200);
+  ASSERT_EQ(bars.size(), 10u);
+  EXPECT_DOUBLE_EQ(bars.front().x1, kX0);
+  EXPECT_DOUBLE_EQ(bars.front().x2, kX0 + 600);
+  EXPECT_NEAR(bars.front().y2, kYt - 10, 1e-3) << "the largest cycle reaches the top";
   EXPECT_DOUBLE_EQ(bars.back().x2, kX1);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/damage.h"
 #include "engine/engine_jobs.h"
 #include "support/fake_host.h"
+#include "support/repeated_rainflow.h"
 
 namespace {
 
@@ -177,7 +178,8 @@ TEST_F(HistoryTest, MasterCurveOverTheEnduranceLimit) {
 }
 
 // Figures worked out by hand from the counting and the Single rules, pinned
-// to the last bit: cycles (100.5, 70.25) and (150, 75); Se_n = 120 / 1.25,
+// to the last bit: cycles (100.5, 70.25) and (150, 75) (those of the history
+// repeated, begun at its smallest value and ending mid-range); Se_n = 120 / 1.25,
 // fR from r = 0.1, Se' = 0.4 Se_n, m' = 6.
 TEST_F(HistoryTest, WorkedFiguresToTheLastBit) {
   struct Case {
@@ -194,7 +196,14 @@ TEST_F(HistoryTest, WorkedFiguresToTheLastBit) {
       {"neglected, scaling -1.5", 1, -1.5f, 0.21f, 140684640.0f, 281369280.0f, 0.0f, 7.1080967778414106e-09f},
   };
   for (const Case& c : cases) {
-    ProgramState s = HistoryJob({0, 150, 20, 120.5f, -30.25f, 180, 0, 60, 10});
+    const std::vector<float> history = {0, 150, 20, 120.5f};
+    const std::vector<RepeatedCycle> standard = RepeatedHistoryRainflow(history);
+    ASSERT_EQ(standard.size(), 2u);
+    EXPECT_EQ(standard[0].range, 100.5f);
+    EXPECT_EQ(standard[0].mean, 70.25f);
+    EXPECT_EQ(standard[1].range, 150.0f);
+    EXPECT_EQ(standard[1].mean, 75.0f);
+    ProgramState s = HistoryJob(history);
     s.analysisOptions.MeanStressOption = c.meanStress;
     s.mcsSettings.NeglectFatigueLimit = 1;
     s.materialData.SeFrom = 120.0f;

@@ -19,6 +19,8 @@ namespace {
 using ldb_fixture::HistoryText;
 
 constexpr const char* kWrongHistory = " Sorry, Wrong History Data!";
+constexpr const char* kWrongHistoryStart =
+    " Sorry, Wrong History Data!\rThe history must begin at its largest or its smallest value.";
 
 class BatchSelection : public ::testing::Test {
  protected:
@@ -183,7 +185,7 @@ TEST_F(BatchSelection, AHistoryThatDoesNotStartAtAnExtremeIsRefused) {
     EXPECT_EQ(Take(2, 1) == BatchTaking::Taken, c.taken);
     if (c.taken) continue;
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, kWrongHistory);
+    EXPECT_EQ(host.messages[0].text, kWrongHistoryStart);
     EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(host.messages[0].title, "  Current Data Batch");
     // The job keeps its history and the bound of its rainflow loop.

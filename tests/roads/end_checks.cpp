@@ -15,6 +15,7 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/loading_records.h"
 #include "loading/selected_batch.h"
+#include "loading/turning_points.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/fatigue_db_changes.h"
@@ -379,6 +380,56 @@ MaybeFailure TurningPointsGiveTheLife(RoadRun& run, RoadUser& user, const Calcul
                  0};
 }
 
+// ---- a history's life is that of the history repeated
+
+// The block turned round to begin at the history's other extreme: at its
+// first deepest valley where it begins at its largest value, else at its
+// first largest peak. Empty where the history holds one value only.
+std::vector<float> BegunAtTheOtherExtreme(const std::vector<float>& history) {
+  const auto [low, high] = std::minmax_element(history.begin(), history.end());
+  if (*low == *high) return {};
+  std::vector<float> turned = history;
+  const auto from = turned.begin() + (history.front() == *high ? low - history.begin() : high - history.begin());
+  std::rotate(turned.begin(), from, turned.end());
+  return turned;
+}
+
+// A deterministic job on a stress history gives the life of the same history
+// repeated, begun at its other extreme (the history in memory turned round;
+// the life as the program keeps it, within the Single rounding that another
+// order of summing the cycles' damage brings). The history is then put back
+// as it was.
+MaybeFailure OtherExtremeGivesTheLife(RoadRun& run, RoadUser& user, const Calculated& calculated) {
+  ProgramState& s = user.State();
+  if (!calculated.viewUp || !calculated.calculable ||
+      s.analysisOptions.AnalysisKind != analysis_kind::kDeterministic ||
+      s.analysisOptions.LoadingType != loading_type::kHistory)
+    return std::nullopt;
+  std::vector<float>& held = s.loadingData.HistoryPoints;
+  const int32_t n = HistoryPointsInUse(s);
+  if (n <= 0) return std::nullopt;
+  std::vector<float> turned = BegunAtTheOtherExtreme(std::vector<float>(held.begin() + 1, held.begin() + 1 + n));
+  if (turned.empty()) return std::nullopt;
+  if (user.Main().Find("frm_master")->IsShowing()) {
+    Step view = Menu("mnu_calculations");
+    if (!run.Do(user, view)) return std::nullopt;
+  }
+  const float life = s.results.LifeBlocks;
+  const double cycles = HistoryCyclesPerBlock(s);
+  std::vector<float> kept = held;
+  std::copy(turned.begin(), turned.end(), held.begin() + 1);
+  const Calculated other = CalculateAndRead(run, user, "other_extreme");
+  const float otherLife = user.State().results.LifeBlocks;
+  user.State().loadingData.HistoryPoints = std::move(kept);
+  if (run.failure || !other.calculable) return std::nullopt;
+  const double rounding = (2 * cycles + 4) * 0x1p-24;
+  if (life == otherLife || std::fabs(static_cast<double>(otherLife) / life - 1) <= rounding) return std::nullopt;
+  std::ostringstream os;
+  os << "the history begun at its other extreme (" << turned.front() << ") gives the life " << otherLife
+     << " blocks against " << life << " (" << cycles << " cycles a block)";
+  return Failure{"other-extreme", os.str(), 0};
+}
+
 // ---- the job as the road left it, before Calculate
 
 // The file of the job as the road left it.
@@ -685,6 +736,8 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   const std::string savedBytes = FileBytes(made.Folders().File("final.sns"));
   if (savedBytes.empty()) return ended();
   if (auto f = TurningPointsGiveTheLife(run, made, saved)) found.push_back(*f);
+  if (run.failure) return ended();
+  if (auto f = OtherExtremeGivesTheLife(run, made, saved)) found.push_back(*f);
   if (run.failure) return ended();
   if (which.shownValues)
     if (auto f = ShownValues(run, made, "first")) found.push_back(*f);

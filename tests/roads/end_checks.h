@@ -28,6 +28,10 @@
 //   turning-points  a job calculated on a stress history that is not made of
 //                   peaks and valleys alone, calculated again with the history
 //                   replaced by its turning points, shows what it showed;
+//   other-extreme   a deterministic job on a stress history gives the life of
+//                   the same history repeated, begun at its other extreme
+//                   (the block turned round at its deepest valley or largest
+//                   peak), within the Single rounding of the sum's order;
 //   test-data       the last test data file the road saved, opened in the
 //                   editor of a program started anew (test_data_file_check.h);
 //   and in both programs last, the material and the loading database

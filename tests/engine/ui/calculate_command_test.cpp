@@ -79,15 +79,16 @@ TEST_F(CalculateTest, CyclesPerBlockFollowTheLoadingType) {
     float blockCycles;
     int32_t expected;
   };
-  // A history's cycles are those of its turning points: (k - 1) / 2 for k
-  // of them, halves to even, whatever lies between them.
+  // A history's cycles are those the rainflow count of the history repeated
+  // gives (ASTM E1049-85): one a peak and valley of the block, whatever lies
+  // between them and whatever the last point.
   const Case cases[] = {
       {1, {5}, 0, 0},
       {1, PeaksAndValleys(8), 0, 4},
-      {1, PeaksAndValleys(6), 0, 2},
-      {1, PeaksAndValleys(7), 0, 3},
-      {1, {0, 5, 10, 10, 5, 0, 5, 10}, 0, 2},  // 4 turning points: 0, 10, 0, 10
-      {1, {-50, -50, 0, 50, 100, 100, 100}, 0, 0},
+      {1, PeaksAndValleys(6), 0, 3},
+      {1, PeaksAndValleys(7), 0, 3},          // the last -50 runs on into the next block's
+      {1, {0, 5, 10, 10, 5, 0, 5, 10}, 0, 2},  // turning points 0, 10, 0, 10, then 0 again
+      {1, {-50, -50, 0, 50, 100, 100, 100}, 0, 1},  // a ramp: one cycle of 150
       {2, {}, 2.5f, 2},
       {2, {}, 1000, 1000},
       {3, PeaksAndValleys(500), 40, 1},
