@@ -61,7 +61,11 @@ bool FatigueSetRestorable(const JobSources& sources, const FatigueDatabase& db,
 void TakeRestoredFatigueSet(const JobFile& job, ProgramState& state) {
   state.fatigueDbState.CurrentFatigueBatch = job.UsedFatigueBatch;
   const int set = job.UsedFatigueSet + 1;
-  state.jobTexts.MaterialName = state.fatigueDatabase.FdbSetName[job.UsedFatigueBatch][set];
+  // The set's name as a job file keeps it, which is the name the job was
+  // found by: a name that quotes cannot hold whole (one beginning with a
+  // double quote) comes back as the file holds it, so that the job opened
+  // shows and saves what it showed when it was saved.
+  state.jobTexts.MaterialName = StorableText(state.fatigueDatabase.FdbSetName[job.UsedFatigueBatch][set]);
   if (!job.SurvivalProbability)
     state.materialData.SurvivalProbability = state.fatigueDatabase.FdbPn[job.UsedFatigueBatch][set];
 }

@@ -1285,6 +1285,17 @@ const std::vector<FoundRoad>& FoundRoads() {
   1. save the job as "job_1.sns"
   2. open the job "job_1_unquoted.sns"
 )"},
+      {"ASetNameBegunByAQuoteReopensAsTheJobFileKeepsIt",
+       // A set whose name begins with a double quote, taken in the browser:
+       // the job file keeps the name with ' for each ", and the job opened
+       // anew shows that name, not the set's own.
+       R"(road of seed 706423139, 5 steps:
+  1. open the job "on_a_name_of_another_set.sns" [answer OK]
+  2. menu mnu_fatigue "&Analysis > &Material Data..."
+  3. click cmd_data_do "&OK"
+  4. click Text2(2)
+  5. click cmd_fatigue_Db_OK "&Select"
+)"},
   };
   return roads;
 }

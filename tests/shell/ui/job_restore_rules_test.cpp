@@ -7,6 +7,7 @@
 
 #include "material/fatigue_db_file.h"
 #include "material/steel_sets.h"
+#include "platform/runtime/seq_text.h"
 #include "program_state.h"
 #include "shell/job_file.h"
 #include "shell/job_fixtures.h"
@@ -143,8 +144,10 @@ TEST_F(JobRestoreRules, AJobOpensOnTheSetItWasSavedOnOrOnNone) {
     EXPECT_EQ(first.SaidCantRestore(), !c.found);
     const float pn = first.state->materialData.SurvivalProbability;
     EXPECT_TRUE(pn > 0 && pn < 100) << pn;
+    // found, the job takes the set's name as its file keeps it (a name
+    // begun by a double quote with ' for each ", as it was saved)
     if (c.found) {
-      EXPECT_EQ(first.state->jobTexts.MaterialName, c.set);
+      EXPECT_EQ(first.state->jobTexts.MaterialName, StorableText(c.set));
     }
     first.Save(again);
     std::string error;
