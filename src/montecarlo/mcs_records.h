@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "montecarlo/simulation_inputs.h"
-
 #include "platform/runtime/runtime_random.h"
 
 // Options, seeds and counters of the Monte Carlo simulation.

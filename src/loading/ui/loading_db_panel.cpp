@@ -114,10 +114,12 @@ bool LoadingDbPanel::TakeTypedBatch() {
   return true;
 }
 
-void LoadingDbPanel::RefuseTypedBatch() {
+bool LoadingDbPanel::JudgeTypedBatch() {
+  if (TakeTypedBatch()) return true;
   ProgramState& s = main.state();
   BeepIfEnabled(s.shellState, main.host());
   ShowLoadingDbBatch(s.loadingDbState.BrowsedLoadingBatch);
+  return false;
 }
 
 bool LoadingDbPanel::BoxShowsTheBrowsedBatch() const {
@@ -129,21 +131,17 @@ void LoadingDbPanel::txt_Load_Db_LostFocus() {
   // Select, taking the focus, judges the number itself: it takes the batch
   // the box shows or refuses the number with a message.
   if (main.ActiveControl() == &Cmd_Load_Db_OK) return;
-  if (TakeTypedBatch()) {
-    Cmd_Load_Db_Cancel.SetFocus();
-    return;
-  }
-  RefuseTypedBatch();
+  if (JudgeTypedBatch()) Cmd_Load_Db_Cancel.SetFocus();
 }
 
 void LoadingDbPanel::txt_Load_Db_KeyDown(int keyCode, int) {
-  if (keyCode == kKeyReturn && !TakeTypedBatch()) RefuseTypedBatch();
+  if (keyCode == kKeyReturn) JudgeTypedBatch();
 }
 
 void LoadingDbPanel::Cmd_Load_Db_OK_LostFocus() {
   // The focus moved on from Select without it: a number left for it is
   // judged as the box's leave judges it.
-  if (frm_Load_Dbase.Visible() && !BoxShowsTheBrowsedBatch() && !TakeTypedBatch()) RefuseTypedBatch();
+  if (frm_Load_Dbase.Visible() && !BoxShowsTheBrowsedBatch()) JudgeTypedBatch();
 }
 
 bool LoadingDbPanel::TakeBatchTheBoxShows() {

@@ -92,8 +92,9 @@ class LoadingDbPanel {
   // The batch the box's typed number names, browsed and shown; false (and
   // nothing changed) when it names none.
   bool TakeTypedBatch();
-  // A typed number that names no batch: the beep, and the batch on show again.
-  void RefuseTypedBatch();
+  // The typed number taken (TakeTypedBatch), or, where it names no batch,
+  // the beep and the batch on show again (false).
+  bool JudgeTypedBatch();
   bool BoxShowsTheBrowsedBatch() const;
   // Select's first step: the batch the box shows is the browsed one, or
   // the number is refused with a message (false).
