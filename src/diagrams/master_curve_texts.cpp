@@ -4,12 +4,12 @@
 
 #include "diagrams/master_curve_geometry.h"
 #include "diagrams/master_curve_units.h"
+#include "loading/cycles_per_block.h"
 #include "loading/level_count.h"
 #include "loading/scaling_factor.h"
 #include "platform/draw/surface.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
-#include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
 
 namespace {
@@ -61,7 +61,6 @@ void DrawSpectrumItems(ProgramState& s, const Block& b, int batch) {
   const AnalysisOptions& ao = s.analysisOptions;
   LoadingData& ld = s.loadingData;
   const LoadingDatabase& db = s.loadingDatabase;
-  const bool constant = ao.LoadingType == 3;
   const int k = s.results.MasterMseLabel != "1" ? 1 : 0;
   b.Line(0, s.jobTexts.LoadingName);
   b.Line(1, ao.StressApproachText);
@@ -72,8 +71,8 @@ void DrawSpectrumItems(ProgramState& s, const Block& b, int batch) {
                     : "SS =  " + Loaded(s, static_cast<double>(ld.StressRange) / StressInputDivisor(s), "####0.0# ") + form);
   if (ao.MeanStressOption != 1)
     b.Line(k + 3, (ld.StressInputMode == 1 ? "Smin =  " : "Smean =  ") + Loaded(s, ld.StressMinOrMean, "####0.0# "));
-  int32_t cycles = 1;
-  if (!constant && !TryCLng(db.BatchBlockCycles[batch], cycles)) cycles = 0;
+  int32_t cycles = 0;
+  if (!CyclesPerBlockInUse(s, cycles)) cycles = 0;
   b.Line(k + 4, "Cycles:  " + Format(cycles, "#######"));
   SettleLevelCount(s);
   b.Line(k + 5, "Levels:   " + Format(ld.LevelCount, "######"));

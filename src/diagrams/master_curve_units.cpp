@@ -1,38 +1,17 @@
 #include "diagrams/master_curve_units.h"
 
-#include "loading/turning_points.h"
+#include "loading/cycles_per_block.h"
 #include "platform/runtime/sng.h"
-#include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
-
-namespace {
-
-// Cycles of one block: a history batch's rainflow cycles (those of the
-// history repeated), a spectrum batch's block cycles, a typed loading's block
-// volume; 1 for constant amplitude.
-float CyclesPerBlockShown(const ProgramState& s, int batch) {
-  if (s.analysisOptions.LoadingType == 3) return 1;
-  const LoadingDatabase& db = s.loadingDatabase;
-  const bool fromBatch = s.loadingDbState.LoadingSource == 1;
-  int32_t n = 0;
-  if (fromBatch && db.BatchLevelCount[batch] == 0) {
-    n = HistoryCyclesPerBlock(s);
-  } else if (fromBatch) {
-    if (!TryCLng(db.BatchBlockCycles[batch], n)) return 0;
-  } else {
-    n = s.loadingData.BlockVolumeEntry;
-  }
-  return static_cast<float>(n);
-}
-
-}  // namespace
 
 float MasterLifeUnitFactor(const ProgramState& s) {
   const int batch = s.loadingDbState.SelectedLoadingBatch;
   if (!BatchInRecords(batch)) return 0;
   switch (s.analysisOptions.LifeUnit) {
-    case 1:
-      return CyclesPerBlockShown(s, batch);
+    case 1: {
+      int32_t cycles = 0;
+      return CyclesPerBlockInUse(s, cycles) ? static_cast<float>(cycles) : 0.0f;
+    }
     case 2:
       return 1;
     case 3:

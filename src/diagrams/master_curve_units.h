@@ -7,7 +7,8 @@ struct ProgramState;
 // The units the master-curve screen shows its lives and its varied parameter in.
 
 // The factor from a life in blocks to the life unit `LifeUnit`: the cycles
-// of one block for cycles, 1 for blocks, the batch's block time in hours for
+// of one block of the loading in use for cycles (CyclesPerBlockInUse; 0 where
+// they are not known), 1 for blocks, the batch's block time in hours for
 // hours; 0 for a life unit or batch outside the records.
 float MasterLifeUnitFactor(const ProgramState& s);
 

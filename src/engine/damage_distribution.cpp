@@ -12,10 +12,9 @@
 #include "engine/damage.h"
 #include "engine/master_curve.h"
 #include "engine/mean_stress.h"
+#include "loading/cycles_per_block.h"
 #include "loading/gamma.h"
-#include "loading/selected_batch.h"
 #include "platform/host.h"
-#include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
 
 namespace {
@@ -46,11 +45,9 @@ MaterialPart CalcMaterialPart(ProgramState& s) {
   if (s.analysisOptions.MeanStressOption == mean_stress_option::kAccount && denominator != 0.0f)
     mp.fR = md.SuUsed / denominator;
   if (!(mp.fR > 0.0f)) mp.fR = 1.0f;
-  if (s.loadingDbState.LoadingSource == 1) {
-    const int batch = SelectedBatchOf(s);
-    int32_t cycles = 0;
-    if (TryCLng(s.loadingDatabase.BatchBlockCycles[batch], cycles)) ld.CyclesPerBlock = cycles;
-  }
+  // A batch's distribution brings its own block cycles; a typed one keeps
+  // those its caller set.
+  if (s.loadingDbState.LoadingSource == 1) CyclesPerBlockInUse(s, ld.CyclesPerBlock);
   const double power = std::pow(static_cast<double>(seN * md.ThicknessFactor * mp.fR), static_cast<double>(m));
   mp.c = NarrowOrWide(static_cast<double>(s.analysisOptions.DamageToFailure) * md.EnduranceCycles * power);
   const float q = ld.DistQ, rr = ld.DistR;

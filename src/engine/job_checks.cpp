@@ -1,30 +1,8 @@
 #include "engine/job_checks.h"
 
 #include "loading/selected_batch.h"
-#include "loading/turning_points.h"
-#include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
 #include "shell/user_messages.h"
-
-bool CyclesPerBlockFor(const ProgramState& s, int32_t& cycles) {
-  const int b = SelectedBatchOf(s);
-  const LoadingDatabase& db = s.loadingDatabase;
-  switch (s.analysisOptions.LoadingType) {
-    case loading_type::kHistory:
-      cycles = HistoryCyclesPerBlock(s);
-      return true;
-    case loading_type::kSpectrum:
-      return TryCLng(db.BatchBlockCycles[b], cycles);
-    case loading_type::kConstantAmplitude:
-      cycles = 1;
-      return true;
-    case loading_type::kDistribution:
-      cycles = s.loadingData.BlockVolumeEntry;
-      return true;
-    default:
-      return true;
-  }
-}
 
 bool LoadingReadyFor(int type, const ProgramState& s) {
   if (type == 3) return true;

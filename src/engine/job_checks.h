@@ -7,15 +7,8 @@ class Host;
 struct ProgramState;
 
 // Rules that the Calculate command and the problem definition's OK share:
-// how many cycles make one block, whether the loading in place fits a loading
-// type, and whether the selected loading batch disagrees with the mean-stress
-// option.
-
-// Cycles of one block for the committed loading type: a history its rainflow
-// cycles (HistoryCyclesPerBlock), a spectrum the batch's block cycles, a
-// constant amplitude 1 and a distribution the block volume typed in. False
-// (and `cycles` untouched) when the batch's value does not fit a 32-bit count.
-bool CyclesPerBlockFor(const ProgramState& s, int32_t& cycles);
+// whether the loading in place fits a loading type, and whether the selected
+// loading batch disagrees with the mean-stress option.
 
 // Whether the loading data in place fit loading type `type`: constant
 // amplitude always; a spectrum needs levels and a history points in the

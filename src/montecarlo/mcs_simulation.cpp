@@ -10,9 +10,9 @@
 #include "component/notch_inputs.h"
 #include "engine/damage.h"
 #include "engine/simulation_runs.h"
+#include "loading/cycles_per_block.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
-#include "loading/turning_points.h"
 #include "montecarlo/first_run_values.h"
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_history_runs.h"
@@ -26,7 +26,6 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/seq_writer.h"
 #include "platform/runtime/sng.h"
-#include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
 
 namespace {
@@ -65,12 +64,9 @@ void SeedStreams(ProgramState& s) {
 // The loading's extremes and cycles per block that the results file keeps.
 void SetHeaderValues(ProgramState& s) {
   LoadingData& ld = s.loadingData;
-  const LoadingDatabase& db = s.loadingDatabase;
-  const int b = SelectedBatchOf(s);
-  const int16_t type = s.analysisOptions.LoadingType;
-  if (type == loading_type::kHistory) {
+  CyclesPerBlockInUse(s, ld.CyclesPerBlock);
+  if (s.analysisOptions.LoadingType == loading_type::kHistory) {
     ScaleHistoryExtremes(s);
-    ld.CyclesPerBlock = HistoryCyclesPerBlock(s);
     return;
   }
   if (ld.StressInputMode == 1) {
@@ -79,13 +75,6 @@ void SetHeaderValues(ProgramState& s) {
   } else {
     ld.LoadSmax = ld.StressMinOrMean + ld.StressRange / 2.0f;
     ld.LoadSmin = ld.StressMinOrMean - ld.StressRange / 2.0f;
-  }
-  if (type == loading_type::kSpectrum) {
-    TryCLng(db.BatchBlockCycles[b], ld.CyclesPerBlock);
-  } else if (type == loading_type::kConstantAmplitude) {
-    ld.CyclesPerBlock = 1;
-  } else {
-    ld.CyclesPerBlock = ld.BlockVolumeEntry;
   }
 }
 

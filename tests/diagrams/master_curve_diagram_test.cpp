@@ -285,11 +285,18 @@ TEST(MasterLifeUnitFactor, ByLifeUnitAndLoadingSource) {
     int16_t type, unit, source;
     float expected;
     int legPoints = 1;  // the history's points from a peak to the next valley
+    float levels = 0, blockCycles = 0;  // of the batch; a spectrum's levels are 4
   } cases[] = {
       {"history batch in cycles", 1, 1, 1, 500},  // (1001 - 1) / 2
       // The same 1001 points sampled 10 to a leg: 101 turning points.
       {"sampled history batch in cycles", 1, 1, 1, 50, 10},
       {"spectrum batch in cycles", 2, 1, 1, 0},   // the batch has levels: its block cycles
+      // A batch that holds levels too: the history's own cycles, not the
+      // levels' block cycles.
+      {"history batch with levels in cycles", 1, 1, 1, 500, 1, 4, 200000},
+      {"spectrum batch with a history in cycles", 2, 1, 1, 200000, 1, 4, 200000},
+      // A distribution divides a life in cycles by the batch's block cycles.
+      {"distribution batch in cycles", 4, 1, 1, 100000, 1, 0, 100000},
       {"typed loading in cycles", 4, 1, 2, 1000},
       {"constant amplitude in cycles", 3, 1, 1, 1},
       {"blocks", 2, 2, 1, 1},
@@ -309,7 +316,8 @@ TEST(MasterLifeUnitFactor, ByLifeUnitAndLoadingSource) {
     for (int j = 1; j <= 1001; ++j)
       s.loadingData.HistoryPoints[j] = static_cast<float>(std::abs((j - 1 + leg) % (2 * leg) - leg));
     s.loadingDatabase.BatchBlockTime[3] = 30;
-    if (c.type == 2) s.loadingDatabase.BatchLevelCount[3] = 4;
+    s.loadingDatabase.BatchLevelCount[3] = c.type == 2 && c.levels == 0 ? 4 : c.levels;
+    s.loadingDatabase.BatchBlockCycles[3] = c.blockCycles;
     RecordingSurface page(20000, 10000, false, true);
     DrawMasterCurveOverview(s, page, page, MasterCurveGeometryFor(SurfaceKind::Bitmap, {20000, 10000, 0, 0, 0, 1}),
                             MasterCurveLabels{});

@@ -66,16 +66,6 @@ TEST(MeanStressQuestionWord, AskedOnlyWhereBatchAndOptionDisagree) {
   }
 }
 
-TEST(CyclesPerBlockFor, RefusesACountBeyondThirtyTwoBits) {
-  ProgramState s;
-  s.analysisOptions.LoadingType = 2;
-  s.loadingDbState.SelectedLoadingBatch = 1;
-  s.loadingDatabase.BatchBlockCycles[1] = 3.0e9f;
-  int32_t cycles = 5;
-  EXPECT_FALSE(CyclesPerBlockFor(s, cycles));
-  EXPECT_EQ(cycles, 5);
-}
-
 TEST(AskMeanStressQuestion, YesMarksTheBatchNoNeglectsTheMeanStress) {
   struct Case {
     float su;
