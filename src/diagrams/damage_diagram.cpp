@@ -6,6 +6,7 @@
 
 #include "diagrams/bar_lines.h"
 #include "diagrams/damage_geometry.h"
+#include "loading/level_stress.h"
 #include "platform/draw/surface.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
@@ -95,7 +96,8 @@ void DrawSpectrumBars(ProgramState& s, Surface& t, const PlotBox& b, float ky, i
 }
 
 // A spectrum shown as a distribution: the width stands for the stresses from
-// 0 to the batch's upper stress, the levels taken from the highest down.
+// 0 to the batch's upper stress, the levels taken from the highest down, each
+// bar ending at its level's stress.
 void DrawDistributionBars(ProgramState& s, Surface& t, const PlotBox& b, float ky, int batch) {
   const LoadingDatabase& db = s.loadingDatabase;
   const float upper = db.BatchUpper[batch], lower = db.BatchLower[batch];
@@ -106,12 +108,12 @@ void DrawDistributionBars(ProgramState& s, Surface& t, const PlotBox& b, float k
     d = Sng((static_cast<double>(upper) - lower) / (static_cast<double>(db.BatchLevelCount[batch]) - 1));
   }
   const float w = Sng((static_cast<double>(b.x1) - b.x0) / upper);
-  const auto& stresses = db.BatchLevelStress[batch];
   float from = Sng(static_cast<double>(lower) - d);
   DrawLevelBars(s, t, b, ky, s.loadingData.LevelCount, 1, -1, [&](int k, double& xa, double& xb) {
+    const float stress = BatchLevelStressOf(db, batch, k);
     xa = b.x0 + static_cast<double>(w) * from;
-    xb = b.x0 + static_cast<double>(w) * stresses[k];
-    from = stresses[k];
+    xb = b.x0 + static_cast<double>(w) * stress;
+    from = stress;
   });
 }
 

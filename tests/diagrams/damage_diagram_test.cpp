@@ -147,7 +147,8 @@ TEST(DamageDiagram, ScreenFrameTitlesAndFill) {
 }
 
 // A block spectrum of three levels (10, 20 and 30 cycles of a 60-cycle
-// block) from batch 2; the middle level does no damage worth a bar.
+// block) of 300, 200 and 100 MPa from batch 2, the levels kept relative to
+// the upper stress; the middle level does no damage worth a bar.
 ProgramState Spectrum() {
   ProgramState s;
   s.analysisOptions.LoadingType = 2;
@@ -155,7 +156,8 @@ ProgramState Spectrum() {
   s.loadingData.LevelCount = 3;
   LoadingDatabase& db = s.loadingDatabase;
   db.BatchBlockCycles[2] = 60;
-  const float cycles[] = {10, 20, 30}, stresses[] = {300, 200, 100};
+  db.BatchUpper[2] = 300;
+  const float cycles[] = {10, 20, 30}, stresses[] = {1, 200.0f / 300, 100.0f / 300};
   for (int k = 1; k <= 3; ++k) {
     db.BatchLevelCycles[2][k] = cycles[k - 1];
     db.BatchLevelStress[2][k] = stresses[k - 1];

@@ -10,6 +10,7 @@
 
 #include "loading/diagram_axes.h"
 #include "loading/diagram_placement.h"
+#include "loading/level_stress.h"
 #include "loading/selected_batch.h"
 #include "loading/stress_pair.h"
 #include "loading/ui/loading_db_panel.h"
@@ -116,11 +117,12 @@ struct Level {
   int64_t cycles;
 };
 
-// Level k of a block spectrum (its stress and whole cycles), or the one bar
-// of constant amplitude.
+// Level k of a block spectrum (its stress, the relative level times the
+// batch's upper stress, and its whole cycles), or the one bar of constant
+// amplitude.
 Level LevelOf(const LoadingDatabase& db, const SpectrumGeometry& g, bool block, int k) {
   if (!block) return {g.Sref, 1};
-  return {db.BatchLevelStress[g.batch][k], WholeCount(db.BatchLevelCycles[g.batch][k])};
+  return {BatchLevelStressOf(db, g.batch, k), WholeCount(db.BatchLevelCycles[g.batch][k])};
 }
 
 // Whether no level of a block spectrum has a stress above the one before it.

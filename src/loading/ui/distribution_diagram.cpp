@@ -14,6 +14,7 @@
 #include "loading/diagram_axes.h"
 #include "loading/diagram_placement.h"
 #include "loading/distribution_shape.h"
+#include "loading/level_stress.h"
 #include "loading/selected_batch.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_diagram_parts.h"
@@ -119,8 +120,8 @@ void DrawDensityView(FormMain& main, Surface& surface, const DistributionGeometr
   DrawDensityCurve(surface, samples, g.x0, g.y0, xk, yk, kDiagramPurple);
 }
 
-// Another loading type: the selected batch's levels as bars over s, each
-// from its stress to the next lower one; the last bar's lower edge lies one
+// Another loading type: the selected batch's levels as bars over s (a level's
+// stress over the upper stress), each from its stress to the next lower one; the last bar's lower edge lies one
 // level width below the lowest level. Nothing is written to the database.
 void DrawSpectrumView(FormMain& main, Surface& surface, const DistributionGeometry& g, const DiagramPlace& p) {
   ProgramState& s = main.state();
@@ -137,7 +138,6 @@ void DrawSpectrumView(FormMain& main, Surface& surface, const DistributionGeomet
   int16_t count = 0;
   const int n = TryCInt(db.BatchLevelCount[b], count) ? std::min<int>(count, kLevelMax) : 0;
   if (n < 1) return;
-  const auto& stress = db.BatchLevelStress[b];
   const auto& cycles = db.BatchLevelCycles[b];
   const float cmax = *std::max_element(cycles.begin() + 1, cycles.begin() + n + 1);
   const bool distribution = db.BatchR[b] > 0;
@@ -148,8 +148,9 @@ void DrawSpectrumView(FormMain& main, Surface& surface, const DistributionGeomet
   const float lastLower = db.BatchLower[b] - w;
   const float upper = db.BatchUpper[b];
   for (int i = 1; i <= n; ++i) {
-    const float next = i < n ? stress[static_cast<size_t>(i) + 1] : lastLower;
-    surface.Line(g.x0 + stress[i] / upper * xk, g.y0, g.x0 + next / upper * xk, g.y0 + yk * cycles[i], kDiagramPurple,
+    const float from = BatchLevelStressOf(db, b, i);
+    const float next = i < n ? BatchLevelStressOf(db, b, i + 1) : lastLower;
+    surface.Line(g.x0 + from / upper * xk, g.y0, g.x0 + next / upper * xk, g.y0 + yk * cycles[i], kDiagramPurple,
                  Surface::kBox);
   }
 }

@@ -49,7 +49,9 @@ class DistributionDiagram : public ::testing::Test {
   void SelectSpectrumBatch(int n, float cycles) {
     LoadingDatabase& db = ui.state.loadingDatabase;
     for (int i = 1; i <= n; ++i) {
-      db.BatchLevelStress[1][i] = 200.0f - 150.0f * static_cast<float>(i - 1) / static_cast<float>(std::max(n - 1, 1));
+      // Relative to the upper stress, as the database keeps a level: 200 down to 50 MPa.
+      db.BatchLevelStress[1][i] =
+          (200.0f - 150.0f * static_cast<float>(i - 1) / static_cast<float>(std::max(n - 1, 1))) / 200.0f;
       db.BatchLevelCycles[1][i] = cycles * static_cast<float>(i);
     }
     db.BatchLevelCount[1] = static_cast<float>(n);

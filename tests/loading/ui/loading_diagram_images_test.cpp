@@ -121,7 +121,8 @@ TEST(LoadingDiagramImages, SpectrumPreviewIsAStaircaseOnGreyAxes) {
   db.BatchLevelCount[2] = 3;
   db.BatchUpper[2] = 200;
   db.BatchBlockCycles[2] = 100;
-  const float stress[] = {200, 120, 60}, cycles[] = {10, 30, 60};
+  // 200, 120 and 60 MPa, kept relative to the upper stress.
+  const float stress[] = {1, 0.6f, 0.3f}, cycles[] = {10, 30, 60};
   for (int k = 1; k <= 3; ++k) {
     db.BatchLevelStress[2][k] = stress[k - 1];
     db.BatchLevelCycles[2][k] = cycles[k - 1];
