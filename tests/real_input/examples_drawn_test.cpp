@@ -18,9 +18,11 @@
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "platform/draw/surface.h"
+#include "platform/runtime/format.h"
 #include "real_input/loading_batch_road.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
+#include "real_input/written_summary.h"
 #include "shell/ui/main_menus.h"
 
 namespace real_input {
@@ -67,9 +69,9 @@ std::vector<Pixel> PixelsWhere(PictureBox& pic, const std::function<bool(int32_t
 }
 
 // The master curve over Se (40 to 80 MPa) of the examples' Weibull (batch
-// 2, of 100,000 cycles a block): its life axis in cycles, and its 21 points
-// each at its life in cycles, the red curve through them, from the longest
-// life at the lowest Se to the shortest at the highest.
+// 2, of 100,000 cycles a block): its life axis in cycles, its points each
+// at its life in cycles on the red curve, and the same lives in the summary
+// report.
 TEST(ExamplesDrawn, TheMasterCurveOfTheExamplesDistributionIsDrawnInCycles) {
   ExamplesFolder folder;
   RealProgram p("examples_master_curve", {}, 120, folder.root.path());
@@ -128,6 +130,17 @@ TEST(ExamplesDrawn, TheMasterCurveOfTheExamplesDistributionIsDrawnInCycles) {
     EXPECT_TRUE(onTheCurve) << lr.MasterLife[k] * 100000.0 << " cycles at Se " << lr.MasterParam[k];
   }
   EXPECT_GE(points, 10);
+
+  // The summary report's master-curve table gives the same lives in cycles.
+  const std::vector<std::string> lines = WrittenSummary(p, p.folder.path() / "weibull_master.txt");
+  for (int k = 1; k <= 21; ++k) {
+    if (!(lr.MasterLife[k] < 1e29f)) continue;
+    const std::string life = Format(static_cast<float>(100000.0 * lr.MasterLife[k]), "0.0##0E+##");
+    const bool reported = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.size() >= life.size() && l.compare(l.size() - life.size(), life.size(), life) == 0;
+    });
+    EXPECT_TRUE(reported) << "point " << k << ": " << life;
+  }
 }
 
 // The height of the bar that stands over x on the base line y0 of a
