@@ -71,8 +71,8 @@ void DrawSpectrumItems(ProgramState& s, const Block& b, int batch) {
                     : "SS =  " + Loaded(s, static_cast<double>(ld.StressRange) / StressInputDivisor(s), "####0.0# ") + form);
   if (ao.MeanStressOption != 1)
     b.Line(k + 3, (ld.StressInputMode == 1 ? "Smin =  " : "Smean =  ") + Loaded(s, ld.StressMinOrMean, "####0.0# "));
-  int32_t cycles = 0;
-  if (!CyclesPerBlockInUse(s, cycles)) cycles = 0;
+  int32_t cycles = 0;  // left 0 where the batch's block cycles are no count
+  CyclesPerBlockInUse(s, cycles);
   b.Line(k + 4, "Cycles:  " + Format(cycles, "#######"));
   SettleLevelCount(s);
   b.Line(k + 5, "Levels:   " + Format(ld.LevelCount, "######"));
