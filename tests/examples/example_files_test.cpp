@@ -13,7 +13,6 @@
 #include "loading/loading_db_file.h"
 #include "material/fatigue_db_file.h"
 #include "montecarlo/mcs_results_header.h"
-#include "montecarlo/random_data_file.h"
 #include "shell/settings_file.h"
 #include "platform/help/help_text.h"
 #include "platform/runtime/seq_reader.h"
@@ -115,14 +114,16 @@ std::string ExampleUnder(const std::string& heading) {
 // The examples the help shows of the files the program writes read back.
 TEST(ExampleFiles, TheHelpsExamplesOfTheProgramsFilesRead) {
   ScopedTempFolder folder("help_examples");
-  const std::string randomData = ExampleUnder("### Random data: *.rsn");
-  ASSERT_FALSE(randomData.empty());
-  folder.Write("example.rsn", randomData);
-  RandomVariableTable table;
-  std::string why;
-  ASSERT_TRUE(ReadRandomDataFile(table, (folder.path() / "example.rsn").string(), why)) << why;
-  EXPECT_EQ(table.RvType[1], 1);
-  EXPECT_EQ(table.RvCov[2], 0.15f);
+  // The test data, whole as the examples folder holds it.
+  const std::string testData = ExampleUnder("### Test data: *.sft");
+  std::string file = FileBytes(kExamples / "AlMgSi1_tests.sft");
+  std::erase(file, '\r');
+  EXPECT_EQ(testData, file);
+  folder.Write("example.sft", testData);
+  TestDataSet set;
+  FakeHost host;
+  ASSERT_TRUE(ReadTestDataFile(set, (folder.path() / "example.sft").string(), host)) << MessagesOf(host);
+  EXPECT_EQ(set.TestPointCount, 10.0f);
 
   const std::string settings = ExampleUnder("### Settings: Duvak.cfg");
   ASSERT_FALSE(settings.empty());

@@ -1,26 +1,39 @@
 // The examples that come with the program (the folder "examples"), by real
 // input as the help walks a new user through them: the data services' folder
 // list moved to the examples, the loading batch and the material set taken
-// through the browsers, Calculate, and the life on the screen, which must be
-// the life the help states for the example.
+// through the browsers, Calculate, and what the screen then shows, which
+// must be what the help states for the example (the life, the largest
+// damage, the cycles counted, the fit). Every button the walk presses and
+// every menu command it chooses must be named in the help's text of the
+// example as the program shows it.
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "component/ui/data_box_panel.h"
+#include "diagrams/ui/diagram_services.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
+#include "material/ui/fatigue_db_panel.h"
+#include "material/ui/sn_frame_panel.h"
 #include "platform/help/help_text.h"
-#include "real_input/loading_batch_road.h"
+#include "platform/ui/menu_item.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
+#include "shell/ui/form_main.h"
+#include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
 #include "support/help_examples.h"
+#include "support/recording_surface.h"
+#include "testdata/test_diagram_plot.h"
+#include "testdata/ui/test_data_editor_panel.h"
 
 namespace real_input {
 namespace {
@@ -28,6 +41,115 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kExamples = fs::path(FLA_TESTS_DIR) / ".." / "examples";
+
+std::string Help() { return std::string(ProgramHelpText()); }
+
+// The user's folders, with a copy of the examples among them.
+struct ExamplesFolder : UsersFolders {
+  ExamplesFolder() { fs::copy(kExamples, root.path() / "examples"); }
+};
+
+// A caption as the screen shows it: without the access key's '&' and the
+// blanks at its ends.
+std::string Shown(std::string caption) {
+  std::erase(caption, '&');
+  while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+  return caption;
+}
+
+// The user of an example, who keeps what the walk pressed and chose as the
+// help must name it: a button in bold, an option and a set in quotes or after
+// its frame's title, a menu command as "Menu > Command".
+struct Walker {
+  RealProgram& p;
+  std::set<std::string> named;
+
+  void Press(CommandButton& b) {
+    named.insert("**" + Shown(b.Caption()) + "**");
+    p.user.Click(b);
+  }
+  void Pick(OptionButton& o, const std::string& frame) {
+    named.insert(frame.empty() ? "\"" + Shown(o.Caption()) + "\"" : frame + ": " + Shown(o.Caption()));
+    p.user.Click(o);
+  }
+  void Choose(MenuItem& item) {
+    named.insert(Shown(item.Parent()->Caption()) + " > " + Shown(item.Caption()));
+    p.user.Choose(item);
+  }
+  // The data services' Path list moved to the examples, then OK (read).
+  void ToTheExamplesAndRead(const ExamplesFolder& f) {
+    ASSERT_NO_FATAL_FAILURE(ToUsersFolder(p, f, "examples"));
+    named.insert("`examples`");
+    DataServicePanel& ds = p.main.dataService();
+    ASSERT_TRUE(ds.chk_Read_Dbase.Value()) << "\"Open the Data-Base\" chosen";
+    Press(ds.cmd_data_do);
+  }
+  // OK (browse), the batch's Next to it, Select, and the data services'
+  // Next where Select returns to them.
+  void TakeBatch(int batch) {
+    DataServicePanel& ds = p.main.dataService();
+    LoadingDbPanel& ldb = p.main.loadingDb();
+    ASSERT_TRUE(ds.chk_Input_Dbase.Value()) << "\"Browse the Data-Base\" chosen";
+    Press(ds.cmd_data_do);
+    ASSERT_TRUE(ldb.frm_Load_Dbase.IsShowing());
+    for (int b = 1; b < batch; ++b) Press(ldb.Cmd_Load_Db_Next);
+    named.insert("batch " + std::to_string(batch));
+    Press(ldb.Cmd_Load_Db_OK);
+    ASSERT_EQ(p.state.loadingDbState.SelectedLoadingBatch, batch);
+    if (ds.frm_data_serv.IsShowing()) Press(ds.cmd_data_next);
+    ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << "the input view";
+  }
+  // Analysis > Material Data..., the examples read and browsed, the set's
+  // name clicked, Select.
+  void TakeSet(const ExamplesFolder& f, int column) {
+    Choose(p.main.menus().mnu_fatigue);
+    ASSERT_NO_FATAL_FAILURE(ToTheExamplesAndRead(f));
+    Press(p.main.dataService().cmd_data_do);
+    FatigueDbPanel& db = p.main.fatigueDb();
+    ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
+    named.insert("\"" + db.Text2(column).Text() + "\"");
+    p.user.Click(db.Text2(column));
+    Press(db.cmd_fatigue_Db_OK);
+    ASSERT_EQ(p.state.materialData.MaterialSource, 1);
+    ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << "Select returns to the input view";
+  }
+
+  // Each thing pressed, chosen or taken is named in the example's text (or
+  // in the introduction that all the examples share).
+  void ExpectTheHelpNamesIt(int example) const {
+    const std::string help = Help();
+    const size_t intro = help.find("## The examples");
+    // as the help window shows it: a line break is a blank
+    std::string text = help.substr(intro, help.find("**Example 1,") - intro) + ExampleTextInTheHelp(help, example);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    for (const std::string& n : named) EXPECT_NE(text.find(n), std::string::npos) << "the help does not name " << n;
+    // and each button the example's text names in bold is one the walk pressed
+    std::string own = ExampleTextInTheHelp(help, example);
+    std::replace(own.begin(), own.end(), '\n', ' ');
+    const size_t title = own.find("**", 2) + 2;
+    for (size_t open = own.find("**", title); open != std::string::npos; open = own.find("**", open + 2)) {
+      const size_t close = own.find("**", open + 2);
+      ASSERT_NE(close, std::string::npos);
+      const std::string bold = own.substr(open, close + 2 - open);
+      EXPECT_TRUE(named.contains(bold)) << "the help names " << bold << ", which the walk did not press";
+      open = close;
+    }
+  }
+};
+
+// The top figure of the damage diagram as the program draws it.
+std::string LargestDamageShown(RealProgram& p) {
+  RecordingSurface paper(6000, 4500, true);
+  DrawDamageDiagram(p.main, paper);
+  for (const RecordingSurface::PrintedText& t : paper.texts)
+    if (t.text.find("E-") != std::string::npos) return t.text;
+  return {};
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
 
 // One example of the help: its loading type, the loading batch taken (0: the
 // stress amplitude typed) and the material set's column in the browser.
@@ -39,59 +161,113 @@ struct Example {
   int column;
 };
 
-// The user's folders, with a copy of the examples among them.
-struct ExamplesFolder : UsersFolders {
-  ExamplesFolder() { fs::copy(kExamples, root.path() / "examples"); }
-};
-
-void TakeTheLoading(RealProgram& p, const ExamplesFolder& f, const Example& e) {
-  User& user = p.user;
-  user.Click(e.loadingType(p.main.problemDefinition()));
-  user.Click(p.main.problemDefinition().Cmd_analysis_next);
+void TakeTheLoading(Walker& w, const ExamplesFolder& f, const Example& e) {
+  RealProgram& p = w.p;
+  ProblemDefinitionPanel& d = p.main.problemDefinition();
+  w.Pick(e.loadingType(d), "Loading");
+  w.Press(d.Cmd_analysis_next);
   if (e.batch == 0) {
     // Typed in: the amplitude, and a click on the diagram leaves the box.
     LoadingFramesPanel& loading = p.main.loadingFrames();
-    user.Retype(loading.SSmaxt(0), e.amplitude);
-    user.Click(loading.Pic_Spectr);
+    p.user.Retype(loading.SSmaxt(0), e.amplitude);
+    w.named.insert(std::string("Type ") + e.amplitude);
+    p.user.Click(loading.Pic_Spectr);
     return;
   }
   // A loading type whose typed-in values will do leads to the input view.
-  if (!p.main.dataService().frm_data_serv.IsShowing()) user.Choose(p.main.menus().mnu_loading);
-  ASSERT_NO_FATAL_FAILURE(ToUsersFolder(p, f, "examples"));
-  ASSERT_NO_FATAL_FAILURE(ReadAndBrowseTheLoadingDatabase(p));
-  ASSERT_NO_FATAL_FAILURE(TakeTheBrowsedBatch(p, e.batch));
+  if (!p.main.dataService().frm_data_serv.IsShowing()) w.Choose(p.main.menus().mnu_loading);
+  ASSERT_NO_FATAL_FAILURE(w.ToTheExamplesAndRead(f));
+  ASSERT_NO_FATAL_FAILURE(w.TakeBatch(e.batch));
 }
 
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
-TEST(ExamplesRoad, EachExampleGivesTheLifeTheHelpStates) {
-  const std::map<int, std::string> stated = LivesStatedInTheHelp(ProgramHelpText());
+TEST(ExamplesRoad, EachExampleGivesWhatTheHelpStates) {
+  const std::string help = Help();
+  const std::map<int, std::string> lives = LivesStatedInTheHelp(help);
+  const std::map<int, std::string> largest = FigureStatedInTheHelp(help, "Largest damage of example ");
+  const std::map<int, std::string> cycles = FigureStatedInTheHelp(help, "Cycles of example ");
   const Example examples[] = {
       {1, [](ProblemDefinitionPanel& d) -> OptionButton& { return d.chk_constant; }, 0, "250", 0},
       {2, [](ProblemDefinitionPanel& d) -> OptionButton& { return d.chk_spectrum; }, 1, "", 1},
       {3, [](ProblemDefinitionPanel& d) -> OptionButton& { return d.chk_beta_distrib; }, 2, "", 2},
       {4, [](ProblemDefinitionPanel& d) -> OptionButton& { return d.chk_history; }, 3, "", 2},
   };
-  ASSERT_EQ(stated.size(), std::size(examples)) << "the help states a life for each example";
+  ASSERT_EQ(lives.size(), std::size(examples)) << "the help states a life for each example";
   ExamplesFolder folder;
   for (const Example& e : examples) {
     SCOPED_TRACE("example " + std::to_string(e.number));
     RealProgram p("example_" + std::to_string(e.number), {}, 120, folder.root.path());
+    Walker w{p, {}};
     p.watchdog.Step("the loading of example " + std::to_string(e.number));
-    ASSERT_NO_FATAL_FAILURE(TakeTheLoading(p, folder, e));
+    ASSERT_NO_FATAL_FAILURE(TakeTheLoading(w, folder, e));
     p.watchdog.Step("the material set of example " + std::to_string(e.number));
-    ASSERT_NO_FATAL_FAILURE(TakeMaterialSet(p, folder, e.column, "examples"));
+    ASSERT_NO_FATAL_FAILURE(w.TakeSet(folder, e.column));
     ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
     p.watchdog.Step("Calculate example " + std::to_string(e.number));
-    p.user.Choose(p.main.menus().mnu_calculate);
+    w.Choose(p.main.menus().mnu_calculate);
     auto* shown = qobject_cast<QLabel*>(p.main.dataBox().Result.widget());
     ASSERT_TRUE(shown && shown->isVisible());
-    EXPECT_EQ(Trimmed(shown->text().toStdString()), stated.at(e.number));
+    EXPECT_EQ(Trimmed(shown->text().toStdString()), lives.at(e.number));
     EXPECT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+    if (largest.contains(e.number)) {
+      EXPECT_EQ(LargestDamageShown(p), largest.at(e.number));
+    }
+    if (cycles.contains(e.number)) {
+      EXPECT_EQ(std::to_string(p.state.loadingData.CyclesPerBlock), cycles.at(e.number)) << "the cycles counted";
+    }
+    w.ExpectTheHelpNamesIt(e.number);
   }
+  EXPECT_EQ(largest.size(), 3u) << "the largest damage of each example with a damage diagram";
+  EXPECT_EQ(cycles.size(), 1u) << "the history's count";
+}
+
+// Example 5: the test data of the examples opened in the editor of a free
+// set and fitted; the fit on the diagram and in the set is the help's.
+TEST(ExamplesRoad, TheTestDataFitIsTheHelps) {
+  const std::vector<std::string> fit = FiguresStatedInTheHelp(Help(), "Fit of example ").at(5);
+  ExamplesFolder folder;
+  RealProgram p("example_5", {}, 120, folder.root.path());
+  Walker w{p, {}};
+  p.watchdog.Step("the editor of the database");
+  DataServicePanel& ds = p.main.dataService();
+  w.Choose(p.main.menus().mnu_fatigue);
+  ASSERT_NO_FATAL_FAILURE(w.ToTheExamplesAndRead(folder));
+  w.Pick(ds.chk_Edit_Dbase, "");
+  w.Press(ds.cmd_data_do);
+  FatigueDbPanel& db = p.main.fatigueDb();
+  ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
+  ASSERT_TRUE(db.Text2(3).Text().empty()) << "the fourth column is free";
+  p.user.Click(db.Text2(3));
+  w.Press(db.cmd_fatigue_Db_Test);
+
+  p.watchdog.Step("the test data opened and fitted");
+  TestDataEditorPanel& ed = p.main.formShow().testData();
+  ASSERT_TRUE(ed.frm_diag2.IsShowing()) << "the test data editor";
+  p.user.AnswerFileDialog((folder.root.path() / "examples" / "AlMgSi1_tests.sft").string());
+  w.Press(ed.cmd_CLO_open);
+  ASSERT_TRUE(p.user.AllAnswered());
+  w.named.insert("`AlMgSi1_tests.sft`");
+  ASSERT_EQ(p.state.testDataSet.TestPointCount, 10.0f);
+  if (!ed.cmd_CLO_OK.Enabled()) p.user.Click(ed.txt_CLOn(0));  // the focus leaves the first cell
+  ASSERT_EQ(Shown(ed.cmd_CLO_OK.Caption()), "Fit");
+  w.Press(ed.cmd_CLO_OK);
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  RecordingSurface pane(ed.pic_diag.Width(), ed.pic_diag.Height());
+  ASSERT_TRUE(DrawTestDataPlot(p.state.testDataSet, p.state.unitSettings, 1.0f, pane, "Fatigue Test Data").fitShown);
+  for (const std::string& text : fit) {
+    EXPECT_TRUE(std::any_of(pane.texts.begin(), pane.texts.end(),
+                            [&](const RecordingSurface::PrintedText& t) { return t.text.rfind(text, 0) == 0; }))
+        << "the diagram does not show " << text;
+  }
+
+  p.watchdog.Step("the fit taken into the set");
+  ASSERT_EQ(Shown(ed.cmd_CLO_OK.Caption()), "OK");
+  w.Press(ed.cmd_CLO_OK);
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  const FatigueDatabase& fdb = p.state.fatigueDatabase;
+  EXPECT_NEAR(fdb.FdbSe[1][4], 106.3, 0.05);
+  EXPECT_NEAR(fdb.FdbM[1][4], 8.73, 0.005);
+  EXPECT_EQ(fdb.FdbNo[1][4], 2000000);
+  w.ExpectTheHelpNamesIt(5);
 }
 
 }  // namespace
