@@ -74,7 +74,12 @@ BatchBrowserTexts BrowseLoadingBatch(ProgramState& s, int k) {
   t.lower = Format(f * db.BatchLower[b], kValueMask);
   t.levels = NumberText(db.BatchLevelCount[b]);
   t.volume = NumberText(db.BatchBlockCycles[b]);
-  t.spectrumTime = Format(db.BatchLevelCount[b] != 0.0f ? db.BatchBlockTime[b] : 0.0f, kTimeMask);
+  // The record time is the block's, which the life in hours uses: shown
+  // beside the history's values for a history, beside the block's for a
+  // spectrum and for a distribution, whose ranges and volume the spectrum
+  // rows show too.
+  const bool block = db.BatchLevelCount[b] != 0.0f || !history;
+  t.spectrumTime = Format(block ? db.BatchBlockTime[b] : 0.0f, kTimeMask);
   t.unit = stress ? s.unitSettings.StressUnit : std::string(kMicroSign) + "str";
   const bool anyShape = history || db.BatchLevelCount[b] != 0.0f;
   t.kind = anyShape ? KindText(db.BatchDistType[b]) : "";

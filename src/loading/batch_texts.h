@@ -23,6 +23,9 @@ struct BatchBrowserTexts {
 // values converted from MPa by 1,000,000 / E), the distribution's Q as a
 // stress (a Weibull scale times the upper range, a log-normal mean plus the
 // logarithm of it; as stored where the upper range is 0 or below), and the
-// batch's strengths or "  DMSE(-)". A Young's modulus below 2 is first set
+// batch's strengths or "  DMSE(-)". The record time stands in the history
+// rows of a batch with a history and in the spectrum rows of one with levels
+// or without a history (a distribution): in each case the time the life in
+// hours uses. A Young's modulus below 2 is first set
 // to 210000, so that a strain batch has a factor.
 BatchBrowserTexts BrowseLoadingBatch(ProgramState& s, int k);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "montecarlo/mcs_results_file.h"
 #include "montecarlo/mcs_results_messages.h"
@@ -28,16 +29,41 @@ struct StagedResults {
   int32_t oneCycle = 0;
   float maxFinite = 0.0f;
   float reference = 0.0f;
+  int64_t runsHeld = -1;  // the runs of a file that ends before its count; -1 when it holds them all
 };
 
+// A count with a comma between each three digits: "5,000,000".
+std::string GroupedCount(int64_t n) {
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+// Why a file that ends before its count gives no result. A simulation stopped
+// early (Brake, the program's end during a run) writes the lives of the runs
+// done and then the reference life, under the count it was asked for.
+std::string CutShortReason(int64_t held, int64_t count) {
+  return "holds " + GroupedCount(held) + " of the " + GroupedCount(count) +
+         " runs: the simulation did not finish";
+}
+
 // The lives and the reference life after the header. The lives are kept as
-// they come, so that a count line beyond what the file holds fails at the
+// they come, so that a count line beyond what the file holds ends at the
 // file's end rather than allocating for the count.
 void ReadLives(SeqReader& in, StagedResults& f) {
   const int64_t count = f.header.SimulationCount;
   f.lives.reserve(static_cast<std::size_t>(std::min<int64_t>(count + 1, kReserveLives)));
   f.lives.push_back(0.0f);
   for (int64_t k = 1; k <= count; ++k) {
+    if (in.NoItemsLeft()) {
+      // The last item read, if any, was the reference life written after the runs.
+      f.runsHeld = std::max<int64_t>(0, k - 2);
+      return;
+    }
     const float v = in.ReadSingle();
     float kept = 0.0f;  // 1-cycle lives, and negative values, are held as 0
     if (v > 0.0f) {
@@ -75,6 +101,15 @@ void Commit(ProgramState& s, StagedResults& f) {
   }
 }
 
+// A file that gives no result: the reason reported, the result left as it was.
+bool RefuseResultsFile(ProgramState& s, Host& host, const std::string& reason) {
+  McsResults& r = s.mcsResults;
+  ReportMcsFileFailure(s.shellState, host, "read", r.ResultsPath, reason);
+  r.ResultsReadStatus = -3;
+  host.SetMousePointer(kPointerDefault);
+  return false;
+}
+
 // Reads the file into the result; false (reported, ResultsReadStatus -3) when
 // it gives no result. A file that cannot be read leaves the result as it was.
 bool ReadResultsFile(ProgramState& s, Host& host) {
@@ -91,11 +126,9 @@ bool ReadResultsFile(ProgramState& s, Host& host) {
     }
     ReadLives(in, f);
   } catch (const RuntimeError& e) {
-    ReportMcsFileFailure(s.shellState, host, "read", r.ResultsPath, RuntimeErrorText(e.code()));
-    r.ResultsReadStatus = -3;
-    host.SetMousePointer(kPointerDefault);
-    return false;
+    return RefuseResultsFile(s, host, RuntimeErrorText(e.code()));
   }
+  if (f.runsHeld >= 0) return RefuseResultsFile(s, host, CutShortReason(f.runsHeld, f.header.SimulationCount));
   Commit(s, f);
   return true;
 }

@@ -55,7 +55,8 @@ TEST(BrowseLoadingBatch, AStressBatchShowsItsValuesInTheStressUnit) {
   EXPECT_EQ(us.historyTime, "12.25");
 }
 
-TEST(BrowseLoadingBatch, ABatchWithoutHistoryOrLevelsShowsZerosAndNoKind) {
+// A distribution: the block's rows show its record time, which its life in hours uses.
+TEST(BrowseLoadingBatch, ABatchWithoutHistoryOrLevelsShowsZerosItsRecordTimeAndNoKind) {
   ProgramState s;
   s.loadingDatabase.BatchBlockTime[1] = 30;
   s.loadingDatabase.BatchHistoryMax[1] = 99;
@@ -64,7 +65,7 @@ TEST(BrowseLoadingBatch, ABatchWithoutHistoryOrLevelsShowsZerosAndNoKind) {
   const BatchBrowserTexts t = BrowseLoadingBatch(s, 1);
   EXPECT_EQ(t.historyMax, "0.0");
   EXPECT_EQ(t.historyTime, "0.0");
-  EXPECT_EQ(t.spectrumTime, "0.0");
+  EXPECT_EQ(t.spectrumTime, "30.0");
   EXPECT_EQ(t.kind, "");
   EXPECT_EQ(t.r, "2.5");
 }

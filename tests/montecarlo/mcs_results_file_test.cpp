@@ -376,7 +376,11 @@ TEST_F(McsResultsFileTest, UnreadableFilesLeaveTheResultAsItWas) {
       {"no file", "", "File not found"},
       {"a foreign file", "Hello, world\r\n", "Type mismatch"},
       {"an unknown marker", "-7" + lines.substr(2), "Type mismatch"},
-      {"a count beyond the file", WorkFile(McsJob(), Descending(3), 1.0f, 2000000000), "Input past end of file"},
+      // A simulation stopped early: the lives of its runs and the reference life, under the count asked for.
+      {"a count beyond the file", WorkFile(McsJob(), Descending(3), 1.0f, 2000000000),
+       "holds 3 of the 2,000,000,000 runs: the simulation did not finish"},
+      {"the header alone, as while the first run goes on", lines.substr(0, lines.find(" 12 \r\n", 200)),
+       "holds 0 of the 12 runs: the simulation did not finish"},
       {"no reference life", lines.substr(0, lines.rfind(" 6 \r\n")), "Input past end of file"},
       {"a life beyond Single", lines.substr(0, lines.find(" 12 \r\n", 200)) + " 1E+39 \r\n", "Overflow"},
       {"a header cut short", lines.substr(0, 120), "Input past end of file"},

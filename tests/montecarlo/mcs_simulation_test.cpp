@@ -18,6 +18,7 @@
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_results_file.h"
 #include "montecarlo/mcs_run_inputs.h"
+#include "montecarlo/mcs_view_rules.h"
 #include "montecarlo/random_variate.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/runtime_error.h"
@@ -474,6 +475,46 @@ TEST_F(McsSimulationTest, ABrakeAtTheFirstTickKeepsTheFirstLivesAndReadsNothingB
   EXPECT_EQ(s.mcsResults.ResultsReadStatus, -3);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(s.shellState.UiState, 1);
+}
+
+// A simulation stopped early, by Brake or by the program's end during a run,
+// leaves the work file with the lives of its runs and the reference life
+// under the count asked for; opened as results, it is refused with the runs
+// it holds of that count, and the results in memory stay as they were.
+TEST_F(McsSimulationTest, AStoppedSimulationsWorkFileOpenedNamesTheRunsItHolds) {
+  struct Case {
+    const char* what;
+    int32_t stopAtToGo;
+    bool programEnds;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Brake", 10, false, "holds 240 of the 250 runs: the simulation did not finish"},
+      {"the program's end", 100, true, "holds 150 of the 250 runs: the simulation did not finish"},
+  };
+  for (const Case& c : cases) {
+    ProgramState s = HistoryMcsJob(folder, 250);
+    struct StopAt : BrakeAt {
+      StopAt(ProgramState& st, int32_t toGo, bool ends) : BrakeAt(st, toGo), ends(ends) {}
+      void ShowRunsToGo(int32_t toGo) override {
+        if (ends && toGo <= atToGo) state.shellState.EndAfterWork = 1;
+        BrakeAt::ShowRunsToGo(toGo);
+      }
+      bool ends;
+    } stop(s, c.stopAtToGo, c.programEnds);
+    ASSERT_NE(RunMonteCarloCore(s, host, stop), McsOutcome::Completed) << c.what;
+    ASSERT_TRUE(host.messages.empty()) << c.what;
+    const McsResults before = s.mcsResults;
+    const McsSettings settingsBefore = s.mcsSettings;
+    FakeHost opening;
+    EXPECT_FALSE(OpenMcsResults(s, opening, WorkPath())) << c.what;
+    ASSERT_EQ(opening.messages.size(), 1u) << c.what;
+    EXPECT_EQ(opening.messages[0].text,
+              "Sorry, Can't read the MCS-Results file!\r" + WorkPath() + "\r(" + c.reason + ")");
+    EXPECT_EQ(opening.messages[0].title, "MCS Simulation");
+    EXPECT_EQ(s.mcsResults, before) << c.what;
+    EXPECT_EQ(s.mcsSettings, settingsBefore) << c.what;
+  }
 }
 
 TEST_F(McsSimulationTest, AnOverloadingRunEndsTheSimulationAfterTheLivesBeforeIt) {

@@ -181,6 +181,26 @@ TEST(LoadingDbRoad, CommandsChosenWhileShowReadsALongHistoryAreRefused) {
   EXPECT_EQ(p.host.GetMousePointer(), kPointerDefault);
 }
 
+// The examples' distribution, browsed by real input: the block's rows show
+// its record time, the time its life in hours uses.
+TEST(LoadingDbRoad, TheExamplesDistributionShowsItsRecordTime) {
+  RealProgram p("distribution_record_time", [](const std::filesystem::path& folder) {
+    std::filesystem::copy_file(std::filesystem::path(FLA_TESTS_DIR) / ".." / "examples" / "duvdt.dat",
+                               folder / "duvdt.dat");
+  });
+  LoadingDbPanel& b = p.main.loadingDb();
+  ASSERT_NO_FATAL_FAILURE(BrowseTheLoadingDatabase(p, p.main.problemDefinition().chk_spectrum));
+  p.user.Click(b.Cmd_Load_Db_Next);
+  ASSERT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, 2);
+  auto* time = qobject_cast<QLabel*>(b.Label13(4).widget());
+  auto* unit = qobject_cast<QLabel*>(b.Label17(1).widget());
+  ASSERT_TRUE(time && unit);
+  EXPECT_TRUE(time->isVisible() && unit->isVisible());
+  EXPECT_EQ(time->text().toStdString(), "60.0");
+  EXPECT_EQ(unit->text().toStdString(), "min");
+  EXPECT_EQ(p.state.loadingDatabase.BatchBlockTime[2], 60.0f);
+}
+
 // A spectrum batch calculated, then Distribution chosen in the problem
 // definition and the keyboard input declined: the loading is not ready, and
 // the spectrum's life goes with the print commands.

@@ -95,6 +95,56 @@ void OpenTheFile(RealProgram& p, const std::string& file) {
   ASSERT_TRUE(p.user.AllAnswered());
 }
 
+// The example test data opened in the editor of a new set: Fit is offered
+// at once, and fits.
+TEST(TestDataRoad, AnExampleFileOpenedIsFittedAtOnce) {
+  RealProgram p("test_data_example", [](const std::filesystem::path& folder) {
+    WriteTwoSets(folder);
+    std::filesystem::copy_file(std::filesystem::path(FLA_TESTS_DIR) / ".." / "examples" / "AlMgSi1_tests.sft",
+                               folder / "AlMgSi1_tests.sft");
+  });
+  ASSERT_NO_FATAL_FAILURE(OpenTestData(p, 2));
+  TestDataEditorPanel& ed = p.main.formShow().testData();
+  ASSERT_NO_FATAL_FAILURE(OpenTheFile(p, (p.folder.path() / "AlMgSi1_tests.sft").string()));
+  EXPECT_EQ(p.state.testDataSet.TestPointCount, 10.0f);
+  ASSERT_EQ(ed.cmd_CLO_OK.Caption(), "&Fit");
+  ASSERT_TRUE(ed.cmd_CLO_OK.IsEnabledInForm()) << "the file's set is complete";
+  p.watchdog.Step("Fit");
+  p.user.Click(ed.cmd_CLO_OK);
+  EXPECT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  EXPECT_EQ(ed.cmd_CLO_OK.Caption(), "&OK");
+  EXPECT_LT(p.state.testDataSet.TestFitSlope, 0.0f);
+  EXPECT_GT(p.state.testDataSet.TestFitCoeff, 0.0f);
+}
+
+// The database browsed, not edited: "&Test Data" on a set with test data
+// tells how to open them, and the editor stays closed.
+TEST(TestDataRoad, TestDataOfABrowsedDatabaseSayHowToOpenThem) {
+  TestDataSet tests = WeldSeries();
+  RealProgram p("test_data_browsed", [&tests](const std::filesystem::path& folder) { WriteTwoSets(folder, &tests); });
+  User& user = p.user;
+  FormMain& main = p.main;
+  user.Click(main.problemDefinition().Cmd_analysis_next);
+  DataServicePanel& ds = main.dataService();
+  user.Choose(main.menus().mnu_fatigue);
+  user.OpenFolder(ds.Dir1, "materials");
+  user.Click(ds.cmd_data_do);  // Open
+  ASSERT_TRUE(ds.chk_Input_Dbase.Value()) << "a database read is offered for browsing";
+  user.Click(ds.cmd_data_do);  // Browse
+  FatigueDbPanel& db = main.fatigueDb();
+  ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
+  user.Click(db.Text2(1));  // picks the set with test data
+  ASSERT_TRUE(db.cmd_fatigue_Db_Test.IsEnabledInForm());
+  user.AnswerMessage("OK");
+  user.Click(db.cmd_fatigue_Db_Test);
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(user.Messages()[0].title, "Fatigue Test Data");
+  EXPECT_EQ(user.Messages()[0].text.rfind("The test data of a set open only while the Data-Base is edited:", 0), 0u);
+  EXPECT_FALSE(main.formShow().Visible());
+  EXPECT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
+}
+
 TEST(TestDataRoad, TypedFittedSavedOpenedAndTakenIntoTheDatabase) {
   RealProgram p("test_data_road", [](const std::filesystem::path& folder) { WriteTwoSets(folder); });
   User& user = p.user;

@@ -44,6 +44,7 @@ enum class When {
   kSetGoneFromFile, // a job opened on a set of the material database that the database file of its folder lacks
   kJobOpened,       // a job opened
   kTestDataButton,  // a button of the test data editor (Fit/OK, Delete/New, Insert/Open) or its diagram's popup
+  kTestDataAsked,   // the material browser's "&Test Data"
   kPrintResults,    // a print screen of the second window while it shows the simulation results
   kHelp,            // the help contents, where the help file is not at hand
   kEndAsked,        // Exit or the main window's close box
@@ -140,6 +141,10 @@ const Rule kRules[] = {
     {"a test point beyond the most", "Crack Loading", "Sorry, Can't edit more than 51 Data Points...",
      When::kTestDataButton},
     {"a fit under the name of another set", "Crack Loading", "Sorry, Can't save the data...", When::kTestDataButton},
+    {"test data asked while the database is browsed", "Fatigue Test Data",
+     "The test data of a set open only while the Data-Base is edited:", When::kTestDataAsked},
+    {"test data asked with no set marked", "Fatigue Test Data", "Click a cell of the set first, then Test Data.",
+     When::kTestDataAsked},
     // A fitted line that does not fall is refused at every drawing of the diagram.
     {"test data that the fit or the database refuses", "", "Sorry, Data Incorrect!", When::kTestDataButton},
     {"a test point refused by the fit", "", "Sorry, Data # ", When::kTestDataButton},
@@ -236,6 +241,8 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
              (step.act == Act::kMenu && (step.control == "mnu_MCSres_L" || step.control == "mnu_MCSres_O"));
     case When::kSetGoneFromFile:
       return step.act == Act::kOpenJob && JobSetGoneFromItsFile(before.roadFolder / step.text);
+    case When::kTestDataAsked:
+      return Clicked(step, "cmd_fatigue_Db_Test");
     case When::kTestDataButton:
       return step.window == Window::kSecond &&
              ((step.act == Act::kClick && step.control.rfind("cmd_CLO_", 0) == 0) ||

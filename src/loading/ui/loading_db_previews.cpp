@@ -1,7 +1,8 @@
 // The browser's Show and Hide: the previews of the browsed batch's history,
 // spectrum and distribution in three frames over the window.
-#include "loading/loading_records.h"
+#include "loading/batch_texts.h"
 #include "loading/history_file.h"
+#include "loading/loading_records.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_services.h"
 #include "platform/draw/surface.h"
@@ -78,6 +79,8 @@ void LoadingDbPanel::Cmd_Load_Db_Show_Click() {
     const auto stillUp = [this] { return BrowserReadGoesOn(); };
     if (ReadHistoryFile(s, host, b, previewPoints_, stillUp) == 0 && s.loadingDatabase.BatchPointCount[b] > 0)
       return done();
+    // The history file's record time has replaced the database's: the life in hours uses it.
+    Label9(3).SetCaption(BrowseLoadingBatch(s, b).historyTime);
   }
   host.SetMousePointer(kPointerHourglass);
   if (!YieldAndStillUp()) return done();

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <cmath>
 #include <optional>
 #include <thread>
@@ -36,10 +38,15 @@ QMargins InQtPixels(const QMargins& m, double ratio) {
 
 }  // namespace
 
-QMargins FrameFromWindowManager(QWindow& window) {
+xcb_connection_t* X11Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-  if (!c || xcb_connection_has_error(c)) return {};
+  return c && !xcb_connection_has_error(c) ? c : nullptr;
+}
+
+QMargins FrameFromWindowManager(QWindow& window) {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return {};
   const auto w = static_cast<xcb_window_t>(window.winId());
   std::optional<QMargins> frame = X11FrameExtents(c, w);
   if (!frame) {
@@ -52,4 +59,20 @@ QMargins FrameFromWindowManager(QWindow& window) {
       std::this_thread::sleep_for(kPollInterval);
   }
   return frame ? InQtPixels(*frame, window.devicePixelRatio()) : QMargins();
+}
+
+std::optional<QRect> InnerOnScreen(QWindow& window) {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return std::nullopt;
+  const auto w = static_cast<xcb_window_t>(window.winId());
+  using GeometryReply = std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)>;
+  using TranslateReply = std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)>;
+  const GeometryReply g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
+  if (!g) return std::nullopt;
+  const TranslateReply at(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, g->root, 0, 0), nullptr),
+                          &std::free);
+  if (!at) return std::nullopt;
+  const double ratio = window.devicePixelRatio();
+  const auto q = [ratio](int v) { return static_cast<int>(std::lround(v / ratio)); };
+  return QRect(q(at->dst_x), q(at->dst_y), q(g->width), q(g->height));
 }

@@ -12,6 +12,8 @@
 // mapped yet (_NET_REQUEST_FRAME_EXTENTS).
 
 #include <QMargins>
+#include <QRect>
+#include <optional>
 
 class QWindow;
 
@@ -19,3 +21,8 @@ class QWindow;
 // not tell (no window manager, one that does not answer within a moment, a
 // platform other than X11).
 QMargins FrameFromWindowManager(QWindow& window);
+
+// Where the window's inner area stands on the screen as the window system
+// has it (Qt's idea of it may lag behind a window manager's move); none on a
+// platform other than X11.
+std::optional<QRect> InnerOnScreen(QWindow& window);

@@ -232,6 +232,7 @@ void TestDataEditorPanel::OpenTestDataFile() {
   s.TestGridTop = 1;
   SetScrollRange(true, false);
   DrawTestDataDiagram(pic_diag.surface());
+  CountValidTestPoints();  // a file whose set is complete can be fitted at once
   txt_CLOx(0).SetFocus();
   s.TestDataModified = 0;
   host().DoEvents();

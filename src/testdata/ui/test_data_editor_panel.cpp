@@ -36,6 +36,9 @@ TestDataEditorPanel::TestDataEditorPanel(FormShow& s)
   txt_CLOn.onKeyDown = [this](int i, int& k, int sh) { txt_CLOn_KeyDown(i, k, sh); };
   txt_CLOx.onLostFocus = [this](int i) { txt_CLOx_LostFocus(i); };
   txt_CLOn.onLostFocus = [this](int i) { txt_CLOn_LostFocus(i); };
+  txt_CLOx.onChange = [this](int i) { txt_CLOx_Change(i); };
+  txt_CLOn.onChange = [this](int i) { txt_CLOn_Change(i); };
+  txt_points.onChange = [this](int i) { txt_points_Change(i); };
   txt_Name.onGotFocus = [this] { txt_Name_GotFocus(); };
   txt_Name.onKeyDown = [this](int& k, int sh) { txt_Name_KeyDown(k, sh); };
   txt_Name.onLostFocus = [this] { txt_Name_LostFocus(); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/form.h"
@@ -47,6 +48,10 @@ class TestDataEditorPanel {
   void txt_points_GotFocus(int index);
   void txt_points_KeyDown(int index, int keyCode, int shift);
   void txt_points_LostFocus(int index);
+  // Typing: Fit/OK is enabled once the text typed completes the set.
+  void txt_CLOx_Change(int index);
+  void txt_CLOn_Change(int index);
+  void txt_points_Change(int index);
   // Enables Fit/OK once every point and both strengths are complete; never disables it.
   void CountValidTestPoints();
   // True when the data are wrong: the first fault is reported and its box
@@ -114,6 +119,10 @@ class TestDataEditorPanel {
   void CellGotFocus(Column column, int row);
   void CellKeyDown(Column column, int row, int keyCode);
   void CellLostFocus(Column column, int row);
+  void CellChange(Column column, int row);
+  // Enables Fit/OK when the set, with what `store` takes from the text typed
+  // into `box` (the box with the focus), is complete.
+  void OfferFitAsTyped(TextBox& box, const std::function<bool(TestDataSet&)>& store);
   void StoreCount(double x);
   bool StoreHeaderValue(int index, double x);
 

@@ -44,6 +44,16 @@ bool LifeFromText(const std::string& text, int32_t& life) {
   return v && TryCLng(*v, life);
 }
 
+// A header box's typed value as stored: Sy and Su (boxes 1 and 2) in MPa
+// from the display unit, R (box 3) as typed; none beyond a Single.
+std::optional<float> HeaderValueOf(int index, double typed, float factor) {
+  return SingleOf(index == 3 ? typed : typed / factor);
+}
+
+float& HeaderField(TestDataSet& s, int index) {
+  return index == 1 ? s.TestSy : index == 2 ? s.TestSu : s.TestStressRatio;
+}
+
 std::string StressText(float stress, float factor) {
   return stress > 0 ? Format(DisplayedStress(stress, factor), kStressCellMask) : "";
 }
@@ -157,6 +167,40 @@ void TestDataEditorPanel::CountValidTestPoints() {
   if (TestPointsComplete(set())) EnableControl(cmd_CLO_OK);
 }
 
+// Fit is offered as soon as the text typed into a cell or a strength box
+// completes the set, before the box is left (which stores it): the user
+// need not leave a box to reach Fit, and clicking Fit leaves it first.
+void TestDataEditorPanel::OfferFitAsTyped(TextBox& box, const std::function<bool(TestDataSet&)>& store) {
+  if (!box.HasFocus() || cmd_CLO_OK.Caption() != kCaptionFit) return;  // a refill by the program, not typing
+  TestDataSet typed = set();
+  if (store(typed) && TestPointsComplete(typed)) EnableControl(cmd_CLO_OK);
+}
+
+void TestDataEditorPanel::CellChange(Column column, int row) {
+  TextBox& cell = Cell(column, row);
+  const float f = state().unitSettings.StressUnitFactor;
+  OfferFitAsTyped(cell, [&](TestDataSet& typed) {
+    const int k = row + typed.TestGridTop;
+    if (k < 1 || k > kTestPointMax) return false;
+    return column == Column::Stress ? StressFromText(cell.Text(), f, typed.TestStress[k])
+                                    : LifeFromText(cell.Text(), typed.TestLife[k]);
+  });
+}
+
+void TestDataEditorPanel::txt_CLOx_Change(int index) { CellChange(Column::Stress, index); }
+void TestDataEditorPanel::txt_CLOn_Change(int index) { CellChange(Column::Life, index); }
+
+void TestDataEditorPanel::txt_points_Change(int index) {
+  if (index != 1 && index != 2) return;  // the count and R complete no set
+  TextBox& box = txt_points(index);
+  OfferFitAsTyped(box, [&](TestDataSet& typed) {
+    const std::optional<float> value =
+        HeaderValueOf(index, BoxDouble(box.Text()), state().unitSettings.StressUnitFactor);
+    if (value) HeaderField(typed, index) = *value;
+    return value.has_value();
+  });
+}
+
 void TestDataEditorPanel::txt_Name_GotFocus() { txt_Name.SetForeColor(kFocusColour); }
 
 void TestDataEditorPanel::txt_Name_KeyDown(int keyCode, int) {
@@ -230,11 +274,9 @@ void TestDataEditorPanel::StoreCount(double typed) {
 
 bool TestDataEditorPanel::StoreHeaderValue(int index, double x) {
   TestDataSet& s = set();
-  const std::optional<float> value = SingleOf(index == 3 ? x : x / state().unitSettings.StressUnitFactor);
-  if (!value) return false;
-  float& field = index == 1 ? s.TestSy : index == 2 ? s.TestSu : s.TestStressRatio;
-  field = *value;
-  return true;
+  const std::optional<float> value = HeaderValueOf(index, x, state().unitSettings.StressUnitFactor);
+  if (value) HeaderField(s, index) = *value;
+  return value.has_value();
 }
 
 void TestDataEditorPanel::txt_points_LostFocus(int index) {
@@ -252,6 +294,8 @@ void TestDataEditorPanel::txt_points_LostFocus(int index) {
   box.SetForeColor(kTextColour);
   if (s.TestSy > 0 && s.TestSu > 0) scroll_CLO_Change();
   state().fatigueDbState.FatigueDbModified = 1;
+  // A strength may have completed the set: Fit is offered.
+  if (index != 0 && cmd_CLO_OK.Caption() == kCaptionFit) CountValidTestPoints();
 }
 
 void TestDataEditorPanel::ReportFault(const std::string& text) {

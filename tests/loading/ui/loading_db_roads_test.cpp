@@ -17,6 +17,7 @@
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
+#include "platform/runtime/sng.h"
 #include "program_state.h"
 #include "shell/ui/main_menus.h"
 #include "shell/job_file_format.h"
@@ -43,6 +44,8 @@ class LoadingDbRoads : public ::testing::Test {
     Press(type);
     Press(p.main.problemDefinition().Cmd_analysis_next);
     DataServicePanel& ds = p.main.dataService();
+    // A loading type whose typed-in values will do leads to the input view.
+    if (!ds.frm_data_serv.IsShowing()) Choose(p.main.menus().mnu_loading);
     ASSERT_TRUE(ds.frm_data_serv.IsShowing()) << "the loading data come next";
     ASSERT_TRUE(ds.chk_Read_Dbase.Value());
     ds.Dir1.SetPath(loads.string());
@@ -78,7 +81,7 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   EXPECT_FALSE(b.Pic_SpectrSH.Visible());
   EXPECT_TRUE(b.frm_DistrSH.IsShowing());
   EXPECT_EQ(p.state.loadingDbState.PreviewShown, 1);
-  EXPECT_EQ(b.Label9(3).Caption(), "30.0") << "the browser shows the batch as it was read";
+  EXPECT_EQ(b.Label9(3).Caption(), "45.0") << "the history file's record time, which the life in hours uses";
   EXPECT_EQ(p.state.loadingDatabase.BatchBlockTime[1], 45.0f) << "the file's record time";
   EXPECT_TRUE(p.state.loadingData.HistoryPoints.empty());
   EXPECT_EQ(p.host.doEventsCalls, 2);
@@ -130,6 +133,48 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   EXPECT_FALSE(p.main.dataService().frm_data_serv.Visible());
   EXPECT_TRUE(p.state.loadingData.HistoryPoints.empty()) << "only Select changes the job's history";
   EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+}
+
+// Each batch of the examples shows its record time in the rows of its kind,
+// the history's or the block's, as the time that the life in hours of a job
+// on the batch uses; the other kind's rows show none.
+TEST_F(LoadingDbRoads, TheRecordTimeOnShowIsTheTimeTheLifeInHoursUses) {
+  const std::filesystem::path examples = std::filesystem::path(FLA_TESTS_DIR) / ".." / "examples";
+  for (const char* file : {"duvdt.dat", "duvhs.3"})
+    std::filesystem::copy_file(examples / file, loads / file, std::filesystem::copy_options::overwrite_existing);
+  struct Case {
+    const char* batch;
+    OptionButton& (*type)(ProblemDefinitionPanel&);
+    bool history;
+    const char* time;
+  };
+  const Case cases[] = {
+      {"1", [](ProblemDefinitionPanel& d) -> OptionButton& { return d.chk_spectrum; }, false, "60.0"},
+      {"2", [](ProblemDefinitionPanel& d) -> OptionButton& { return d.chk_beta_distrib; }, false, "60.0"},
+      {"3", [](ProblemDefinitionPanel& d) -> OptionButton& { return d.chk_history; }, true, "2.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.batch);
+    Program p;
+    LoadingDbPanel& b = p.main.loadingDb();
+    ToTheBrowser(p, c.type(p.main.problemDefinition()));
+    Enter(b.txt_Load_Db, c.batch);
+    Label& time = c.history ? b.Label9(3) : b.Label13(4);
+    Label& none = c.history ? b.Label13(4) : b.Label9(3);
+    EXPECT_EQ(time.Caption(), c.time);
+    EXPECT_EQ(none.Caption(), "0.0");
+    Press(b.Cmd_Load_Db_Show);
+    EXPECT_EQ(time.Caption(), c.time);
+    Press(b.Cmd_Load_Db_OK);
+    ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+
+    if (p.main.dataService().cmd_data_next.IsShowing()) Press(p.main.dataService().cmd_data_next);
+    Choose(p.main.menus().mnu_calculate);
+    ASSERT_TRUE(p.main.dataBox().Result.IsShowing()) << p.host.Transcript();
+    const LifeResults& life = p.state.lifeResults;
+    ASSERT_GT(life.LifeByUnit[2], 0.0f);
+    EXPECT_EQ(life.LifeByUnit[3], Sng(life.LifeByUnit[2] * std::stod(c.time) / 60.0));
+  }
 }
 
 // The browser closed by another frame coming up in its place takes its

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "platform/runtime/sng.h"
 #include "testdata/sn_fit.h"
@@ -70,8 +71,39 @@ TEST_F(EditorCommands, ASetWithTestDataOpensOnlyAfterTheDatabaseWasOpenedForEdit
   state.fatigueDbState.DbEditStarted = false;
   TestData();
   EXPECT_FALSE(show.Visible());
-  EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(set.TestDataName, "");
+  // The browsed database is not changed: the user is told how to edit it.
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "The test data of a set open only while the Data-Base is edited:\r"
+            "choose Analysis > Material Data..., \"Edit the Data-Base\" and OK, then the set and Test Data.");
+  EXPECT_EQ(host.messages[0].title, "Fatigue Test Data");
+  EXPECT_EQ(host.messages[0].icon, MsgIcon::Information);
+  host.messages.clear();
+
+  // No set marked: a browsed database marks none; an edited one asks for a click.
+  struct NoMark {
+    OptionButton& option;
+    const char* text;
+  };
+  DataServicePanel& ds = main.dataService();
+  const NoMark noMark[] = {
+      {ds.chk_Input_Dbase,
+       "The test data of a set open only while the Data-Base is edited:\r"
+       "choose Analysis > Material Data..., \"Edit the Data-Base\" and OK, then the set and Test Data."},
+      {ds.chk_Edit_Dbase, "Click a cell of the set first, then Test Data."},
+  };
+  state.fatigueDbState.MarkedFatigueSet = -1;
+  state.fatigueDbState.DbEditStarted = true;
+  for (const NoMark& c : noMark) {
+    c.option.SetValue(true);
+    TestData();
+    EXPECT_FALSE(show.Visible());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.text);
+    host.messages.clear();
+  }
+  state.fatigueDbState.MarkedFatigueSet = 1;
 
   // Opened for editing but the file is missing: the message, no editor.
   state.fatigueDbState.DbEditStarted = true;
@@ -213,6 +245,54 @@ TEST_F(EditorCommands, CloseKeepsFitAndNewAsksToSaveAModifiedSet) {
   EXPECT_FALSE(ed.cmd_CLO_open.Enabled());
   EXPECT_FALSE(ed.cmd_CLO_OK.Enabled());
   EXPECT_FALSE(ed.txt_CLOx(0).Enabled()) << "no row within the count";
+}
+
+// Fit is offered as soon as the data it needs are in the editor: a complete
+// file opened, or the last value typed into its box, which Fit leaves
+// before it fits; until then it stays disabled. (No fit is made before the
+// last case: the diagram of a set fitted before offers Fit on its own.)
+TEST_F(EditorCommands, FitIsOfferedOnceTheDataItNeedsAreThere) {
+  struct Case {
+    const char* what;
+    float sy;           // the yield strength of the file opened
+    int32_t lastLife;   // the life of its last point
+    TextBox* box;       // the box then typed into, not left (none: nothing typed)
+    const char* typed;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"a complete file", 355, 1500000, nullptr, "", true},
+      {"a file without the yield strength", 0, 1500000, nullptr, "", false},
+      {"a zero yield strength typed", 0, 1500000, &ed.txt_points(1), "0", false},
+      {"the yield strength typed", 0, 1500000, &ed.txt_points(1), "355", true},
+      {"a file without the last life", 355, 0, nullptr, "", false},
+      {"a life below 1 typed", 355, 0, &ed.txt_CLOn(7), "0.4", false},
+      {"the last life typed", 355, 0, &ed.txt_CLOn(7), "1.5E+6", true},
+  };
+  TestData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDataSet file = WeldSeries();
+    file.TestSy = c.sy;
+    file.TestLife[8] = c.lastLife;
+    ASSERT_TRUE(WriteTestDataFile(file, (folder.path() / "series.sft").string(), host, "x"));
+    if (ed.cmd_CLO_canc.Caption() == "&Close") Press(ed.cmd_CLO_canc);
+    host.openAnswers.push_back((folder.path() / "series.sft").string());
+    if (set.TestDataModified == 1) host.QueueAnswer(kAnswerNo);  // the set in the editor is not saved
+    Press(ed.cmd_CLO_open);
+    ASSERT_EQ(Captions(), EditSet()) << host.Transcript();
+    host.messages.clear();
+    if (c.box) {
+      c.box->SetFocus();
+      c.box->typeText(c.typed);
+    }
+    EXPECT_EQ(ed.cmd_CLO_OK.Enabled(), c.offered);
+  }
+  Press(ed.cmd_CLO_OK);  // Fit, the life typed last still in its cell
+  EXPECT_TRUE(host.messages.empty()) << host.Transcript();
+  EXPECT_EQ(set.TestLife[8], 1500000);
+  EXPECT_GT(set.TestFitCoeff, 0.0f);
+  EXPECT_EQ(Captions(), CommandSet()) << "a falling line gives OK back";
 }
 
 TEST_F(EditorCommands, OpenReadsAChosenFileAndLeavesTheSetOnAFailedRead) {
