@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <numeric>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,34 +36,6 @@ namespace fs = std::filesystem;
 const fs::path kExamples = fs::path(FLA_TESTS_DIR) / ".." / "examples";
 
 std::string Help() { return std::string(ProgramHelpText()); }
-
-// The numbers of a text as the help writes them ("4,000", "-0.5", "2.479E+5").
-std::vector<std::string> NumbersIn(const std::string& text) {
-  static const std::regex number(R"(-?[0-9][0-9,]*(\.[0-9]+)?(E[+-][0-9]+)?)");
-  std::vector<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-    found.push_back(it->str());
-  return found;
-}
-
-double ValueOf(std::string text) {
-  std::erase(text, ',');
-  return std::stod(text);
-}
-
-// Whether `value` rounds to the figure `stated` at the digits the figure
-// shows: within half a unit of its last digit.
-bool RoundsTo(double value, const std::string& stated) {
-  std::string digits = stated;
-  std::erase(digits, ',');
-  const size_t e = digits.find('E');
-  const std::string mantissa = digits.substr(0, e);
-  const int exponent = e == std::string::npos ? 0 : std::stoi(digits.substr(e + 1));
-  const size_t point = mantissa.find('.');
-  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
-  const double unit = std::pow(10.0, exponent - decimals);
-  return std::fabs(value - ValueOf(stated)) <= 0.5 * unit * (1 + 1e-9);
-}
 
 #define EXPECT_ROUNDS_TO(value, stated) EXPECT_TRUE(RoundsTo(value, stated)) << (value) << " is not " << (stated)
 
@@ -243,6 +214,17 @@ TEST(HelpExamplesByHand, TestDataFit) {
   EXPECT_ROUNDS_TO(-1 / b, NumbersIn(stated[0]).at(0));
   EXPECT_ROUNDS_TO(std::exp(a) * std::pow(referenceLife, b), NumbersIn(stated[1]).at(0));
   EXPECT_ROUNDS_TO(std::sqrt(std::exp(sd * sd) - 1), NumbersIn(stated[2]).at(0));
+
+  // What OK puts into the set: the line through the mean of ln S, e^a x No^b,
+  // to digits that tell it from the drawn mean line e^(a + s^2/2) x No^b.
+  const std::vector<std::string> taken = FiguresStatedInTheHelp(help, "Set of example ").at(5);
+  ASSERT_EQ(taken.size(), 4u);
+  const double meanLine = std::exp(a + sd * sd / 2) * std::pow(referenceLife, b);
+  ASSERT_FALSE(RoundsTo(meanLine, NumbersIn(taken[0]).at(0))) << "the set's Se is stated to too few digits";
+  EXPECT_ROUNDS_TO(std::exp(a) * std::pow(referenceLife, b), NumbersIn(taken[0]).at(0));
+  EXPECT_ROUNDS_TO(-1 / b, NumbersIn(taken[1]).at(0));
+  EXPECT_ROUNDS_TO(referenceLife, NumbersIn(taken[2]).at(0));
+  EXPECT_ROUNDS_TO(std::sqrt(std::exp(sd * sd) - 1), NumbersIn(taken[3]).at(0));
 
   TestDataSet set;
   FakeHost host;

@@ -247,8 +247,8 @@ TEST(ExamplesRoad, TheTestDataFitIsTheHelps) {
   ASSERT_TRUE(p.user.AllAnswered());
   w.named.insert("`AlMgSi1_tests.sft`");
   ASSERT_EQ(p.state.testDataSet.TestPointCount, 10.0f);
-  if (!ed.cmd_CLO_OK.Enabled()) p.user.Click(ed.txt_CLOn(0));  // the focus leaves the first cell
   ASSERT_EQ(Shown(ed.cmd_CLO_OK.Caption()), "Fit");
+  ASSERT_TRUE(ed.cmd_CLO_OK.Enabled()) << "a complete file is offered Fit at once";
   w.Press(ed.cmd_CLO_OK);
   ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
   RecordingSurface pane(ed.pic_diag.Width(), ed.pic_diag.Height());
@@ -264,9 +264,14 @@ TEST(ExamplesRoad, TheTestDataFitIsTheHelps) {
   w.Press(ed.cmd_CLO_OK);
   ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
   const FatigueDatabase& fdb = p.state.fatigueDatabase;
-  EXPECT_NEAR(fdb.FdbSe[1][4], 106.3, 0.05);
-  EXPECT_NEAR(fdb.FdbM[1][4], 8.73, 0.005);
-  EXPECT_EQ(fdb.FdbNo[1][4], 2000000);
+  const std::vector<std::string> set = FiguresStatedInTheHelp(Help(), "Set of example ").at(5);
+  ASSERT_EQ(set.size(), 4u);
+  const double taken[] = {fdb.FdbSe[1][4], fdb.FdbM[1][4], static_cast<double>(fdb.FdbNo[1][4]), fdb.FdbSeCov[1][4]};
+  for (size_t i = 0; i < set.size(); ++i) {
+    EXPECT_TRUE(RoundsTo(taken[i], NumbersIn(set[i]).at(0))) << "the set holds " << taken[i] << ", the help " << set[i];
+  }
+  EXPECT_EQ(fdb.FdbPn[1][4], 50.0f);
+  EXPECT_EQ(fdb.FdbSeDistType[1][4], 2) << "the endurance limit log-normal";
   w.ExpectTheHelpNamesIt(5);
 }
 

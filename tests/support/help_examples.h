@@ -9,8 +9,10 @@
 // tables (a markdown table below a paragraph) are read the same way, for
 // the tests that recompute an example by hand from the help's own numbers.
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,4 +90,32 @@ inline std::vector<std::vector<std::string>> FirstTableRows(std::string_view tex
     rows.push_back(cells);
   }
   return rows;
+}
+
+// The numbers of a text as the help writes them ("4,000", "-0.5", "2.479E+5").
+inline std::vector<std::string> NumbersIn(const std::string& text) {
+  static const std::regex number(R"(-?[0-9][0-9,]*(\.[0-9]+)?(E[+-][0-9]+)?)");
+  std::vector<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+    found.push_back(it->str());
+  return found;
+}
+
+inline double ValueOf(std::string text) {
+  std::erase(text, ',');
+  return std::stod(text);
+}
+
+// Whether `value` rounds to the figure `stated` at the digits the figure
+// shows: within half a unit of its last digit.
+inline bool RoundsTo(double value, const std::string& stated) {
+  std::string digits = stated;
+  std::erase(digits, ',');
+  const size_t e = digits.find('E');
+  const std::string mantissa = digits.substr(0, e);
+  const int exponent = e == std::string::npos ? 0 : std::stoi(digits.substr(e + 1));
+  const size_t point = mantissa.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const double unit = std::pow(10.0, exponent - decimals);
+  return std::fabs(value - ValueOf(stated)) <= 0.5 * unit * (1 + 1e-9);
 }
