@@ -18,6 +18,7 @@
 #include "platform/runtime/seq_reader.h"
 #include "program_state.h"
 #include "shell/job_file_format.h"
+#include "examples/examples_folder.h"
 #include "support/fake_host.h"
 #include "support/scoped_folder.h"
 #include "testdata/test_data_file.h"
@@ -25,8 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kExamples = fs::path(FLA_TESTS_DIR) / ".." / "examples";
 
 std::string MessagesOf(const FakeHost& host) {
   std::string all;
@@ -75,9 +74,7 @@ TEST(ExampleFiles, TheTestDataReadWhole) {
 TEST(ExampleFiles, TheHistoryBeginsAndEndsAtItsLargestValue) {
   ProgramState s;
   FakeHost host;
-  s.fatigueDbState.DatabaseDir = kExamples.string();
-  ASSERT_TRUE(ReadLoadingDatabase(s, host));
-  ReadHistoryFile(s, host, 3);
+  ASSERT_NO_FATAL_FAILURE(ReadExamplesLoading(s, host, 3));
   const std::vector<float>& h = s.loadingData.HistoryPoints;
   const int n = s.loadingData.LoadedHistoryLength;
   ASSERT_EQ(n, 19);

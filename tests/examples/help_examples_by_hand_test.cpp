@@ -21,6 +21,7 @@
 #include "platform/help/help_text.h"
 #include "program_state.h"
 #include "shell/unit_settings.h"
+#include "examples/examples_folder.h"
 #include "support/fake_host.h"
 #include "support/help_examples.h"
 #include "support/recording_surface.h"
@@ -32,8 +33,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kExamples = fs::path(FLA_TESTS_DIR) / ".." / "examples";
 
 std::string Help() { return std::string(ProgramHelpText()); }
 
@@ -62,8 +61,7 @@ TEST(HelpExamplesByHand, ConstantAmplitude) {
 TEST(HelpExamplesByHand, BlockSpectrum) {
   ProgramState s;
   FakeHost host;
-  s.fatigueDbState.DatabaseDir = kExamples.string();
-  ASSERT_TRUE(ReadLoadingDatabase(s, host));
+  ASSERT_NO_FATAL_FAILURE(ReadExamplesLoading(s, host));
   const LoadingDatabase& db = s.loadingDatabase;
   const double upper = db.BatchUpper[1];
   ASSERT_EQ(upper, 240.0);
@@ -101,8 +99,7 @@ TEST(HelpExamplesByHand, BlockSpectrum) {
 TEST(HelpExamplesByHand, Distribution) {
   ProgramState s;
   FakeHost host;
-  s.fatigueDbState.DatabaseDir = kExamples.string();
-  ASSERT_TRUE(ReadLoadingDatabase(s, host));
+  ASSERT_NO_FATAL_FAILURE(ReadExamplesLoading(s, host));
   const LoadingDatabase& db = s.loadingDatabase;
   ASSERT_EQ(db.BatchDistType[2], -1) << "Weibull";
   const double q = db.BatchQ[2], r = db.BatchR[2], largest = db.BatchUpper[2], m = 3;
@@ -122,9 +119,7 @@ TEST(HelpExamplesByHand, Distribution) {
 TEST(HelpExamplesByHand, StressHistory) {
   ProgramState s;
   FakeHost host;
-  s.fatigueDbState.DatabaseDir = kExamples.string();
-  ASSERT_TRUE(ReadLoadingDatabase(s, host));
-  ReadHistoryFile(s, host, 3);
+  ASSERT_NO_FATAL_FAILURE(ReadExamplesLoading(s, host, 3));
   const int points = s.loadingData.LoadedHistoryLength;
   const std::vector<float> history(s.loadingData.HistoryPoints.begin() + 1,
                                    s.loadingData.HistoryPoints.begin() + points + 1);
