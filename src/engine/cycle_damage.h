@@ -77,6 +77,11 @@ struct CycleBatch {
   uint8_t verdict[kCycleBatch];
 };
 
+// Adds damage[0 .. count - 1] to `sum` in that order, in Double, and keeps
+// the largest of them in `largest`. A function of its own, so that the sum
+// stays in a register through the loop.
+void AddDamages(const float* damage, int count, double& sum, float& largest);
+
 // damage[k] := SafeNearestSingle(t[k]) for k = 0 .. count - 1.
 void NearestSingles(const double* t, float* damage, int count);
 
@@ -107,25 +112,30 @@ void InverseLivesFromPowers(const PowerFactors& f, const float* base, const doub
                             const double* powM, const double* powExt, double* t, int count);
 
 // Adds the damages of a decided batch (verdicts, bases, exponents and the
-// approximations t) to the damage sum D as Single in counting order, keeping
-// the largest cycle damage and whether a cycle did damage. `onCycle(k,
-// verdict, damage)` sees every cycle summed. Stops at an overloading cycle
-// and returns its index in the batch; count when none overloads.
+// approximations t) to the damage sum D in counting order, keeping the
+// largest cycle damage and whether a cycle did damage. Each cycle's damage is
+// a Single; the sum is a Double: over millions of cycles a Single sum would
+// lose the small cycles' damage against the large total (lives some tenths
+// of a percent too long), while the Double sum is exact to far below the
+// Single total that the records keep. `onCycle(k, verdict, damage)` sees
+// every cycle summed, after the sum. Stops at an overloading cycle and returns its index in
+// the batch; count when none overloads.
 template <class OnCycle>
-inline int SumCycleBatch(CycleBatch& b, int count, double no, float& D, float& largest, bool& damaged,
+inline int SumCycleBatch(CycleBatch& b, int count, double no, double& D, float& largest, bool& damaged,
                          OnCycle&& onCycle) {
   NearestSingles(b.t, b.damage, count);
-  for (int k = 0; k < count; ++k) {
+  int summed = 0;  // the cycles before the first overloading one
+  while (summed < count && b.verdict[summed] != kCycleOverload) ++summed;
+  for (int k = 0; k < summed; ++k) {  // each cycle's damage, 0 where it does none
     float dj = 0.0f;
-    if (b.verdict[k] == kCycleOverload) return k;
     if (b.verdict[k] == kCycleDamages) {
       dj = b.damage[k];
       if (dj != dj) dj = ExactCycleDamage(no, b.base[k], b.e[k]);
       damaged = true;
     }
-    D += dj;
-    if (dj > largest) largest = dj;
-    onCycle(k, b.verdict[k], dj);
+    b.damage[k] = dj;
   }
-  return count;
+  AddDamages(b.damage, summed, D, largest);
+  for (int k = 0; k < summed; ++k) onCycle(k, b.verdict[k], b.damage[k]);
+  return summed;
 }
