@@ -144,17 +144,6 @@ void NearestSingles(const double* t, float* damage, int count) {
   for (int k = 0; k < count; ++k) damage[k] = SafeNearestSingle(t[k]);
 }
 
-void AddDamages(const float* damage, int count, double& sum, float& largest) {
-  double total = sum;
-  float most = largest;
-  for (int k = 0; k < count; ++k) {
-    total += damage[k];
-    most = damage[k] > most ? damage[k] : most;
-  }
-  sum = total;
-  largest = most;
-}
-
 bool PowerFactorsOf(const CycleRule& rule, double no, PowerFactors& f) {
   f.lh = static_cast<double>(rule.L) * rule.absH;  // exact: two Singles
   f.invNum = 1.0 / rule.numerator;

@@ -77,11 +77,6 @@ struct CycleBatch {
   uint8_t verdict[kCycleBatch];
 };
 
-// Adds damage[0 .. count - 1] to `sum` in that order, in Double, and keeps
-// the largest of them in `largest`. A function of its own, so that the sum
-// stays in a register through the loop.
-void AddDamages(const float* damage, int count, double& sum, float& largest);
-
 // damage[k] := SafeNearestSingle(t[k]) for k = 0 .. count - 1.
 void NearestSingles(const double* t, float* damage, int count);
 
@@ -118,24 +113,34 @@ void InverseLivesFromPowers(const PowerFactors& f, const float* base, const doub
 // lose the small cycles' damage against the large total (lives some tenths
 // of a percent too long), while the Double sum is exact to far below the
 // Single total that the records keep. `onCycle(k, verdict, damage)` sees
-// every cycle summed, after the sum. Stops at an overloading cycle and returns its index in
+// every cycle summed. Stops at an overloading cycle and returns its index in
 // the batch; count when none overloads.
 template <class OnCycle>
-inline int SumCycleBatch(CycleBatch& b, int count, double no, double& D, float& largest, bool& damaged,
+[[gnu::noinline]] int SumCycleBatch(CycleBatch& b, int count, double no, double& D, float& largest, bool& damaged,
                          OnCycle&& onCycle) {
   NearestSingles(b.t, b.damage, count);
-  int summed = 0;  // the cycles before the first overloading one
-  while (summed < count && b.verdict[summed] != kCycleOverload) ++summed;
-  for (int k = 0; k < summed; ++k) {  // each cycle's damage, 0 where it does none
-    float dj = 0.0f;
-    if (b.verdict[k] == kCycleDamages) {
-      dj = b.damage[k];
-      if (dj != dj) dj = ExactCycleDamage(no, b.base[k], b.e[k]);
-      damaged = true;
-    }
-    b.damage[k] = dj;
+  // The cycles before the first overloading one; the damages that the
+  // approximation leaves open are evaluated exactly here, so that the loop
+  // that sums calls no function and keeps the sum in a register (and so
+  // does a function of its own, rather than one inlined into a larger loop).
+  int summed = 0;
+  for (; summed < count && b.verdict[summed] != kCycleOverload; ++summed) {
+    float& dj = b.damage[summed];
+    if (b.verdict[summed] == kCycleDamages && dj != dj) dj = ExactCycleDamage(no, b.base[summed], b.e[summed]);
   }
-  AddDamages(b.damage, summed, D, largest);
-  for (int k = 0; k < summed; ++k) onCycle(k, b.verdict[k], b.damage[k]);
+  double sum = D;
+  float most = largest;
+  bool any = damaged;
+  for (int k = 0; k < summed; ++k) {
+    const bool damages = b.verdict[k] == kCycleDamages;
+    const float dj = damages ? b.damage[k] : 0.0f;
+    any = any || damages;
+    sum += dj;
+    most = dj > most ? dj : most;
+    onCycle(k, b.verdict[k], dj);
+  }
+  D = sum;
+  largest = most;
+  damaged = any;
   return summed;
 }
