@@ -116,8 +116,8 @@ void InverseLivesFromPowers(const PowerFactors& f, const float* base, const doub
 // every cycle summed. Stops at an overloading cycle and returns its index in
 // the batch; count when none overloads.
 template <class OnCycle>
-[[gnu::noinline]] int SumCycleBatch(CycleBatch& b, int count, double no, double& D, float& largest, bool& damaged,
-                         OnCycle&& onCycle) {
+[[gnu::noinline]] int SumCycleBatch(CycleBatch& b, int count, double no, double& D, float& largest,
+                                    bool& damaged, OnCycle&& onCycle) {
   NearestSingles(b.t, b.damage, count);
   // The cycles before the first overloading one; the damages that the
   // approximation leaves open are evaluated exactly here, so that the loop
