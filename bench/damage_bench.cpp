@@ -2,7 +2,8 @@
 // and stress histories (counting alone, and counting plus damage with the
 // mean stress accounted): a random walk, a history of peaks and valleys only
 // and a sampled one (points between the peaks, values held). Figures in
-// million samples per second.
+// million samples per second; for a history also the share of its cycles'
+// damage that the damage sum keeps (D/exact).
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +98,16 @@ void BM_RainflowCounting(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate);
 }
 
+// The damage sum as the program keeps it over the sum in double of its
+// cycles' own damages (LevelDamage): how much of the damage the sum keeps.
+double KeptShareOfTheDamage(const ProgramState& s, int32_t n) {
+  std::vector<float> stack, ranges, means;
+  const int32_t cycles = CountRainflow(s.loadingData.HistoryPoints, n, stack, ranges, means);
+  double exact = 0.0;
+  for (int32_t j = 1; j <= cycles; ++j) exact += s.results.LevelDamage[static_cast<size_t>(j)];
+  return s.results.TotalDamage / exact;
+}
+
 void BM_HistoryDamage(benchmark::State& state) {
   const auto n = static_cast<int32_t>(state.range(0));
   ProgramState s = HistoryJob(n, state.range(1));
@@ -114,6 +125,7 @@ void BM_HistoryDamage(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate);
   state.counters["floats/point"] = extraFloats / n;
   state.counters["aborted"] = s.results.CalcAborted;
+  state.counters["D/exact"] = KeptShareOfTheDamage(s, n);
 }
 
 BENCHMARK(BM_ConstantAmplitude);

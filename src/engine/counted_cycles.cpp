@@ -9,6 +9,7 @@
 #include "engine/rainflow.h"
 #include "loading/selected_batch.h"
 #include "platform/event_pump.h"
+#include "platform/runtime/sng.h"
 #include "program_state.h"
 
 void CountedCycles::Count(const ProgramState& s, Host& host) {
@@ -49,7 +50,8 @@ bool CountedCycles::SumDamage(const HistoryPoint& hp, double no, Scratch& batch,
   // exponents they were taken for; any other pass takes its powers itself.
   PowerFactors f;
   const bool fromPowers = !rule.accountMean && rule.m == m_ && rule.mExt == mExt_ && PowerFactorsOf(rule, no, f);
-  float D = 0.0f, largest = 0.0f;
+  double D = 0.0;  // as the history routine sums it
+  float largest = 0.0f;
   bool damaged = false;
   bool overload = false;
   for (int32_t first = 1; first <= cycles_ && !overload; first += kCycleBatch) {
@@ -64,7 +66,7 @@ bool CountedCycles::SumDamage(const HistoryPoint& hp, double no, Scratch& batch,
     }
     overload = SumCycleBatch(batch, count, no, D, largest, damaged, [](int, uint8_t, float) {}) < count;
   }
-  t.damage = D;
+  t.damage = Sng(D);
   t.largest = largest;
   t.damaged = damaged;
   return !overload;

@@ -107,25 +107,40 @@ void InverseLivesFromPowers(const PowerFactors& f, const float* base, const doub
                             const double* powM, const double* powExt, double* t, int count);
 
 // Adds the damages of a decided batch (verdicts, bases, exponents and the
-// approximations t) to the damage sum D as Single in counting order, keeping
-// the largest cycle damage and whether a cycle did damage. `onCycle(k,
-// verdict, damage)` sees every cycle summed. Stops at an overloading cycle
-// and returns its index in the batch; count when none overloads.
+// approximations t) to the damage sum D in counting order, keeping the
+// largest cycle damage and whether a cycle did damage. Each cycle's damage is
+// a Single; the sum is a Double: over millions of cycles a Single sum would
+// lose the small cycles' damage against the large total (lives some tenths
+// of a percent too long), while the Double sum is exact to far below the
+// Single total that the records keep. `onCycle(k, verdict, damage)` sees
+// every cycle summed. Stops at an overloading cycle and returns its index in
+// the batch; count when none overloads.
 template <class OnCycle>
-inline int SumCycleBatch(CycleBatch& b, int count, double no, float& D, float& largest, bool& damaged,
-                         OnCycle&& onCycle) {
+[[gnu::noinline]] int SumCycleBatch(CycleBatch& b, int count, double no, double& D, float& largest,
+                                    bool& damaged, OnCycle&& onCycle) {
   NearestSingles(b.t, b.damage, count);
-  for (int k = 0; k < count; ++k) {
-    float dj = 0.0f;
-    if (b.verdict[k] == kCycleOverload) return k;
-    if (b.verdict[k] == kCycleDamages) {
-      dj = b.damage[k];
-      if (dj != dj) dj = ExactCycleDamage(no, b.base[k], b.e[k]);
-      damaged = true;
-    }
-    D += dj;
-    if (dj > largest) largest = dj;
+  // The cycles before the first overloading one; the damages that the
+  // approximation leaves open are evaluated exactly here, so that the loop
+  // that sums calls no function and keeps the sum in a register (and so
+  // does a function of its own, rather than one inlined into a larger loop).
+  int summed = 0;
+  for (; summed < count && b.verdict[summed] != kCycleOverload; ++summed) {
+    float& dj = b.damage[summed];
+    if (b.verdict[summed] == kCycleDamages && dj != dj) dj = ExactCycleDamage(no, b.base[summed], b.e[summed]);
+  }
+  double sum = D;
+  float most = largest;
+  bool any = damaged;
+  for (int k = 0; k < summed; ++k) {
+    const bool damages = b.verdict[k] == kCycleDamages;
+    const float dj = damages ? b.damage[k] : 0.0f;
+    any = any || damages;
+    sum += dj;
+    most = dj > most ? dj : most;
     onCycle(k, b.verdict[k], dj);
   }
-  return count;
+  D = sum;
+  largest = most;
+  damaged = any;
+  return summed;
 }

@@ -69,7 +69,8 @@ bool CycleLoop(ProgramState& s, Host& host, int32_t c, const HistoryPoint& hp, L
   // The program that is to end (Exit during the calculation) stops the loop.
   EventPump pump(host, 1u << 7, [&s] { return !CalculationStopsForTheEnd(s); });
   CycleBatch batch;
-  float D = 0.0f, largest = 0.0f;
+  double D = 0.0;  // the Double sum; the records keep it as a Single
+  float largest = 0.0f;
   bool damaged = false;
   bool overload = false;
   for (int32_t first = 1; first <= c && !overload; first += kCycleBatch) {
@@ -88,7 +89,7 @@ bool CycleLoop(ProgramState& s, Host& host, int32_t c, const HistoryPoint& hp, L
                                      });
     overload = summed < count;
   }
-  t.damage = D;
+  t.damage = Sng(D);
   t.largest = largest;
   t.damaged = damaged;
   return !overload;

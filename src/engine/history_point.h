@@ -22,8 +22,9 @@ struct HistoryPoint {
   bool belowLimit = false;     // the whole loading lies below the fatigue limit (taken as harmless)
 };
 
-// The damage sum of one pass over the cycles, its largest cycle damage, and
-// whether any cycle did damage.
+// The damage sum of one pass over the cycles (summed in Double, then held as
+// a Single as the records hold it), its largest cycle damage, and whether any
+// cycle did damage.
 struct LoopTotals {
   float damage = 0.0f;
   float largest = 0.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "material/fatigue_set_checks.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/whole_numbers.h"
@@ -118,7 +119,8 @@ std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db
       return "";
     case FdbRow::Se:
       if (!(v > 0) || (su > 0 && v > su)) return "(Se > Su)";
-      return std::isinf(v) ? "(Se too big)" : "";
+      // the range a job takes from the set must be a Single too
+      return std::isinf(SetEnduranceRange(Sng(v))) ? "(Se too big)" : "";
     case FdbRow::No:
       if (!(v >= 100000)) return " (No < 1e5)";
       // A count of cycles is held in 32 bits.

@@ -2,6 +2,7 @@
 
 #include "material/fatigue_db_records.h"
 #include "material/sn_input_rules.h"
+#include "platform/runtime/sng.h"
 
 std::string FatigueSetRefusal(const FatigueDatabase& db, int b, int k, std::string& title) {
   struct Check {
@@ -9,7 +10,7 @@ std::string FatigueSetRefusal(const FatigueDatabase& db, int b, int k, std::stri
     const char* title;
   };
   const Check checks[] = {
-      {EnduranceLimitRefusal(2.0 * db.FdbSe[b][k], false, 0, 0, 0), kTitleEnduranceLimit},
+      {EnduranceLimitRefusal(SetEnduranceRange(db.FdbSe[b][k]), false, 0, 0, 0), kTitleEnduranceLimit},
       {EnduranceCyclesRefusal(db.FdbNo[b][k]), kTitleEnduranceCycles},
       {SnExponentRefusal(db.FdbM[b][k]), kTitleSnExponent},
       {SurvivalProbabilityRefusal(db.FdbPn[b][k]), kTitleSurvivalProbability},
@@ -25,3 +26,5 @@ std::string FatigueSetRefusal(const FatigueDatabase& db, int b, int k, std::stri
   }
   return "";
 }
+
+float SetEnduranceRange(float se) { return Sng(2.0 * se); }

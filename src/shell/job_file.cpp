@@ -8,9 +8,10 @@
 
 SaveResult WriteJobFile(const std::string& path, const ProgramState& state) {
   const JobFile job = JobFileOf(state);
-  // A job that Open would refuse is not written over the file that was there.
+  // A job that Open would refuse is not written over the file that was there;
+  // it is judged as its file will hold it.
   try {
-    CheckJobFile(job);
+    CheckJobFile(JobAsWritten(job));
   } catch (const JobFileError& e) {
     return SaveResult{false, 0, std::string(e.what()) + "\rThe job was not saved."};
   }

@@ -26,8 +26,9 @@ inline constexpr const char* kSaveJobTitle = " Saving the Job";
 
 // Writes the job of `state` to `path` by atomic replacement: a failed write
 // keeps the file that was there; the result carries the runtime's error text.
-// A job holding a value that Open would refuse (CheckJobFile) is not written:
-// the text names the value, then "The job was not saved.".
+// A job holding a value that Open would refuse (CheckJobFile of the job as
+// its file will hold it, JobAsWritten) is not written: the text names the
+// value, then "The job was not saved.".
 SaveResult WriteJobFile(const std::string& path, const ProgramState& state);
 
 // "&Save...": writes the job; a failure beeps (when BeepEnabled is 1) and

@@ -180,6 +180,48 @@ class RecordWriter {
   SeqWriter out_;
 };
 
+// Turns every number of a job into the value its file holds of it, as the
+// writer writes it (RecordWriter) and the reader reads it back: a Double to
+// 15 digits, a factor of the unit system to 7, any other Single exactly.
+// Texts, whole numbers and codes are held as they are.
+class NumbersAsWritten {
+ public:
+  void Header(int, const char*) {}
+
+  template <typename... Items>
+  void Record(int, const char*, Items&&... items) {
+    (Take(items), ...);
+  }
+
+  void BeginTail() {}
+
+  template <typename T>
+  void Trailing(int record, const char* what, std::optional<T>& item) {
+    if (item) Record(record, what, *item);
+  }
+
+  template <typename T>
+  void Group(int, const char*, int record, const char* what, std::optional<T>& item) {
+    Trailing(record, what, item);
+  }
+
+  template <typename T>
+  void GroupIfHeaded(int, const char*, int record, const char* what, std::optional<T>& item) {
+    Trailing(record, what, item);
+  }
+
+ private:
+  template <typename T>
+  static void Take(T&) {}
+  static void Take(double& v) { v = AsWritten(v); }
+  static void Take(float& v) { v = AsWritten(ExactSingle{v}); }
+  static void Take(UnitFactor<float>& factor) { factor.value = AsWritten(factor.value); }
+  static void Take(JobRange& range) {
+    Take(range.from);
+    Take(range.to);
+  }
+};
+
 // The number items on a line of the file (a number too large for any field
 // is one too), or -1 when the line holds anything else.
 int NumbersOnLine(std::string_view line) {
@@ -507,6 +549,12 @@ SeqWriter JobFileWriter(const JobFile& job) {
 }
 
 std::string JobFileBytes(const JobFile& job) { return JobFileWriter(job).Bytes(); }
+
+JobFile JobAsWritten(JobFile job) {
+  NumbersAsWritten held;
+  VisitRecords(held, job);
+  return job;
+}
 
 JobFile ParseJobFile(SeqReader& in) {
   JobFile job;

@@ -169,6 +169,11 @@ JobFile JobFileOf(const ProgramState& state);
 SeqWriter JobFileWriter(const JobFile& job);
 std::string JobFileBytes(const JobFile& job);
 
+// The job as its file holds it: every number as the writer writes it and
+// the reader reads it back (a Double to 15 significant digits: a probability
+// level of 0.9999999999999999 is held as 1). Save judges this job.
+JobFile JobAsWritten(JobFile job);
+
 // A job file that cannot be read: the runtime's error text with the record
 // being read, or the out-of-range value found.
 class JobFileError : public std::runtime_error {

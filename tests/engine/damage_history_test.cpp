@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
+#include "engine/counted_cycles.h"
 #include "engine/damage.h"
 #include "engine/engine_jobs.h"
 #include "support/fake_host.h"
@@ -226,6 +229,51 @@ TEST_F(HistoryTest, WorkedFiguresToTheLastBit) {
     EXPECT_EQ(s.results.MaxLevelDamage, c.damage2) << c.what;
     EXPECT_EQ(s.results.CountedRangeMin, 100.5f) << c.what;
     EXPECT_EQ(s.results.CountedRangeMax, 150.0f) << c.what;
+  }
+}
+
+// A random walk of n points with normal steps inside -100 .. 200 MPa, begun
+// at its smallest value.
+std::vector<float> WalkBegunAtItsValley(int n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::normal_distribution<float> step(0.0f, 10.0f);
+  std::vector<float> walk(static_cast<size_t>(n));
+  float x = 50.0f;
+  for (float& v : walk) {
+    x += step(rng);
+    if (x > 200.0f || x < -100.0f) x = 50.0f;
+    v = x;
+  }
+  std::rotate(walk.begin(), std::min_element(walk.begin(), walk.end()), walk.end());
+  return walk;
+}
+
+// The Miner sum of a long history is that of its cycles' damages summed in
+// double over the tests' own count: a Single running sum over a million
+// points gives 0.9996 of it for m = 3 and 0.9999 for m = 5 (the small
+// cycles' damage lost against the large total); the Double sum leaves only
+// the Single rounding of each cycle's damage, which averages out. The
+// simulation's runs, summing over the cycles counted once, sum alike.
+TEST_F(HistoryTest, TheDamageOfALongHistoryIsTheExactSumOfItsCycles) {
+  const std::vector<float> walk = WalkBegunAtItsValley(1000000, 41);
+  const std::vector<RepeatedCycle> standard = RepeatedHistoryRainflow(walk);
+  for (const float m : {3.0f, 5.0f}) {
+    ProgramState s = HistoryJob(walk);
+    s.mcsSettings.NeglectFatigueLimit = 1;  // every cycle does damage on the one slope
+    s.materialData.SNExponent = s.materialData.SNExtensionExponent = m;
+    Run(s);
+    ASSERT_EQ(s.results.CalcAborted, 0) << host.Transcript();
+    const double exact = RepeatedHistoryDamage(standard, s.results.NotchedEnduranceRange, m, 2e6);
+    EXPECT_NEAR(s.results.TotalDamage / exact, 1.0, 1e-6) << "m " << m;
+    EXPECT_NEAR(s.results.LifeBlocks * exact, 1.0, 1e-6) << "m " << m;
+    CountedCycles cycles;
+    cycles.Count(s, host);
+    HistoryPoint hp;
+    ASSERT_TRUE(SetUpHistoryPoint(s, cycles.Ranges(), cycles.Means(), cycles.Cycles(), cycles.RangeMax(), true, hp));
+    CountedCycles::Scratch scratch;
+    LoopTotals run;
+    ASSERT_TRUE(cycles.SumDamage(hp, 2e6, scratch, run));
+    EXPECT_EQ(run.damage, s.results.TotalDamage) << "m " << m;
   }
 }
 

@@ -85,7 +85,7 @@ TEST(HistoryCycles, EachCycleDamageFollowsTheRuleToTheLastBit) {
     CalcProgress none;
     CalcDamageHistory(s, host, none);
     ASSERT_EQ(s.results.CalcAborted, 0) << host.Transcript();
-    float total = 0.0f;
+    double total = 0.0;  // the cycles' Single damages summed in double, kept as a Single
     int damaging = 0;
     for (int32_t j = 1; j <= c; ++j) {
       const float d = RuleDamage(s, job, ranges[j], means[j]);
@@ -93,7 +93,7 @@ TEST(HistoryCycles, EachCycleDamageFollowsTheRuleToTheLastBit) {
       total += d;
       damaging += d > 0.0f;
     }
-    EXPECT_EQ(s.results.TotalDamage, total);
+    EXPECT_EQ(s.results.TotalDamage, static_cast<float>(total));
     EXPECT_GT(damaging, 100);
   }
 }

@@ -3,7 +3,7 @@
 // lines, the question about a new set answered by Enter, and leaving the
 // editor of a database made in a folder picked in the data-service dialog,
 // by the mouse and by the keyboard; a value typed and left in hand when the
-// program is asked to end.
+// program is asked to end; a set of a hand-edited database refused at Select.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +105,29 @@ TEST(FatigueDbRoad, AnAccessKeyClicksTheButtonOnShowNotTheOneUnderTheBrowser) {
   p.user.Key(Qt::Key_C, Qt::AltModifier);
   p.user.Wait(300);
   EXPECT_FALSE(ds.frm_data_serv.IsShowing());
+}
+
+// A set of a hand-edited database whose Se is a Single but whose range,
+// twice it, is not, is refused at Select naming the value; the job keeps
+// its material and the browser stays.
+TEST(FatigueDbRoad, ASetWhoseRangeTheJobCannotHoldIsRefusedAtSelect) {
+  RealProgram p("fdb_se_too_big", [](const fs::path& where) {
+    fs::create_directory(where / "materials");
+    WriteSteelsDatabase(where / "materials", "", [](FatigueDatabase& db) { db.FdbSe[1][2] = 2e38f; });
+  });
+  User& user = p.user;
+  ASSERT_NO_FATAL_FAILURE(BrowseTheMaterials(p));
+  FatigueDbPanel& db = p.main.fatigueDb();
+  const MaterialData before = p.state.materialData;
+  user.Click(db.Text3(1));
+  user.AnswerMessage("OK");
+  user.Click(db.cmd_fatigue_Db_OK);
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(user.Messages()[0].text, "Sorry, Data Incorrect!  (Se too big)");
+  EXPECT_EQ(user.Messages()[0].title, " Endurance Limit (Se)");
+  EXPECT_TRUE(p.state.materialData == before);
+  EXPECT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
 }
 
 TEST(FatigueDbRoad, TheEnduranceLimitsCaptionTellsWhatItMeans) {

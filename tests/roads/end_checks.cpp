@@ -396,9 +396,10 @@ std::vector<float> BegunAtTheOtherExtreme(const std::vector<float>& history) {
 
 // A deterministic job on a stress history gives the life of the same history
 // repeated, begun at its other extreme (the history in memory turned round;
-// the life as the program keeps it, within the Single rounding that another
-// order of summing the cycles' damage brings). The history is then put back
-// as it was.
+// the life as the program keeps it, within the rounding that another order
+// of summing the cycles' damage brings: the sum in Double, a rounding of
+// 2^-53 a cycle, then the total and the life each rounded to Single). The
+// history is then put back as it was.
 MaybeFailure OtherExtremeGivesTheLife(RoadRun& run, RoadUser& user, const Calculated& calculated) {
   ProgramState& s = user.State();
   if (!calculated.viewUp || !calculated.calculable ||
@@ -422,7 +423,7 @@ MaybeFailure OtherExtremeGivesTheLife(RoadRun& run, RoadUser& user, const Calcul
   const float otherLife = user.State().results.LifeBlocks;
   user.State().loadingData.HistoryPoints = std::move(kept);
   if (run.failure || !other.calculable) return std::nullopt;
-  const double rounding = (2 * cycles + 4) * 0x1p-24;
+  const double rounding = 4 * 0x1p-24 + 2 * cycles * 0x1p-53;
   if (life == otherLife || std::fabs(static_cast<double>(otherLife) / life - 1) <= rounding) return std::nullopt;
   std::ostringstream os;
   os << "the history begun at its other extreme (" << turned.front() << ") gives the life " << otherLife

@@ -547,6 +547,40 @@ TEST_F(JobFileTest, AJobThatOpenWouldRefuseIsNotSaved) {
   EXPECT_EQ(Get(), "the job saved before\r\n");
 }
 
+// A job is judged as its file will hold it: a probability level read from a
+// file that holds it with 16 digits, 0.9999999999999999, would be written
+// with 15 as 1, which Open refuses. Save refuses it, naming the level as the
+// file would hold it, and keeps the file; a level that 15 digits keep below
+// 1 is saved and opens as the file holds it.
+TEST_F(JobFileTest, AProbabilityLevelTheFileWouldHoldAsOneIsNotSaved) {
+  const auto saved = TypedInConstantAmplitudeJob();
+  saved->mcsResults.ProbabilityLevel = 0.99;
+  ASSERT_TRUE(SaveJobFile(path, *saved, host));
+  std::string bytes = Get();
+  const std::size_t at = bytes.find(" .99 ");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(bytes.find(" .99 ", at + 1), std::string::npos);
+  bytes.replace(at, 5, " .9999999999999999 ");
+  Put(bytes);
+  auto opened = std::make_unique<ProgramState>();
+  ASSERT_TRUE(Open(*opened)) << host.Transcript();
+  EXPECT_EQ(opened->mcsResults.ProbabilityLevel, 0.9999999999999999);
+
+  EXPECT_FALSE(SaveJobFile(path, *opened, host));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "The job file holds an invalid value:\rprobability level = 1 (expected 0 or more and below 1)\r"
+            "The job was not saved.");
+  EXPECT_EQ(host.messages[0].title, " Saving the Job");
+  EXPECT_EQ(Get(), bytes);
+
+  opened->mcsResults.ProbabilityLevel = 1.0 - 1e-15;
+  ASSERT_TRUE(SaveJobFile(path, *opened, host));
+  auto again = std::make_unique<ProgramState>();
+  ASSERT_TRUE(Open(*again)) << host.Transcript();
+  EXPECT_EQ(again->mcsResults.ProbabilityLevel, 0.999999999999999);
+}
+
 // A database read while a batch is in use gives the selection up (a batch
 // must be taken again before the job runs), but the loading is still that
 // batch's: the job saved then names the batch, in the folder it was taken

@@ -288,7 +288,7 @@ void FatigueDbPanel::cmd_fatigue_Db_OK_Click() {
 
   auto& md = s.materialData;
   md.MaterialSource = 1;
-  md.SeFrom = md.SeTo = Sng(2.0 * db.FdbSe[b][k]);
+  md.SeFrom = md.SeTo = SetEnduranceRange(db.FdbSe[b][k]);
   md.SNExponent = db.FdbM[b][k];
   md.DataSy = db.FdbSy[b][k];
   md.SurvivalProbability = db.FdbPn[b][k];

@@ -2,15 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/runtime/seq_items.h"
 #include "platform/runtime/seq_text.h"
 
 namespace {
 constexpr int kZoneWidth = 14;
 }
+
+namespace {
+// The value a reader gives back of `text`, or the infinity of `value`'s sign
+// where the text reads beyond the range of its type.
+template <typename Number, typename Read>
+Number ReadBack(Number value, const std::string& text, Read read) {
+  if (!std::isfinite(value)) return value;
+  try {
+    return read(text);
+  } catch (const RuntimeError&) {
+    return std::copysign(std::numeric_limits<Number>::infinity(), value);
+  }
+}
+}  // namespace
+
+double AsWritten(double value) { return ReadBack(value, NumberText(value), SeqNumberValue); }
+float AsWritten(float value) { return ReadBack(value, NumberText(value), SeqSingleValue); }
+float AsWritten(ExactSingle single) { return ReadBack(single.value, ExactNumberText(single.value), SeqSingleValue); }
 
 void SeqWriter::Append(std::string_view utf8) {
   afterNumber_ = false;

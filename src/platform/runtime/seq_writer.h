@@ -19,6 +19,17 @@ struct ExactSingle {
   float value;
 };
 
+// A number as a file holds it once SeqWriter has written it (print or write
+// style: the same digits) and a reader has read it back as its type: a
+// Double keeps 15 significant digits (0.9999999999999999 is held as 1), a
+// Single 7, an ExactSingle every bit. A number whose digits read beyond the
+// Double range (the largest Double, rounded up to 15 digits), which a reader
+// refuses, is held as the infinity of its sign; a non-finite number, which
+// no file holds, as it is. A check of what a file will hold judges these.
+double AsWritten(double value);
+float AsWritten(float value);
+float AsWritten(ExactSingle single);
+
 // A sequential output file, opened whole for output: its bytes are collected in
 // memory (Windows-1252, CR LF line ends) and written by Save.
 //

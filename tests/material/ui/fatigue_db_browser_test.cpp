@@ -136,18 +136,34 @@ TEST_F(FatigueDbBrowser, OkFromAnotherBatchFirstReturnsToThePickedOne) {
   EXPECT_EQ(state.materialData.SeFrom, 320.0f);
 }
 
+// A set of a hand-edited database whose value the inputs would refuse, or
+// the job could not hold (an Se whose range, twice it, overflows a Single),
+// is refused naming the value, and the job keeps its material.
 TEST_F(FatigueDbBrowser, OkRefusesASetTheInputsWouldRefuse) {
   fdb.FdbR[1][2] = 1;
+  fdb.FdbSe[1][1] = 2e38f;
+  const struct {
+    int column;
+    const char *text, *title;
+  } cases[] = {
+      {1, "Sorry, Data Incorrect! (| r | > 1) ", " Stress Ratio (r)"},
+      {0, "Sorry, Data Incorrect!  (Se too big)", " Endurance Limit (Se)"},
+  };
   Browse();
-  db.Text2(1).click();
   const MaterialData before = state.materialData;
-  db.cmd_fatigue_Db_OK.click();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(LastMessage().text, "Sorry, Data Incorrect! (| r | > 1) ");
-  EXPECT_EQ(LastMessage().title, " Stress Ratio (r)");
-  EXPECT_TRUE(state.materialData == before);
-  EXPECT_TRUE(db.frm_Fatigue_Dbase.Visible());
-  EXPECT_EQ(st.UsedFatigueBatch, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    host.messages.clear();
+    db.Text2(c.column).click();
+    db.cmd_fatigue_Db_OK.click();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(LastMessage().text, c.text);
+    EXPECT_EQ(LastMessage().title, c.title);
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Critical);
+    EXPECT_TRUE(state.materialData == before);
+    EXPECT_TRUE(db.frm_Fatigue_Dbase.Visible());
+    EXPECT_EQ(st.UsedFatigueBatch, 0);
+  }
 }
 
 TEST_F(FatigueDbBrowser, EditNextAddsABatchOnlyAfterACompleteSet) {

@@ -95,6 +95,21 @@ TEST_F(FatigueDbTable, RefusedCellsRestoreTheValueAndHoldUpTheNextStep) {
   EXPECT_EQ(db.Label20(3).Caption(), "2");
 }
 
+// An Se below Su whose range, twice it, no Single holds is refused, as the
+// browser's Select would refuse the set: a job could not hold its range.
+TEST_F(FatigueDbTable, AnSeWhoseRangeNoSingleHoldsIsRefused) {
+  Type(db.Text9(0), "3E+38");
+  ASSERT_EQ(fdb.FdbSu[1][1], 3e38f);
+  Type(db.Text3(0), "2E+38");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(LastMessage().text, "Sorry, Data Incorrect! (Se too big)");
+  EXPECT_EQ(LastMessage().title, " Endurance Limit (Se)");
+  EXPECT_EQ(fdb.FdbSe[1][1], 200.0f);
+  Type(db.Text3(0), "1.7E+38");
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(fdb.FdbSe[1][1], 1.7e38f);
+}
+
 TEST_F(FatigueDbTable, StressesAreTypedInTheUnitOnScreen) {
   state.unitSettings = UnitsOf(UnitSystem::US);
   db.ShowFatigueDbBatch(1);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/seq_reader.h"
+
 TEST(SeqWriter, SettingsLineInPrintForm) {
   SeqWriter w;
   const float unitFlag = 1.0f;
@@ -48,4 +53,48 @@ TEST(SeqWriter, TextsAreWrittenInWindows1252) {
   w.PrintLine("{\u2013}", " \u00B5m");
   EXPECT_EQ(w.Bytes(), "{\x96} \xB5m\r\n");
   EXPECT_EQ(w.Column(), 1);
+}
+
+// A number as a file holds it is what the reader gives back of the writer's
+// digits, in print and in write style: a Double to 15 significant digits, a
+// Single to 7, an exact Single to the bit. The largest Double, rounded up to
+// 15 digits, reads beyond the Double range, which the reader refuses: it is
+// held as the infinity.
+TEST(AsWritten, IsWhatTheReaderGivesBackOfTheWritersDigits) {
+  struct DoubleCase {
+    double value, held;
+  };
+  const DoubleCase doubles[] = {
+      {0.9999999999999999, 1.0},
+      {1.0 - 1e-15, 0.999999999999999},
+      {1.0 - 1e-6, 1.0 - 1e-6},
+      {1.0 / 3.0, 0.333333333333333},
+      {-2.5e-300, -2.5e-300},
+      {0.0, 0.0},
+  };
+  for (const DoubleCase& c : doubles) {
+    EXPECT_EQ(AsWritten(c.value), c.held) << c.value;
+    SeqWriter w;
+    w.PrintLine(c.value);
+    w.WriteLine(c.value);
+    SeqReader in = SeqReader::FromText(w.Bytes());
+    EXPECT_EQ(in.ReadDouble(), c.held) << "print " << c.value;
+    EXPECT_EQ(in.ReadDouble(), c.held) << "write " << c.value;
+  }
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_EQ(AsWritten(largest), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(AsWritten(-largest), -std::numeric_limits<double>::infinity());
+  SeqWriter w;
+  w.PrintLine(largest);
+  SeqReader in = SeqReader::FromText(w.Bytes());
+  EXPECT_THROW(in.ReadDouble(), RuntimeError);
+
+  const float single = 1.0000001f;  // 7 digits give 1
+  EXPECT_EQ(AsWritten(single), 1.0f);
+  EXPECT_EQ(AsWritten(ExactSingle{single}), single);
+  SeqWriter s;
+  s.PrintLine(single, ExactSingle{single});
+  SeqReader back = SeqReader::FromText(s.Bytes());
+  EXPECT_EQ(back.ReadSingle(), 1.0f);
+  EXPECT_EQ(back.ReadSingle(), single);
 }
