@@ -1296,6 +1296,17 @@ const std::vector<FoundRoad>& FoundRoads() {
   4. click Text2(2)
   5. click cmd_fatigue_Db_OK "&Select"
 )"},
+      {"ASetNameBegunByAQuoteIsShownAtSelectAsTheJobFileKeepsIt",
+       // The older job on a quoted name, then a set whose name begins with a
+       // double quote taken in the browser: Select shows the name as the
+       // job's box and file keep it, with ' for each ", so that the job
+       // saved reopens to the name that was on show.
+       R"(road of seed 4768, 4 steps:
+  1. open the job "on_a_quoted_name.sns"
+  2. menu mnu_fatigue "&Analysis > &Material Data..."
+  3. click cmd_data_do "&OK"
+  4. click cmd_fatigue_Db_OK "&Select"
+)"},
   };
   return roads;
 }

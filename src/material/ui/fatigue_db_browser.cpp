@@ -10,6 +10,7 @@
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/seq_text.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
@@ -298,7 +299,10 @@ void FatigueDbPanel::cmd_fatigue_Db_OK_Click() {
   md.SNExtensionExponent = md.SNExponent;
   md.Su = md.DataSu;
   md.Sy = md.DataSy;
-  s.jobTexts.MaterialName = db.FdbSetName[b][k];
+  // The name as the job's box and file keep it (a name beginning with a
+  // double quote has each one as '), so that what Select shows is what a
+  // save writes and Open brings back.
+  s.jobTexts.MaterialName = StorableText(db.FdbSetName[b][k]);
   main.dataBox().Materialt.SetText(s.jobTexts.MaterialName);
   s.results.NotchedEnduranceRange = Sng((1.0 - md.SNStressRatio) * md.SeFrom);
   md.Se = md.SeFrom;
