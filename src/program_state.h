@@ -25,7 +25,7 @@ struct ProgramState {
   AnalysisOptions analysisOptions;
   AnalysisDialogState analysisDialogState;
   Results results;
-  CalculatedJob calculatedJob;
+  KeptCalculation keptCalculation;
   LifeResults lifeResults;
   MaterialData materialData;
   FatigueDatabase fatigueDatabase;

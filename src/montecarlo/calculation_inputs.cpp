@@ -11,11 +11,11 @@ CalculationInputs CalculationInputsOf(const ProgramState& s) {
   return in;
 }
 
-void KeepCalculatedInputs(ProgramState& s) { s.calculatedJob.Inputs = CalculationInputsOf(s); }
+void KeepCalculatedInputs(ProgramState& s) { s.keptCalculation.Inputs = CalculationInputsOf(s); }
 
 bool CalculatedResultsOutdated(const ProgramState& s) {
-  const std::optional<CalculationInputs>& kept = s.calculatedJob.Inputs;
+  const std::optional<CalculationInputs>& kept = s.keptCalculation.Inputs;
   return kept && !(*kept == CalculationInputsOf(s));
 }
 
-void ForgetCalculatedInputs(ProgramState& s) { s.calculatedJob.Inputs.reset(); }
+void ForgetCalculatedInputs(ProgramState& s) { s.keptCalculation.Inputs.reset(); }

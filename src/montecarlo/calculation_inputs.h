@@ -25,10 +25,10 @@ CalculationInputs CalculationInputsOf(const ProgramState& s);
 // The inputs of the calculation whose results are on show (the life, the
 // damage bars, the master curve, the report's menu items); none while no
 // deterministic result is on show.
-struct CalculatedJob {
+struct KeptCalculation {
   std::optional<CalculationInputs> Inputs;
 
-  bool operator==(const CalculatedJob&) const = default;
+  bool operator==(const KeptCalculation&) const = default;
 };
 
 // Keeps what the job as it stands reads, as its results come on show.
