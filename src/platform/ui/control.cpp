@@ -246,6 +246,7 @@ bool Control::UserMayAct(bool starts) const {
 
 void Control::click() {
   if (!UserMayAct(true)) return;
+  const HandlerScope command(form_);  // the focus moved and the click are one command
   if (CanTakeFocus()) form_.MoveFocus(this);
   RaiseClick();
 }
@@ -276,7 +277,9 @@ void Control::RaiseKeyDown(int& keyCode, int shift) {
 }
 
 void Control::keyDown(int keyCode, int shift) {
-  if (!UserMayAct(true) || FormTakesKey(keyCode, shift)) return;
+  if (!UserMayAct(true)) return;
+  const HandlerScope command(form_);  // a focus moved by Tab is the key's command
+  if (FormTakesKey(keyCode, shift)) return;
   int code = keyCode;
   RaiseKeyDown(code, shift);
   if (code == kKeyReturn || code == kKeyBack || code == kKeyEscape) keyPress(code);
