@@ -309,8 +309,9 @@ void Control::RaiseMouse(int which, int button, int shift, double px, double py)
   float x = 0, y = 0;
   PixelsToScale(px, py, x, y);
   const auto& handler = which == 0 ? onMouseDown : which == 1 ? onMouseUp : onMouseMove;
+  if (!handler) return;  // a move over a control without a handler is no command
   const HandlerScope scope(form_);
-  if (handler) handler(button, shift, x, y);
+  handler(button, shift, x, y);
 }
 
 void Control::mouseDown(int button, int shift, float x, float y) {
