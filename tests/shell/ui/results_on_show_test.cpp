@@ -147,4 +147,24 @@ TEST(ResultsOnShow, UnitsANameAndADisplayChoiceLeaveTheResults) {
   }
 }
 
+// A master curve over the load level, calculated: its screen stands over
+// the input view, and only the menus reach the job. Other units redraw it
+// and leave it on show with its report.
+TEST(ResultsOnShow, AMasterCurveStaysInOtherUnits) {
+  Program p;
+  Press(p.main.problemDefinition().chk_master);
+  Press(p.main.problemDefinition().chk_load);
+  Press(p.main.problemDefinition().Cmd_analysis_next);
+  Enter(p.main.loadingFrames().SSmaxt(0), "150");
+  Enter(p.main.loadingFrames().SSmaxt(1), "80");
+  Choose(p.main.menus().mnu_calculate);
+  ASSERT_TRUE(p.main.results().frm_master.IsShowing()) << p.host.Transcript();
+  ASSERT_TRUE(ReportOffered(p));
+  for (MenuItem* units : {&p.main.menus().mnu_US, &p.main.menus().mnu_SI}) {
+    Choose(*units);
+    EXPECT_TRUE(p.main.results().frm_master.IsShowing()) << units->Caption();
+    EXPECT_TRUE(ReportOffered(p)) << units->Caption();
+  }
+}
+
 }  // namespace
