@@ -11,6 +11,7 @@
 #include "loading/loading_records.h"
 #include "material/fatigue_db_records.h"
 #include "material/material_data.h"
+#include "montecarlo/calculation_inputs.h"
 #include "montecarlo/mcs_records.h"
 #include "montecarlo/random_variables.h"
 #include "shell/colour_settings.h"
@@ -24,6 +25,7 @@ struct ProgramState {
   AnalysisOptions analysisOptions;
   AnalysisDialogState analysisDialogState;
   Results results;
+  KeptCalculation keptCalculation;
   LifeResults lifeResults;
   MaterialData materialData;
   FatigueDatabase fatigueDatabase;

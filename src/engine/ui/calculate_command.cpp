@@ -20,6 +20,7 @@
 #include "loading/ui/loading_services.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
+#include "montecarlo/calculation_inputs.h"
 #include "montecarlo/mcs_view_rules.h"
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "platform/runtime/sng.h"
@@ -125,7 +126,10 @@ void RunDeterministic(FormMain& main) {
     CalcDamage(s, main.host(), progress);
   }
   s.shellState.UiState = ui_state::kIdle;
-  if (s.results.CalcAborted == 0) ShowFatigueLife(main, s.analysisOptions.LifeUnit);
+  if (s.results.CalcAborted == 0) {
+    KeepCalculatedInputs(s);  // the results on show are those of the job as it stands now
+    ShowFatigueLife(main, s.analysisOptions.LifeUnit);
+  }
   if (s.analysisOptions.AnalysisMode != analysis_mode::kSingleCase || s.results.CalcAborted != 0) {
     HideLife(main);
     main.results().Pic_Rel.SetVisible(false);

@@ -6,6 +6,7 @@
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/engine_commands.h"
+#include "montecarlo/calculation_inputs.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
@@ -44,6 +45,7 @@ void RescaleLifeOnShow(FormMain& main) {
       res.LifeBlocks = Sng(static_cast<double>(s.analysisOptions.DamageToFailure) / res.TotalDamage);
       res.LifeCycles = Sng(static_cast<double>(res.LifeBlocks) * s.loadingData.CyclesPerBlock);
     }
+    KeepCalculatedInputs(s);  // the life on show is now that of the new d
     ShowFatigueLife(main, s.analysisOptions.LifeUnit);
   } else {
     box.Result.SetVisible(false);

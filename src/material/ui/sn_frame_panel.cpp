@@ -3,7 +3,6 @@
 #include "component/ui/data_box_panel.h"
 #include "diagrams/sn_curve_captions.h"
 #include "diagrams/ui/diagram_services.h"
-#include "diagrams/ui/result_frames_panel.h"
 #include "diagrams/ui/sn_curve_labels.h"
 #include "engine/damage.h"
 #include "engine/endurance_limit_range.h"
@@ -302,7 +301,6 @@ void SnFramePanel::SNmt_LostFocus() {
   md.SNExponent = v;
   SNm.SetCaption("m = " + Format(md.SNExponent, "#0.0#"));
   Accepted(SNmt, Format(md.SNExponent, "#0.0#"), 100, state().colourSettings.ColourSN);
-  HideStaleResults(main);
   // The extension never falls below the curve: m' follows a larger m.
   if (md.SNExtensionExponent < md.SNExponent) ApplyExtensionExponent(md, md.SNExponent);
   // The summary shows m' (m itself for a distribution) as now in use.
@@ -325,7 +323,6 @@ void SnFramePanel::SNNot_LostFocus() {
   ExtensionCyclesFollowTheRatio(md);
   SNNo.SetCaption("No = " + Format(md.EnduranceCycles, "0E+0#"));
   Accepted(SNNot, Format(md.EnduranceCycles, "0E+0#"), 120, state().colourSettings.ColourSN);
-  HideStaleResults(main);
   UpdateDataBox();
   EnableRunWhenReady(main);
 }
@@ -354,7 +351,6 @@ void SnFramePanel::SNrt_LostFocus() {
   md.SNStressRatio = v;
   SNr.SetCaption(" r = " + Format(md.SNStressRatio, "#0.0#"));
   Accepted(SNrt, Format(md.SNStressRatio, "#0.0#"), 100, state().colourSettings.ColourSN);
-  HideStaleResults(main);
   EnableRunWhenReady(main);
 }
 
@@ -378,7 +374,6 @@ void SnFramePanel::SNset_LostFocus(int index) {
   SNSe(index).SetCaption(EnduranceLimitCaption(s, index));
   Accepted(SNset(index), SeText(index), 100, s.colourSettings.ColourSN);
   PlaceEnduranceLimitTag(main);
-  HideStaleResults(main);
   EnableRunWhenReady(main);
 }
 
@@ -424,7 +419,6 @@ void SnFramePanel::SNtht_LostFocus(int index) {
   }
   if (index <= 1) md.ThicknessFactor = ThicknessFactorOf(md.Thickness, md.ThicknessExponent);
   PaintAccepted(box, index <= 1 ? s.colourSettings.ColourDataBox : s.colourSettings.ColourSN);
-  HideStaleResults(main);
   if (index >= 2) CalcEffectiveStrengths(s, main.host());
   DrawSN();
   UpdateDataBox();
@@ -445,10 +439,6 @@ void SnFramePanel::SNEt_LostFocus() {
   md.YoungModulus = v;
   SNE.SetCaption(YoungCaption());
   Accepted(SNEt, YoungText(), 100, s.colourSettings.ColourSN);
-  main.dataBox().Result.SetVisible(false);
-  main.results().Pic_Dam.SetVisible(false);
-  DisableControl(main.menus().mnu_form);
-  DisableControl(main.menus().mnu_report);
   if (s.loadingUnits.LoadQuantity == "Strain ") RescaleStrainLoading(s, oldE);
   EnableRunWhenReady(main);
 }

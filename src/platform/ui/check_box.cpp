@@ -4,6 +4,7 @@
 
 #include "platform/qt/qt_convert.h"
 #include "platform/ui/form.h"
+#include "platform/ui/handler_scope.h"
 
 namespace {
 // The whole control answers a click, not only its box and caption.
@@ -46,6 +47,7 @@ void CheckBox::SetValue(int value) {
 
 void CheckBox::click() {
   if (!UserMayAct(true)) return;
+  const HandlerScope command(ParentForm());
   ParentForm().MoveFocus(this);
   SetValue(value_ == kChecked ? kUnchecked : kChecked);
 }

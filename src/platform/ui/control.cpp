@@ -11,6 +11,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/text_fit.h"
 #include "platform/ui/form.h"
+#include "platform/ui/handler_scope.h"
 
 Control::Control(Form& form, Control* container, ControlKind kind, std::string name, int index)
     : form_(form), container_(container), kind_(kind), name_(std::move(name)), index_(index) {
@@ -223,15 +224,19 @@ void Control::SetFocus() { form_.MoveFocus(this); }
 bool Control::HasFocus() const { return form_.ActiveControl() == this; }
 
 void Control::RaiseClick() {
+  const HandlerScope handler(form_);
   if (onClick) onClick();
 }
 void Control::RaiseChange() {
+  const HandlerScope handler(form_);
   if (onChange) onChange();
 }
 void Control::RaiseGotFocus() {
+  const HandlerScope handler(form_);
   if (onGotFocus) onGotFocus();
 }
 void Control::RaiseLostFocus() {
+  const HandlerScope handler(form_);
   if (onLostFocus) onLostFocus();
 }
 
@@ -241,12 +246,15 @@ bool Control::UserMayAct(bool starts) const {
 
 void Control::click() {
   if (!UserMayAct(true)) return;
+  const HandlerScope command(form_);  // the focus moved and the click are one command
   if (CanTakeFocus()) form_.MoveFocus(this);
   RaiseClick();
 }
 
 void Control::dblClick() {
-  if (onDblClick && UserMayAct(true)) onDblClick();
+  if (!onDblClick || !UserMayAct(true)) return;
+  const HandlerScope handler(form_);
+  onDblClick();
 }
 
 bool Control::FormTakesKey(int keyCode, int shift) {
@@ -264,11 +272,14 @@ bool Control::FormTakesKey(int keyCode, int shift) {
 }
 
 void Control::RaiseKeyDown(int& keyCode, int shift) {
+  const HandlerScope handler(form_);
   if (onKeyDown) onKeyDown(keyCode, shift);
 }
 
 void Control::keyDown(int keyCode, int shift) {
-  if (!UserMayAct(true) || FormTakesKey(keyCode, shift)) return;
+  if (!UserMayAct(true)) return;
+  const HandlerScope command(form_);  // a focus moved by Tab is the key's command
+  if (FormTakesKey(keyCode, shift)) return;
   int code = keyCode;
   RaiseKeyDown(code, shift);
   if (code == kKeyReturn || code == kKeyBack || code == kKeyEscape) keyPress(code);
@@ -277,12 +288,15 @@ void Control::keyDown(int keyCode, int shift) {
 int Control::keyPress(int keyAscii) {
   int ascii = keyAscii;
   if (!UserMayAct(false)) return 0;
+  const HandlerScope handler(form_);
   if (onKeyPress) onKeyPress(ascii);
   return ascii;
 }
 
 void Control::keyUp(int keyCode, int shift) {
-  if (onKeyUp && UserMayAct(false)) onKeyUp(keyCode, shift);
+  if (!onKeyUp || !UserMayAct(false)) return;
+  const HandlerScope handler(form_);
+  onKeyUp(keyCode, shift);
 }
 
 void Control::PixelsToScale(double px, double py, float& x, float& y) const {
@@ -295,17 +309,24 @@ void Control::RaiseMouse(int which, int button, int shift, double px, double py)
   float x = 0, y = 0;
   PixelsToScale(px, py, x, y);
   const auto& handler = which == 0 ? onMouseDown : which == 1 ? onMouseUp : onMouseMove;
-  if (handler) handler(button, shift, x, y);
+  if (!handler) return;  // a move over a control without a handler is no command
+  const HandlerScope scope(form_);
+  handler(button, shift, x, y);
 }
 
 void Control::mouseDown(int button, int shift, float x, float y) {
   if (!UserMayAct(true)) return;
+  const HandlerScope handler(form_);
   if (CanTakeFocus() && (button & kLeftButton)) form_.MoveFocus(this);
   if (onMouseDown) onMouseDown(button, shift, x, y);
 }
 void Control::mouseUp(int button, int shift, float x, float y) {
-  if (onMouseUp && UserMayAct(false)) onMouseUp(button, shift, x, y);
+  if (!onMouseUp || !UserMayAct(false)) return;
+  const HandlerScope handler(form_);
+  onMouseUp(button, shift, x, y);
 }
 void Control::mouseMove(int button, int shift, float x, float y) {
-  if (onMouseMove && UserMayAct(false)) onMouseMove(button, shift, x, y);
+  if (!onMouseMove || !UserMayAct(false)) return;
+  const HandlerScope handler(form_);
+  onMouseMove(button, shift, x, y);
 }

@@ -104,6 +104,10 @@ class Form {
   std::function<bool(const UserInput&)> inputGate;
   bool AdmitsUserInput(const UserInput& input) const { return !inputGate || inputGate(input); }
 
+  // Runs after the outermost handler of the form's controls and menus has
+  // returned (platform/ui/handler_scope.h): once a command has been handled.
+  std::function<void()> afterHandlers;
+
   // Work that must be done at most once on the controls as they stand (the
   // screen layout multiplies their current values): the first call with a
   // task's name returns true, every later one false, until an unload and a

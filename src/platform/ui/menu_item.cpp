@@ -6,6 +6,7 @@
 
 #include "platform/qt/qt_convert.h"
 #include "platform/ui/form.h"
+#include "platform/ui/handler_scope.h"
 
 MenuItem::MenuItem(Form& form, MenuItem* parent, std::string name, int index, const std::string& caption)
     : form_(form), parent_(parent), name_(std::move(name)), index_(index), caption_(caption) {
@@ -34,6 +35,7 @@ QMenu* MenuItem::SubMenu() {
     action_->setMenu(menu_);
     // Opening a menu is its Click, as the program's menu handlers expect.
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] {
+      const HandlerScope handler(form_);
       if (onClick) onClick();
     });
   }
@@ -86,5 +88,6 @@ bool MenuItem::IsEnabledInMenu() const {
 void MenuItem::click() {
   if (IsSeparator() || !IsEnabledInMenu()) return;
   if (!form_.AdmitsUserInput({.menu = this, .starts = true})) return;
+  const HandlerScope handler(form_);
   if (onClick) onClick();
 }

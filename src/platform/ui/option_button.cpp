@@ -4,6 +4,7 @@
 
 #include "platform/qt/qt_convert.h"
 #include "platform/ui/form.h"
+#include "platform/ui/handler_scope.h"
 
 namespace {
 // The whole control answers a click, not only its circle and caption.
@@ -56,6 +57,7 @@ void OptionButton::SetValue(bool on) {
 
 void OptionButton::click() {
   if (!UserMayAct(true)) return;
+  const HandlerScope command(ParentForm());
   ParentForm().MoveFocus(this);
   SetValue(true);
 }

@@ -6,6 +6,7 @@
 #include "platform/qt/classic_line_edit.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/ui/form.h"
+#include "platform/ui/handler_scope.h"
 
 namespace {
 // Qt's LF line ends back to CR LF.
@@ -118,6 +119,7 @@ void TextBox::SetBorderStyle(int style) {
 
 void TextBox::typeText(const std::string& text) {
   if (!UserMayAct(true)) return;
+  const HandlerScope command(ParentForm());  // the focus taken and every key are one command
   ParentForm().MoveFocus(this);
   if (!HasFocus()) return;  // GotFocus or LostFocus elsewhere took the focus away
   std::string result;

@@ -19,6 +19,7 @@
 #include "shell/ui/long_work_gate.h"
 #include "shell/ui/job_texts_panel.h"
 #include "shell/ui/main_window_tables.h"
+#include "shell/ui/results_on_show.h"
 #include "shell/ui/settings_frame_panel.h"
 #include "shell/ui/start_up.h"
 #include "shell/ui/step_buttons.h"
@@ -56,6 +57,7 @@ FormMain::FormMain(ProgramState& state, Host& host) : Form(host, "form_main"), s
   printer_ = std::make_unique<PrinterSurface>();
   WireMainMenus(*this);
   InstallLongWorkGate(*this);
+  InstallResultsOnShowCheck(*this);
   WireEngineCommands(*this);
   WireStepButtons(*this);
   ConnectPrinterToPdfDialog(*this);

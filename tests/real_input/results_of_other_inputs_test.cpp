@@ -1,0 +1,77 @@
+// A life on show is the life of the job as it stands, by real input: the
+// help's example of a stress history calculated, then the notch factor of
+// the mean-stress effect on the options line typed anew. The life of the
+// old notch factor goes, and so does the report that would print it beside
+// the new one; Calculate brings the life of the new notch factor.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <filesystem>
+#include <string>
+
+#include "component/ui/data_box_panel.h"
+#include "diagrams/ui/result_frames_panel.h"
+#include "engine/ui/problem_definition_panel.h"
+#include "material/ui/data_service_panel.h"
+#include "real_input/loading_batch_road.h"
+#include "real_input/real_user.h"
+#include "real_input/users_folders.h"
+#include "shell/ui/main_menus.h"
+
+namespace real_input {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The user's folders with a copy of the examples that come with the program.
+struct ExamplesFolder : UsersFolders {
+  ExamplesFolder() { fs::copy(fs::path(FLA_TESTS_DIR) / ".." / "examples", root.path() / "examples"); }
+};
+
+std::string LifeShown(RealProgram& p) {
+  auto* label = qobject_cast<QLabel*>(p.main.dataBox().Result.widget());
+  return label && label->isVisible() ? label->text().toStdString() : "";
+}
+
+TEST(ResultsOfOtherInputs, ANotchFactorTypedAfterCalculateTakesTheLifeAndTheReportAway) {
+  ExamplesFolder folder;
+  RealProgram p("results_of_other_inputs", {}, 120, folder.root.path());
+  User& user = p.user;
+  DataBoxPanel& box = p.main.dataBox();
+  MainMenus& menus = p.main.menus();
+
+  p.watchdog.Step("example 4: History, batch 3, \"Butt weld, as welded\"");
+  user.Click(p.main.problemDefinition().chk_history);
+  user.Click(p.main.problemDefinition().Cmd_analysis_next);
+  if (!p.main.dataService().frm_data_serv.IsShowing()) user.Choose(menus.mnu_loading);
+  ASSERT_NO_FATAL_FAILURE(ToUsersFolder(p, folder, "examples"));
+  ASSERT_NO_FATAL_FAILURE(ReadAndBrowseTheLoadingDatabase(p));
+  ASSERT_NO_FATAL_FAILURE(TakeTheBrowsedBatch(p, 3));
+  ASSERT_NO_FATAL_FAILURE(TakeMaterialSet(p, folder, 2, "examples"));
+  user.Choose(menus.mnu_calculate);
+  ASSERT_NE(LifeShown(p).find("1.432E+4 [blk]"), std::string::npos) << LifeShown(p);
+  ASSERT_TRUE(p.main.results().Pic_Dam.widget()->isVisible());
+  ASSERT_TRUE(menus.mnu_report.IsEnabledInMenu());
+
+  p.watchdog.Step("1 typed into the notch factor of MSE(+) and left");
+  TextBox& notch = box.DBmset(2);
+  ASSERT_TRUE(notch.IsShowing());
+  ASSERT_EQ(ShownText(notch), "3.0");
+  user.Retype(notch, "1");
+  user.Click(box.pic_DBox);
+  EXPECT_EQ(ShownText(notch), "1.0 ");
+  EXPECT_EQ(LifeShown(p), "") << "the life of Kt = 3 stays on show";
+  EXPECT_FALSE(p.main.results().Pic_Dam.widget()->isVisible()) << "its damage bars stay on show";
+  EXPECT_FALSE(menus.mnu_report.IsEnabledInMenu()) << "a report of Kt = 1 beside the life of Kt = 3";
+  EXPECT_FALSE(menus.mnu_form.IsEnabledInMenu());
+
+  p.watchdog.Step("Calculate with Kt = 1");
+  user.Choose(menus.mnu_calculate);
+  EXPECT_NE(LifeShown(p).find("1.364E+4 [blk]"), std::string::npos) << LifeShown(p);
+  EXPECT_TRUE(menus.mnu_report.IsEnabledInMenu());
+  EXPECT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
+}
+
+}  // namespace
+}  // namespace real_input
