@@ -1,0 +1,228 @@
+#include "roads/results_on_show.h"
+
+#include <algorithm>
+#include <sstream>
+#include <tuple>
+#include <utility>
+
+#include "component/ui/data_box_panel.h"
+#include "diagrams/ui/result_frames_panel.h"
+#include "engine/damage.h"
+#include "engine/job_checks.h"
+#include "engine/life_text.h"
+#include "engine/master_curve.h"
+#include "platform/runtime/date_time.h"
+#include "program_state.h"
+#include "report/summary_report.h"
+#include "report/ui/report_services.h"
+#include "roads/reach.h"
+#include "roads/road_user.h"
+#include "roads/simulated_job.h"
+#include "shell/ui/form_main.h"
+#include "shell/ui/main_menus.h"
+#include "support/fake_host.h"
+
+namespace roads {
+
+namespace {
+
+// The records that show, lay out or edit, which no calculation reads: two
+// states that differ only in them give the same calculation.
+constexpr auto kViewRecords =
+    std::make_tuple(&ProgramState::shellState, &ProgramState::resultsDisplay, &ProgramState::colourSettings,
+                    &ProgramState::layoutScales, &ProgramState::mcsDisplay, &ProgramState::randomVariablePanel,
+                    &ProgramState::fatigueDbEditState, &ProgramState::testDataSet);
+
+ProgramState WithoutViewRecords(const ProgramState& s) {
+  ProgramState key = s;
+  const ProgramState fresh;
+  std::apply([&](auto... member) { ((key.*member = fresh.*member), ...); }, kViewRecords);
+  return key;
+}
+
+void TakeViewRecords(const ProgramState& from, ProgramState& to) {
+  std::apply([&](auto... member) { ((to.*member = from.*member), ...); }, kViewRecords);
+}
+
+// A host that no one sees: the questions of a calculation get the answers
+// the user gave the program (its record of them), every other box its
+// default button; the calculation never lets events through.
+class QuietHost : public FakeHost {
+ public:
+  explicit QuietHost(int16_t overloadAnswer) : overloadAnswer_(overloadAnswer) { yieldIntervalMs = 1 << 30; }
+  int MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, int defaultButton,
+             const std::string& title) override {
+    // The mean-stress question: Calculate goes on only where the user said Yes.
+    if (text.find("Mean Stress Effect!") != std::string::npos) QueueAnswer(kAnswerYes);
+    // The local overload: as the user answered it at the last calculation.
+    else if (text.rfind("Attention! Local stress", 0) == 0 && overloadAnswer_ != 0) QueueAnswer(overloadAnswer_);
+    return FakeHost::MsgBox(text, buttons, icon, defaultButton, title);
+  }
+
+ private:
+  int16_t overloadAnswer_;
+};
+
+template <typename T>
+std::string Numbers(const std::vector<T>& v, size_t from, size_t to) {
+  std::ostringstream os;
+  for (size_t i = from; i < to && i < v.size(); ++i) os << (i > from ? " " : "") << v[i];
+  return os.str();
+}
+
+// The first place where two rows of figures (index 1 ..) differ, as
+// "[i] shown, afresh"; "" where they agree.
+std::string FirstDifference(const std::vector<float>& shown, const std::vector<float>& fresh, size_t count) {
+  for (size_t i = 1; i <= count; ++i) {
+    const float a = i < shown.size() ? shown[i] : 0.0f;
+    const float b = i < fresh.size() ? fresh[i] : 0.0f;
+    if (a == b) continue;
+    std::ostringstream os;
+    os << "at " << i << " of " << count << ": " << a << " on show, " << b << " afresh";
+    return os.str();
+  }
+  return "";
+}
+
+std::vector<float> MasterRow(const std::array<float, kMasterPointsMax + 1>& row, int count) {
+  return std::vector<float>(row.begin(), row.begin() + count + 1);
+}
+
+bool Probabilistic(const ProgramState& s) { return s.analysisOptions.AnalysisKind == analysis_kind::kProbabilistic; }
+
+// Whether the main window offers its summary report (Print Summary with
+// its printer or its file command) to the user working in it.
+bool MainReportOffered(FormMain& main) {
+  MainMenus& m = main.menus();
+  return WorkingWindow(main) == Working::kMain && InReach(m.mnu_report) && (InReach(m.mnu_pdoc) || InReach(m.mnu_pfile));
+}
+
+// The first line where two reports differ, "" where they are the same.
+std::string ReportDifference(const ReportLines& shown, const ReportLines& fresh) {
+  if (shown.error != fresh.error) return "stops with \"" + shown.error + "\", afresh with \"" + fresh.error + "\"";
+  const size_t n = std::max(shown.lines.size(), fresh.lines.size());
+  for (size_t i = 0; i < n; ++i) {
+    const std::string a = i < shown.lines.size() ? shown.lines[i] : "(none)";
+    const std::string b = i < fresh.lines.size() ? fresh.lines[i] : "(none)";
+    if (a != b) return "reads \"" + a + "\" where the job afresh gives \"" + b + "\"";
+  }
+  return "";
+}
+
+}  // namespace
+
+FreshResults CalculateAfresh(const ProgramState& s) {
+  auto c = std::make_shared<ProgramState>(s);
+  QuietHost host(s.results.LocalOverloadAnswer);
+  // As Calculate prepares the calculation.
+  c->mcsSettings.BrakeRequested = 0;
+  CyclesPerBlockFor(*c, c->loadingData.CyclesPerBlock);
+  if (c->analysisOptions.LoadingType == loading_type::kConstantAmplitude) c->loadingData.LevelCycles[1] = 1.0f;
+  if (AskMeanStressQuestion(*c, host) == MeanStressAnswer::NotAsked) c->results.CrackMessageShown = 0;
+  c->results.CalcAborted = 0;
+  CalcDamage(*c, host);
+  FreshResults r;
+  r.calculated = c->results.CalcAborted == 0;
+  FillLifeByUnit(*c, c->analysisOptions.LifeUnit);
+  r.lifeCaption = c->results.InfiniteLifeFlag == 1 ? kInfiniteLifeCaption : FiniteLifeCaption(*c);
+  r.lifeBlocks = c->results.LifeBlocks;
+  r.totalDamage = c->results.TotalDamage;
+  r.levelDamage = c->results.LevelDamage;
+  const int points = MasterPointCount(c->analysisOptions);
+  r.masterLife = MasterRow(c->lifeResults.MasterLife, points);
+  r.masterParam = MasterRow(c->lifeResults.MasterParam, points);
+  r.state = std::move(c);
+  return r;
+}
+
+const FreshResults& ResultsOnShow::Fresh(const ProgramState& s) {
+  ProgramState key = WithoutViewRecords(s);
+  if (!key_ || !(*key_ == key)) {
+    fresh_ = CalculateAfresh(s);
+    key_ = std::make_unique<ProgramState>(std::move(key));
+  }
+  return fresh_;
+}
+
+MaybeFailure ResultsOnShow::AfterStep(RoadUser& user, const Step& step, const SimulatedJob& job) {
+  FormMain& main = user.Main();
+  const ProgramState& s = user.State();
+  const Label& lifeLabel = main.dataBox().Result;
+  ResultFramesPanel& rf = main.results();
+  const bool lifeShown = lifeLabel.IsShowing();
+  const bool barsShown = rf.Pic_Dam.IsShowing();
+  const bool masterShown = rf.frm_master.IsShowing() && rf.pic_master.IsShowing();
+  const bool reportOffered = MainReportOffered(main);
+  if (!lifeShown && !barsShown && !masterShown && !reportOffered) {
+    agreed_.reset();
+    return std::nullopt;
+  }
+  std::string figure, differs;
+  auto fault = [&](const std::string& what, const std::string& how) {
+    if (figure.empty()) figure = what, differs = how;
+  };
+  if (Probabilistic(s)) {
+    // A simulation's results: the runs read what the job's would read now.
+    const std::string caption = lifeShown ? user.TextOf(lifeLabel) : "";
+    if (caption.rfind("Fatigue life:", 0) == 0)
+      fault("the life label", "shows a deterministic life \"" + caption + "\" for a probabilistic job");
+    else if (const std::string other = job.Difference(user); !other.empty())
+      fault(lifeShown ? "the life label" : "the summary report offered",
+            "tells a simulation whose runs read other values of " + other + " than the job's would");
+  } else {
+    const FreshResults& fresh = Fresh(s);
+    if (lifeShown) {
+      const std::string caption = user.TextOf(lifeLabel);
+      if (!fresh.calculated)
+        fault("the life label", "shows \"" + caption + "\", and the job calculated afresh gives no life");
+      else if (caption != fresh.lifeCaption)
+        fault("the life label", "shows \"" + caption + "\", the job calculated afresh \"" + fresh.lifeCaption + "\"");
+    }
+    if (barsShown) {
+      const size_t bars = std::max(s.results.LevelDamage.size(), fresh.levelDamage.size()) - 1;
+      if (!fresh.calculated)
+        fault("the damage diagram", "shows bars, and the job calculated afresh gives no damage");
+      else if (const std::string d = FirstDifference(s.results.LevelDamage, fresh.levelDamage, bars); !d.empty())
+        fault("the damage diagram", "shows other damage bars: " + d);
+      else if (s.results.TotalDamage != fresh.totalDamage)
+        fault("the damage diagram", "shows the damage sum " + std::to_string(s.results.TotalDamage) + ", afresh " +
+                                        std::to_string(fresh.totalDamage));
+    }
+    if (masterShown) {
+      const int points = MasterPointCount(s.analysisOptions);
+      const std::vector<float> life = MasterRow(s.lifeResults.MasterLife, points);
+      const std::vector<float> param = MasterRow(s.lifeResults.MasterParam, points);
+      if (!fresh.calculated)
+        fault("the master curve", "shows points, and the job calculated afresh gives none");
+      else if (const std::string d = FirstDifference(life, fresh.masterLife, points); !d.empty())
+        fault("the master curve", "shows other lives: " + d);
+      else if (const std::string p = FirstDifference(param, fresh.masterParam, points); !p.empty())
+        fault("the master curve", "shows other values of its parameter: " + p);
+    }
+    if (reportOffered && figure.empty()) {
+      const ReportCaptions captions = ReportCaptionsOf(main);
+      const std::string date = DateText(LocalTimeNow());
+      ProgramState shown = s;
+      ProgramState afresh = *fresh.state;
+      TakeViewRecords(s, afresh);
+      if (!fresh.calculated)
+        fault("the summary report offered", "tells a life, and the job calculated afresh gives none");
+      else if (const std::string d = ReportDifference(SummaryReportLines(shown, captions, date, ReportVariant::File),
+                                                      SummaryReportLines(afresh, captions, date, ReportVariant::File));
+               !d.empty())
+        fault("the summary report offered", d);
+    }
+  }
+  if (figure.empty()) {
+    agreed_ = SimulationInputsOf(s);
+    return std::nullopt;
+  }
+  std::string what = figure + " is not what the job as it stands gives\n  " + figure + " " + differs;
+  if (agreed_)
+    if (const std::string changed = InputsDifference(*agreed_, SimulationInputsOf(s)); !changed.empty())
+      what += "\n  changed since the results on show last agreed with the job: " + changed;
+  what += "\n  (after \"" + Describe(step) + "\")";
+  return Failure{"results", what, 0};
+}
+
+}  // namespace roads
