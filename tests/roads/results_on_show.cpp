@@ -1,6 +1,7 @@
 #include "roads/results_on_show.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -63,10 +64,10 @@ class QuietHost : public FakeHost {
   int16_t overloadAnswer_;
 };
 
-template <typename T>
-std::string Numbers(const std::vector<T>& v, size_t from, size_t to) {
+// A Single as a figure that tells it from its neighbours.
+std::string Figure(float v) {
   std::ostringstream os;
-  for (size_t i = from; i < to && i < v.size(); ++i) os << (i > from ? " " : "") << v[i];
+  os << std::setprecision(9) << v;
   return os.str();
 }
 
@@ -77,9 +78,8 @@ std::string FirstDifference(const std::vector<float>& shown, const std::vector<f
     const float a = i < shown.size() ? shown[i] : 0.0f;
     const float b = i < fresh.size() ? fresh[i] : 0.0f;
     if (a == b) continue;
-    std::ostringstream os;
-    os << "at " << i << " of " << count << ": " << a << " on show, " << b << " afresh";
-    return os.str();
+    return "at " + std::to_string(i) + " of " + std::to_string(count) + ": " + Figure(a) + " on show, " + Figure(b) +
+           " afresh";
   }
   return "";
 }
@@ -144,12 +144,79 @@ const FreshResults& ResultsOnShow::Fresh(const ProgramState& s) {
   return fresh_;
 }
 
+namespace {
+
+// A figure on show that is not the job's: which, and how it differs.
+struct Found {
+  std::string figure;
+  std::string how;
+};
+using MaybeFound = std::optional<Found>;
+
+MaybeFound LifeLabelFault(const std::string& caption, const FreshResults& fresh) {
+  if (!fresh.calculated) return Found{"the life label", "shows \"" + caption + "\", and the job calculated afresh gives no life"};
+  if (caption == fresh.lifeCaption) return std::nullopt;
+  return Found{"the life label", "shows \"" + caption + "\", the job calculated afresh \"" + fresh.lifeCaption + "\""};
+}
+
+MaybeFound DamageBarsFault(const Results& shown, const FreshResults& fresh) {
+  const std::string figure = "the damage diagram";
+  if (!fresh.calculated) return Found{figure, "shows bars, and the job calculated afresh gives no damage"};
+  const size_t bars = std::max(shown.LevelDamage.size(), fresh.levelDamage.size()) - 1;
+  if (const std::string d = FirstDifference(shown.LevelDamage, fresh.levelDamage, bars); !d.empty())
+    return Found{figure, "shows other damage bars: " + d};
+  if (shown.TotalDamage == fresh.totalDamage) return std::nullopt;
+  return Found{figure, "shows the damage sum " + Figure(shown.TotalDamage) + ", afresh " + Figure(fresh.totalDamage)};
+}
+
+MaybeFound MasterCurveFault(const ProgramState& s, const FreshResults& fresh) {
+  const std::string figure = "the master curve";
+  if (!fresh.calculated) return Found{figure, "shows points, and the job calculated afresh gives none"};
+  const int points = MasterPointCount(s.analysisOptions);
+  const std::vector<float> life = MasterRow(s.lifeResults.MasterLife, points);
+  if (const std::string d = FirstDifference(life, fresh.masterLife, points); !d.empty())
+    return Found{figure, "shows other lives: " + d};
+  const std::vector<float> param = MasterRow(s.lifeResults.MasterParam, points);
+  if (const std::string d = FirstDifference(param, fresh.masterParam, points); !d.empty())
+    return Found{figure, "shows other values of its parameter: " + d};
+  return std::nullopt;
+}
+
+// The report offered (the file's variant, which gives every figure) against
+// the report of the job calculated afresh, with the same captions and date.
+MaybeFound ReportFault(FormMain& main, const ProgramState& s, const FreshResults& fresh) {
+  const std::string figure = "the summary report offered";
+  if (!fresh.calculated) return Found{figure, "tells a life, and the job calculated afresh gives none"};
+  const ReportCaptions captions = ReportCaptionsOf(main);
+  const std::string date = DateText(LocalTimeNow());
+  ProgramState shown = s;
+  ProgramState afresh = *fresh.state;
+  TakeViewRecords(s, afresh);
+  const std::string d = ReportDifference(SummaryReportLines(shown, captions, date, ReportVariant::File),
+                                         SummaryReportLines(afresh, captions, date, ReportVariant::File));
+  if (d.empty()) return std::nullopt;
+  return Found{figure, d};
+}
+
+// A simulation's results: a deterministic life is none of them, and the
+// runs of the job as it stands read what the simulation's read.
+MaybeFound SimulationFault(RoadUser& user, bool lifeShown, const SimulatedJob& job) {
+  const std::string caption = lifeShown ? user.TextOf(user.Main().dataBox().Result) : "";
+  if (caption.rfind("Fatigue life:", 0) == 0)
+    return Found{"the life label", "shows a deterministic life \"" + caption + "\" for a probabilistic job"};
+  if (const std::string other = job.Difference(user); !other.empty())
+    return Found{lifeShown ? "the life label" : "the summary report offered",
+                 "tells a simulation whose runs read other values of " + other + " than the job's would"};
+  return std::nullopt;
+}
+
+}  // namespace
+
 MaybeFailure ResultsOnShow::AfterStep(RoadUser& user, const Step& step, const SimulatedJob& job) {
   FormMain& main = user.Main();
   const ProgramState& s = user.State();
-  const Label& lifeLabel = main.dataBox().Result;
   ResultFramesPanel& rf = main.results();
-  const bool lifeShown = lifeLabel.IsShowing();
+  const bool lifeShown = main.dataBox().Result.IsShowing();
   const bool barsShown = rf.Pic_Dam.IsShowing();
   const bool masterShown = rf.frm_master.IsShowing() && rf.pic_master.IsShowing();
   const bool reportOffered = MainReportOffered(main);
@@ -157,67 +224,21 @@ MaybeFailure ResultsOnShow::AfterStep(RoadUser& user, const Step& step, const Si
     agreed_.reset();
     return std::nullopt;
   }
-  std::string figure, differs;
-  auto fault = [&](const std::string& what, const std::string& how) {
-    if (figure.empty()) figure = what, differs = how;
-  };
+  MaybeFound found;
   if (Probabilistic(s)) {
-    // A simulation's results: the runs read what the job's would read now.
-    const std::string caption = lifeShown ? user.TextOf(lifeLabel) : "";
-    if (caption.rfind("Fatigue life:", 0) == 0)
-      fault("the life label", "shows a deterministic life \"" + caption + "\" for a probabilistic job");
-    else if (const std::string other = job.Difference(user); !other.empty())
-      fault(lifeShown ? "the life label" : "the summary report offered",
-            "tells a simulation whose runs read other values of " + other + " than the job's would");
+    found = SimulationFault(user, lifeShown, job);
   } else {
     const FreshResults& fresh = Fresh(s);
-    if (lifeShown) {
-      const std::string caption = user.TextOf(lifeLabel);
-      if (!fresh.calculated)
-        fault("the life label", "shows \"" + caption + "\", and the job calculated afresh gives no life");
-      else if (caption != fresh.lifeCaption)
-        fault("the life label", "shows \"" + caption + "\", the job calculated afresh \"" + fresh.lifeCaption + "\"");
-    }
-    if (barsShown) {
-      const size_t bars = std::max(s.results.LevelDamage.size(), fresh.levelDamage.size()) - 1;
-      if (!fresh.calculated)
-        fault("the damage diagram", "shows bars, and the job calculated afresh gives no damage");
-      else if (const std::string d = FirstDifference(s.results.LevelDamage, fresh.levelDamage, bars); !d.empty())
-        fault("the damage diagram", "shows other damage bars: " + d);
-      else if (s.results.TotalDamage != fresh.totalDamage)
-        fault("the damage diagram", "shows the damage sum " + std::to_string(s.results.TotalDamage) + ", afresh " +
-                                        std::to_string(fresh.totalDamage));
-    }
-    if (masterShown) {
-      const int points = MasterPointCount(s.analysisOptions);
-      const std::vector<float> life = MasterRow(s.lifeResults.MasterLife, points);
-      const std::vector<float> param = MasterRow(s.lifeResults.MasterParam, points);
-      if (!fresh.calculated)
-        fault("the master curve", "shows points, and the job calculated afresh gives none");
-      else if (const std::string d = FirstDifference(life, fresh.masterLife, points); !d.empty())
-        fault("the master curve", "shows other lives: " + d);
-      else if (const std::string p = FirstDifference(param, fresh.masterParam, points); !p.empty())
-        fault("the master curve", "shows other values of its parameter: " + p);
-    }
-    if (reportOffered && figure.empty()) {
-      const ReportCaptions captions = ReportCaptionsOf(main);
-      const std::string date = DateText(LocalTimeNow());
-      ProgramState shown = s;
-      ProgramState afresh = *fresh.state;
-      TakeViewRecords(s, afresh);
-      if (!fresh.calculated)
-        fault("the summary report offered", "tells a life, and the job calculated afresh gives none");
-      else if (const std::string d = ReportDifference(SummaryReportLines(shown, captions, date, ReportVariant::File),
-                                                      SummaryReportLines(afresh, captions, date, ReportVariant::File));
-               !d.empty())
-        fault("the summary report offered", d);
-    }
+    if (!found && lifeShown) found = LifeLabelFault(user.TextOf(main.dataBox().Result), fresh);
+    if (!found && barsShown) found = DamageBarsFault(s.results, fresh);
+    if (!found && masterShown) found = MasterCurveFault(s, fresh);
+    if (!found && reportOffered) found = ReportFault(main, s, fresh);
   }
-  if (figure.empty()) {
+  if (!found) {
     agreed_ = SimulationInputsOf(s);
     return std::nullopt;
   }
-  std::string what = figure + " is not what the job as it stands gives\n  " + figure + " " + differs;
+  std::string what = found->figure + " is not what the job as it stands gives\n  " + found->figure + " " + found->how;
   if (agreed_)
     if (const std::string changed = InputsDifference(*agreed_, SimulationInputsOf(s)); !changed.empty())
       what += "\n  changed since the results on show last agreed with the job: " + changed;
