@@ -72,7 +72,7 @@ std::string Figure(float v) {
 }
 
 // The first place where two rows of figures (index 1 ..) differ, as
-// "[i] shown, afresh"; "" where they agree.
+// "at i of count: on show, afresh"; "" where they agree.
 std::string FirstDifference(const std::vector<float>& shown, const std::vector<float>& fresh, size_t count) {
   for (size_t i = 1; i <= count; ++i) {
     const float a = i < shown.size() ? shown[i] : 0.0f;
