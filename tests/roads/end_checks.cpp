@@ -340,6 +340,31 @@ bool OnAStrainBatch(RoadUser& user) {
   return user.State().loadingDbState.LoadingSource == 1 && user.State().loadingUnits.LoadQuantity == "Strain ";
 }
 
+// ---- the history in memory replaced for a calculation, then put back
+
+// The records of the calculation whose results are on show.
+struct ShownCalculation {
+  Results results;
+  LifeResults lifeResults;
+};
+
+ShownCalculation ShownCalculationOf(RoadUser& user) { return {user.State().results, user.State().lifeResults}; }
+
+// The history put back after a calculation of another one, which left that
+// other history's results on show: the job is calculated again, so that the
+// results on show are the job's as the checks after every step expect
+// (results_on_show.h). Nothing where the other history gave what the job gave.
+void BackToTheJobsResults(RoadRun& run, RoadUser& user, const ShownCalculation& job) {
+  const ProgramState& s = user.State();
+  if (run.failure || (s.results == job.results && s.lifeResults == job.lifeResults)) return;
+  // A master curve's screen covers the input view, whose Calculate it keeps off.
+  if (user.Main().Find("frm_master")->IsShowing()) {
+    Step view = Menu("mnu_calculations");
+    if (!run.Do(user, view)) return;
+  }
+  CalculateAndRead(run, user, "history_put_back");
+}
+
 // ---- a stress history counts as its turning points
 
 // A job calculated on a stress history that is not made of turning points
@@ -348,7 +373,8 @@ bool OnAStrainBatch(RoadUser& user) {
 // reduction), what it showed: the life, the messages, the report, the
 // simulation's work file and the texts on show. The batch's point count is
 // left as it is, the program counting the points held within it, so that
-// what states the count reads alike. The history is then put back as it was.
+// what states the count reads alike. The history is then put back as it was
+// (BackToTheJobsResults).
 // A simulation with a random start, which gives other lives every time, is
 // not repeated.
 MaybeFailure TurningPointsGiveTheLife(RoadRun& run, RoadUser& user, const Calculated& calculated) {
@@ -370,8 +396,10 @@ MaybeFailure TurningPointsGiveTheLife(RoadRun& run, RoadUser& user, const Calcul
   }
   turning.insert(turning.begin(), 0.0f);  // element 0, before the history's points
   std::vector<float> kept = std::exchange(held, std::move(turning));
+  const ShownCalculation job = ShownCalculationOf(user);
   const Calculated reduced = CalculateAndRead(run, user, "turning_points");
   user.State().loadingData.HistoryPoints = std::move(kept);
+  BackToTheJobsResults(run, user, job);
   if (run.failure) return std::nullopt;
   const std::string diff = Difference(calculated, reduced, "the history", "its turning points");
   if (diff.empty()) return std::nullopt;
@@ -399,7 +427,7 @@ std::vector<float> BegunAtTheOtherExtreme(const std::vector<float>& history) {
 // the life as the program keeps it, within the rounding that another order
 // of summing the cycles' damage brings: the sum in Double, a rounding of
 // 2^-53 a cycle, then the total and the life each rounded to Single). The
-// history is then put back as it was.
+// history is then put back as it was (BackToTheJobsResults).
 MaybeFailure OtherExtremeGivesTheLife(RoadRun& run, RoadUser& user, const Calculated& calculated) {
   ProgramState& s = user.State();
   if (!calculated.viewUp || !calculated.calculable ||
@@ -419,9 +447,11 @@ MaybeFailure OtherExtremeGivesTheLife(RoadRun& run, RoadUser& user, const Calcul
   const double cycles = HistoryCyclesPerBlock(s);
   std::vector<float> kept = held;
   std::copy(turned.begin(), turned.end(), held.begin() + 1);
+  const ShownCalculation job = ShownCalculationOf(user);
   const Calculated other = CalculateAndRead(run, user, "other_extreme");
   const float otherLife = user.State().results.LifeBlocks;
   user.State().loadingData.HistoryPoints = std::move(kept);
+  BackToTheJobsResults(run, user, job);
   if (run.failure || !other.calculable) return std::nullopt;
   const double rounding = 4 * 0x1p-24 + 2 * cycles * 0x1p-53;
   if (life == otherLife || std::fabs(static_cast<double>(otherLife) / life - 1) <= rounding) return std::nullopt;

@@ -1307,6 +1307,22 @@ const std::vector<FoundRoad>& FoundRoads() {
   3. click cmd_data_do "&OK"
   4. click cmd_fatigue_Db_OK "&Select"
 )"},
+      {"ANotchFactorTypedAfterCalculateTakesAwayTheLifeOfTheOldOne",
+       // Made by hand after the help's example of a history calculated: the
+       // mean-stress notch factor typed and left after Calculate, the life of
+       // the factor before stayed on show beside the job with the new one.
+       R"(road of seed 0, 10 steps:
+  1. click chk_history "History"
+  2. click cmd_analysis_done "&OK"
+  3. menu mnu_loading "&Analysis > &Loading Data..."
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_OK "&Select"
+  8. click cmd_data_next
+  9. menu mnu_calculate "&Run > &Calculate"
+  10. type "1" into DBmset(2)
+)"},
   };
   return roads;
 }

@@ -16,6 +16,8 @@ namespace roads {
 //   same-program the job opened again in the program that made it differs from the job opened anew
 //   shown-value  a value box on show does not show the value in use
 //   print        what a print step wrote is not what the program shows (print_checks.h)
+//   results      a life, damage bar, master curve's point or summary report on show is not what a fresh
+//                calculation of the job as it stands gives (results_on_show.h)
 //   colour       a colour on show is not the colour in use (colour_steps.h)
 //   warranty     a program declined at the warranty did not end, or touched a file (warranty_check.h)
 //   real-input   a step done by real input did not do what it did headless

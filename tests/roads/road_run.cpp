@@ -108,6 +108,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   const SimulatedJob& judged = atTheEnd_ ? kNoneNoted : simulatedJob;
   if (!failure && (failure = PrintFault(user, step, judged))) failure->step = stepNumber_;
   if (!failure && (failure = ReportOfferedFault(user, step, judged))) failure->step = stepNumber_;
+  if (!failure && (failure = resultsOnShow.AfterStep(user, step, judged))) failure->step = stepNumber_;
   if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
   const std::vector<std::string> opened = user.TakeJobsOpened();
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);

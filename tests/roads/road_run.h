@@ -15,6 +15,7 @@
 #include "roads/road.h"
 #include "roads/road_failure.h"
 #include "roads/results_file_checks.h"
+#include "roads/results_on_show.h"
 #include "roads/simulated_job.h"
 #include "roads/test_data_file_check.h"
 
@@ -49,6 +50,8 @@ class RoadRun {
   TestDataSaves testData;
   // The job of the last simulation the road ran, as the report told it.
   SimulatedJob simulatedJob;
+  // The results on show judged against a fresh calculation of the job.
+  ResultsOnShow resultsOnShow;
 
  private:
   void NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said);
