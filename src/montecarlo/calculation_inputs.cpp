@@ -19,3 +19,9 @@ bool CalculatedResultsOutdated(const ProgramState& s) {
 }
 
 void ForgetCalculatedInputs(ProgramState& s) { s.keptCalculation.Inputs.reset(); }
+
+bool SimulatedResultsOutdated(const ProgramState& s) {
+  const std::optional<SimulationInputs>& simulated = s.mcsResults.SimulatedInputs;
+  return s.analysisOptions.AnalysisKind == analysis_kind::kProbabilistic && simulated &&
+         !(*simulated == SimulationInputsOf(s));
+}

@@ -40,3 +40,11 @@ void KeepCalculatedInputs(ProgramState& s);
 // back.
 bool CalculatedResultsOutdated(const ProgramState& s);
 void ForgetCalculatedInputs(ProgramState& s);
+
+// Whether the results of the simulation that ran last (the reference life
+// the main window shows beside a probabilistic job, the report offered with
+// it) are another job's: the job is probabilistic and its runs would no
+// longer read what that simulation's runs read. A results file opened keeps
+// no such record and is judged by its own rules. The record stays, so that
+// Show Last brings the results back, and a change undone their report.
+bool SimulatedResultsOutdated(const ProgramState& s);

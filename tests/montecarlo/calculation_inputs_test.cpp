@@ -83,4 +83,38 @@ TEST(CalculationInputs, NoRecordKeptJudgesNothing) {
   EXPECT_FALSE(CalculatedResultsOutdated(s));
 }
 
+// A simulation's results are judged by what its runs read, for a
+// probabilistic job only, and only where the simulation kept that record.
+TEST(CalculationInputs, ASimulationsResultsGoWithTheJobItsRunsRead) {
+  struct Case {
+    const char* what;
+    bool simulated;
+    int16_t kind;
+    std::function<void(ProgramState&)> make;
+    bool outdated;
+  };
+  const auto none = [](ProgramState&) {};
+  const Case cases[] = {
+      {"as simulated", true, analysis_kind::kProbabilistic, none, false},
+      {"Se typed", true, analysis_kind::kProbabilistic, [](ProgramState& s) { s.materialData.SeFrom = 145.0f; }, true},
+      {"d typed", true, analysis_kind::kProbabilistic,
+       [](ProgramState& s) { s.analysisOptions.DamageToFailure = 0.5f; }, true},
+      {"a law of Se", true, analysis_kind::kProbabilistic, [](ProgramState& s) { s.randomVariableTable.RvType[1] = 3; },
+       true},
+      {"the units", true, analysis_kind::kProbabilistic,
+       [](ProgramState& s) { s.unitSettings.StressUnitFactor = 0.145f; }, false},
+      {"a results file opened (no record)", false, analysis_kind::kProbabilistic,
+       [](ProgramState& s) { s.materialData.SeFrom = 145.0f; }, false},
+      {"a deterministic job", true, analysis_kind::kProbabilistic,
+       [](ProgramState& s) { s.analysisOptions.AnalysisKind = analysis_kind::kDeterministic; }, false},
+  };
+  for (const Case& c : cases) {
+    ProgramState s = HistoryJob();
+    s.analysisOptions.AnalysisKind = c.kind;
+    if (c.simulated) s.mcsResults.SimulatedInputs = SimulationInputsOf(s);
+    c.make(s);
+    EXPECT_EQ(SimulatedResultsOutdated(s), c.outdated) << c.what;
+  }
+}
+
 }  // namespace

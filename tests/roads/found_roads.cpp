@@ -1323,6 +1323,97 @@ const std::vector<FoundRoad>& FoundRoads() {
   9. menu mnu_calculate "&Run > &Calculate"
   10. type "1" into DBmset(2)
 )"},
+      {"ADistributionsLawChangedByItsBoxsPopupTakesAwayTheLifeOfTheOldOne",
+       // A distribution taken from a batch and calculated, then its law changed
+       // through the popup of its parameter box: the life of the old law
+       // stayed on show.
+       R"(road of seed 1230, 10 steps:
+  1. click chk_beta_distrib "Distribution"
+  2. click Cmd_analysis_next "&Next"
+  3. menu mnu_loading "&Analysis > &Loading Data..."
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_Prev "&Previous"
+  8. click Cmd_Load_Db_OK "&Select"
+  9. menu mnu_calculate "&Run > &Calculate"
+  10. type "-1" into DTt(0), choose "&Weibull Distribution" [answer Yes OK]
+)"},
+      {"ASpectrumsMeanStressTypedAfterRunTakesAwayTheReport",
+       // The mean stress typed after Run: the life went but the summary report
+       // of the old mean stress stayed offered.
+       R"(road of seed 4016, 4 steps:
+  1. click Cmd_analysis_next "&Next"
+  2. menu mnu_fatigue "&Analysis > &Material Data..."
+  3. click cmd_data_next "&Run"
+  4. type "12.3456" into SSmeant
+)"},
+      {"AMeanStressTypedWhereTheJobGivesNoLifeTakesAwayTheReport",
+       // As above, where the job as it stands gives no life at all: the report
+       // of the old one stayed offered.
+       R"(road of seed 7264, 15 steps:
+  1. click Cmd_analysis_next "&Next"
+  2. menu mnu_target "&Analysis > Define &Problem..."
+  3. click chk_spectrum "Spectrum"
+  4. click Cmd_analysis_next "&Next"
+  5. folder list to "alpha"
+  6. click cmd_data_do "&OK"
+  7. click cmd_data_do "&OK"
+  8. click Cmd_Load_Db_Next "&Next"
+  9. click Cmd_Load_Db_OK "&Select"
+  10. type "360" into SNtht(3)
+  11. right-click Pic_Spectr, choose "Display Loading &Distribution"
+  12. click DTmean
+  13. menu mnu_fatigue "&Analysis > &Material Data..."
+  14. click cmd_data_next "&Run"
+  15. type "0" into SSmeant
+)"},
+      {"ALawChosenByThePopupAfterRunTakesAwayTheOldLawsLife",
+       // An older job's Weibull calculated by Run, then another law chosen
+       // through its parameter box's popup: the old law's life stayed on show.
+       R"(road of seed 7257, 4 steps:
+  1. open the job "old_36_weibull.sns"
+  2. menu mnu_loading "&Analysis > &Loading Data..."
+  3. click cmd_data_next "&Run"
+  4. type "abc" into DTt(1), choose "&Beta Distribution" [answer OK]
+)"},
+      {"ADTypedAfterASimulationTakesAwayItsReferenceLife",
+       // A simulation, back to the main window, then d typed: the reference life
+       // of the runs with the old d stayed on the main window.
+       R"(road of seed 2067, 7 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "&Next"
+  3. click load_distr(1) { click second window's chk_distr(3) "Log-normal"; type "2" into second window's txt_distr(2); click second window's chk_distr(4) "Weibull"; click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. click cmd_MCS_opt(0) "O&K" [answer OK]
+  6. menu second window's mnu_back "&Back > to &Main menu"
+  7. type "2" into DTFft
+)"},
+      {"AMeanStressNotchFactorTypedAfterASimulationTakesAwayItsReferenceLife",
+       // A simulation, back to the main window, then the notch factor of the
+       // mean-stress effect typed: the old runs' reference life stayed on show.
+       R"(road of seed 2003, 7 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "&Next"
+  3. click dN_distr(0) { click second window's chk_distr(5) "Exponential"; click second window's chk_distr(6) "Uniform"; click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. click cmd_MCS_opt(0) "O&K" [answer OK]
+  6. menu second window's mnu_back "&Back > to &Main menu"
+  7. type "1.5" into DBmset(2)
+)"},
+      {"APnTypedAfterASimulationTakesAwayItsReferenceLife",
+       // A simulation, back to the main window, then the survival probability
+       // typed: the old runs' reference life stayed on show.
+       R"(road of seed 1132, 8 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click cmd_analysis_done "&OK"
+  3. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  4. click load_distr(1) { click second window's chk_distr(6) "Uniform"; click second window's chk_distr(4) "Weibull"; click second window's chk_distr(5) "Exponential"; click second window's cmd_ok }
+  5. menu mnu_calculate "&Run > &Calculate"
+  6. click cmd_MCS_opt(0) "O&K" [answer OK]
+  7. menu second window's mnu_back "&Back > to &Main menu"
+  8. type "10" into SNPnt [answer Yes]
+)"},
   };
   return roads;
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/results_on_show.h"
 
+#include "component/ui/data_box_panel.h"
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "montecarlo/calculation_inputs.h"
@@ -10,11 +11,27 @@
 #include "shell/ui/main_menus.h"
 #include "shell/ui/warranty_dialog.h"
 
+namespace {
+
+// Whether the main window shows a result: the life label or the report's
+// menu item.
+bool SimulationResultsShown(FormMain& main) {
+  return main.dataBox().Result.Visible() || main.menus().mnu_report.Enabled();
+}
+
+}  // namespace
+
 void TakeAwayOutdatedResults(FormMain& main) {
   ProgramState& s = main.state();
   // Work under way keeps its own results until it ends (nothing may change
   // what it reads meanwhile).
-  if (LongWorkRuns(s.shellState) || !CalculatedResultsOutdated(s)) return;
+  if (LongWorkRuns(s.shellState)) return;
+  if (!CalculatedResultsOutdated(s)) {
+    // A simulation's reference life and report on the main window go with
+    // the job its runs read, like a calculation's life.
+    if (SimulationResultsShown(main) && SimulatedResultsOutdated(s)) HideStaleResults(main);
+    return;
+  }
   ForgetCalculatedInputs(s);
   HideStaleResults(main);
   ResultFramesPanel& rf = main.results();
