@@ -1,5 +1,6 @@
 #include "engine/job_checks.h"
 
+#include "loading/cycles_per_block.h"
 #include "loading/selected_batch.h"
 #include "program_state.h"
 #include "shell/user_messages.h"
@@ -52,4 +53,10 @@ MeanStressAnswer AskMeanStressQuestion(ProgramState& s, Host& host) {
   }
   s.results.MseQuestionAnswered = 1;
   return MeanStressAnswer::Yes;
+}
+
+void PrepareCalculation(ProgramState& s) {
+  s.mcsSettings.BrakeRequested = 0;
+  CyclesPerBlockInUse(s, s.loadingData.CyclesPerBlock);
+  if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) s.loadingData.LevelCycles[1] = 1.0f;
 }

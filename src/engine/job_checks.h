@@ -33,3 +33,8 @@ inline constexpr const char* kMeanStressQuestionTitle = "Current Data Batch";
 // analysis neglect the mean stress (MeanStressOption 1).
 enum class MeanStressAnswer { NotAsked, Yes, No };
 MeanStressAnswer AskMeanStressQuestion(ProgramState& s, Host& host);
+
+// What Calculate sets before it calculates: no brake asked for, the cycles
+// per block of the loading in use, and one cycle a block for constant
+// amplitude.
+void PrepareCalculation(ProgramState& s);

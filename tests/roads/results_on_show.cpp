@@ -10,7 +10,6 @@
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/damage.h"
 #include "engine/job_checks.h"
-#include "loading/cycles_per_block.h"
 #include "engine/life_text.h"
 #include "engine/master_curve.h"
 #include "platform/runtime/date_time.h"
@@ -116,9 +115,7 @@ FreshResults CalculateAfresh(const ProgramState& s) {
   auto c = std::make_shared<ProgramState>(s);
   QuietHost host(s.results.LocalOverloadAnswer);
   // As Calculate prepares the calculation.
-  c->mcsSettings.BrakeRequested = 0;
-  CyclesPerBlockInUse(*c, c->loadingData.CyclesPerBlock);
-  if (c->analysisOptions.LoadingType == loading_type::kConstantAmplitude) c->loadingData.LevelCycles[1] = 1.0f;
+  PrepareCalculation(*c);
   if (AskMeanStressQuestion(*c, host) == MeanStressAnswer::NotAsked) c->results.CrackMessageShown = 0;
   c->results.CalcAborted = 0;
   CalcDamage(*c, host);

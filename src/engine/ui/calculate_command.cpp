@@ -13,7 +13,6 @@
 #include "engine/ui/engine_commands.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "engine/ui/summary_progress.h"
-#include "loading/cycles_per_block.h"
 #include "loading/loading_value_checks.h"
 #include "loading/selected_batch.h"
 #include "loading/ui/loading_frames_panel.h"
@@ -172,9 +171,7 @@ void mnu_calculate_Click(FormMain& main) {
   if (!show.IsLoaded()) show.Load();
   show.Move(main.Left(), main.Top(), main.Width(), main.Height());
   HideLife(main);
-  s.mcsSettings.BrakeRequested = 0;
-  CyclesPerBlockInUse(s, s.loadingData.CyclesPerBlock);
-  if (ao.LoadingType == loading_type::kConstantAmplitude) s.loadingData.LevelCycles[1] = 1.0f;
+  PrepareCalculation(s);
   if (s.materialData.SNStressRatio == -1.0f || ao.MeanStressOption != mean_stress_option::kAccount) {
     if (DistributionParameterUnfinished(main)) return;
   }
