@@ -21,7 +21,7 @@ bool CalculatedResultsOutdated(const ProgramState& s) {
 void ForgetCalculatedInputs(ProgramState& s) { s.keptCalculation.Inputs.reset(); }
 
 bool SimulatedResultsOutdated(const ProgramState& s) {
-  const std::optional<SimulationInputs>& simulated = s.mcsResults.SimulatedInputs;
+  const std::optional<SimulationInputs>& simulated = s.keptCalculation.Simulated;
   return s.analysisOptions.AnalysisKind == analysis_kind::kProbabilistic && simulated &&
          !(*simulated == SimulationInputsOf(s));
 }

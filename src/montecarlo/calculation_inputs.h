@@ -27,6 +27,10 @@ CalculationInputs CalculationInputsOf(const ProgramState& s);
 // deterministic result is on show.
 struct KeptCalculation {
   std::optional<CalculationInputs> Inputs;
+  // What the runs of the simulation read whose reference life and damage
+  // bars the main window shows since its first run (a results file opened
+  // or a simulation braked leaves them there).
+  std::optional<SimulationInputs> Simulated;
 
   bool operator==(const KeptCalculation&) const = default;
 };
@@ -41,10 +45,10 @@ void KeepCalculatedInputs(ProgramState& s);
 bool CalculatedResultsOutdated(const ProgramState& s);
 void ForgetCalculatedInputs(ProgramState& s);
 
-// Whether the results of the simulation that ran last (the reference life
-// the main window shows beside a probabilistic job, the report offered with
-// it) are another job's: the job is probabilistic and its runs would no
-// longer read what that simulation's runs read. A results file opened keeps
-// no such record and is judged by its own rules. The record stays, so that
-// Show Last brings the results back, and a change undone their report.
+// Whether the results of the simulation that ran last on the main window
+// (its reference life and damage bars beside a probabilistic job, the report
+// offered with them) are another job's: the job is probabilistic and its
+// runs would no longer read what that simulation's runs read. The record
+// stays, so that Show Last brings the results back, and a change undone
+// their report.
 bool SimulatedResultsOutdated(const ProgramState& s);

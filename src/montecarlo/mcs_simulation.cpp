@@ -13,6 +13,7 @@
 #include "loading/cycles_per_block.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
+#include "montecarlo/calculation_inputs.h"
 #include "montecarlo/first_run_values.h"
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_history_runs.h"
@@ -207,6 +208,8 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   // What the runs read, gathered before the first: the results read back
   // are kept as the lives of this job.
   SimulationInputs inputs = SimulationInputsOf(s);
+  // The first run puts the job's reference life on the main window.
+  s.keptCalculation.Simulated = inputs;
   r.ResultsPath = m.WorkDir + kMcsWorkFileName;
   r.SimulatedInputs.reset();  // the work file is written anew: no job's lives until they are read back
   SeqWriter work;

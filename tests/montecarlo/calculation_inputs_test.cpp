@@ -103,7 +103,7 @@ TEST(CalculationInputs, ASimulationsResultsGoWithTheJobItsRunsRead) {
        true},
       {"the units", true, analysis_kind::kProbabilistic,
        [](ProgramState& s) { s.unitSettings.StressUnitFactor = 0.145f; }, false},
-      {"a results file opened (no record)", false, analysis_kind::kProbabilistic,
+      {"no simulation run (no record)", false, analysis_kind::kProbabilistic,
        [](ProgramState& s) { s.materialData.SeFrom = 145.0f; }, false},
       {"a deterministic job", true, analysis_kind::kProbabilistic,
        [](ProgramState& s) { s.analysisOptions.AnalysisKind = analysis_kind::kDeterministic; }, false},
@@ -111,7 +111,7 @@ TEST(CalculationInputs, ASimulationsResultsGoWithTheJobItsRunsRead) {
   for (const Case& c : cases) {
     ProgramState s = HistoryJob();
     s.analysisOptions.AnalysisKind = c.kind;
-    if (c.simulated) s.mcsResults.SimulatedInputs = SimulationInputsOf(s);
+    if (c.simulated) s.keptCalculation.Simulated = SimulationInputsOf(s);
     c.make(s);
     EXPECT_EQ(SimulatedResultsOutdated(s), c.outdated) << c.what;
   }

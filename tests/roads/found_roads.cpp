@@ -1414,6 +1414,21 @@ const std::vector<FoundRoad>& FoundRoads() {
   7. menu second window's mnu_back "&Back > to &Main menu"
   8. type "10" into SNPnt [answer Yes]
 )"},
+      {"AReferenceLifeLeftOnTheMainWindowByAResultsFileOpenedGoesWithAChange",
+       // A simulation, its results saved and opened again, back to the main
+       // window, then the notch factor of the mean-stress effect typed: the
+       // reference life of the first run stayed on show beside the new job.
+       R"(road of seed 44741890, 9 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click Cmd_analysis_next "&Next"
+  3. click load_distr(1) { click second window's Distr_Type(1); click second window's txt_distr(1); click second window's chk_distr(4) "Weibull"; click second window's cmd_ok }
+  4. menu mnu_calculate "&Run > &Calculate"
+  5. click cmd_MCS_opt(0) "O&K" [answer OK]
+  6. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
+  7. menu second window's mnu_an_show "&Results > &Open File...", file "results_1.psn" [answer OK]
+  8. menu second window's mnu_back "&Back > to &Main menu"
+  9. type "1" into DBmset(2)
+)"},
   };
   return roads;
 }

@@ -13,10 +13,10 @@
 
 namespace {
 
-// Whether the main window shows a result: the life label or the report's
-// menu item.
+// Whether the main window shows a result: the life label, the damage bars
+// or the report's menu item.
 bool SimulationResultsShown(FormMain& main) {
-  return main.dataBox().Result.Visible() || main.menus().mnu_report.Enabled();
+  return main.dataBox().Result.Visible() || main.results().Pic_Dam.Visible() || main.menus().mnu_report.Enabled();
 }
 
 }  // namespace
