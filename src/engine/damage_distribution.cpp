@@ -61,7 +61,9 @@ MaterialPart CalcMaterialPart(ProgramState& s) {
   return mp;
 }
 
-// Closed-form life in cycles at the stress S; false when the type is unknown.
+// Closed-form life in cycles at the largest range S: C / (S^m E[s^m]), E[s^m]
+// the m-th moment of the law of the relative range s = range / S as its
+// density is drawn; false when the type is unknown.
 bool ClosedFormLife(const ProgramState& s, const MaterialPart& mp, float S, double& life) {
   const LoadingData& ld = s.loadingData;
   const double m = s.results.SNSlopeUsed;
@@ -74,10 +76,10 @@ bool ClosedFormLife(const ProgramState& s, const MaterialPart& mp, float S, doub
       life = NarrowOrWide(mp.c / mp.g5) / std::pow(static_cast<double>(ld.DistQ * S), m);
       return true;
     case 3: {
+      // ln s has the mean Q and the deviation R: E[s^m] = e^(m Q) e^(m^2 R^2 / 2).
       life = NarrowOrWide(mp.c / std::pow(std::exp(static_cast<double>(ld.DistQ)) * S, m));
-      const double z = std::exp(std::pow(static_cast<double>(ld.DistR), 2.0)) - 1.0;
-      const float half = s.results.SNSlopeUsed * (s.results.SNSlopeUsed - 1.0f) / 2.0f;
-      life = life / std::pow(1.0 + z, static_cast<double>(half));
+      const double r = ld.DistR;
+      life = life / std::exp(m * m * r * r / 2.0);
       return true;
     }
     default:

@@ -11,14 +11,18 @@ bool LoadingReadyFor(int type, const ProgramState& s) {
   if (!BatchInRecords(s.loadingDbState.SelectedLoadingBatch)) return false;
   const int b = SelectedBatchOf(s);
   const LoadingDatabase& db = s.loadingDatabase;
+  // A spectrum's or a batch's distribution's life in cycles is its blocks
+  // times the batch's cycles per block, which must be a count.
+  int32_t cycles = 0;
+  const bool counted = BatchCyclesPerBlock(db, b, cycles);
   switch (type) {
     case 1:
       return db.BatchPointCount[b] >= 1;
     case 2:
-      return db.BatchLevelCount[b] > 0.0f;
+      return db.BatchLevelCount[b] > 0.0f && counted;
     case 4: {
       const int16_t source = s.loadingDbState.LoadingSource;
-      return source == 2 || (source == 1 && db.BatchR[b] > 0.0f);
+      return source == 2 || (source == 1 && db.BatchR[b] > 0.0f && counted);
     }
     default:
       return false;

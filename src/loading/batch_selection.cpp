@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "loading/batch_rows.h"
+#include "loading/cycles_per_block.h"
 #include "loading/distribution_shape.h"
 #include "loading/history_file.h"
 #include "loading/loading_units.h"
@@ -80,6 +81,11 @@ bool AcceptedByTheJob(ProgramState& s, Host& host, int b) {
     return false;
   }
   if (type == loading_type::kSpectrum || type == loading_type::kDistribution) {
+    // The life in cycles is the blocks times the batch's cycles per block.
+    if (const std::string why = BatchCyclesPerBlockRefusal(db, b); !why.empty()) {
+      Refusal(s, host, kCantUse + why, kTitle);
+      return false;
+    }
     const std::string word = MeanStressDisagreement(s, b);
     if (!word.empty()) {
       const std::string question = "Data " + word + " Mean Stress Effect.\rContinue?";
@@ -171,8 +177,9 @@ void TakeDistributionKind(LoadingData& l, int16_t kind) {
 void TakeStresses(ProgramState& s, int b) {
   const LoadingDatabase& db = s.loadingDatabase;
   LoadingData& l = s.loadingData;
-  // A count beyond the 32-bit range leaves the block volume as it was.
-  if (int32_t cycles = 0; TryCLng(db.BatchBlockCycles[b], cycles)) l.CyclesPerBlock = l.BlockVolumeEntry = cycles;
+  // Cycles per block that are no count (a batch taken as a history, which
+  // counts its own) leave the block volume as it was.
+  if (int32_t cycles = 0; BatchCyclesPerBlock(db, b, cycles)) l.CyclesPerBlock = l.BlockVolumeEntry = cycles;
   l.MaxStressInput = db.BatchUpper[b];
   l.DistQInput = db.BatchQ[b];
   l.DistRInput = db.BatchR[b];

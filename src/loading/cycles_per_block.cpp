@@ -1,9 +1,25 @@
 #include "loading/cycles_per_block.h"
 
+#include <limits>
+
 #include "loading/selected_batch.h"
 #include "loading/turning_points.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
+
+bool BatchCyclesPerBlock(const LoadingDatabase& db, int b, int32_t& cycles) {
+  int32_t n = 0;
+  if (!TryCLng(db.BatchBlockCycles[b], n) || n < 0) return false;
+  cycles = n;
+  return true;
+}
+
+std::string BatchCyclesPerBlockRefusal(const LoadingDatabase& db, int b) {
+  if (int32_t n = 0; BatchCyclesPerBlock(db, b, n)) return "";
+  return "Cycles per block = " + NumberText(db.BatchBlockCycles[b]) + " (expected 0 to " +
+         NumberText(std::numeric_limits<int32_t>::max()) + ")";
+}
 
 bool CyclesPerBlockInUse(const ProgramState& s, int32_t& cycles) {
   const LoadingDatabase& db = s.loadingDatabase;
@@ -13,13 +29,14 @@ bool CyclesPerBlockInUse(const ProgramState& s, int32_t& cycles) {
       cycles = HistoryCyclesPerBlock(s);
       return true;
     case loading_type::kSpectrum:
-      return TryCLng(db.BatchBlockCycles[b], cycles);
+      return BatchCyclesPerBlock(db, b, cycles);
     case loading_type::kConstantAmplitude:
       cycles = 1;
       return true;
     case loading_type::kDistribution:
-      // A batch's block cycles that do not fit a count leave the block volume.
-      if (s.loadingDbState.LoadingSource == 1 && TryCLng(db.BatchBlockCycles[b], cycles)) return true;
+      // A batch's block cycles that are no count are none: the block volume
+      // typed belongs to a loading typed in.
+      if (s.loadingDbState.LoadingSource == 1) return BatchCyclesPerBlock(db, b, cycles);
       cycles = s.loadingData.BlockVolumeEntry;
       return true;
     default:

@@ -5,6 +5,7 @@
 #include "engine/damage.h"
 #include "engine/engine_jobs.h"
 #include "loading/gamma.h"
+#include "support/drawn_moment.h"
 #include "support/fake_host.h"
 
 namespace {
@@ -45,9 +46,67 @@ TEST_F(DistributionTest, WeibullAndLogNormalClosedForms) {
   s.loadingData.DistributionType = 3;
   s.loadingData.DistR = 0.5f;
   Run();
-  const double z = std::exp(0.25) - 1.0;
-  EXPECT_NEAR(s.results.LifeCycles / (c / std::pow(std::exp(0.5) * 200.0, 3.0) / std::pow(1.0 + z, 3.0)), 1.0,
+  EXPECT_NEAR(s.results.LifeCycles / (c / std::pow(std::exp(0.5) * 200.0, 3.0) / std::exp(9.0 * 0.25 / 2.0)), 1.0,
               1e-6);
+}
+
+// Miner's sum over the law the diagram draws: the life in cycles is the
+// constant-range life at the largest range S divided by E[s^m], for each law,
+// for R from 0.1 to 1 and for several m. (Where E[s^m] is huge, a Weibull's
+// scale Q is small enough to keep the life within Single; a life below one
+// cycle is compared as the closed form gives it, before it is shown as 1.)
+TEST_F(DistributionTest, LifeIsTheConstantRangeLifeOverTheDrawnMoment) {
+  struct Case {
+    int16_t type;
+    float q, r;
+    float mMax = 8.0f;
+  };
+  // A Weibull of shape 0.1 at m = 3 only: beyond, C / Gamma(1 + m / R)
+  // falls below the smallest Single.
+  const Case cases[] = {
+      {1, 2.0f, 0.1f},         {1, 2.0f, 0.25f},  {1, 0.5f, 0.5f},   {1, 2.0f, 0.75f},  {1, 0.5f, 1.0f},
+      {2, 1e-11f, 0.1f, 3.0f}, {2, 1e-4f, 0.25f}, {2, 0.01f, 0.5f},  {2, 0.1f, 0.75f},  {2, 0.3f, 1.0f},
+      {3, -1.5f, 0.1f},        {3, -1.5f, 0.25f}, {3, -0.5f, 0.5f},  {3, -1.5f, 0.75f}, {3, -1.5f, 1.0f},
+  };
+  s.mcsSettings.NeglectFatigueLimit = 1;
+  for (const Case& c : cases) {
+    for (const float m : {3.0f, 5.0f, 8.0f}) {
+      if (m > c.mMax) continue;
+      s.loadingData.DistributionType = c.type;
+      s.loadingData.DistQ = c.q;
+      s.loadingData.DistR = c.r;
+      s.materialData.SNExponent = m;
+      Run();
+      const double constantRange = 2e6 * std::pow(100.0 / 200.0, static_cast<double>(m));
+      const double expected = constantRange / DrawnMoment(c.type, c.q, c.r, m);
+      EXPECT_NEAR(s.results.DistributionLife / expected, 1.0, 1e-4)
+          << "type " << c.type << " Q " << c.q << " R " << c.r << " m " << m;
+    }
+  }
+}
+
+// Each point of a master curve over a log-normal loading is the life at its
+// largest range and endurance limit over the drawn moment.
+TEST_F(DistributionTest, MasterCurvePointsAreTheLivesOverTheDrawnMoment) {
+  s.loadingData.DistributionType = 3;
+  s.loadingData.DistQ = -1.5f;
+  s.loadingData.DistR = 0.5f;
+  s.analysisOptions.AnalysisMode = 2;
+  s.loadingData.StressRangeFrom = 200.0f;
+  s.loadingData.StressRangeTo = 400.0f;
+  s.materialData.SeFrom = 100.0f;
+  s.materialData.SeTo = 150.0f;
+  const double moment = DrawnMoment(3, -1.5f, 0.5f, 3.0);
+  for (int16_t param : {1, 2}) {
+    s.analysisOptions.MasterCurveParameter = param;
+    Run();
+    for (int p = 1; p <= 21; ++p) {
+      const double range = param == 1 ? 200.0 + 10.0 * (p - 1) : 400.0;
+      const double se = param == 2 ? 100.0 + 2.5 * (p - 1) : 100.0;
+      const double expected = 2e6 * std::pow(se / range, 3.0) / moment;
+      EXPECT_NEAR(s.lifeResults.MasterLife[p] / expected, 1.0, 1e-5) << param << " " << p;
+    }
+  }
 }
 
 TEST_F(DistributionTest, BelowTheLimitIsInfiniteOnlyWhileTheLimitHolds) {
@@ -136,7 +195,7 @@ TEST_F(DistributionTest, WorkedFiguresToTheLastBit) {
   const Case cases[] = {
       {1, 1.0f, 1.0f, 1077886.875f, 1077.8868408203125f, 0.0009277411736547947f},
       {2, 0.5f, 2.0f, 1621745.25f, 1621.7452392578125f, 0.0006166196544654667f},
-      {3, 0.5f, 0.5f, 28402.15234375f, 28.40215301513672f, 0.03520859777927399f},
+      {3, 0.5f, 0.5f, 19520.494140625f, 19.52049446105957f, 0.05122821033000946f},
   };
   for (const Case& c : cases) {
     s.analysisOptions.MeanStressOption = 2;

@@ -31,6 +31,31 @@ TEST(LoadingReadyFor, FollowsTheSelectedBatch) {
   }
 }
 
+// A batch taken as one loading type and used as another by the problem
+// definition: a spectrum or a distribution of the batch waits while the
+// batch's cycles per block are no count (its Select refuses the batch).
+TEST(LoadingReadyFor, ASpectrumOrDistributionWaitsWhileTheBatchsCyclesPerBlockAreNoCount) {
+  struct Case {
+    int type;
+    float blockCycles;
+    bool ready;
+  };
+  const Case cases[] = {
+      {2, 3.0e9f, false}, {4, 3.0e9f, false}, {2, -5.0f, false}, {1, 3.0e9f, true},
+      {3, 3.0e9f, true},  {2, 200000, true},  {4, 0, true},
+  };
+  for (const Case& c : cases) {
+    ProgramState s;
+    s.loadingDbState.SelectedLoadingBatch = 7;
+    s.loadingDbState.LoadingSource = 1;
+    s.loadingDatabase.BatchPointCount[7] = 9;
+    s.loadingDatabase.BatchLevelCount[7] = 4;
+    s.loadingDatabase.BatchR[7] = 2.5f;
+    s.loadingDatabase.BatchBlockCycles[7] = c.blockCycles;
+    EXPECT_EQ(LoadingReadyFor(c.type, s), c.ready) << c.type << " " << c.blockCycles;
+  }
+}
+
 TEST(LoadingReadyFor, ABatchNumberOutsideTheDatabaseFitsOnlyConstantAmplitude) {
   for (int16_t batch : {-1, 21, 25}) {
     ProgramState s;

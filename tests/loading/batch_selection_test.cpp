@@ -490,13 +490,6 @@ TEST_F(BatchSelection, ASpectrumOrDistributionBatchFillsItsLevelsKindAndVolume) 
     EXPECT_EQ(l.DistRInput, 2.0f);
   }
 
-  // Cycles per block beyond the 32-bit range leave the block volume.
-  Distribution(3, -1);
-  s.loadingDatabase.BatchBlockCycles[3] = 1e10f;
-  ASSERT_EQ(Take(3, 4), BatchTaking::Taken);
-  EXPECT_EQ(l.CyclesPerBlock, 1000000);
-  EXPECT_EQ(l.BlockVolumeEntry, 1000000);
-
   // A kind the program does not know is refused for a distribution loading.
   host.messages.clear();
   Distribution(4, -11);
@@ -504,6 +497,55 @@ TEST_F(BatchSelection, ASpectrumOrDistributionBatchFillsItsLevelsKindAndVolume) 
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, " Sorry, can't use the data!\rThis type of distribution cannot be accepted. ");
   EXPECT_EQ(host.messages[0].title, "Current Data Batch");
+}
+
+// A spectrum's or distribution's life in cycles is its blocks times the
+// batch's cycles per block: a batch whose cycles per block are no count of
+// 0 to 2,147,483,647 is refused, the message naming the value, and the job's
+// loading stays as it was. As a history (whose cycles are those counted) the
+// same batch is taken.
+TEST_F(BatchSelection, ABatchOfCyclesPerBlockBeyondACountIsRefusedForASpectrumOrDistribution) {
+  s.analysisOptions.MeanStressOption = 1;  // no mean-stress question here
+  Spectrum(1);
+  ASSERT_EQ(Take(1, 2), BatchTaking::Taken);  // the job before: 1000 cycles a block
+  Spectrum(2);
+  Distribution(3, -1);
+  History(4, {"-50", "100", "-20", "80"}, 100, -50);
+  Spectrum(4);  // a history with levels
+  struct Case {
+    int batch;
+    int16_t type;
+    float cycles;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {2, 2, 3.0e9f, "3E+09"},       {3, 4, 3.0e9f, "3E+09"}, {4, 2, 2147483648.0f, "2.147484E+09"},
+      {3, 4, 1.0e10f, "1E+10"},      {2, 2, -5.0f, "-5"},     {3, 4, -3.0e9f, "-3E+09"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "batch " << c.batch << ", type " << c.type << ", " << c.cycles);
+    s.loadingDatabase.BatchBlockCycles[c.batch] = c.cycles;
+    host.messages.clear();
+    const ProgramState before = s;
+    EXPECT_EQ(Take(c.batch, c.type), BatchTaking::Refused);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, std::string(" Sorry, can't use the data!\rCycles per block = ") + c.shown +
+                                         " (expected 0 to 2147483647)");
+    EXPECT_EQ(host.messages[0].title, "Current Data Batch");
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(s.loadingData, before.loadingData);
+    EXPECT_EQ(s.loadingDbState.SelectedLoadingBatch, 1);
+  }
+  s.loadingDatabase.BatchBlockCycles[4] = 3.0e9f;
+  host.messages.clear();
+  EXPECT_EQ(Take(4, 1), BatchTaking::Taken);
+  EXPECT_TRUE(host.messages.empty());
+  // The largest count and 0 are counts.
+  for (const float cycles : {2147483520.0f, 0.0f}) {
+    s.loadingDatabase.BatchBlockCycles[2] = cycles;
+    ASSERT_EQ(Take(2, 2), BatchTaking::Taken) << cycles;
+    EXPECT_EQ(s.loadingData.CyclesPerBlock, static_cast<int32_t>(cycles));
+  }
 }
 
 TEST(QuantityOfBatch, TakesSixCharactersAndABlank) {

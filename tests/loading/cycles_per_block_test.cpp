@@ -56,22 +56,29 @@ TEST(CyclesPerBlockInUse, FollowTheLoadingTypeNotTheBatch) {
   }
 }
 
-// A batch's block cycles beyond a 32-bit count: a spectrum has none (the
-// cycles are left as they were), a distribution takes the block volume.
-TEST(CyclesPerBlockInUse, BlockCyclesBeyondThirtyTwoBits) {
-  ProgramState s = Batches(2, 3, 1);
-  s.loadingDatabase.BatchBlockCycles[3] = 3.0e9f;
-  int32_t cycles = 5;
-  EXPECT_FALSE(CyclesPerBlockInUse(s, cycles));
-  EXPECT_EQ(cycles, 5);
+// A batch's block cycles that are no count of 0 to 2,147,483,647: neither a
+// spectrum nor a distribution taken from the batch has cycles per block (the
+// cycles are left as they were; the batch is refused where it would be
+// taken), and a distribution does not take the block volume typed instead.
+TEST(CyclesPerBlockInUse, BlockCyclesBeyondACount) {
+  for (const float beyond : {3.0e9f, -5.0f}) {
+    ProgramState s = Batches(2, 3, 1);
+    s.loadingDatabase.BatchBlockCycles[3] = beyond;
+    int32_t cycles = 5;
+    EXPECT_FALSE(CyclesPerBlockInUse(s, cycles)) << beyond;
+    EXPECT_EQ(cycles, 5);
 
-  s = Batches(4, 4, 1);
-  s.loadingDatabase.BatchBlockCycles[4] = 3.0e9f;
-  EXPECT_TRUE(CyclesPerBlockInUse(s, cycles));
-  EXPECT_EQ(cycles, 5000);
+    s = Batches(4, 4, 1);
+    s.loadingDatabase.BatchBlockCycles[4] = beyond;
+    EXPECT_FALSE(CyclesPerBlockInUse(s, cycles)) << beyond;
+    EXPECT_EQ(cycles, 5);
+    s.loadingDbState.LoadingSource = 2;  // typed in: the block volume
+    EXPECT_TRUE(CyclesPerBlockInUse(s, cycles));
+    EXPECT_EQ(cycles, 5000);
+  }
 
-  s.analysisOptions.LoadingType = 0;  // no loading type
-  cycles = 7;
+  ProgramState s = Batches(0, 4, 1);  // no loading type
+  int32_t cycles = 7;
   EXPECT_FALSE(CyclesPerBlockInUse(s, cycles));
   EXPECT_EQ(cycles, 7);
 }

@@ -103,14 +103,15 @@ inline std::string HistoryText(const std::string& count, const std::string& time
 // The loading database of the user roads ("duvdt.dat" of marker -2): batch
 // 1 a history of 9 points with its record time, 2 a block spectrum of 3
 // levels without distribution, 3 a Weibull distribution of 1000 cycles a
-// block with strengths.
-inline std::string ThreeBatchesText() {
+// block with strengths (other cycles per block where given).
+inline std::string ThreeBatchesText(const std::string& spectrumCycles = "100000",
+                                    const std::string& distributionCycles = "1000") {
   Batch history = HistoryBatch("Crane history", 9, "120", "-80");
   history.time = "30";
   Batch spectrum =
-      SpectrumBatch("Gust spectrum", {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}}, "240", "72", "100000");
-  const Batch distribution =
-      WithStrengths(DistributionBatch("Road distribution", "-1", "200", "1000", "0.5", "2"), "600", "400", "1.5");
+      SpectrumBatch("Gust spectrum", {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}}, "240", "72", spectrumCycles);
+  const Batch distribution = WithStrengths(
+      DistributionBatch("Road distribution", "-1", "200", distributionCycles, "0.5", "2"), "600", "400", "1.5");
   return DatabaseText(-2, {history, spectrum, distribution});
 }
 

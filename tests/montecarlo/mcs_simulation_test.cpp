@@ -25,6 +25,7 @@
 #include "platform/runtime/seq_reader.h"
 #include "platform/runtime/typed_number.h"
 #include "report/summary_report.h"
+#include "support/drawn_moment.h"
 #include "support/fake_host.h"
 #include "support/message_trace.h"
 #include "support/mcs_replay.h"
@@ -317,6 +318,42 @@ TEST_F(McsSimulationTest, TheLivesOfAConstantAmplitudeSimulationFollowFromItsVar
   const double lawCov = std::sqrt(std::exp(kSlope * kSlope * b * b) - 1.0);
   EXPECT_NEAR(r.SampleMean / lawMean, 1.0, 4.0 * lawCov / std::sqrt(kRuns / 2.0));
   EXPECT_NEAR(r.SampleStdDev / r.SampleMean / lawCov, 1.0, 0.1);
+}
+
+// The runs over a log-normal distribution of ranges: each life, at the
+// endurance limit its run draws, is the constant-range life at the largest
+// range over the m-th moment of the law the distribution diagram draws; the
+// first run, at the nominal limit, is the reference life.
+TEST_F(McsSimulationTest, TheRunsOverALogNormalDistributionTakeTheMomentOfItsLaw) {
+  constexpr int32_t kRuns = 200;
+  ProgramState job = AmplitudeJob(folder, kRuns);  // log-normal Se, COV 0.1
+  job.analysisOptions.LoadingType = 4;
+  job.materialData.SNExponent = 3.0f;
+  LoadingData& ld = job.loadingData;
+  ld.DistributionType = 3;
+  ld.DistQ = ld.DistQInput = -1.5f;
+  ld.DistR = ld.DistRInput = 0.5f;
+  ld.StressRangeTo = 200.0f;
+  ld.BlockVolumeEntry = 1000;
+  ProgramState s = job;
+  ASSERT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Completed) << host.Transcript();
+  const std::vector<float> items = WorkFileItems(WorkPath());
+  ASSERT_EQ(items.size(), static_cast<std::size_t>(kRuns) + 1);
+
+  const double moment = DrawnMoment(3, -1.5f, 0.5f, 3.0);
+  const auto blocksAt = [&](double se) { return 2e6 * std::pow(se / 200.0, 3.0) / moment / 1000.0; };
+  EXPECT_NEAR(s.mcsResults.DeterministicLife / blocksAt(100.0), 1.0, 1e-5);
+  EXPECT_NEAR(items.back() / blocksAt(100.0), 1.0, 1e-5);
+
+  ProgramState drawn = job;
+  PrepareSimulationRuns(drawn);
+  RandomVariableTable& t = drawn.randomVariableTable;
+  double seed = drawn.mcsSettings.SeedSe;
+  std::vector<double> lives{blocksAt(100.0)};
+  for (int32_t run = 2; run <= kRuns; ++run)
+    lives.push_back(blocksAt(static_cast<float>(GenerateRandomVariate(t, t.RvType[1], 1, seed) * 100.0f)));
+  std::sort(lives.begin(), lives.end());
+  for (std::size_t i = 0; i < lives.size(); ++i) ASSERT_NEAR(items[i] / lives[i], 1.0, 1e-5) << "life " << i + 1;
 }
 
 TEST_F(McsSimulationTest, TheRequiredReliabilityFollowsTheNumberOfSimulations) {

@@ -398,6 +398,10 @@ TEST_F(LoadingDbRoads, ABatchThatCannotBeTakenBackIsGivenUpKeepingItsNameAndNumb
        {"Sorry, the data is incomplete!\rSelect other Data Batch or change problem definition...",
         "Can't restore the Loading Data\rBatch 2 was not taken: the stresses are kept as a typed-in constant "
         "amplitude."}},
+      {{history, ldb_fixture::SpectrumBatch("Gust spectrum", {{"1", "10"}}, "240", "72", "3000000000")},
+       {" Sorry, can't use the data!\rCycles per block = 3E+09 (expected 0 to 2147483647)",
+        "Can't restore the Loading Data\rBatch 2 was not taken: the stresses are kept as a typed-in constant "
+        "amplitude."}},
   };
   for (const auto& c : cases) {
     Put("duvdt.dat", ldb_fixture::DatabaseText(-2, c.batches));
@@ -420,6 +424,66 @@ TEST_F(LoadingDbRoads, ABatchThatCannotBeTakenBackIsGivenUpKeepingItsNameAndNumb
     expected[14] = " 2  2 ";
     EXPECT_EQ(JobFileRecords(folder.Read("again.sns")), expected) << c.messages.size();
   }
+}
+
+// A spectrum or distribution batch of more cycles a block than a count
+// holds (a hand-made database) is refused at Select, the message naming the
+// value, and the job keeps its own loading; a job saved on the batch while
+// it held a count opens with its loading given up, never with the cycles of
+// the job before.
+TEST_F(LoadingDbRoads, ABatchOfMoreCyclesABlockThanACountHoldsIsRefusedAtSelectAndAtOpen) {
+  const std::string refusal = " Sorry, can't use the data!\rCycles per block = 3E+09 (expected 0 to 2147483647)";
+  Put("duvdt.dat", ldb_fixture::ThreeBatchesText("3000000000", "3000000000"));
+  struct Case {
+    const char* batch;
+    OptionButton& (*type)(ProblemDefinitionPanel&);
+  };
+  const Case cases[] = {
+      {"2", [](ProblemDefinitionPanel& d) -> OptionButton& { return d.chk_spectrum; }},
+      {"3", [](ProblemDefinitionPanel& d) -> OptionButton& { return d.chk_beta_distrib; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.batch);
+    Program p;
+    LoadingDbPanel& b = p.main.loadingDb();
+    ToTheBrowser(p, c.type(p.main.problemDefinition()));
+    Enter(b.txt_Load_Db, c.batch);
+    EXPECT_EQ(b.Label13(3).Caption(), "3E+09") << "the browser shows the value";
+    const LoadingData before = p.state.loadingData;
+    Press(b.Cmd_Load_Db_OK);
+    ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+    EXPECT_EQ(p.host.messages[0].text, refusal);
+    EXPECT_EQ(p.host.messages[0].title, "Current Data Batch");
+    EXPECT_TRUE(b.frm_Load_Dbase.IsShowing());
+    EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 0);
+    EXPECT_EQ(p.state.loadingDbState.LoadingSource, 2);
+    EXPECT_EQ(p.state.loadingData, before);
+  }
+
+  // A job on the distribution batch while it held 1000 cycles a block.
+  Put("duvdt.dat", ldb_fixture::ThreeBatchesText());
+  const std::string path = (folder.path() / "distribution_job.sns").string();
+  {
+    Program p;
+    ToTheBrowser(p, p.main.problemDefinition().chk_beta_distrib);
+    Enter(p.main.loadingDb().txt_Load_Db, "3");
+    Press(p.main.loadingDb().Cmd_Load_Db_OK);
+    ASSERT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 3) << p.host.Transcript();
+    ASSERT_EQ(p.state.loadingData.CyclesPerBlock, 1000);
+    SaveJobAs(p, path);
+    ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  }
+  Put("duvdt.dat", ldb_fixture::ThreeBatchesText("100000", "3000000000"));
+  Program q;
+  OpenJobFile(q, path);
+  ASSERT_EQ(q.host.messages.size(), 2u) << q.host.Transcript();
+  EXPECT_EQ(q.host.messages[0].text, refusal);
+  EXPECT_EQ(q.host.messages[1].text,
+            "Can't restore the Loading Data\rBatch 3 was not taken: the stresses are kept as a typed-in constant "
+            "amplitude.");
+  EXPECT_EQ(q.state.loadingDbState.LoadingSource, 2);
+  EXPECT_EQ(q.state.loadingDbState.SelectedLoadingBatch, 0);
+  EXPECT_EQ(q.state.analysisOptions.LoadingType, 3);
 }
 
 // Reading the database again while a batch is selected gives the batch up.
