@@ -181,6 +181,19 @@ void ClearBatch(FatigueDatabase& db, int i) {
 
 // ---- writing ----
 
+// The reference's lines, each a line of the file ended as every line is
+// (the reader takes a lone carriage return as a line end too, so the text
+// reads back the same either way).
+void PrintReference(SeqWriter& out, const std::string& reference) {
+  const std::string lines = StorableReference(reference);
+  std::size_t from = 0;
+  for (std::size_t end = lines.find('\r'); end != std::string::npos; end = lines.find('\r', from)) {
+    out.PrintLine(lines.substr(from, end - from));
+    from = end + 1;
+  }
+  out.PrintLine(lines.substr(from));
+}
+
 // The set name and the test-data name are whole lines (read back whole, commas
 // and quotes included); the reference is lines of its own.
 void PrintSet(SeqWriter& out, const FatigueDatabase& db, int i, int j) {
@@ -188,7 +201,7 @@ void PrintSet(SeqWriter& out, const FatigueDatabase& db, int i, int j) {
   out.PrintLine(WithoutControlCharacters(db.FdbSetName[i][j]));
   out.PrintLine(db.FdbSe[i][j], db.FdbNo[i][j] / 1000000.0, db.FdbM[i][j]);
   out.PrintLine(db.FdbPn[i][j], db.FdbR[i][j], db.FdbSu[i][j], db.FdbSy[i][j]);
-  out.PrintLine(StorableReference(db.FdbReference[i][j]));
+  PrintReference(out, db.FdbReference[i][j]);
   out.PrintLine();
   out.PrintLine(WithoutControlCharacters(db.FdbTestDataName[i][j]));
   out.PrintLine(db.FdbSeDistType[i][j], db.FdbSeCov[i][j], db.FdbSeParA[i][j],

@@ -57,9 +57,10 @@ struct FatigueDbParseResult {
 // a partial read and must be thrown away.
 FatigueDbParseResult ParseFatigueDatabase(SeqReader& in, FatigueDatabase& out);
 
-// A set's description and reference as the file keeps it: its lines joined
-// by a lone carriage return (StorableLines), without the empty lines before
-// the first, which the reader skips. The reference box stores this.
+// A set's description and reference as the program holds it: its lines
+// joined by a lone carriage return (StorableLines), without the empty lines
+// before the first, which the reader skips. The reference box stores this,
+// the reader gives it back, and the file holds each line as a line of its own.
 std::string StorableReference(std::string_view text);
 
 // Gives empty references and test-data names of the sets that will be saved

@@ -58,6 +58,21 @@ TEST(ExampleFiles, TheDatabasesReadWhole) {
   EXPECT_EQ(MessagesOf(host), "");
 }
 
+// The examples' fatigue database, made by hand in the layout the help gives
+// (a set's description on lines of its own), is what Save the Data-Base
+// writes of it again, byte for byte.
+TEST(ExampleFiles, TheFatigueDatabaseSavedAgainIsTheSameFile) {
+  ProgramState s;
+  FakeHost host;
+  s.fatigueDbState.DatabaseDir = kExamples.string();
+  ASSERT_EQ(ReadFatigueDatabase(s.fatigueDatabase, s.fatigueDbState, host), kFdbRead);
+  const ScopedTempFolder saved("examples_saved");
+  s.fatigueDbState.DatabaseDir = saved.path().string();
+  ASSERT_TRUE(WriteFatigueDatabase(s.fatigueDatabase, s.fatigueDbState, host));
+  EXPECT_EQ(saved.Read("duvak.dat"), FileBytes(kExamples / "duvak.dat"));
+  EXPECT_EQ(MessagesOf(host), "");
+}
+
 TEST(ExampleFiles, TheTestDataReadWhole) {
   TestDataSet set;
   FakeHost host;

@@ -26,6 +26,14 @@ std::string Bytes(const FatigueDatabase& db, int16_t batches) {
   return FormatFatigueDatabase(db, batches).Bytes();
 }
 
+// Replaces the first occurrence of `what` in `text`.
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  const auto at = text.find(what);
+  EXPECT_NE(at, std::string::npos) << what;
+  if (at != std::string::npos) text.replace(at, what.size(), with);
+  return text;
+}
+
 FatigueDbParseResult Parse(const std::string& text, FatigueDatabase& out) {
   SeqReader in = SeqReader::FromText(Cp1252ToUtf8(text));
   return ParseFatigueDatabase(in, out);
@@ -78,7 +86,8 @@ TEST(FatigueDbFormat, SevenDigitSinglesAndExponentFormsByteForByte) {
       "S355 J2\r\n"
       " 123.4567  1.234567  3.333333 \r\n"
       " 97.72499 -.3333333  510  355 \r\n"
-      "EN 1993-1-9\rDetail category 71\r\n"
+      "EN 1993-1-9\r\n"  // the reference's lines, each a line of the file
+      "Detail category 71\r\n"
       "\r\n"
       "No fatigue data\r\n"
       " 3  .0833333 -1.5E-05  2.25E+07  .5  1E+30 \r\n"
@@ -109,6 +118,11 @@ TEST(FatigueDbFormat, ReadsTheCurrentVersionBack) {
   EXPECT_TRUE(db == Filled(TwoSetBatch(), 1));
   EXPECT_EQ(db.FdbNo[1][1], 2000000);
   EXPECT_EQ(db.FdbNo[1][2], 500000);
+  // Earlier versions of the program ended a reference's inner lines with a
+  // lone carriage return: such a file reads the same.
+  FatigueDatabase earlier;
+  ASSERT_EQ(Parse(Replaced(TwoSetBatchText(), "71\r\nButt", "71\rButt"), earlier).status, FatigueDbParseStatus::Ok);
+  EXPECT_TRUE(earlier == db);
 }
 
 TEST(FatigueDbFormat, ThreeBatchesRoundTrip) {
@@ -231,14 +245,6 @@ TEST(FatigueDbFormat, ReadsAFileWithoutVersionMarker) {
     EXPECT_FLOAT_EQ(db.FdbSeCov[i][1], 0.1f);
   }
   EXPECT_EQ(db.FdbBatchName[2], "Second");
-}
-
-// Replaces the first occurrence of `what` in `text`.
-std::string Replaced(std::string text, const std::string& what, const std::string& with) {
-  const auto at = text.find(what);
-  EXPECT_NE(at, std::string::npos) << what;
-  if (at != std::string::npos) text.replace(at, what.size(), with);
-  return text;
 }
 
 TEST(FatigueDbFormat, SetCountIsRoundedHalvesToEven) {

@@ -5,7 +5,10 @@
 // must be what the help states for the example (the life, the largest
 // damage, the cycles counted, the fit). Every button the walk presses and
 // every menu command it chooses must be named in the help's text of the
-// example as the program shows it.
+// example as the program shows it; so must the frames of the input view,
+// the buttons of the problem definition over it, the test data editor's
+// window, the way back from a master curve, and the labels and popup menu
+// of a simulation's results view.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +17,11 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string_view>
 
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/diagram_services.h"
+#include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_frames_panel.h"
@@ -25,11 +30,13 @@
 #include "material/ui/sn_frame_panel.h"
 #include "platform/help/help_text.h"
 #include "platform/ui/menu_item.h"
+#include "real_input/probabilistic_job.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
+#include "support/help_as_shown.h"
 #include "support/help_examples.h"
 #include "support/recording_surface.h"
 #include "testdata/test_diagram_plot.h"
@@ -55,6 +62,55 @@ std::string Shown(std::string caption) {
   std::erase(caption, '&');
   while (!caption.empty() && caption.back() == ' ') caption.pop_back();
   return caption;
+}
+
+// The help as its window shows it, under the heading `section` ("" the
+// whole of it).
+std::string HelpShown(std::string_view section = "") {
+  const std::vector<help_as_shown::Block> blocks = help_as_shown::Blocks(Help());
+  if (!section.empty()) return help_as_shown::Section(blocks, section);
+  std::string all;
+  for (const help_as_shown::Block& b : blocks) all += b.text + " ";
+  return all;
+}
+
+// The help's Markdown with each line break and the indent after it as one
+// blank, as its window joins the lines.
+std::string HelpInOneLine() {
+  const std::string help = Help();
+  std::string text;
+  for (size_t i = 0; i < help.size(); ++i) {
+    if (help[i] != '\n') {
+      text += help[i];
+      continue;
+    }
+    text += ' ';
+    while (i + 1 < help.size() && help[i + 1] == ' ') ++i;
+  }
+  return text;
+}
+
+// Whether `text` names `caption` in double quotes: the whole caption, or
+// where `orItsWords`, its words before a value or a choice shown after them
+// ("Fit:" for "Fit:   No Fit").
+bool NamesInQuotes(const std::string& text, const std::string& caption, bool orItsWords = false) {
+  for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+    const size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) break;
+    const std::string quoted = text.substr(open + 1, close - open - 1);
+    if (!quoted.empty() && (caption == quoted || (orItsWords && caption.rfind(quoted + " ", 0) == 0))) return true;
+    open = close;
+  }
+  return false;
+}
+
+// The step of the help's job that begins "<n>. **".
+std::string JobStep(const std::string& help, int n) {
+  const size_t at = help.find("\n" + std::to_string(n) + ". **");
+  const size_t end = help.find("\n" + std::to_string(n + 1) + ". **", at + 1);
+  std::string step = help.substr(at, end - at);
+  std::replace(step.begin(), step.end(), '\n', ' ');
+  return step;
 }
 
 // The user of an example, who keeps what the walk pressed and chose as the
@@ -112,6 +168,11 @@ struct Walker {
     Press(db.cmd_fatigue_Db_OK);
     ASSERT_EQ(p.state.materialData.MaterialSource, 1);
     ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << "Select returns to the input view";
+  }
+
+  // Each thing pressed, chosen or taken is named in `text`.
+  void ExpectNamedIn(const std::string& text) const {
+    for (const std::string& n : named) EXPECT_NE(text.find(n), std::string::npos) << "the help does not name " << n;
   }
 
   // Each thing pressed, chosen or taken is named in the example's text (or
@@ -215,6 +276,30 @@ TEST(ExamplesRoad, EachExampleGivesWhatTheHelpStates) {
       EXPECT_EQ(std::to_string(p.state.loadingData.CyclesPerBlock), cycles.at(e.number)) << "the cycles counted";
     }
     w.ExpectTheHelpNamesIt(e.number);
+
+    // The frames of the input view are named as they read.
+    const std::string shownHelp = HelpShown();
+    const LoadingFramesPanel& loading = p.main.loadingFrames();
+    for (const Frame* f : {&p.main.snInputs().frm_SN, &loading.frm_Hist, &loading.frm_Spectr, &loading.frm_Distr,
+                           &p.main.results().frm_Dam, &p.main.dataBox().frm_DBox}) {
+      if (!f->IsShowing()) continue;
+      EXPECT_TRUE(NamesInQuotes(shownHelp, Shown(f->Caption())))
+          << "the help does not name the frame \"" << f->Caption() << "\"";
+    }
+    // The problem definition over the input view: its buttons are those
+    // that the job's first step names.
+    p.watchdog.Step("the problem definition over example " + std::to_string(e.number));
+    p.user.Choose(p.main.menus().mnu_target);
+    ProblemDefinitionPanel& d = p.main.problemDefinition();
+    ASSERT_TRUE(d.frm_analysis.IsShowing());
+    const std::string step = JobStep(help, 1);
+    for (const CommandButton* b : {&d.Cmd_analysis_next, &d.cmd_analysis_done, &d.cmd_analysis_cancel}) {
+      if (!b->IsShowing()) continue;
+      EXPECT_NE(step.find("**" + Shown(b->Caption()) + "**"), std::string::npos)
+          << "the problem definition shows " << Shown(b->Caption()) << ", which its step in the help does not name";
+    }
+    p.user.Click(d.cmd_analysis_cancel);
+    EXPECT_TRUE(p.main.dataBox().Result.IsShowing()) << "Cancel leaves the life on show";
   }
   EXPECT_EQ(largest.size(), 3u) << "the largest damage of each example with a damage diagram";
   EXPECT_EQ(cycles.size(), 1u) << "the history's count";
@@ -242,6 +327,11 @@ TEST(ExamplesRoad, TheTestDataFitIsTheHelps) {
   p.watchdog.Step("the test data opened and fitted");
   TestDataEditorPanel& ed = p.main.formShow().testData();
   ASSERT_TRUE(ed.frm_diag2.IsShowing()) << "the test data editor";
+  // The editor's window, its title bar and its frame, as the help names them.
+  const std::string editorHelp = HelpShown("Test data and the S-N fit");
+  const std::string title = Plain(p.main.formShow().widget()->windowTitle());
+  EXPECT_TRUE(NamesInQuotes(editorHelp, title)) << "the help does not name the editor's title bar, \"" << title << "\"";
+  EXPECT_TRUE(NamesInQuotes(editorHelp, ed.frm_diag.Caption())) << ed.frm_diag.Caption();
   p.user.AnswerFileDialog((folder.root.path() / "examples" / "AlMgSi1_tests.sft").string());
   w.Press(ed.cmd_CLO_open);
   ASSERT_TRUE(p.user.AllAnswered());
@@ -273,6 +363,66 @@ TEST(ExamplesRoad, TheTestDataFitIsTheHelps) {
   EXPECT_EQ(fdb.FdbPn[1][4], 50.0f);
   EXPECT_EQ(fdb.FdbSeDistType[1][4], 2) << "the endurance limit log-normal";
   w.ExpectTheHelpNamesIt(5);
+}
+
+// A master curve over the stress of example 1's constant amplitude: the
+// input view is reached again by the Run menu's command that the master
+// curve's screen shows, as the help names it.
+TEST(ExamplesRoad, TheMasterCurveIsLeftByTheCommandTheHelpNames) {
+  RealProgram p("master_curve");
+  Walker w{p, {}};
+  ProblemDefinitionPanel& d = p.main.problemDefinition();
+  w.Pick(d.chk_master, "Target");
+  w.Pick(d.chk_constant, "Loading");
+  w.Press(d.Cmd_analysis_next);
+  LoadingFramesPanel& loading = p.main.loadingFrames();
+  p.user.Retype(loading.SSmaxt(0), "250");
+  p.user.Retype(loading.SSmaxt(1), "150");
+  p.user.Click(loading.Pic_Spectr);
+  p.watchdog.Step("the master curve");
+  w.Choose(p.main.menus().mnu_calculate);
+  ASSERT_TRUE(p.main.results().frm_master.IsShowing()) << "the master curve";
+  ASSERT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
+  w.Choose(p.main.menus().mnu_calculations);
+  EXPECT_FALSE(p.main.results().frm_master.IsShowing());
+  EXPECT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << "the input view";
+  w.ExpectNamedIn(HelpInOneLine());
+}
+
+// A simulation of example 1's loading with a scatter of Se: the labels of
+// its results view and the items of the diagram's popup menu, without a fit
+// and with one, are named in the help's part on the results.
+TEST(ExamplesRoad, TheResultsViewShowsWhatTheHelpNames) {
+  RealProgram p("results_view");
+  ASSERT_NO_FATAL_FAILURE(DefineProbabilisticJob(p));
+  ASSERT_NO_FATAL_FAILURE(OpenSimulationOptions(p, "100"));
+  ASSERT_NO_FATAL_FAILURE(RunTheSimulation(p));
+  const std::string results = HelpShown("Simulation results");
+  FormShow& show = p.main.formShow();
+  for (int i = 0; i <= 1; ++i) {
+    ASSERT_TRUE(show.Res_prob(i).IsShowing());
+    const std::string label = Shown(show.Res_prob(i).Caption());
+    EXPECT_TRUE(NamesInQuotes(results, label, true)) << "the help does not name the label \"" << label << "\"";
+  }
+  for (const char* fit : {"", "Fit:  Log-norm"}) {
+    SCOPED_TRACE(std::string("the fit chosen: ") + fit);
+    if (*fit) {
+      p.user.AnswerPopup(fit);
+      p.user.Click(show.Res_prob(1), Qt::RightButton);
+    }
+    p.watchdog.Step("the diagram's popup menu");
+    p.user.ClosePopupByKey();
+    p.user.Click(show.pic_diag, Qt::RightButton);
+    ASSERT_TRUE(p.user.AllAnswered());
+    ASSERT_EQ(p.user.shown.back().kind, "popup");
+    const std::string items = p.user.shown.back().text;
+    for (size_t from = 0; from <= items.size();) {
+      const size_t end = std::min(items.find('|', from), items.size());
+      const std::string item = items.substr(from, end - from);
+      from = end + 1;
+      EXPECT_TRUE(NamesInQuotes(results, item)) << "the help does not name the popup's item \"" << item << "\"";
+    }
+  }
 }
 
 }  // namespace

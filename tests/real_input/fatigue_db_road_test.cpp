@@ -172,7 +172,9 @@ TEST(FatigueDbRoad, AReferenceKeepsItsLinesFromTheFileToTheBoxAndBack) {
   ASSERT_TRUE(ds.chk_Save_Dbase.Value());
   user.Click(ds.cmd_data_do);
   const fs::path file = p.folder.path() / "materials" / "duvak.dat";
-  EXPECT_NE(FileBytes(file).find("\r\nEN 1993-1-9\rDetail 71\rButt weld\r\n\r\nNo fatigue data\r\n"), std::string::npos);
+  // each line of the reference a line of the file
+  EXPECT_NE(FileBytes(file).find("\r\nEN 1993-1-9\r\nDetail 71\r\nButt weld\r\n\r\nNo fatigue data\r\n"),
+            std::string::npos);
 
   p.watchdog.Step("opening it again");
   RealProgram again("fdb_reference_again", [&](const fs::path& folder) {

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr const char* kSaveFilter = "DUVAK Fatigue Test Data (*.sft)|*.sft";
-constexpr const char* kOpenFilter = "DUVAK Fatigue Test Data (*.sft;*.SN1)|*.sft;*.SN1";
+// Open offers only the files it reads: the older "*.SN1" files are not read.
+constexpr const char* kTestDataFilter = "DUVAK Fatigue Test Data (*.sft)|*.sft";
 constexpr int kOverwritePromptNoReadOnly = 6;
 constexpr const char* kPointsTitle = "Number of Data Points";
 constexpr const char* kFileTitle = "Fatigue Test Data";
@@ -146,7 +146,7 @@ void TestDataEditorPanel::NewSet() {
 
 void TestDataEditorPanel::SaveWithDialog() {
   FileDialogRequest& dlg = show.PrintDlg;
-  dlg.filter = kSaveFilter;
+  dlg.filter = kTestDataFilter;
   dlg.flags = kOverwritePromptNoReadOnly;
   dlg.fileName.clear();
   const std::string chosen = host().ShowSave(dlg);
@@ -213,7 +213,7 @@ void TestDataEditorPanel::OpenTestDataFile() {
     if (answer != kAnswerNo) return;
   }
   FileDialogRequest& dlg = show.PrintDlg;
-  dlg.filter = kOpenFilter;
+  dlg.filter = kTestDataFilter;
   dlg.initDir = main().dataService().Dir1.Path();
   dlg.fileName.clear();
   const std::string chosen = host().ShowOpen(dlg);

@@ -302,7 +302,7 @@ TEST_F(EditorCommands, OpenReadsAChosenFileAndLeavesTheSetOnAFailedRead) {
   TestData();
   host.openAnswers.push_back((folder.path() / "series.sft").string());
   Press(ed.cmd_CLO_open);
-  EXPECT_EQ(host.openRequests.at(0).filter, "DUVAK Fatigue Test Data (*.sft;*.SN1)|*.sft;*.SN1");
+  EXPECT_EQ(host.openRequests.at(0).filter, "DUVAK Fatigue Test Data (*.sft)|*.sft");
   EXPECT_EQ(set.TestDataName, "series");
   EXPECT_EQ(set.TestPointCount, 8);
   EXPECT_EQ(Captions(), EditSet());
@@ -336,6 +336,33 @@ TEST_F(EditorCommands, OpenReadsAChosenFileAndLeavesTheSetOnAFailedRead) {
   EXPECT_EQ(set.TestPointCount, 8);
   EXPECT_EQ(set.TestFitCoeff, 0);
   EXPECT_EQ(Captions(), EditSet());
+}
+
+// Each kind of file the Open dialog offers is one the editor reads: a file
+// of the examples' layout, named by each of the dialog's patterns, opens.
+TEST_F(EditorCommands, EveryFileTheOpenDialogOffersIsRead) {
+  TestData();
+  host.openAnswers.push_back("");  // the dialog cancelled: only its filter is seen
+  Press(ed.cmd_CLO_open);
+  const std::string filter = host.openRequests.at(0).filter;
+  const std::string patterns = filter.substr(filter.find('|') + 1);
+  ASSERT_FALSE(patterns.empty()) << filter;
+  for (size_t from = 0; from <= patterns.size();) {
+    const size_t end = std::min(patterns.find(';', from), patterns.size());
+    const std::string pattern = patterns.substr(from, end - from);
+    from = end + 1;
+    SCOPED_TRACE(pattern);
+    ASSERT_EQ(pattern.rfind("*.", 0), 0u);
+    TestDataSet file = WeldSeries();
+    file.TestHeaderLines[1] = "Offered as " + pattern;
+    const std::string path = (folder.path() / ("offered" + pattern.substr(1))).string();
+    ASSERT_TRUE(WriteTestDataFile(file, path, host, "x"));
+    host.openAnswers.push_back(path);
+    if (set.TestDataModified == 1) host.QueueAnswer(kAnswerNo);
+    Press(ed.cmd_CLO_open);
+    EXPECT_EQ(set.TestHeaderLines[1], file.TestHeaderLines[1]) << host.Transcript();
+    EXPECT_EQ(set.TestPointCount, 8);
+  }
 }
 
 }  // namespace
