@@ -203,7 +203,8 @@ const std::set<std::string> kBeyondTheWalk = {"Pf <"};
 // another count than the batch, 3 a spectrum of a quantity that is neither
 // stress nor strain, 4 a distribution with a history and strengths, 5 a
 // block spectrum with a history and without strengths, 6 a history whose
-// file ends before its last point.
+// file ends before its last point, 7 a spectrum of more cycles a block than a
+// count holds.
 void PutFaultyBatches(const fs::path& folder) {
   fs::create_directories(folder);
   using namespace ldb_fixture;
@@ -219,7 +220,8 @@ void PutFaultyBatches(const fs::path& folder) {
   }
   std::ofstream(folder / "duvdt.dat", std::ios::binary) << DatabaseText(
       -3, {HistoryBatch("Not at an extreme", 4, "100", "-100"), HistoryBatch("Wrong count", 4, "100", "-100"), force,
-           withStrengths, withoutStrengths, HistoryBatch("Cut short", 4, "100", "-100")});
+           withStrengths, withoutStrengths, HistoryBatch("Cut short", 4, "100", "-100"),
+           SpectrumBatch("Long block", {{"1", "3000000000"}}, "200", "0", "3000000000")});
   const std::vector<std::string> fromTheTop = {"100", "-100", "50", "100"};
   std::ofstream(folder / "duvhs.1", std::ios::binary) << HistoryText("4", "1", {"0", "100", "-100", "0"});
   std::ofstream(folder / "duvhs.2", std::ios::binary) << HistoryText("5", "1", {"100", "-100", "50", "-50", "100"});
@@ -585,7 +587,7 @@ TEST_F(HelpWalk, EveryNameTheHelpGivesIsOnTheScreen) {
     for (OptionButton* type : {&d.chk_spectrum, &d.chk_beta_distrib}) {
       Choose(p.main.menus().mnu_target);
       ASSERT_NO_FATAL_FAILURE(ToTheLoadingBrowser(p, *type, In("faulty")));
-      for (const char* batch : {"3", "4", "5"}) ASSERT_NO_FATAL_FAILURE(Select(p, batch));
+      for (const char* batch : {"3", "4", "5", "7"}) ASSERT_NO_FATAL_FAILURE(Select(p, batch));
       if (b.frm_Load_Dbase.IsShowing()) Press(b.Cmd_Load_Db_Cancel);
     }
     Leave(p);
