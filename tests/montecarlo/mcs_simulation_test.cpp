@@ -431,6 +431,39 @@ TEST_F(McsSimulationTest, HistoryRunsGiveTheLivesOfOneCalculationPerRunInRunOrde
   }
 }
 
+// A run that draws the loading scaling factor k calculates the history
+// multiplied by k: with k drawn as 1.8 in every later run (the first takes
+// the nominal 1), each later run's life is that of the history multiplied by
+// 1.8 at the factor 1, the mean stress accounted with a notch that yields.
+TEST_F(McsSimulationTest, ARunAtADrawnFactorIsTheHistoryMultipliedByIt) {
+  constexpr int32_t kRuns = 40;
+  constexpr float kDrawn = 1.8f;
+  ProgramState job = HistoryMcsJob(folder, kRuns, 400);
+  job.analysisOptions.MeanStressOption = 2;
+  job.materialData.KtInput = 1.5f;  // the feature specimen's notch factor in the mean-stress correction
+  job.randomVariableTable.RvType[1] = 0;
+  SetOneValueVariable(job.randomVariableTable, 2, kDrawn);
+
+  ProgramState multiplied = job;
+  std::vector<float>& points = multiplied.loadingData.HistoryPoints;
+  for (float& p : points) p *= kDrawn;
+  const float expected = OneCalculationPerRun(multiplied, 1).at(0);
+  const float nominal = OneCalculationPerRun(job, 1).at(0);
+  ASSERT_GT(nominal / expected, 1.5f) << "k = 1.8 shortens the life";
+
+  ProgramState s = job;
+  ASSERT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Completed) << host.Transcript();
+  const std::vector<float>& lives = s.mcsResults.SimulatedLives;
+  ASSERT_GE(lives.size(), static_cast<size_t>(kRuns) + 1);
+  int atDrawn = 0;
+  for (int32_t i = 1; i <= kRuns; ++i) {
+    if (lives[i] == AsKept(nominal)) continue;  // the first run
+    EXPECT_NEAR(lives[i] / expected, 1.0, 1e-5) << "run life " << lives[i] << " against " << expected;
+    ++atDrawn;
+  }
+  EXPECT_EQ(atDrawn, kRuns - 1);
+}
+
 // A history sampled between its peaks (a point halfway along every leg of
 // the walk, every tenth value held) simulates as its turning points: the
 // same lives, the same reference life and the same cycles per block, with
