@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/cycles_to_failure.h"
+
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
@@ -139,7 +141,7 @@ void ApproxInverseLives(const float* base, const double* e, double no, double* t
 }
 
 float ExactCycleDamage(double no, float base, double e) {
-  return static_cast<float>(1.0 / (no * std::pow(static_cast<double>(base), e)));
+  return static_cast<float>(1.0 / CyclesToFailure(no, base, e));
 }
 
 __attribute__((target_clones("avx512f", "avx2", "default")))
