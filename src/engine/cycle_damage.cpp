@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/cycles_to_failure.h"
+
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
@@ -81,12 +83,15 @@ inline void DecideCycles(const CycleRule& rule, const float* ranges, const float
     float fM = 1.0f;
     bool overload = false;
     if constexpr (kAccountMean) {
+      // The cycle of the history multiplied by h: its range |h| r, its mean
+      // h x mean, and so its maximum and the notch's yield.
+      const float range = rule.absH * r;
       const float sm = h * means[k];
-      const float smax = h * r / 2.0f + sm;
+      const float smax = range / 2.0f + sm;
       overload = L * smax > su;
-      const bool applies = (sm > 0.0f) & (kf * L * sm < sy) & !(2.0f * sy < kf * L * r);
+      const bool applies = (sm > 0.0f) & (kf * L * sm < sy) & !(2.0f * sy < kf * L * range);
       const bool elastic = L * smax * kf <= sy;
-      const float plastic = (sy - kf * L * r / 2.0f) / std::fabs(sm);
+      const float plastic = (sy - kf * L * range / 2.0f) / std::fabs(sm);
       const float kk = elastic ? kf : plastic;
       const float denominator = su - kk * L * sm;
       const float f = su / denominator;
@@ -136,7 +141,7 @@ void ApproxInverseLives(const float* base, const double* e, double no, double* t
 }
 
 float ExactCycleDamage(double no, float base, double e) {
-  return static_cast<float>(1.0 / (no * std::pow(static_cast<double>(base), e)));
+  return static_cast<float>(1.0 / CyclesToFailure(no, base, e));
 }
 
 __attribute__((target_clones("avx512f", "avx2", "default")))

@@ -28,6 +28,12 @@ bool CalculationStopsForTheEnd(ProgramState& state);
 // extremes are scaled for the overload check. Part of CalcDamage.
 float SettleNotchFactor(ProgramState& state);
 
+// Whether a stress history cracks at once: under nominal stress with the
+// mean-stress effect accounted, the highest stress the calculation takes it
+// to (HighestCalculatedHistoryStress, by the run's k in a simulation) times
+// the load-to-stress factor exceeds Su. Part of CalcDamage's overload check.
+bool HistoryCracksAtOnce(const ProgramState& state);
+
 // Refreshes SuUsed, SyUsed, Kf and, with the mean-stress effect accounted,
 // the mean-stress tags (SetAccountedMeanStressTags) after an input change.
 void CalcEffectiveStrengths(ProgramState& state, Host& host);

@@ -10,6 +10,7 @@
 
 #include "engine/calc_numbers.h"
 #include "engine/damage.h"
+#include "engine/distribution_life_by_logs.h"
 #include "engine/master_curve.h"
 #include "engine/mean_stress.h"
 #include "loading/cycles_per_block.h"
@@ -100,6 +101,9 @@ void CalcLoadingPart(ProgramState& s, const MaterialPart& mp) {
     double life = 0.0;
     bool beyondSingle = false;
     if (ClosedFormLife(s, mp, S, life)) {
+      // Terms beyond double (a steep curve): the same closed form by logarithms.
+      if (!std::isnormal(life))
+        life = DistributionLifeByLogs(s, res.NotchedEnduranceRange * md.ThicknessFactor * mp.fR, S);
       beyondSingle = !std::isfinite(static_cast<float>(life));
       res.DistributionLife = calc::StoreLife(life);
     }

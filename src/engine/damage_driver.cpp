@@ -121,8 +121,7 @@ bool ImmediateCrack(ProgramState& s, Host& host, float c) {
     } else {
       crack = LocalOverloadCracks(s, host);
     }
-  } else if (ao.LoadingType == loading_type::kHistory && ao.StressApproach == 1 &&
-             HighestCalculatedHistoryStress(s) * L > su) {
+  } else if (HistoryCracksAtOnce(s)) {
     ShowCrackMessage(s, host);
     crack = true;
   }
@@ -224,6 +223,13 @@ void FastSimulationEquivalent(ProgramState& s, Host& host) {
 }
 
 }  // namespace
+
+bool HistoryCracksAtOnce(const ProgramState& s) {
+  const AnalysisOptions& ao = s.analysisOptions;
+  return ao.LoadingType == loading_type::kHistory && ao.StressApproach == 1 &&
+         ao.MeanStressOption != mean_stress_option::kNeglect &&
+         HighestCalculatedHistoryStress(s) * s.loadingUnits.LoadToStressFactor > s.materialData.SuUsed;
+}
 
 bool CalculationStopsForTheEnd(ProgramState& s) {
   if (s.shellState.EndAfterWork == 0) return false;

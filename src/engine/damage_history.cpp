@@ -38,15 +38,17 @@ void SetCountedExtremes(ProgramState& s, int32_t c) {
   CountedRangeExtremes(s.loadingData.RainflowRanges.data(), c, s.results.CountedRangeMax, s.results.CountedRangeMin);
 }
 
-// Whole-history factor from the last counted cycle; false on an overload.
+// Whole-history factor from the last counted cycle, that of the history
+// multiplied by the scaling value (range |h| x range, mean h x mean); false
+// on an overload.
 bool WholeHistoryFactor(const ProgramState& s, const float* ranges, const float* means, int32_t c, HistoryPoint& hp) {
   hp.fM = 1.0f;
   if (c <= 0) return true;
-  const float range = ranges[c], mean = means[c];
+  const float range = hp.rule.absH * ranges[c], mean = means[c];
   const float kf = s.results.KfUsed, L = s.loadingUnits.LoadToStressFactor;
   const float sy = s.materialData.SyUsed, su = s.materialData.SuUsed;
   const float sm = hp.rule.h * mean;
-  const float smax = hp.rule.h * range / 2.0f + sm;
+  const float smax = range / 2.0f + sm;
   if (sm > 0.0f && kf * L * sm < sy && !(2.0f * sy < kf * L * range)) {
     const float k = (L * smax * kf <= sy) ? kf : (sy - kf * L * range / 2.0f) / std::fabs(sm);
     hp.fM = MeanStressFactor(su, k * L * sm);

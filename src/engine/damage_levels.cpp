@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/calc_numbers.h"
+#include "engine/cycles_to_failure.h"
 #include "engine/damage.h"
 #include "engine/master_curve.h"
 #include "engine/mean_stress.h"
@@ -115,8 +116,8 @@ bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
     dI = calc::kBelowLimitDamage;
   } else if (sI > 0.0f) {
     const double e = BelowLimit(seN * pt.fR * tf, sI) ? md.SNExtensionExponent : s.results.SNSlopeUsed;
-    const float nI = Sng(md.EnduranceCycles * std::pow(static_cast<double>(tf * pt.fR * seN / sI), e));
-    if (nI > 0.0f) dI = ld.LevelCycles[i] / nI;
+    const float nI = SingleCyclesToFailure(md.EnduranceCycles, tf * pt.fR * seN / sI, e);
+    dI = ld.LevelCycles[i] / nI;
     if (dI > 0.0f) pt.damaged = true;
   }
   pt.damage += dI;

@@ -101,6 +101,10 @@ void ScaleHistoryExtremes(ProgramState& s) {
 
 float HighestCalculatedHistoryStress(const ProgramState& s) {
   const LoadingData& l = s.loadingData;
+  if (s.analysisOptions.AnalysisMode == analysis_mode::kSingleCase) {
+    const float k = l.ScalingFactorApplied;
+    return std::max(l.LoadSmax * k, l.LoadSmin * k);
+  }
   if (!TwoEnds(s.analysisOptions)) return l.LoadSmax;
   const int b = SelectedBatchOf(s);
   return std::max(ScaledHistoryExtremes(s, b, l.ScalingFactorMin).max,

@@ -82,9 +82,12 @@ HistoryExtremes ScaledHistoryExtremes(const ProgramState& s, int batch, float fa
 void ScaleHistoryExtremes(ProgramState& s);
 
 // The highest stress the calculation takes the history to (before the load-
-// to-stress factor): LoadSmax; over a master curve over the load level the
-// larger of the selected batch's scaled maxima at the curve's two ends, so
-// that it follows the two ends on show, whichever of them was typed last.
+// to-stress factor): in a single case the larger of LoadSmax and LoadSmin
+// times the applied k (ScalingFactorApplied, the one a simulation's run
+// draws), as the calculation scales the history by both; over a master curve
+// over the load level the larger of the selected batch's scaled maxima at
+// the curve's two ends, so that it follows the two ends on show, whichever
+// of them was typed last; over any other master curve LoadSmax.
 float HighestCalculatedHistoryStress(const ProgramState& s);
 
 // The captions over the history diagram, "Smax = <max> <unit>,  Smin = <min>

@@ -22,15 +22,17 @@ struct RunSlot {
   HistoryPoint point;
   LoopTotals totals;
   bool overload = false;
+  bool cracks = false;  // the run's k takes the history beyond Su: no cycle is summed
 };
 
 // What a run's damage calculation sets from its inputs before its cycles:
-// the notch factor in use, the history's scaling value and the life flag.
+// the notch factor in use, the history's scaling value and the life flags.
 void SetUpRun(ProgramState& s, const McsRunInputs& in) {
   ApplyRunInputs(s, in);
   SettleNotchFactor(s);
   s.loadingData.HistoryScaleUsed = SingleCaseHistoryScale(s.loadingData);
   s.results.InfiniteLifeFlag = 1;
+  s.results.ImmediateCrackFlag = 0;
 }
 
 }  // namespace
@@ -58,16 +60,23 @@ void RunHistoryRuns(ProgramState& s, Host& host, const std::function<bool()>& fi
     RunSlot& r = slot(run);
     r.inputs = DrawRunInputs(s, false);
     SetUpRun(s, r.inputs);
-    r.overload = !SetUpHistoryPoint(s, cycles.Ranges(), cycles.Means(), c, cycles.RangeMax(), true, r.point);
+    r.cracks = HistoryCracksAtOnce(s);
+    r.overload =
+        !r.cracks && !SetUpHistoryPoint(s, cycles.Ranges(), cycles.Means(), c, cycles.RangeMax(), true, r.point);
   };
   // On a worker: only the run's own slot, its scratch and the counted cycles.
   auto compute = [&](int64_t run, int worker) {
     RunSlot& r = slot(run);
-    if (!r.overload) r.overload = !cycles.SumDamage(r.point, no, scratch[static_cast<std::size_t>(worker)], r.totals);
+    if (r.overload || r.cracks) return;
+    r.overload = !cycles.SumDamage(r.point, no, scratch[static_cast<std::size_t>(worker)], r.totals);
   };
   auto finish = [&](int64_t run) {
     RunSlot& r = slot(run);
     SetUpRun(s, r.inputs);
+    if (r.cracks) {
+      CalcDamage(s, host);  // the immediate crack, its message once
+      return finishRun();
+    }
     if (r.overload) {
       RefuseOverload(s, host);
       return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/counted_cycles.h"
@@ -339,6 +340,97 @@ TEST_F(HistoryTest, DataStressRatioNearOneKeepsFactorOne) {
   s.materialData.SNStressRatio = 0.9f;  // Sm_r = 950 > Su: fR would be negative
   Run(s);
   EXPECT_EQ(s.results.LifeBlocks, TwoCyclesOf200());
+}
+
+// The histories of the scaling tables: the example's measured history
+// (begun at its largest value), one of cycles at high means and the same
+// upside down (high means at a negative factor), and one cycle
+// whose whole-history mean-stress factor decides whether the history lies
+// below the fatigue limit (Se 600 over Kf).
+struct ScaledHistory {
+  const char* what;
+  std::vector<float> points;
+  float seFrom;
+};
+const ScaledHistory kScaledHistories[] = {
+    {"measured", {200, -150, 120, -60, 150, -110, 60, -20, 170, -130, 90, -40, 130, -90, 40, 10, 110, -70}, 100.0f},
+    {"high means", {-20, 160, 40, 120, -20, 180, 60, 100, 20}, 100.0f},
+    {"low means", {20, -160, -40, -120, 20, -180, -60, -100, -20}, 100.0f},
+    {"one cycle at the limit", {10, 110}, 600.0f},
+};
+
+std::vector<float> MultipliedBy(const std::vector<float>& points, float k) {
+  std::vector<float> out;
+  for (float p : points) out.push_back(k * p);
+  return out;
+}
+
+// A history job on a plain specimen (the notch factor in use, Kf, in the
+// mean-stress correction and dividing Se), Sy 300 and Su 500, the fatigue
+// limit respected.
+ProgramState ScaledHistoryJob(const ScaledHistory& h, const std::vector<float>& points, float kf, int16_t mean) {
+  ProgramState s = HistoryJob(points);
+  s.analysisOptions.MeanStressOption = mean;
+  s.componentData.Kf = kf;
+  s.results.KfUsed = kf;
+  s.materialData.SeFrom = h.seFrom;
+  return s;
+}
+
+// Lives agree when both are infinite or within the Single rounding of the
+// multiplied points (a few parts in 1e7, raised to the power m).
+void ExpectSameLife(const Results& scaled, const Results& multiplied, const std::string& what) {
+  ASSERT_EQ(scaled.CalcAborted, 0) << what;
+  ASSERT_EQ(multiplied.CalcAborted, 0) << what;
+  EXPECT_EQ(scaled.InfiniteLifeFlag, multiplied.InfiniteLifeFlag) << what;
+  EXPECT_NEAR(scaled.LifeBlocks / multiplied.LifeBlocks, 1.0, 1e-5) << what << ": " << scaled.LifeBlocks
+                                                                     << " blocks against " << multiplied.LifeBlocks;
+}
+
+// A history at scaling factor k is the history multiplied by k: every
+// cycle's range |k| times, its mean k times, the mean-stress correction and
+// its yield tests (2 Sy against Kf x range, the yielding notch's k) at those
+// ranges, and so the whole-history factor that decides the fatigue limit.
+TEST_F(HistoryTest, AHistoryAtScalingFactorKIsTheHistoryMultipliedByK) {
+  for (const ScaledHistory& h : kScaledHistories) {
+    for (const float k : {0.5f, 1.6f, 2.0f, -1.5f}) {
+      for (const float kf : {1.0f, 1.5f, 2.0f}) {
+        for (const int16_t mean : {int16_t{1}, int16_t{2}}) {
+          const std::string what = std::string(h.what) + ", k " + std::to_string(k) + ", Kf " + std::to_string(kf) +
+                                   (mean == 2 ? ", mean stress accounted" : ", mean stress neglected");
+          ProgramState scaled = ScaledHistoryJob(h, h.points, kf, mean);
+          scaled.loadingData.ScalingFactorMax = k;
+          Run(scaled);
+          ProgramState multiplied = ScaledHistoryJob(h, MultipliedBy(h.points, k), kf, mean);
+          Run(multiplied);
+          ExpectSameLife(scaled.results, multiplied.results, what);
+        }
+      }
+    }
+  }
+}
+
+// Each point of a master curve over the load level is the single case at
+// its factor, and so the history multiplied by it.
+TEST_F(HistoryTest, AMasterCurveOverTheLoadLevelIsTheHistoryMultipliedAtEachPoint) {
+  const ScaledHistory& h = kScaledHistories[0];
+  ProgramState curve = ScaledHistoryJob(h, h.points, 1.5f, 2);
+  curve.analysisOptions.AnalysisMode = 2;
+  curve.analysisOptions.MasterCurveParameter = 1;
+  curve.loadingData.ScalingFactorMin = 0.5f;
+  curve.loadingData.ScalingFactorMax = 2.0f;
+  Run(curve);
+  ASSERT_EQ(curve.results.CalcAborted, 0) << host.Transcript();
+  for (int p = 1; p <= 21; ++p) {
+    const float k = curve.lifeResults.MasterParam[p];
+    ProgramState single = ScaledHistoryJob(h, h.points, 1.5f, 2);
+    single.loadingData.ScalingFactorMax = k;
+    Run(single);
+    EXPECT_EQ(curve.lifeResults.MasterLife[p], single.results.LifeBlocks) << "point " << p << ", k " << k;
+    ProgramState multiplied = ScaledHistoryJob(h, MultipliedBy(h.points, k), 1.5f, 2);
+    Run(multiplied);
+    ExpectSameLife(single.results, multiplied.results, "point " + std::to_string(p) + ", k " + std::to_string(k));
+  }
 }
 
 TEST_F(HistoryTest, MasterCurveOverKtComputesEveryPointInPlace) {

@@ -30,10 +30,12 @@ float RuleDamage(const ProgramState& s, const Job& job, float r, float mean) {
   if (job.meanOption == 2 && smR > 0.0f) fR = su / (su - smR);
   float fM = 1.0f;
   if (job.meanOption == 2) {
+    // the cycle of the history multiplied by h
+    const float range = std::fabs(h) * r;
     const float sm = h * mean;
-    const float smax = h * r / 2.0f + sm;
-    if (sm > 0.0f && kf * L * sm < sy && !(2.0f * sy < kf * L * r)) {
-      const float k = (L * smax * kf <= sy) ? kf : (sy - kf * L * r / 2.0f) / std::fabs(sm);
+    const float smax = range / 2.0f + sm;
+    if (sm > 0.0f && kf * L * sm < sy && !(2.0f * sy < kf * L * range)) {
+      const float k = (L * smax * kf <= sy) ? kf : (sy - kf * L * range / 2.0f) / std::fabs(sm);
       fM = su / (su - k * L * sm);
     }
   }

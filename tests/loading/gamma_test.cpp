@@ -28,6 +28,17 @@ TEST(Gamma, FollowsTheSeriesToTheLastDigits) {
 
 TEST(Gamma, ArgumentsNotAboveZeroGiveNaN) {
   for (float x : {0.0f, -1.0f, -0.5f}) EXPECT_TRUE(std::isnan(CalcGamma(x))) << x;
+  for (double x : {0.0, -1.0, -0.5}) EXPECT_TRUE(std::isnan(LogCalcGamma(x))) << x;
+}
+
+// The logarithm is that of the same series where the series fits in double,
+// and goes on beyond it close to the true ln Gamma (the standard library's).
+TEST(Gamma, TheLogarithmContinuesTheSeriesBeyondDouble) {
+  for (float x : {0.5f, 1.0f, 3.0f, 12.5f, 100.0f, 170.0f})
+    EXPECT_NEAR(LogCalcGamma(x), std::log(CalcGamma(x)), 1e-12 * std::fabs(std::log(CalcGamma(x))) + 1e-14) << x;
+  EXPECT_TRUE(std::isinf(CalcGamma(200.0f)));
+  for (double x : {200.0, 1e4, 1e12, 3.4e38})
+    EXPECT_NEAR(LogCalcGamma(x) / std::lgamma(x), 1.0, 1e-9) << x;
 }
 
 }  // namespace

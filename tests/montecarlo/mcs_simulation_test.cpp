@@ -468,6 +468,61 @@ TEST_F(McsSimulationTest, HistoryRunsGiveTheLivesOfOneCalculationPerRunInRunOrde
   }
 }
 
+// A run that draws the loading scaling factor k calculates the history
+// multiplied by k: with k drawn as 1.8 in every later run (the first takes
+// the nominal 1), each later run's life is that of the history multiplied by
+// 1.8 at the factor 1, the mean stress accounted with a notch that yields;
+// where 1.8 takes the history (up to 300 MPa) beyond Su, each such run
+// cracks at once, as the multiplied history does, and the simulation goes on.
+TEST_F(McsSimulationTest, ARunAtADrawnFactorIsTheHistoryMultipliedByIt) {
+  constexpr int32_t kRuns = 40;
+  constexpr float kDrawn = 1.8f;
+  for (const float su : {600.0f, 500.0f}) {
+    SCOPED_TRACE("Su " + std::to_string(su));
+    ProgramState job = HistoryMcsJob(folder, kRuns, 400);
+    job.analysisOptions.MeanStressOption = 2;
+    job.materialData.SuUsed = su;
+    job.materialData.KtInput = 1.5f;  // the feature specimen's notch factor in the mean-stress correction
+    job.randomVariableTable.RvType[1] = 0;
+    SetOneValueVariable(job.randomVariableTable, 2, kDrawn);
+    ScaleHistoryExtremes(job);
+
+    ProgramState multiplied = job;
+    for (float& p : multiplied.loadingData.HistoryPoints) p *= kDrawn;
+    multiplied.loadingDatabase.BatchHistoryMax[1] *= kDrawn;
+    multiplied.loadingDatabase.BatchHistoryMin[1] *= kDrawn;
+    ScaleHistoryExtremes(multiplied);
+    FakeHost quiet;
+    const float expected = OneCalculationPerRun(multiplied, quiet, 1).at(0);
+    const bool cracks = kDrawn * 300.0f > su;
+    EXPECT_EQ(expected == 0.0f, cracks) << quiet.Transcript();
+    const float nominal = OneCalculationPerRun(job, 1).at(0);
+    ASSERT_GT(nominal / expected, 1.5f) << "k = 1.8 shortens the life";
+
+    ProgramState s = job;
+    FakeHost h;
+    // every run done; lives of one cycle but one give no statistics
+    ASSERT_EQ(RunMonteCarloCore(s, h, progress), cracks ? McsOutcome::NoResult : McsOutcome::Completed)
+        << h.Transcript();
+    int crackMessages = 0;
+    for (const FakeHost::Message& m : h.messages)
+      crackMessages += m.text == "Immidiate crack! (Nominal stress, Smax > Su)";
+    EXPECT_EQ(crackMessages, cracks ? 1 : 0) << h.Transcript();
+    const std::vector<float> lives = WorkFileItems(WorkPath());  // and last the reference life
+    ASSERT_EQ(lives.size(), static_cast<size_t>(kRuns) + 1);
+    int atDrawn = 0;
+    for (int32_t i = 0; i < kRuns; ++i) {
+      if (lives[i] == AsKept(nominal)) continue;  // the first run
+      if (cracks)
+        EXPECT_EQ(lives[i], 0.0f);
+      else
+        EXPECT_NEAR(lives[i] / expected, 1.0, 1e-5) << "run life " << lives[i] << " against " << expected;
+      ++atDrawn;
+    }
+    EXPECT_EQ(atDrawn, kRuns - 1);
+  }
+}
+
 // A history sampled between its peaks (a point halfway along every leg of
 // the walk, every tenth value held) simulates as its turning points: the
 // same lives, the same reference life and the same cycles per block, with
