@@ -16,8 +16,8 @@ double LogLawFactor(int type, double q, double r, double m) {
       return LogCalcGamma(q + r + m) + LogCalcGamma(q) - LogCalcGamma(q + r) - LogCalcGamma(q + m);
     case 2:  // Weibull: 1 / (Gamma(m / R + 1) Q^m)
       return -LogCalcGamma(m / r + 1.0) - m * std::log(q);
-    case 3:  // log-normal: 1 / (e^(m Q) (e^(R^2))^(m (m - 1) / 2))
-      return -m * q - m * (m - 1.0) / 2.0 * r * r;
+    case 3:  // log-normal: 1 / E[s^m] = 1 / (e^(m Q) e^(m^2 R^2 / 2))
+      return -m * q - m * m * r * r / 2.0;
     default:
       return std::numeric_limits<double>::quiet_NaN();
   }

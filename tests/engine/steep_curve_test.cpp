@@ -167,6 +167,7 @@ TEST(SteepCurve, ADistributionsLifeBeyondDoubleTermsIsMinersSumOverItsLaw) {
   const Case cases[] = {
       {"Beta, just above the limit", 1, 2.0, 3.0, 200.0, 105.0f, 0},
       {"Weibull, the limit neglected", 2, 0.3, 1.2, 200.0, 10.5f, 1},
+      {"log-normal, just above the limit", 3, -0.5, 0.05, 200.0, 105.0f, 0},
   };
   for (const Case& c : cases) {
     ProgramState s = Distribution(c.type, static_cast<float>(c.q), static_cast<float>(c.r));
@@ -175,9 +176,11 @@ TEST(SteepCurve, ADistributionsLifeBeyondDoubleTermsIsMinersSumOverItsLaw) {
     s.materialData.SNExponent = s.materialData.SNExtensionExponent = static_cast<float>(c.m);
     FakeHost host;
     CalcDamage(s, host);
-    const double lnMoment = c.type == 1 ? std::lgamma(c.q + c.m) + std::lgamma(c.q + c.r) - std::lgamma(c.q) -
+    // ln E[s^m] of the law as its density is drawn.
+    const double lnMoment = c.type == 1   ? std::lgamma(c.q + c.m) + std::lgamma(c.q + c.r) - std::lgamma(c.q) -
                                               std::lgamma(c.q + c.r + c.m)
-                                        : c.m * std::log(c.q) + std::lgamma(1.0 + c.m / c.r);
+                            : c.type == 2 ? c.m * std::log(c.q) + std::lgamma(1.0 + c.m / c.r)
+                                          : c.m * c.q + c.m * c.m * c.r * c.r / 2.0;
     const double expected = std::exp(std::log(2e6) + c.m * std::log(100.0 / c.S) - lnMoment);
     ASSERT_GT(expected, 1e6) << c.what;
     EXPECT_EQ(s.results.InfiniteLifeFlag, 0) << c.what;
