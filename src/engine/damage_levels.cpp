@@ -103,7 +103,7 @@ bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
   float smaxI, smI;
   if (IsRangeMode(ld)) {
     smaxI = sr > 0.0f ? sr * rel + smm : smm;
-    smI = sr / 2.0f + smm;  // the reference level's mean for every level
+    smI = sr / 2.0f + smm;  // the upper level's mean for every level
   } else {
     smaxI = sr * rel / 2.0f + smm;
     smI = smm;
