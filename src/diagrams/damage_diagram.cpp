@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "diagrams/bar_lines.h"
 #include "diagrams/damage_geometry.h"
@@ -56,15 +57,16 @@ void DrawAxisTitles(ProgramState& s, Surface& t, const PlotBox& b, float fs) {
 // A bar from xa to xb over the base line, topped at ytop.
 void Bar(Surface& t, double xa, double y0, double xb, double ytop) { t.Line(xa, y0, xb, ytop, kBarOutline, Surface::kBox); }
 
-// The levels' bars: `spans(k, xa, xb)` gives the horizontal extent of level
-// k; heights by the display mode.
+// The levels' bars in the order of `levels`: `spans(k, xa, xb)` gives the
+// horizontal extent of level k; heights by the display mode (summed in that
+// order).
 template <class Spans>
-void DrawLevelBars(const ProgramState& s, Surface& t, const PlotBox& b, float ky, int kFirst, int kLast, int step,
+void DrawLevelBars(const ProgramState& s, Surface& t, const PlotBox& b, float ky, const std::vector<int>& levels,
                    Spans spans) {
   const std::vector<float>& damage = s.results.LevelDamage;
   const bool cumulative = s.resultsDisplay.DamageDisplayMode == 1;
   float before = 0;
-  for (int k = kFirst; step > 0 ? k <= kLast : k >= kLast; k += step) {
+  for (const int k : levels) {
     const float d = damage[static_cast<size_t>(k)];
     double xa = 0, xb = 0;
     spans(k, xa, xb);
@@ -76,7 +78,8 @@ void DrawLevelBars(const ProgramState& s, Surface& t, const PlotBox& b, float ky
   }
 }
 
-// Spectrum and constant amplitude: the width stands for the cycles of one block.
+// Spectrum and constant amplitude: the width stands for the cycles of one
+// block, the levels from the highest down.
 void DrawSpectrumBars(ProgramState& s, Surface& t, const PlotBox& b, float ky, int batch) {
   LoadingDatabase& db = s.loadingDatabase;
   int32_t cycles = 1;
@@ -88,7 +91,8 @@ void DrawSpectrumBars(ProgramState& s, Surface& t, const PlotBox& b, float ky, i
   const float w = Sng((static_cast<double>(b.x1) - b.x0) / cycles);
   const auto& levelCycles = db.BatchLevelCycles[batch];
   double c = 0;
-  DrawLevelBars(s, t, b, ky, 1, s.loadingData.LevelCount, 1, [&](int k, double& xa, double& xb) {
+  const std::vector<int> levels = LevelsFromTheTop(db.BatchLevelStress[batch], s.loadingData.LevelCount);
+  DrawLevelBars(s, t, b, ky, levels, [&](int k, double& xa, double& xb) {
     xa = b.x0 + static_cast<double>(w) * c;
     xb = b.x0 + static_cast<double>(w) * (c + levelCycles[k]);
     c = std::nearbyint(c + levelCycles[k]);  // a whole number, halves to even
@@ -96,8 +100,9 @@ void DrawSpectrumBars(ProgramState& s, Surface& t, const PlotBox& b, float ky, i
 }
 
 // A spectrum shown as a distribution: the width stands for the stresses from
-// 0 to the batch's upper stress, the levels taken from the highest down, each
-// bar ending at its level's stress.
+// 0 to the batch's upper stress, the levels taken from the lowest up, each
+// bar from the level below (the lowest from one class below it) to its own
+// level's stress.
 void DrawDistributionBars(ProgramState& s, Surface& t, const PlotBox& b, float ky, int batch) {
   const LoadingDatabase& db = s.loadingDatabase;
   const float upper = db.BatchUpper[batch], lower = db.BatchLower[batch];
@@ -109,7 +114,9 @@ void DrawDistributionBars(ProgramState& s, Surface& t, const PlotBox& b, float k
   }
   const float w = Sng((static_cast<double>(b.x1) - b.x0) / upper);
   float from = Sng(static_cast<double>(lower) - d);
-  DrawLevelBars(s, t, b, ky, s.loadingData.LevelCount, 1, -1, [&](int k, double& xa, double& xb) {
+  std::vector<int> levels = LevelsFromTheTop(db.BatchLevelStress[batch], s.loadingData.LevelCount);
+  std::reverse(levels.begin(), levels.end());
+  DrawLevelBars(s, t, b, ky, levels, [&](int k, double& xa, double& xb) {
     const float stress = BatchLevelStressOf(db, batch, k);
     xa = b.x0 + static_cast<double>(w) * from;
     xb = b.x0 + static_cast<double>(w) * stress;

@@ -13,6 +13,7 @@
 #include "engine/master_curve.h"
 #include "engine/simulation_runs.h"
 #include "loading/level_count.h"
+#include "loading/level_stress.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
@@ -69,16 +70,20 @@ float SettleNotchFactor(ProgramState& s) {
 
 namespace {
 
-// The crack's damage 1, on the first level. The job's own calculation (not a
-// later run of a simulation, which keeps the first run's level damages) does
-// no damage on the other levels: none of an earlier calculation stays on show.
-void StoreImmediateCrack(Results& res, bool ownCalculation) {
+// The crack's damage 1, on the level `upper` (the upper level of a block
+// spectrum, wherever the batch lists it; else the first). The job's own
+// calculation does no damage on the other levels: none of an earlier
+// calculation stays on show. A later run of a simulation keeps the first
+// run's level damages.
+void StoreImmediateCrack(Results& res, bool ownCalculation, int upper) {
   res.LifeBlocks = 0.0f;
   res.MaxLevelDamage = 1.0f;
   res.TotalDamage = 1.0f;
-  if (ownCalculation) std::fill(res.LevelDamage.begin(), res.LevelDamage.end(), 0.0f);
-  if (res.LevelDamage.size() < 2) res.LevelDamage.resize(2, 0.0f);
-  res.LevelDamage[1] = 1.0f;
+  if (ownCalculation) {
+    std::fill(res.LevelDamage.begin(), res.LevelDamage.end(), 0.0f);
+    if (res.LevelDamage.size() < static_cast<size_t>(upper) + 1) res.LevelDamage.resize(upper + 1, 0.0f);
+    res.LevelDamage[upper] = 1.0f;
+  }
   res.InfiniteLifeFlag = 0;  // a crack is a finite (zero) life
   res.ImmediateCrackFlag = 1;
 }
@@ -126,7 +131,8 @@ bool ImmediateCrack(ProgramState& s, Host& host, float c) {
     crack = true;
   }
   if (crack) {
-    StoreImmediateCrack(s.results, !LaterSimulationRun(s));
+    const int upper = ao.LoadingType == loading_type::kSpectrum ? UpperLevelOf(ld.LevelStress, ld.LevelCount) : 1;
+    StoreImmediateCrack(s.results, !LaterSimulationRun(s), upper);
     StoreCrackedMasterCurve(s);
   }
   return crack;

@@ -14,6 +14,7 @@
 #include "engine/overload_message.h"
 #include "engine/simulation_runs.h"
 #include "loading/level_count.h"
+#include "loading/level_stress.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
 #include "program_state.h"
@@ -26,12 +27,21 @@ struct SpectrumPoint {
   float fR = 1.0f;
   float fM = 1.0f;
   float extensionLimit = 0.0f;  // Se'
+  float upperRel = 1.0f;        // the upper level's relative stress
   float damage = 0.0f;          // D
   float largest = 0.0f;
   bool damaged = false;         // a level did damage by the S-N curve (not only the 1E-30 below the limits)
 };
 
 bool IsRangeMode(const LoadingData& ld) { return ld.StressInputMode == 1; }
+
+// Level i's range relative to the upper range of the loading in use
+// (StressRange): a block spectrum's level as its batch keeps it, relative to
+// the batch's upper stress whatever order the levels stand in; the one level
+// of a constant amplitude is that range itself.
+float RelativeLevelStress(const ProgramState& s, int i) {
+  return s.analysisOptions.LoadingType == loading_type::kConstantAmplitude ? 1.0f : s.loadingData.LevelStress[i];
+}
 
 // Whether the damages of the levels and of the block are kept for display:
 // outside the later runs of a simulation, and for a constant amplitude only
@@ -90,12 +100,11 @@ bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
   const MaterialData& md = s.materialData;
   const float L = s.loadingUnits.LoadToStressFactor;
   const float sr = ld.StressRange, smm = ld.StressMinOrMean;
-  const float ref = ld.LevelStress[1];
-  const float rel = ref != 0.0f ? ld.LevelStress[i] / ref : 0.0f;
+  const float rel = RelativeLevelStress(s, i);
   float smaxI, smI;
   if (IsRangeMode(ld)) {
     smaxI = sr > 0.0f ? sr * rel + smm : smm;
-    smI = sr / 2.0f + smm;  // the reference level's mean for every level
+    smI = sr / 2.0f + smm;  // the upper level's mean for every level
   } else {
     smaxI = sr * rel / 2.0f + smm;
     smI = smm;
@@ -112,7 +121,9 @@ bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
   const float seN = s.results.NotchedEnduranceRange, tf = md.ThicknessFactor;
   const float sI = fMi * L * std::fabs(sr) * rel;
   float dI = 0.0f;
-  if (i > 1 && BelowLimit(pt.extensionLimit * pt.fR * tf, sI)) {
+  // The upper level (and any level as high) is never cut off: below the
+  // cut-off it goes on with the extension, as a constant amplitude does.
+  if (rel < pt.upperRel && BelowLimit(pt.extensionLimit * pt.fR * tf, sI)) {
     dI = calc::kBelowLimitDamage;
   } else if (sI > 0.0f) {
     const double e = BelowLimit(seN * pt.fR * tf, sI) ? md.SNExtensionExponent : s.results.SNSlopeUsed;
@@ -156,6 +167,7 @@ bool CalcSpectrumPoint(ProgramState& s, Host& host, float& largest) {
   if (shortcut) {
     pt.damage = calc::kBelowLimitDamage;
   } else {
+    pt.upperRel = RelativeLevelStress(s, UpperLevelOf(ld.LevelStress, ld.LevelCount));
     for (int i = 1; i <= ld.LevelCount; ++i) {
       if (!LevelDamage(s, host, i, pt)) return false;
     }

@@ -106,8 +106,10 @@ struct LoadingData {
   std::vector<float> RainflowRanges;
   int16_t HistoryStartFlag = 1;
   int16_t HistoryLoaded = 0;
-  // No level stress of the spectrum batch on show exceeds the one before it
-  // (set by each drawing of the spectrum diagram).
+  // No level of the spectrum on show stands above the one drawn before it
+  // (set by each drawing of the spectrum diagram, which draws a block
+  // spectrum's levels from the highest down, whatever order its batch lists
+  // them in).
   bool SpectrumDescending = false;
   std::string BatchMseText = "DMSE(-)  ";
   std::string BatchMseText2 = "DMSE(-)  ";

@@ -138,7 +138,7 @@ TEST(CalcDamage, ALoadingCrackedAtOnceHoldsItsOwnLevels) {
                         {3, 0, false, 1, {0.0f, 1.0f, 0.0f, 0.0f}},
                         {2, 50, false, 3, {0.0f, 1.0f, 0.0f, 0.0f}},
                         {2, 0, true, 3, {0.0f, 1.0f, 0.0f, 0.0f}},
-                        {2, 1, true, 3, {0.0f, 1.0f, 0.2f, 0.1f}}};
+                        {2, 1, true, 3, {0.0f, 0.5f, 0.2f, 0.1f}}};
   for (const Case& c : cases) {
     ProgramState s = OverloadJob();
     s.analysisOptions.LoadingType = c.type;

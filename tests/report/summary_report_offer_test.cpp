@@ -224,7 +224,7 @@ TEST_F(SummaryReportOffer, EveryKindOfJobHasItsReportRightAfterItsSimulation) {
        [](ProgramState& s) {
          s.analysisOptions.LoadingType = loading_type::kSpectrum;
          s.loadingData.SpectrumLevelCount = 3;
-         s.loadingData.LevelStress = {0.0f, 240.0f, 180.0f, 120.0f};
+         s.loadingData.LevelStress = {0.0f, 1.0f, 0.75f, 0.5f};  // of the upper stress
          s.loadingData.LevelCycles = {0.0f, 10.0f, 100.0f, 1000.0f};
        }},
       {"a distribution",

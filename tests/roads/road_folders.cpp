@@ -86,7 +86,8 @@ void AlphaLoadings(const fs::path& folder) {
       << ldb_fixture::HistoryText(std::to_string(PointsOf(AlphaCraneHistory())), "45", AlphaCraneHistory());
 }
 
-// Other batches in another order: a spectrum first, the history second
+// Other batches in another order: a spectrum first (its levels listed out
+// of order, as a hand-made file may list them), the history second
 // (its history in duvhs.2), a Beta distribution without strengths, and a
 // second history whose file duvhs.4 has the same length as alpha's duvhs.1.
 // Every history is sampled between its peaks and valleys.
@@ -94,7 +95,7 @@ void BetaLoadings(const fs::path& folder) {
   const std::vector<std::string> axle = Sampled({-50, 150, 0, 120, -30, 140, -50});
   const std::vector<std::string> crane = Sampled({-90, 90, -10, 60, -70, 80, 0, 40, -90});
   Batch spectrum = ldb_fixture::SpectrumBatch(
-      "Beta block spectrum", {{"1", "2"}, {"0.8", "20"}, {"0.5", "200"}, {"0.25", "2000"}}, "300", "0", "2222");
+      "Beta block spectrum", {{"0.5", "200"}, {"1", "2"}, {"0.25", "2000"}, {"0.8", "20"}}, "300", "0", "2222");
   Batch history = ldb_fixture::HistoryBatch("Beta axle history", PointsOf(axle), "150", "-50");
   history.time = "5";
   const Batch beta = ldb_fixture::DistributionBatch("Beta wave distribution", "0", "160", "10000", "2", "3");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "loading/diagram_axes.h"
 #include "loading/diagram_placement.h"
@@ -125,13 +126,11 @@ Level LevelOf(const LoadingDatabase& db, const SpectrumGeometry& g, bool block, 
   return {BatchLevelStressOf(db, g.batch, k), WholeCount(db.BatchLevelCycles[g.batch][k])};
 }
 
-// Whether no level of a block spectrum has a stress above the one before it.
-bool DescendingOf(const LoadingDatabase& db, const SpectrumGeometry& g, bool block) {
-  if (!block) return true;
-  for (int k = 2; k <= g.L; ++k) {
-    if (db.BatchLevelStress[g.batch][k] > db.BatchLevelStress[g.batch][k - 1]) return false;
-  }
-  return true;
+// The levels in the order they are drawn: a block spectrum's from the
+// highest down, whatever order the batch lists them in; the one bar of
+// constant amplitude.
+std::vector<int> DrawnLevels(const LoadingDatabase& db, const SpectrumGeometry& g, bool block) {
+  return block ? LevelsFromTheTop(db.BatchLevelStress[g.batch], g.L) : std::vector<int>{1};
 }
 
 double XOf(const SpectrumGeometry& g, int64_t cycles) {
@@ -167,7 +166,7 @@ void DrawBars(const ProgramState& s, Surface& surface, const SpectrumGeometry& g
   surface.PSet(g.x0, g.Sref * g.ys + g.y0, kDiagramPurple);
   surface.SetDrawWidth(p.lineWidth);
   int64_t c = 0;
-  for (int k = 1; k <= g.L; ++k) {
+  for (const int k : DrawnLevels(db, g, block)) {
     const Level level = LevelOf(db, g, block, k);
     c += level.cycles;
     if (!OnPaper(p.kind)) {
@@ -211,8 +210,8 @@ void DrawSpectrumDiagram(FormMain& main, Surface& target, int /*batch*/) {
       PlaceLoadingDiagram(main, target, kSpectrumPlacement, lf.frm_Spectr, lf.Pic_Spectr, width, height);
   ScaleToDiagram(target, width, height, p);
   const SpectrumGeometry g = GeometryOf(s, b, p);
-  s.loadingData.SpectrumDescending =
-      DescendingOf(s.loadingDatabase, g, s.analysisOptions.LoadingType == loading_type::kSpectrum);
+  // The levels are drawn from the highest down: the drawn block never rises.
+  s.loadingData.SpectrumDescending = true;
   if (!screen) PrintPaperHeading(main, target, g, p);
   DrawAxisTexts(s, target, g, p.f);
   DrawBars(s, target, g, p);
@@ -248,7 +247,7 @@ void DrawSpectrumPreview(FormMain& main, int batch) {
   g.xs = Sng((g.x1 - g.x0) / static_cast<double>(g.N) / 1.05);
   surface.PSet(g.x0, g.Sref * g.ys + g.y0, kCurveMagenta);
   int64_t c = 0;
-  for (int k = 1; k <= g.L; ++k) {
+  for (const int k : DrawnLevels(db, g, true)) {
     const Level level = LevelOf(db, g, true, k);
     c += level.cycles;
     OutlineLevel(surface, g, c, level, kCurveMagenta);

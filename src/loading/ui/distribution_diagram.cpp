@@ -121,8 +121,9 @@ void DrawDensityView(FormMain& main, Surface& surface, const DistributionGeometr
 }
 
 // Another loading type: the selected batch's levels as bars over s (a level's
-// stress over the upper stress), each from its stress to the next lower one; the last bar's lower edge lies one
-// level width below the lowest level. Nothing is written to the database.
+// stress over the upper stress), from the highest down, each from its stress
+// to the next lower one; the last bar's lower edge lies one level width below
+// the lowest level. Nothing is written to the database.
 void DrawSpectrumView(FormMain& main, Surface& surface, const DistributionGeometry& g, const DiagramPlace& p) {
   ProgramState& s = main.state();
   const LoadingDatabase& db = s.loadingDatabase;
@@ -147,11 +148,12 @@ void DrawSpectrumView(FormMain& main, Surface& surface, const DistributionGeomet
   const float w = distribution ? (db.BatchUpper[b] - db.BatchLower[b]) / static_cast<float>(n - 1) : db.BatchLower[b];
   const float lastLower = db.BatchLower[b] - w;
   const float upper = db.BatchUpper[b];
-  for (int i = 1; i <= n; ++i) {
-    const float from = BatchLevelStressOf(db, b, i);
-    const float next = i < n ? BatchLevelStressOf(db, b, i + 1) : lastLower;
-    surface.Line(g.x0 + from / upper * xk, g.y0, g.x0 + next / upper * xk, g.y0 + yk * cycles[i], kDiagramPurple,
-                 Surface::kBox);
+  const std::vector<int> levels = LevelsFromTheTop(db.BatchLevelStress[b], n);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const float from = BatchLevelStressOf(db, b, levels[i]);
+    const float next = i + 1 < levels.size() ? BatchLevelStressOf(db, b, levels[i + 1]) : lastLower;
+    surface.Line(g.x0 + from / upper * xk, g.y0, g.x0 + next / upper * xk, g.y0 + yk * cycles[levels[i]],
+                 kDiagramPurple, Surface::kBox);
   }
 }
 

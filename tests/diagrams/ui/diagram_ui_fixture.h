@@ -19,7 +19,7 @@ struct DiagramUi {
 // inputs are not part of these tests, so the records are set directly.
 inline void PutSpectrumBatch(ProgramState& s) {
   LoadingDatabase& db = s.loadingDatabase;
-  const float stress[] = {200, 160, 120}, cycles[] = {10, 100, 1000};
+  const float stress[] = {1, 0.8f, 0.6f}, cycles[] = {10, 100, 1000};  // stresses of the upper stress
   db.BatchLevelCount[1] = 3;
   db.BatchBlockCycles[1] = 1110;
   db.BatchUpper[1] = 200;

@@ -106,7 +106,9 @@ TEST_F(SpectrumDiagram, ConstantAmplitudeOnPaperIsAnOutline) {
   EXPECT_TRUE(Logged(page, "DrawWidth=5"));
 }
 
-TEST_F(SpectrumDiagram, FallingLevelsOfferTheDisplayMenuAndARisingOneTakesItAway) {
+// The levels are drawn from the highest down, whatever order the batch lists
+// them in: a batch with a rising level offers the display menu too.
+TEST_F(SpectrumDiagram, FallingLevelsOfferTheDisplayMenuAndSoDoesARisingOne) {
   struct Case {
     float third;
     int16_t toolTipMode;
@@ -114,7 +116,8 @@ TEST_F(SpectrumDiagram, FallingLevelsOfferTheDisplayMenuAndARisingOneTakesItAway
     const char* tip;
   };
   for (const Case c :
-       {Case{0.8f, 0, true, "Right click to change the display"}, Case{0.8f, 1, true, ""}, Case{0.9f, 0, false, ""}}) {
+       {Case{0.8f, 0, true, "Right click to change the display"}, Case{0.8f, 1, true, ""},
+        Case{0.9f, 0, true, "Right click to change the display"}}) {
     SelectLevels({{1, 10}, {0.8f, 10}, {c.third, 10}, {0.5f, 10}});
     ui.state.shellState.ToolTipMode = c.toolTipMode;
     RecordingSurface s;

@@ -1,0 +1,30 @@
+#include "loading/level_stress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+// A level's stress as the order compares it: a value that is no number
+// (which no reader lets in) stands below every level, so that the order
+// stays an order.
+float Rank(float stress) { return std::isnan(stress) ? -std::numeric_limits<float>::infinity() : stress; }
+
+}  // namespace
+
+std::vector<int> LevelsFromTheTop(const LoadingDatabase::LevelRow& stress, int n) {
+  std::vector<int> levels(static_cast<std::size_t>(std::clamp(n, 0, kLevelMax)));
+  std::iota(levels.begin(), levels.end(), 1);
+  std::stable_sort(levels.begin(), levels.end(), [&](int a, int b) { return Rank(stress[a]) > Rank(stress[b]); });
+  return levels;
+}
+
+int UpperLevelOf(const LoadingDatabase::LevelRow& stress, int n) {
+  int upper = 1;
+  for (int i = 2; i <= std::min(n, kLevelMax); ++i) {
+    if (Rank(stress[i]) > Rank(stress[upper])) upper = i;
+  }
+  return upper;
+}
