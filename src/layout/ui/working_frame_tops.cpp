@@ -29,10 +29,6 @@ constexpr float kTwipsPerPixel = 15.0f;
 // at scale 1 (four pixels).
 constexpr float kStripBeneath = 60.0f;
 
-}  // namespace
-
-namespace {
-
 float TitleBottom(FormMain& main) {
   float bottom = 0;
   for (const char* name : kTitle) {
@@ -53,6 +49,7 @@ void LiftTitleAboveTheFrames(FormMain& main, float lowestFrameTop) {
   if (!(missing > 0)) return;
   // By whole pixels, so that the lines keep their places to one another.
   const float lift = std::min(std::ceil(missing / kTwipsPerPixel) * kTwipsPerPixel, top);
+  if (!(lift > 0)) return;
   for (const char* name : kTitle) {
     Label& title = main.label(name);
     title.SetTop(title.Top() - lift);
