@@ -14,7 +14,8 @@ namespace {
 // touches a pixel does not count as a pixel of the text.
 QRect InnerPixels(const QRectF& r) {
   const int left = static_cast<int>(std::ceil(r.left() - 0.25)), top = static_cast<int>(std::ceil(r.top() - 0.25));
-  const int right = static_cast<int>(std::floor(r.right() + 0.25)), bottom = static_cast<int>(std::floor(r.bottom() + 0.25));
+  const int right = static_cast<int>(std::floor(r.right() + 0.25));
+  const int bottom = static_cast<int>(std::floor(r.bottom() + 0.25));
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
@@ -69,7 +70,8 @@ std::vector<ShownFault> CutDrawnTexts(const Form& form) {
       faults.push_back({name, t.text, "drawn, clipped by the picture's container, " + clipped});
     for (const auto& [above, hidden] : m.Covers(w, inSight, true))
       faults.push_back({name, t.text,
-                        "drawn under " + m.NameOf(above) + " over " + Px(hidden.width()) + " x " + Px(hidden.height())});
+                        "drawn under " + m.NameOf(above) + " over " + Px(hidden.width()) + " x " +
+                            Px(hidden.height())});
     bool captioned = false;
     for (size_t j = 0; j < texts.size(); ++j) {
       const DrawnText& o = texts[j];

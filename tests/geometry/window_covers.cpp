@@ -92,11 +92,13 @@ std::vector<ShownText> TextsOnShow(const Form& form, QWidget* client) {
   std::vector<ShownText> texts;
   auto add = [&](QWidget* w, std::string name, std::string text, const QRect& r) {
     const QRect inSight = ClippedByContainers(w, client, r);
-    if (!inSight.isEmpty()) texts.push_back({w, std::move(name), std::move(text), inSight.translated(w->mapTo(client, QPoint(0, 0)))});
+    if (!inSight.isEmpty())
+      texts.push_back({w, std::move(name), std::move(text), inSight.translated(w->mapTo(client, QPoint(0, 0)))});
   };
   for (Control* c : form.Controls()) {
     if (!Shows(*c)) continue;
-    if (const auto spot = SpotOf(c->widget())) add(c->widget(), ControlName(*c), spot->text.toStdString(), spot->drawn & spot->room);
+    if (const auto spot = SpotOf(c->widget()))
+      add(c->widget(), ControlName(*c), spot->text.toStdString(), spot->drawn & spot->room);
   }
   for (const DrawnText& d : DrawnTexts(form))
     add(d.picture->widget(), ControlName(*d.picture) + " (drawn)", d.text, d.ink & d.picture->widget()->contentsRect());

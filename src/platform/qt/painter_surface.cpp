@@ -289,7 +289,8 @@ double PainterSurface::TextHeight(const std::string& /*text*/) const {
 
 QRectF PainterSurface::InkAtPen(const std::string& text) const {
   const QFontMetricsF fm(CurrentFont(), const_cast<QPaintDevice*>(MetricsDevice()));
-  return fm.tightBoundingRect(QString::fromStdString(text)).translated(DeviceX(currentX_), DeviceY(currentY_) + fm.ascent());
+  return fm.tightBoundingRect(QString::fromStdString(text))
+      .translated(DeviceX(currentX_), DeviceY(currentY_) + fm.ascent());
 }
 
 void PainterSurface::Print(const std::string& text, bool keepPen) {
