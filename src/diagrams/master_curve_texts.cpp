@@ -181,8 +181,8 @@ void DrawMasterCurveTexts(ProgramState& s, Surface& text, Surface& graph, const 
   const int batch = s.loadingDbState.SelectedLoadingBatch;
   if (BatchInRecords(batch)) {
     const int16_t type = s.analysisOptions.LoadingType;
-    const double lead = type == 4 ? g.T + 160 : g.T + 400;
-    const Block loading{text, xItem, 0.98 * H - lead * fs - V, fs};
+    // Every loading's lines begin as far below the heading, clear of it.
+    const Block loading{text, xItem, 0.98 * H - (g.T + 400) * fs - V, fs};
     if (type == 1)
       DrawHistoryItems(s, loading, batch);
     else if (type == 2 || type == 3)

@@ -135,8 +135,10 @@ void AnalysisRows(const ProgramState& s, Rows& rows, const McsResultsHeader& h, 
   } else {
     rows.Skip();
   }
+  // The mean-stress notch factor behind the file's mean-stress tag, whose
+  // caption it is ("MSE(+): Kt =  3.0").
   if (h.MeanStressOption == 2 && h.NotchSensitivityMode == 1 && h.StressApproach == 1 && h.SNDataSpecimen == 1)
-    rows.Row(": " + h.NotchFactorLabel + " " + Format(h.NotchFactor, "#0.0## "));
+    rows.Row(h.MseTag + ": " + h.NotchFactorLabel + " " + Format(h.NotchFactor, "#0.0## "));
   else
     rows.Skip();
   if (h.SNDataSpecimen == 1) {

@@ -2,7 +2,8 @@
 // start-up gives it (Left and Top from the screen's corner) is that of the
 // whole window, title bar and frame included, from the start; the window
 // keeps that place and its inner area when the random-variable dialog has
-// been shown over it and closed, and its frames stay inside it.
+// been shown over it and closed, and its frames stay inside it, covering
+// no text on show.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/frames_on_screen.h"
+#include "geometry/window_covers.h"
 #include "material/ui/sn_frame_panel.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/ui/form.h"
@@ -20,6 +22,13 @@
 
 namespace real_input {
 namespace {
+
+// The texts on show that are not whole in sight.
+std::vector<std::string> TextsNotInSight(const Form& form) {
+  std::vector<std::string> out;
+  for (const ShownFault& f : TextsNotWholeInSight(form)) out.push_back(f.control + " " + f.fault);
+  return out;
+}
 
 // The frames on show that reach past the window's inner area.
 std::vector<std::string> FramesCutOff(const Form& form) {
@@ -42,6 +51,7 @@ TEST(MainWindowPlace, TheWholeWindowStandsWhereStartUpPutsItAndStaysThere) {
                                             TwipsToPixelsX(main.Width()), TwipsToPixelsY(main.Height()))};
   EXPECT_EQ(atStart, meant) << "the title bar and the frame belong to the window's place and size";
   EXPECT_EQ(FramesCutOff(main), std::vector<std::string>{}) << "at start-up";
+  EXPECT_EQ(TextsNotInSight(main), std::vector<std::string>{}) << "at start-up";
 
   // A probabilistic job: Se gets a log-normal scatter in the random-variable
   // dialog, shown over the main window.
@@ -49,6 +59,7 @@ TEST(MainWindowPlace, TheWholeWindowStandsWhereStartUpPutsItAndStaysThere) {
   user.Wait(300);  // whatever the window manager does to the window has been done
   EXPECT_EQ(WhereOnScreen(*main.widget()), atStart) << "after the random-variable dialog";
   EXPECT_EQ(FramesCutOff(main), std::vector<std::string>{}) << "after the random-variable dialog";
+  EXPECT_EQ(TextsNotInSight(main), std::vector<std::string>{}) << "after the random-variable dialog";
 }
 
 }  // namespace

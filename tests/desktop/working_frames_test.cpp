@@ -2,7 +2,8 @@
 // loading database's browser opens over the data-services frame and hides
 // it whole, so that no edge of the frame beneath shows beside the browser's
 // own border, and stands whole in the window framed by the window manager,
-// its lower border clear of the window's bottom edge; the simulation options
+// its lower border clear of the window's bottom edge, below the title block
+// and covering no text on show; the simulation options
 // are off the screen while the summary of the simulated lives is up.
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "geometry/covered_frames.h"
 #include "geometry/shown_texts.h"
+#include "geometry/window_covers.h"
 #include "loading/loading_db_fixtures.h"
 #include "loading/ui/loading_db_panel.h"
 #include "material/ui/data_service_panel.h"
@@ -56,6 +58,7 @@ TEST(WorkingFrames, TheLoadingDatabaseHidesTheDataServicesFrameBeneathItAndStand
   ASSERT_TRUE(ds.frm_data_serv.IsShowing());
   EXPECT_EQ(Faults(EdgesBesideFramesInFront(main)), std::vector<std::string>{});
   EXPECT_EQ(Faults(FramesNotWholeInTheWindow(main, {"frm_Load_Dbase", "frm_data_serv"})), std::vector<std::string>{});
+  EXPECT_EQ(Faults(TextsNotWholeInSight(main)), std::vector<std::string>{});
 }
 
 // The options' second button stands on the screen, reading "&Cancel", while

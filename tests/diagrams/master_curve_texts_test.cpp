@@ -153,7 +153,10 @@ TEST(MasterCurveTexts, SpectrumBatchLabelMovesTheLoadingLinesDown) {
   EXPECT_EQ(At(lines, kOptions0, 3), "DTF = 1.0");
 }
 
-TEST(MasterCurveTexts, DistributionStartsCloserUnderItsHeading) {
+// A distribution's lines begin as far below the heading as every other
+// loading's, clear of the heading's line (the heading, 10 points, is 240
+// twips high here).
+TEST(MasterCurveTexts, DistributionLinesStandClearOfTheirHeading) {
   ProgramState s = Job();
   s.analysisOptions.LoadingType = 4;
   s.loadingData.DistributionName = "Weibull ";
@@ -163,7 +166,8 @@ TEST(MasterCurveTexts, DistributionStartsCloserUnderItsHeading) {
   s.materialData.SNExtensionExponent = 5;
   const std::vector<Line> lines = Draw(s);
   EXPECT_EQ(lines[0].text, "Loading: Weibull  Distr.");
-  const double y0 = 0.98 * 8000 - 160;
+  const double y0 = kLoading0;
+  EXPECT_GE(lines[0].y - y0, 240);
   EXPECT_EQ(At(lines, y0, 0), "???");
   EXPECT_EQ(At(lines, y0, 3), "Q   =  1.25");
   EXPECT_EQ(At(lines, y0, 4), "R   =  0.8");

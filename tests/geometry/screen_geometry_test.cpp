@@ -1,10 +1,12 @@
 // What a new user sees on the screens the program supports, from 1366 x 768
 // to 2560 x 1440: the program is led through its main states headless, as a
 // user leads it, and in each state every visible label, text box and button
-// is measured on its real widget with its real font. A text shows whole (its
-// control, its containers and the controls lying over it leave all of it in
-// sight), no control reaches past its frame, and the main view shows no
-// frame that the job's loading type does not show.
+// is measured on its real widget with its real font, and every text drawn on
+// a picture where its ink lies. A text shows whole (its control, its
+// containers, the controls lying over it and the window's frames in front of
+// it leave all of it in sight; a drawn text stays inside its picture and
+// runs into no other), no control reaches past its frame, and the main view
+// shows no frame that the job's loading type does not show.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -21,7 +23,9 @@
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "geometry/covered_frames.h"
+#include "geometry/drawn_texts.h"
 #include "geometry/shown_texts.h"
+#include "geometry/window_covers.h"
 #include "loading/loading_db_fixtures.h"
 #include "material/fatigue_db_fixtures.h"
 #include "montecarlo/mcs_fixtures.h"
@@ -86,6 +90,14 @@ std::vector<std::string> WorkingFrameNames() {
   return names;
 }
 
+// The examples' loading database: a block spectrum (batch 1), a Weibull
+// distribution (2) and a stress history (3).
+const std::filesystem::path kExamples = std::filesystem::path(FLA_TESTS_DIR) / ".." / "examples";
+void PutTheExamples(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const char* file : {"duvdt.dat", "duvhs.3"}) std::filesystem::copy_file(kExamples / file, folder / file);
+}
+
 class ScreenGeometry : public ::testing::TestWithParam<Screen> {
  protected:
   ScopedCurrentFolder folder{"screen_geometry"};
@@ -116,6 +128,8 @@ class ScreenGeometry : public ::testing::TestWithParam<Screen> {
     for (const Form* form : {static_cast<const Form*>(&main), static_cast<const Form*>(&show)}) {
       if (!form->Visible()) continue;
       Report(where, CutTexts(*form));
+      Report(where, CutDrawnTexts(*form));
+      Report(where, TextsUnderTheWindowsControls(*form, MainWindowFramesOverTheView(), MainWindowFramesInPlace()));
       Report(where, ControlsOutsideTheirFrames(*form));
       Report(where, FramesNotWholeInTheWindow(*form, WorkingFrameNames()));
       Report(where, EdgesBesideFramesInFront(*form));
@@ -158,9 +172,10 @@ class ScreenGeometry : public ::testing::TestWithParam<Screen> {
   }
 
   // From the problem definition with `type` chosen to the loading-database
-  // browser on the folder's database.
-  void ToTheLoadingDatabase(OptionButton& type) {
-    ldb_fixture::PutThreeBatches(loads);
+  // browser on the folder's database of three batches that `put` writes.
+  void ToTheLoadingDatabase(OptionButton& type,
+                            void (*put)(const std::filesystem::path&) = ldb_fixture::PutThreeBatches) {
+    put(loads);
     Press(type);
     Press(analysis.Cmd_analysis_next);
     DataServicePanel& ds = main.dataService();
@@ -186,6 +201,26 @@ class ScreenGeometry : public ::testing::TestWithParam<Screen> {
   void Calculate() {
     Choose(main.menus().mnu_calculate);
     ASSERT_TRUE(host.messages.empty()) << host.Transcript();
+  }
+
+  // From start-up, a master curve over Se (80 down to 40 MPa) on a loading
+  // of `type`: the examples' batch `batch`, or (0) one typed in.
+  void MasterCurveOverSe(OptionButton& type, int batch, const std::string& loading) {
+    Press(analysis.chk_master);
+    Press(analysis.chk_end_limit);
+    if (batch > 0) {
+      ASSERT_NO_FATAL_FAILURE(ToTheLoadingDatabase(type, PutTheExamples));
+      ASSERT_NO_FATAL_FAILURE(SelectBatch(batch));
+    } else {
+      Press(type);
+      Press(analysis.Cmd_analysis_next);
+    }
+    SnFramePanel& sn = main.snInputs();
+    Enter(sn.SNset(1), "80");
+    Enter(sn.SNset(0), "40");
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    ASSERT_TRUE(main.results().frm_master.IsShowing()) << host.Transcript();
+    Check("master curve over Se, " + loading);
   }
 };
 
@@ -219,21 +254,31 @@ TEST_P(ScreenGeometry, AHistoryFromTheLoadingDatabase) {
   Check("results, history");
 }
 
+// The examples' loading database browsed, and each batch's previews shown
+// (a block spectrum, a Weibull distribution, a stress history), then the
+// next batch browsed.
+TEST_P(ScreenGeometry, TheBrowsersPreviewsOfEachKindOfTheExamples) {
+  ToTheLoadingDatabase(analysis.chk_history, PutTheExamples);
+  LoadingDbPanel& b = main.loadingDb();
+  for (const char* kind : {"a block spectrum", "a distribution", "a history"}) {
+    Press(b.Cmd_Load_Db_Show);
+    ASSERT_EQ(b.Cmd_Load_Db_Show.Caption(), "&Hide") << host.Transcript();
+    Check(std::string("loading-database browser with the previews of ") + kind);
+    Press(b.Cmd_Load_Db_Next);
+  }
+}
+
 // A window manager that frames the main window only once it shows takes
 // its title bar and border (30 pixels) from the inner area laid out at
 // start-up: the loading database's browser, opened after that, stands whole
-// in what is left. Where the window is too short for the title block and the
-// browser both, the title's last line lies under the browser, as it does on
-// a short screen.
+// in what is left, and so does the title block above it.
 TEST_P(ScreenGeometry, TheLoadingDatabaseInAWindowFramedLate) {
   main.SetHeight(main.Height() - 30 * 15);
   QCoreApplication::processEvents();
   ToTheLoadingDatabase(analysis.chk_history);
-  const std::string where = "loading-database browser in a window framed late";
-  Report(where, FramesNotWholeInTheWindow(main, WorkingFrameNames()));
-  Report(where, CutTexts(main));
-  Report(where, ControlsOutsideTheirFrames(main));
-  SaveShots(where);
+  Check("loading-database browser in a window framed late");
+  Press(main.loadingDb().Cmd_Load_Db_Show);
+  Check("loading-database browser with its previews in a window framed late");
 }
 
 TEST_P(ScreenGeometry, ASpectrumThenADistributionWithoutItsData) {
@@ -291,6 +336,18 @@ TEST_P(ScreenGeometry, AMasterCurve) {
   Calculate();
   ASSERT_TRUE(main.results().frm_master.IsShowing());
   Check("results, master curve");
+}
+
+// A master curve over Se (80 down to 40 MPa) on each loading type: the
+// examples' stress history, block spectrum and Weibull distribution, and a
+// constant amplitude typed in.
+TEST_P(ScreenGeometry, TheMasterCurveOfAHistory) { MasterCurveOverSe(analysis.chk_history, 3, "history"); }
+TEST_P(ScreenGeometry, TheMasterCurveOfASpectrum) { MasterCurveOverSe(analysis.chk_spectrum, 1, "spectrum"); }
+TEST_P(ScreenGeometry, TheMasterCurveOfAConstantAmplitude) {
+  MasterCurveOverSe(analysis.chk_constant, 0, "constant amplitude");
+}
+TEST_P(ScreenGeometry, TheMasterCurveOfADistribution) {
+  MasterCurveOverSe(analysis.chk_beta_distrib, 2, "distribution");
 }
 
 // The material database read from its file, edited, and a set's test data

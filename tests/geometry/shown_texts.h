@@ -25,8 +25,8 @@ struct ShownFault {
 // its width, without scrolling): cut by its own edges, clipped
 // by a container, or covered by a control lying over it. A value box may lie
 // over the number in a caption, or over the whole of a label it stands in
-// for; the window's own controls lie over each other on purpose (the working
-// frames over the main view) and are left out.
+// for. The window's own controls lying over one another (the working frames
+// over the main view) are measured apart (window_covers.h).
 std::vector<ShownFault> CutTexts(const Form& form);
 
 // Every visible control inside a frame or picture that reaches past its

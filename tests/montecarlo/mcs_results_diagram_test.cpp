@@ -230,6 +230,24 @@ TEST_F(McsResultsDiagramTest, TheMeanStressNotchFactorIsTheFilesOwn) {
   EXPECT_TRUE(shown);
 }
 
+// A feature specimen's mean-stress notch factor stands behind the file's
+// mean-stress tag, whose value it is, as the job summary shows the pair:
+// never a row that begins with ": ".
+TEST_F(McsResultsDiagramTest, TheFeatureSpecimensNotchFactorStandsBehindTheMeanStressTag) {
+  ProgramState job = McsJob();
+  job.analysisOptions.SNDataSpecimen = 1;
+  job.analysisOptions.MeanStressOption = 2;
+  job.componentData.MseNotchFactor = 3.0f;
+  Read(LogSpaced(100, 1000, 20000), job);
+  s.resultsDisplay.MseTag2 = "MSE(-)  ";  // the job in memory's own
+  Draw(printer);
+  std::vector<std::string> rows;
+  for (const std::string& t : Printed(printer))
+    if (t.find("3.0") != std::string::npos && t.find("K") != std::string::npos) rows.push_back(t);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].rfind("MSE(+): K", 0), 0u) << rows[0];
+}
+
 TEST_F(McsResultsDiagramTest, TheHeaderBlockFollowsTheResultsFile) {
   // A constant-amplitude strain loading: cycles only, no extension or DTF
   // rows, stresses in micro-strain, while the job in memory keeps its units.

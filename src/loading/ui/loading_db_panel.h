@@ -104,7 +104,10 @@ class LoadingDbPanel {
   bool BrowserReadGoesOn() const;
   // The pending events, then whether the browser's read goes on.
   bool YieldAndStillUp();
-  void PlacePreviewFrames();
+  // The preview frames of the kinds batch `b` holds (its history, spectrum,
+  // distribution), in this order.
+  std::vector<Frame*> PreviewFramesOf(int b) const;
+  void PlacePreviewFrames(const std::vector<Frame*>& frames);
   void DrawPreviews(int batch);
   // The screen once a batch has been taken.
   void ShowYoungModulus();

@@ -1,5 +1,8 @@
 // The browser's Show and Hide: the previews of the browsed batch's history,
-// spectrum and distribution in three frames over the window.
+// spectrum and distribution, each in a frame of its own beside the browser.
+#include <algorithm>
+#include <utility>
+
 #include "loading/batch_texts.h"
 #include "loading/history_file.h"
 #include "loading/loading_records.h"
@@ -19,16 +22,31 @@ bool LoadingDbPanel::YieldAndStillUp() {
   return BrowserReadGoesOn();
 }
 
-// Each frame a third of the window wide and 1 / 3.1 of it high, one below
-// the other, shifted to the right.
-void LoadingDbPanel::PlacePreviewFrames() {
+std::vector<Frame*> LoadingDbPanel::PreviewFramesOf(int b) const {
+  const LoadingDatabase& db = main.state().loadingDatabase;
+  std::vector<Frame*> frames;
+  if (db.BatchPointCount[b] > 0) frames.push_back(&frm_HistSH);
+  if (db.BatchLevelCount[b] > 0.0f) frames.push_back(&frm_SpectrSH);
+  if (db.BatchR[b] > 0.0f) frames.push_back(&frm_DistrSH);
+  return frames;
+}
+
+// The previews stand one below the other in the strip of the window left of
+// the browser, where they cover none of its texts: each as wide as the strip
+// leaves (a third of the window at most) and 1 / 3.1 of the window high, less
+// where they would not fit one below the other above the window's bottom.
+void LoadingDbPanel::PlacePreviewFrames(const std::vector<Frame*>& frames) {
+  if (frames.empty()) return;
   const LayoutScales& ls = main.state().layoutScales;
-  const float w = main.ScaleWidth() / 3.0f, h = main.ScaleHeight() / 3.1f;
-  const float historyTop = 400 * ls.ScaleY;
-  const float spectrumTop = h + 200 * ls.ScaleY;
-  frm_HistSH.Move(100 * ls.ScaleX, historyTop, w, h);
-  frm_SpectrSH.Move(700 * ls.ScaleX, spectrumTop, w, h);
-  frm_DistrSH.Move(1300 * ls.ScaleX, spectrumTop + h - 200 * ls.ScaleY, w, h);
+  const float left = 100 * ls.ScaleX, top = 400 * ls.ScaleY, gap = 100 * ls.ScaleY;
+  const float w = std::min(main.ScaleWidth() / 3.0f, frm_Load_Dbase.Left() - 2 * left);
+  const float n = static_cast<float>(frames.size());
+  const float h = std::min(main.ScaleHeight() / 3.1f, (main.ScaleHeight() - top - n * gap) / n);
+  float y = top;
+  for (Frame* f : frames) {
+    f->Move(left, y, w, h);
+    y += h + gap;
+  }
 }
 
 void LoadingDbPanel::DrawPreviews(int b) {
@@ -41,6 +59,10 @@ void LoadingDbPanel::DrawPreviews(int b) {
   Pic_SpectrSH.SetVisible(spectrum);
   if (distribution) DrawDistributionPreview(main, b);
   Pic_DistrSh.SetVisible(distribution);
+  // Each picture, as wide as the drawing made it, in the middle of its frame.
+  const std::pair<Frame*, PictureBox*> pictures[] = {
+      {&frm_HistSH, &Pic_HistSH}, {&frm_SpectrSH, &Pic_SpectrSH}, {&frm_DistrSH, &Pic_DistrSh}};
+  for (const auto& [frame, picture] : pictures) picture->SetLeft((frame->Width() - picture->Width()) / 2);
 }
 
 void LoadingDbPanel::PutPreviewsAway() {
@@ -84,10 +106,12 @@ void LoadingDbPanel::Cmd_Load_Db_Show_Click() {
   }
   host.SetMousePointer(kPointerHourglass);
   if (!YieldAndStillUp()) return done();
-  PlacePreviewFrames();
+  // Only the kinds the batch holds are previewed.
+  const std::vector<Frame*> previews = PreviewFramesOf(b);
+  PlacePreviewFrames(previews);
   DrawPreviews(b);
   Cmd_Load_Db_Show.SetCaption("&Hide");
-  for (Frame* f : {&frm_HistSH, &frm_SpectrSH, &frm_DistrSH}) f->SetVisible(true);
+  for (Frame* f : previews) f->SetVisible(true);
   done();
   st.PreviewShown = 1;
 }

@@ -77,17 +77,20 @@ void ImageSurface::Refresh() { Notify(); }
 
 void ImageSurface::Cls() {
   printed_.clear();
+  printedInk_.clear();
   PainterSurface::Cls();
 }
 
 void ImageSurface::Print(const std::string& text, bool keepPen) {
   printed_.push_back(text);
+  printedInk_.push_back(InkAtPen(text));
   PainterSurface::Print(text, keepPen);
 }
 
 void ImageSurface::SetBackColor(int32_t colour) {
   PainterSurface::SetBackColor(colour);
   printed_.clear();
+  printedInk_.clear();
   Sync();
   if (image_.isNull()) return;
   image_.fill(ColourFromBgr(colour));

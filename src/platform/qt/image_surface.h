@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <functional>
 #include <string>
@@ -36,6 +37,9 @@ class ImageSurface : public PainterSurface {
   // The texts printed since the picture was last cleared, in order: the
   // words and numbers it shows, for a reader of the screen.
   const std::vector<std::string>& PrintedTexts() const { return printed_; }
+  // Where each of them shows its ink on the image, in pixels: for a reader
+  // of the screen that measures what runs into what.
+  const std::vector<QRectF>& PrintedInk() const { return printedInk_; }
 
  protected:
   QSizeF DevicePixels() const override;
@@ -55,4 +59,5 @@ class ImageSurface : public PainterSurface {
   mutable QImage image_;
   mutable QImage metrics_;  // a 1x1 image to measure text while the picture is empty
   std::vector<std::string> printed_;
+  std::vector<QRectF> printedInk_;
 };

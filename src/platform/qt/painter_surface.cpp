@@ -287,6 +287,12 @@ double PainterSurface::TextHeight(const std::string& /*text*/) const {
   return fm.height() * UnitsPerPixelY();
 }
 
+QRectF PainterSurface::InkAtPen(const std::string& text) const {
+  const QFontMetricsF fm(CurrentFont(), const_cast<QPaintDevice*>(MetricsDevice()));
+  return fm.tightBoundingRect(QString::fromStdString(text))
+      .translated(DeviceX(currentX_), DeviceY(currentY_) + fm.ascent());
+}
+
 void PainterSurface::Print(const std::string& text, bool keepPen) {
   const QFont font = CurrentFont();
   const QPointF at(DeviceX(currentX_), DeviceY(currentY_));

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <functional>
 #include <string>
@@ -100,6 +101,9 @@ class PainterSurface : public Surface {
 
   QFont CurrentFont() const;
   QPointF ToDevice(double x, double y) const;
+  // Where Print would put the ink of `text` now, from the pen, in device
+  // pixels.
+  QRectF InkAtPen(const std::string& text) const;
 
  private:
   double AreaWidthTwips() const;

@@ -4,6 +4,7 @@
 // any control pass would write, as they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -150,18 +151,33 @@ bool IsTitleLabel(const std::string& name) {
   return name == "Label1" || name == "Label2" || name == "Label3" || name == "Label4";
 }
 
-// `shown`: the window has been shown, and its resize has centred the title block.
+// `shown`: the window has been shown, its resize has centred the title
+// block, and the working frames have been kept below it: where the window
+// is too short for the title and the tallest frame, the title block stands
+// higher, its lines as far apart as designed.
 void ExpectDesignValues(const FormMain& main, bool shown = false) {
+  float lift = 0;
+  if (shown) {
+    lift = 480 - main.Find("Label1", -1)->Top();
+    EXPECT_GE(lift, 0) << "the title block moves up only";
+    float titleBottom = 0;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+      const Control* l = main.Find(name, -1);
+      titleBottom = std::max(titleBottom, l->Top() + l->Height());
+    }
+    EXPECT_LE(titleBottom, main.Find("frm_Load_Dbase", -1)->Top()) << "the browser covers the title block";
+  }
   for (const Design& d : Designs()) {
     const std::string what = Describe(d.name, d.index);
     const Control* c = main.Find(d.name, d.index);
     ASSERT_NE(c, nullptr) << what;
     if (shown && IsTitleLabel(d.name)) {
       EXPECT_EQ(c->Left(), (main.ScaleWidth() - c->Width()) / 2) << what;
+      EXPECT_EQ(c->Top(), d.top - lift) << what;
     } else {
       ExpectValue(c->Left(), d.left, what + " Left");
+      ExpectValue(c->Top(), d.top, what + " Top");
     }
-    ExpectValue(c->Top(), d.top, what + " Top");
     if (!d.autoSized) {
       ExpectValue(c->Width(), d.width, what + " Width");
       ExpectValue(c->Height(), d.height, what + " Height");
@@ -201,8 +217,10 @@ std::vector<Snapshot> SnapshotOfThePasses(const FormMain& main) {
         Snapshot s{Describe(r.name, i), {}};
         for (uint8_t k = 0; k < r.steps.count; ++k) {
           const LayoutProp p = r.steps.step[k].prop;
-          // The title block's Left belongs to the window's resize.
-          if (!(IsTitleLabel(r.name) && p == LayoutProp::Left)) s.values.push_back(ReadLayoutProp(c, p));
+          // The title block's Left belongs to the window's resize, its Top
+          // also to the keeping of the working frames below it.
+          if (!(IsTitleLabel(r.name) && (p == LayoutProp::Left || p == LayoutProp::Top)))
+            s.values.push_back(ReadLayoutProp(c, p));
         }
         all.push_back(s);
       }

@@ -79,7 +79,9 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   EXPECT_TRUE(b.frm_HistSH.IsShowing());
   EXPECT_TRUE(b.Pic_HistSH.IsShowing());
   EXPECT_FALSE(b.Pic_SpectrSH.Visible());
-  EXPECT_TRUE(b.frm_DistrSH.IsShowing());
+  // No empty frame for a kind the batch does not hold.
+  EXPECT_FALSE(b.frm_SpectrSH.Visible());
+  EXPECT_FALSE(b.frm_DistrSH.Visible());
   EXPECT_EQ(p.state.loadingDbState.PreviewShown, 1);
   EXPECT_EQ(b.Label9(3).Caption(), "45.0") << "the history file's record time, which the life in hours uses";
   EXPECT_EQ(p.state.loadingDatabase.BatchBlockTime[1], 45.0f) << "the file's record time";
@@ -95,7 +97,9 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   EXPECT_FALSE(b.Pic_HistSH.Visible());
   EXPECT_TRUE(b.Pic_SpectrSH.IsShowing());
   EXPECT_FALSE(b.Pic_DistrSh.Visible());
-  EXPECT_TRUE(b.frm_HistSH.IsShowing()) << "all three frames are up";
+  EXPECT_TRUE(b.frm_SpectrSH.IsShowing());
+  EXPECT_FALSE(b.frm_HistSH.Visible()) << "only the spectrum's frame is up";
+  EXPECT_FALSE(b.frm_DistrSH.Visible()) << "only the spectrum's frame is up";
   Press(b.Cmd_Load_Db_Show);  // Hide
   EXPECT_FALSE(b.frm_SpectrSH.Visible());
   EXPECT_EQ(b.Cmd_Load_Db_Show.Caption(), "S&how");
@@ -194,7 +198,7 @@ TEST_F(LoadingDbRoads, ThePreviewsCloseWithTheBrowserWhenAnotherFrameComesUp) {
     LoadingDbPanel& b = p.main.loadingDb();
     ToTheBrowser(p, p.main.problemDefinition().chk_history);
     Press(b.Cmd_Load_Db_Show);
-    ASSERT_TRUE(b.frm_DistrSH.IsShowing());
+    ASSERT_TRUE(b.frm_HistSH.IsShowing());
     Choose(c.menu(p.main.menus()));
     EXPECT_FALSE(b.frm_Load_Dbase.Visible());
     for (Frame* f : {&b.frm_HistSH, &b.frm_SpectrSH, &b.frm_DistrSH}) EXPECT_FALSE(f->Visible()) << f->Name();

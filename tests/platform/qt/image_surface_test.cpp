@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QSize>
 #include <cmath>
 #include <numbers>
@@ -227,6 +228,46 @@ TEST(ImageSurface, PrintedTextIsDarkBelowThePen) {
     for (int x = 10; x < 40; ++x) dark += (pic.Pixel(x, y) & 0xFF) < 0x80;
   EXPECT_GT(dark, 20);
   for (int x = 0; x < 100; ++x) EXPECT_EQ(pic.Pixel(x, 5), kWhite);
+}
+
+// Where each printed text puts its ink, as the image shows it: the box of
+// its pixels darker than the background, for texts of several fonts and
+// sizes at pens scaled either way; a clear forgets them.
+TEST(ImageSurface, PrintedInkIsWhereTheTextIsDrawn) {
+  struct Case {
+    const char* text;
+    const char* font;
+    double size;
+    bool bold, upwards;
+  };
+  const Case cases[] = {{"Loading: Weibull  Distr.", "Arial", 10, true, false},
+                        {"gyp: Kt = 3.0", "Microsoft Sans Serif", 9, false, true},
+                        {"1E+5", "Arial", 14, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Picture pic;
+    pic.size = QSize(300, 60);
+    Surface& s = pic.surface;
+    if (c.upwards) s.Scale(0, 900, 4500, 0);
+    s.SetFontName(c.font);
+    s.SetFontSize(c.size);
+    s.SetFontBold(c.bold);
+    s.SetCurrentX(300);
+    s.SetCurrentY(c.upwards ? 750 : 150);
+    s.Print(c.text);
+    QRect dark;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 300; ++x)
+        if ((pic.Pixel(x, y) & 0xFF) < 0xC0) dark |= QRect(x, y, 1, 1);
+    ASSERT_EQ(pic.surface.PrintedInk().size(), 1u);
+    const QRectF ink = pic.surface.PrintedInk()[0];
+    EXPECT_NEAR(ink.left(), dark.left(), 1.0);
+    EXPECT_NEAR(ink.right(), dark.right() + 1, 1.0);
+    EXPECT_NEAR(ink.top(), dark.top(), 1.0);
+    EXPECT_NEAR(ink.bottom(), dark.bottom() + 1, 1.0);
+    s.Cls();
+    EXPECT_TRUE(pic.surface.PrintedInk().empty());
+  }
 }
 
 TEST(ImageSurface, BackColorClearsThePicture) {
