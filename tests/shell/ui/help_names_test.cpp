@@ -307,7 +307,8 @@ class HelpWalk : public ::testing::Test {
   }
 
   // A master curve over the range of a constant amplitude, and back; a
-  // negative mean refused on the way; then an overload.
+  // negative mean refused on the way; then an overload, and an overload on
+  // a steep curve.
   void AMasterCurve(Program& p) {
     ProblemDefinitionPanel& d = p.main.problemDefinition();
     Press(d.chk_constant);
@@ -335,6 +336,13 @@ class HelpWalk : public ::testing::Test {
     Press(d.cmd_analysis_done);
     Enter(lf.SSmaxt(0), "600");
     Choose(p.main.menus().mnu_calculate);
+    // an overload on a steep curve: a damage beyond the program's numbers
+    SnFramePanel& sn = p.main.snInputs();
+    const std::string m = sn.SNmt.Text();
+    Enter(sn.SNmt, "60");
+    Enter(lf.SSmaxt(0), "300");
+    ASSERT_NO_FATAL_FAILURE(Calculate(p));
+    Enter(sn.SNmt, m);
   }
 
   // A distribution typed in, drawn by each law of the diagram's popup menu.
