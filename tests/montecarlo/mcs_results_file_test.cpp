@@ -382,6 +382,10 @@ TEST_F(McsResultsFileTest, UnreadableFilesLeaveTheResultAsItWas) {
       {"the header alone, as while the first run goes on", lines.substr(0, lines.find(" 12 \r\n", 200)),
        "holds 0 of the 12 runs: the simulation did not finish"},
       {"no reference life", lines.substr(0, lines.rfind(" 6 \r\n")), "Input past end of file"},
+      // Stopped one run before the end: one life fewer than the count, then
+      // the reference life, the first run's.
+      {"one run short", WorkFile(McsJob(), {7.0f, 5.0f, 9.0f, 3.0f, 8.0f, 2.0f, 6.0f, 4.0f, 1.0f, 5.5f, 7.5f}, 7.0f, 12),
+       "holds 11 of the 12 runs: the simulation did not finish"},
       {"a life beyond Single", lines.substr(0, lines.find(" 12 \r\n", 200)) + " 1E+39 \r\n", "Overflow"},
       {"a header cut short", lines.substr(0, 120), "Input past end of file"},
   };

@@ -484,16 +484,18 @@ TEST_F(McsSimulationTest, ABrakeAtTheFirstTickKeepsTheFirstLivesAndReadsNothingB
 TEST_F(McsSimulationTest, AStoppedSimulationsWorkFileOpenedNamesTheRunsItHolds) {
   struct Case {
     const char* what;
-    int32_t stopAtToGo;
+    int32_t runs, stopAtToGo;
     bool programEnds;
     const char* reason;
   };
   const Case cases[] = {
-      {"Brake", 10, false, "holds 240 of the 250 runs: the simulation did not finish"},
-      {"the program's end", 100, true, "holds 150 of the 250 runs: the simulation did not finish"},
+      {"Brake", 250, 10, false, "holds 240 of the 250 runs: the simulation did not finish"},
+      {"the program's end", 250, 100, true, "holds 150 of the 250 runs: the simulation did not finish"},
+      // at the last tick, one run before the end: as many items as runs asked for
+      {"Brake at the last tick", 251, 1, false, "holds 250 of the 251 runs: the simulation did not finish"},
   };
   for (const Case& c : cases) {
-    ProgramState s = HistoryMcsJob(folder, 250);
+    ProgramState s = HistoryMcsJob(folder, c.runs);
     struct StopAt : BrakeAt {
       StopAt(ProgramState& st, int32_t toGo, bool ends) : BrakeAt(st, toGo), ends(ends) {}
       void ShowRunsToGo(int32_t toGo) override {
