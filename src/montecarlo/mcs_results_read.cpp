@@ -96,6 +96,7 @@ void Commit(ProgramState& s, StagedResults& f) {
   r.OneCycleLifeCount = f.oneCycle;
   r.MaxFiniteLife = f.maxFinite;
   r.ResultsReadStatus = 0;
+  r.FileHeader = f.header;
   r.ResultLoadingType = f.header.LoadingType;
   r.ResultRvType = f.header.RvType;
   r.ResultRvCov = f.header.RvCov;

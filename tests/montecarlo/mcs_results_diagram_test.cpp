@@ -370,6 +370,21 @@ TEST_F(McsResultsDiagramTest, TheHeaderBlockFollowsTheResultsFile) {
   for (const std::string& t : Printed(page)) EXPECT_EQ(t.rfind("MCS:", 0), std::string::npos) << t;
 }
 
+TEST_F(McsResultsDiagramTest, TheHeaderBlockIsThatOfTheJobWhoseLivesAreShown) {
+  // The work file written anew under the results on show (by a program
+  // started in the same folder) changes nothing the view draws.
+  Read(LogSpaced(100, 1000, 20000));
+  Draw(printer);
+  ProgramState other = McsJob();
+  other.jobTexts.JobSubject = "Axle";
+  other.jobTexts.LoadingName = "Road B";
+  other.loadingData.StressRangeTo = 300.0f;
+  folder.Write("zp1pl.res", WorkFile(other, LogSpaced(100, 500, 9000), 700));
+  RecordingSurface again(16000, 11000, true);
+  Draw(again);
+  EXPECT_EQ(again.log, printer.log);
+}
+
 TEST_F(McsResultsDiagramTest, TheFittedDensityHangsOnTheClassesNotOnTheTailBound) {
   // The density stands on the scale of the bars it is drawn over: a
   // lower-tail life below one class width, not read again yet, draws it as
