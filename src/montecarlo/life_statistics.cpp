@@ -65,8 +65,7 @@ int32_t FillClasses(McsResults& r, int classes, float width) {
   int32_t j = r.TailLifeCount, counted = 0, before = 0;
   r.ClassCount[0] = 0.0f;
   for (int k = 1; k <= classes; ++k) {
-    // the last class takes every remaining life above 0
-    const float lower = k < classes ? Sng(r.ClassMid[k] - width / 2.0) : 0.0f;
+    const float lower = ClassLowerEdge(r, k, classes, width);
     while (j > 0 && life[j] > lower) {
       ++counted;
       --j;
@@ -164,6 +163,14 @@ bool FitLaw(McsResults& r, const TailMoments& t, int classes, float width, int32
 }
 
 }  // namespace
+
+float ClassLowerEdge(const McsResults& r, int k, int classes, float width) {
+  return k < classes ? Sng(r.ClassMid[k] - width / 2.0) : 0.0f;
+}
+
+float ClassUpperEdge(const McsResults& r, int k, int classes, float width) {
+  return k > 1 ? ClassLowerEdge(r, k - 1, classes, width) : Sng(r.ClassMid[1] + width / 2.0);
+}
 
 LifeStatistics CalcLifeStatistics(ProgramState& s, Host& host) {
   McsResults& r = s.mcsResults;

@@ -26,6 +26,13 @@ struct LifeStatistics {
 // ResultsReadStatus to -3 (the parameters are then 0).
 LifeStatistics CalcLifeStatistics(ProgramState& s, Host& host);
 
+// The edges of class k of `classes` classes of `width`: it counts the lives
+// above its lower edge, ClassMid(k) - width / 2 (0 for the last class, which
+// counts every life down to 0), and not above its upper edge, ClassMid(k) +
+// width / 2 (the lower edge of the class above).
+float ClassLowerEdge(const McsResults& r, int k, int classes, float width);
+float ClassUpperEdge(const McsResults& r, int k, int classes, float width);
+
 // How well the current law fits the tail below meanLife: the sum of (o - e)^2
 // / e over the classes (log-normal; n classes) or the tail lives (n lives),
 // with e the fitted density scaled to the tail. Terms whose e is 0 add

@@ -81,19 +81,11 @@ void Bar(Surface& t, double x1, double y1, double x2, double y2, int32_t fill) {
   if (leftEdge) t.Line(x1, y1, x1, y2, kMcsBarColour);
 }
 
-// The fitted density over the histogram, scaled to the classes of the tail;
-// left out when the scale is undefined (a tail below one class width, or no
-// life as long as the tail's bound).
-void FittedDensityCurve(const ProgramState& s, Surface& t, const LifeStatistics& st, float area) {
-  const McsResults& r = s.mcsResults;
-  const std::vector<float>& life = r.SimulatedLives;
-  const int32_t n = std::min<int32_t>(s.mcsSettings.SimulationsDone, static_cast<int32_t>(life.size()) - 1);
-  int32_t j = 1;
-  while (j <= n && life[static_cast<std::size_t>(j)] < r.LowerTailLife) ++j;
-  if (j > n || !(st.classWidth > 0.0f) || !(st.maxCount > 0.0f)) return;
-  const double a = Int(r.LowerTailLife / st.classWidth);
-  if (!(a > 0) || !std::isfinite(a)) return;
-  const double g = kBarsHeight * j / (st.maxCount * a * area);
+// The fitted density over the histogram, on the bars' scale: the lives a
+// class of the histogram's width would hold under the law, t = T / SampleMax.
+void FittedDensityCurve(const McsResults& r, Surface& t, const LifeStatistics& st, float area) {
+  if (!(st.total > 0) || !(st.classWidth > 0.0f) || !(st.maxCount > 0.0f) || !(r.SampleMax > 0.0f)) return;
+  const double g = kBarsHeight / st.maxCount * st.total * (static_cast<double>(st.classWidth) / r.SampleMax) / area;
   double px = kAxisX, py = kHistogramY;
   for (int k = 1; k <= kCurveSteps; ++k) {
     const float x = Sng(k * 1.0e-4);
@@ -105,28 +97,37 @@ void FittedDensityCurve(const ProgramState& s, Surface& t, const LifeStatistics&
   }
 }
 
+int ClassesDrawn(const LifeStatistics& st) { return std::min<int>(st.classCount, kLifeClassMax - 1); }
+
+// Each class's bar over the lives it counts: from its lower to its upper
+// edge; the last class, which counts every life down to 0, from the
+// shortest life it holds, so that no bar stands where no life is.
 void Histogram(const ProgramState& s, Surface& t, const McsPlotStyle& style, const LifeStatistics& st) {
   const McsResults& r = s.mcsResults;
   if (!(st.maxCount > 0.0f) || !(r.SampleMax > 0.0f)) return;
-  for (int i = 1; i <= std::min<int>(st.classCount, kLifeClassMax - 1); ++i) {
-    const double x1 = XOf(r.ClassMid[i] - st.classWidth, r.SampleMax), x2 = XOf(r.ClassMid[i], r.SampleMax);
-    Bar(t, x1, kHistogramY, x2, r.ClassCount[i] * kBarsHeight / st.maxCount, style.fillColour);
+  const int classes = ClassesDrawn(st);
+  for (int i = 1; i <= classes; ++i) {
+    const double upper = ClassUpperEdge(r, i, classes, st.classWidth);
+    const double lower =
+        i < classes ? ClassLowerEdge(r, i, classes, st.classWidth) : std::min<double>(r.SampleMin, upper);
+    const double height = r.ClassCount[i] * kBarsHeight / st.maxCount;
+    Bar(t, XOf(lower, r.SampleMax), kHistogramY, XOf(upper, r.SampleMax), height, style.fillColour);
   }
 }
 
-// The empirical reliability: a step per class, from the top class down.
+// The empirical reliability: a step per class over the lives it counts (the
+// last down to 0), at the share of the lives longer than its lower edge.
 void EmpiricalReliability(const ProgramState& s, Surface& t, const McsPlotStyle& style, const LifeStatistics& st) {
   const McsResults& r = s.mcsResults;
   const double n = s.mcsSettings.SimulationsDone;
   if (!(n > 0) || !(r.SampleMax > 0.0f)) return;
-  const int classes = std::min<int>(st.classCount, kLifeClassMax - 1);
-  double count = r.ClassCount[1] + n - st.total - r.OneCycleLifeCount;
-  double right = XOf(r.ClassMid[1], r.SampleMax);
+  const int classes = ClassesDrawn(st);
+  double count = n - st.total - r.OneCycleLifeCount;  // the lives beyond the tail
   for (int i = 1; i <= classes; ++i) {
-    const double left = i == classes ? kAxisX : XOf(r.ClassMid[i] - st.classWidth, r.SampleMax);
+    count += r.ClassCount[i];
+    const double left = XOf(ClassLowerEdge(r, i, classes, st.classWidth), r.SampleMax);
+    const double right = XOf(ClassUpperEdge(r, i, classes, st.classWidth), r.SampleMax);
     Bar(t, left, kReliabilityY, right, kReliabilityY + count * kBarsHeight / n, style.fillColour);
-    right = left;
-    count += r.ClassCount[i + 1];
   }
 }
 
@@ -165,7 +166,7 @@ void DrawLifeDistribution(ProgramState& s, Surface& t, const McsPlotStyle& style
   Histogram(s, t, style, st);
   const float area = r.LifeFitKind > 1 ? FittedDensityArea(r) : 0.0f;
   const bool fitted = r.LifeFitKind > 1 && area > 0.0f && std::isfinite(area);
-  if (fitted) FittedDensityCurve(s, t, st, area);
+  if (fitted) FittedDensityCurve(r, t, st, area);
   PlotFrame(t, kReliabilityY, kReliabilityTop, "R(T)", -80, lifeTitle, style.phi);
   LifeTicks(t, kReliabilityY, tmax, "0.0E+##");
   for (int i = 1; i <= 10; ++i) t.Line(76, kReliabilityY + 12 * i, kAxisX, kReliabilityY + 12 * i, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "montecarlo/mcs_results_header.h"
 #include "montecarlo/simulation_inputs.h"
 #include "platform/runtime/runtime_random.h"
 
@@ -72,6 +73,10 @@ struct McsResults {
   std::array<float, 9> ResultRvCov{};
   float ResultBlockTime = 0.0f;
   std::string ResultsPath;
+  // The header of the results file the lives in memory were read from: the
+  // job that ran them, which the view shows and a copy carries, whatever
+  // the file holds since.
+  McsResultsHeader FileHeader;
   std::string SaveAsPath;
   int16_t LivesSorted = 0;
   int16_t SummaryShown = 0;

@@ -1,33 +1,21 @@
-// The copy of a results file: its header as read from ResultsPath, the lives
-// and the reference life from memory, in the current layout.
+// The copy of a results file: the header the lives in memory were read
+// with, the lives and the reference life, in the current layout.
 
 #include "montecarlo/mcs_results_file.h"
 #include "montecarlo/mcs_results_messages.h"
-#include "platform/runtime/runtime_error.h"
-#include "platform/runtime/seq_reader.h"
 #include "platform/runtime/seq_writer.h"
 #include "program_state.h"
 
 bool SaveMCSResultsAs(ProgramState& s, Host& host) {
   McsResults& r = s.mcsResults;
-  McsResultsHeader h;
-  try {
-    SeqReader in = SeqReader::Open(r.ResultsPath);
-    h = ReadMcsResultsHeader(in);
-  } catch (const RuntimeError& e) {
-    ReportMcsFileFailure(s.shellState, host, "read", r.ResultsPath, RuntimeErrorText(e.code()));
-    return false;
-  }
-  // The lives come from memory: the file's count must be the result's own.
+  const McsResultsHeader& h = r.FileHeader;
+  // The header read with the lives says how many there are: the copy holds
+  // them all, or is not written.
   const int32_t n = h.SimulationCount;
-  if (n < 0 || n != s.mcsSettings.SimulationsDone || r.SimulatedLives.size() <= static_cast<std::size_t>(n)) {
-    ReportMcsFileFailure(s.shellState, host, "copy", r.ResultsPath, "the file no longer holds the results shown");
+  if (n <= 0 || n != s.mcsSettings.SimulationsDone || r.SimulatedLives.size() <= static_cast<std::size_t>(n)) {
+    ReportMcsFileFailure(s.shellState, host, "copy", r.ResultsPath, "the results shown are no longer in memory");
     return false;
   }
-  r.ResultRvType = h.RvType;
-  r.ResultRvCov = h.RvCov;
-  r.ResultBlockTime = h.BlockTime;
-
   SeqWriter w;
   WriteMcsCopyHeader(w, h);
   for (int32_t k = 1; k <= n; ++k) WriteMcsLifeLine(w, r.SimulatedLives[k]);

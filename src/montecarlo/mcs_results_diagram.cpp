@@ -14,8 +14,6 @@
 #include "platform/draw/surface.h"
 #include "platform/host.h"
 #include "platform/runtime/format.h"
-#include "platform/runtime/runtime_error.h"
-#include "platform/runtime/seq_reader.h"
 #include "platform/runtime/sng.h"
 #include "program_state.h"
 
@@ -24,30 +22,16 @@ namespace {
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr double kStatsLine = 18;  // the statistics block's line spacing, plot units
 
-// The header of the results file, read again; when it cannot be read (the
-// file is gone), the header of what the records hold. Its count becomes
-// SimulationsDone only when the lives in memory are that many.
-McsResultsHeader ResultsHeader(ProgramState& s) {
+// The header the lives in memory were read with: the job that ran them. Its
+// count becomes SimulationsDone only when the lives in memory are that many.
+const McsResultsHeader& ResultsHeader(ProgramState& s) {
   McsResults& r = s.mcsResults;
-  McsResultsHeader h;
-  try {
-    SeqReader in = SeqReader::Open(r.ResultsPath);
-    h = ReadMcsResultsHeader(in);
-  } catch (const RuntimeError&) {
-    h.Marker = -1;  // nothing of the run's options to show
-    h.LoadingType = r.ResultLoadingType;
-    h.RvType = r.ResultRvType;
-    h.RvCov = r.ResultRvCov;
-    h.BlockTime = r.ResultBlockTime;
-    h.CyclesPerBlock = s.loadingData.CyclesPerBlock;
-    h.SimulationCount = s.mcsSettings.SimulationsDone;
-    return h;
-  }
+  const McsResultsHeader& h = r.FileHeader;
   r.ResultLoadingType = h.LoadingType;
   r.ResultRvType = h.RvType;
   r.ResultRvCov = h.RvCov;
   r.ResultBlockTime = h.BlockTime;
-  if (h.SimulationCount >= 0 && static_cast<std::size_t>(h.SimulationCount) < r.SimulatedLives.size())
+  if (h.SimulationCount > 0 && static_cast<std::size_t>(h.SimulationCount) < r.SimulatedLives.size())
     s.mcsSettings.SimulationsDone = h.SimulationCount;
   return h;
 }

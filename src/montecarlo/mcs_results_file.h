@@ -27,14 +27,16 @@ inline constexpr float kInfiniteLifeFrom = 9.0e29f;
 // lives are sorted and in memory the file is not read again.
 // ResultsReadStatus is -3 when the result cannot be used (each reason with its
 // message); a file that cannot be read, or whose count line promises more
-// lives than it holds, is refused with a message and leaves the result in
+// lives than it holds (a simulation stopped early: its runs, then the
+// reference life), is refused with a message and leaves the result in
 // memory as it was.
 void ReadMCSResults(ProgramState& s, Host& host);
 
-// Copies the header of mcsResults.ResultsPath and the lives in memory to
-// mcsResults.SaveAsPath in the current layout (marker -3), replacing the file
-// atomically. A failure is reported with the runtime's text and keeps the old
-// file. Returns whether the copy was written.
+// Writes the results in memory to mcsResults.SaveAsPath in the current
+// layout (marker -3): the header they were read with (FileHeader), the lives
+// and the reference life, replacing the file atomically. A failure is
+// reported with the runtime's text and keeps the old file. Returns whether
+// the copy was written.
 bool SaveMCSResultsAs(ProgramState& s, Host& host);
 
 // Sorts lives 1 .. n in place in ascending order (a Shell sort whose passes

@@ -47,6 +47,7 @@ struct McsResultsHeader {
   float BlockTime = 0.0f;
 
   bool HasLines7To9() const { return Marker < -2; }
+  bool operator==(const McsResultsHeader&) const = default;
   bool HasLine12() const { return Marker < -1; }
 };
 

@@ -77,6 +77,14 @@ void ReadLives(SeqReader& in, StagedResults& f) {
     }
     f.lives.push_back(kept);
   }
+  // A simulation stopped one run before its end leaves as many items as its
+  // count: its runs, then the reference life, which is its first run's life.
+  // A file that ends there but whose last item is not its first life is a
+  // complete one cut short.
+  if (in.NoItemsLeft() && count > 1 && f.lives.back() == f.lives[1]) {
+    f.runsHeld = count - 1;
+    return;
+  }
   f.reference = in.ReadSingle();
 }
 
@@ -88,6 +96,7 @@ void Commit(ProgramState& s, StagedResults& f) {
   r.OneCycleLifeCount = f.oneCycle;
   r.MaxFiniteLife = f.maxFinite;
   r.ResultsReadStatus = 0;
+  r.FileHeader = f.header;
   r.ResultLoadingType = f.header.LoadingType;
   r.ResultRvType = f.header.RvType;
   r.ResultRvCov = f.header.RvCov;

@@ -59,6 +59,11 @@ bool DrawsKt(const ProgramState& s) {
   return s.analysisOptions.SNDataSpecimen == sn_data_specimen::kPlain && s.randomVariableTable.RvType[kSlotKt] != 0;
 }
 
+int16_t RandomVariablesDrawn(const ProgramState& s) {
+  const RandomVariableTable& t = s.randomVariableTable;
+  return static_cast<int16_t>(DrawsKt(s) + (t.RvType[kSlotSe] != 0) + (t.RvType[kSlotK] != 0));
+}
+
 bool RefuseUndrawableVariables(const ProgramState& s, Host& host) {
   const RandomVariableTable& t = s.randomVariableTable;
   for (const int slot : {kSlotKt, kSlotSe, kSlotK}) {
@@ -76,11 +81,11 @@ McsRunInputs DrawRunInputs(ProgramState& s, bool firstRun) {
   McsSettings& mcs = s.mcsSettings;
   const float kt = s.componentData.Kt;
   McsRunInputs in;
+  if (firstRun) mcs.NumRandomVars = RandomVariablesDrawn(s);
   t.CurrentRandomVar = kSlotKt;
   if (s.analysisOptions.SNDataSpecimen == sn_data_specimen::kPlain) {
     if (t.RvType[kSlotKt] == 0 || firstRun) {
       in.specimenNotchFactor = kt;
-      if (firstRun && t.RvType[kSlotKt] != 0) ++mcs.NumRandomVars;
     } else {
       in.specimenNotchFactor = Drawn(s, kSlotKt, mcs.SeedKt, kt);
       if (in.specimenNotchFactor < 1.0f) in.specimenNotchFactor = 1.0f;
@@ -90,7 +95,6 @@ McsRunInputs DrawRunInputs(ProgramState& s, bool firstRun) {
   t.CurrentRandomVar = kSlotSe;
   if (t.RvType[kSlotSe] == 0 || firstRun) {
     in.notchedEnduranceRange = mcs.SeNotched;
-    if (firstRun && t.RvType[kSlotSe] != 0) ++mcs.NumRandomVars;
   } else {
     in.notchedEnduranceRange = Drawn(s, kSlotSe, mcs.SeedSe, mcs.SeNotched);
   }
@@ -98,7 +102,6 @@ McsRunInputs DrawRunInputs(ProgramState& s, bool firstRun) {
   const float k = s.loadingData.ScalingFactorMean;
   if (t.RvType[kSlotK] == 0 || firstRun) {
     in.scalingFactorApplied = k;
-    if (firstRun && t.RvType[kSlotK] != 0) ++mcs.NumRandomVars;
   } else {
     in.scalingFactorApplied = Drawn(s, kSlotK, mcs.SeedK, k);
   }

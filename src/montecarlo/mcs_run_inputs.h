@@ -18,6 +18,9 @@ struct McsRunInputs {
 // plain specimen), 1 (Se) and 2 (k), each when its type code is not 0.
 bool DrawsKt(const ProgramState& s);
 
+// How many random variables the simulation of the job would draw (0 .. 3).
+int16_t RandomVariablesDrawn(const ProgramState& s);
+
 // Refuses a simulation that could draw nothing sound: a drawn variable whose
 // type code defines no distribution (a correlated -1 from a job file, or a
 // code outside 0 .. 5), or whose bounds Xmin .. Xmax leave no value of its
@@ -27,7 +30,7 @@ bool RefuseUndrawableVariables(const ProgramState& s, Host& host);
 
 // The inputs of one run. The first run takes the nominal values (Kt, the
 // endurance limit SeFrom divided by the notch factor, ScalingFactorMean) and
-// counts the random variables in NumRandomVars; every later run draws the
+// sets NumRandomVars to RandomVariablesDrawn; every later run draws the
 // random ones from their streams in the order Kt, Se, k (a drawn Kt below 1.0
 // is taken as 1.0). Sets CurrentRandomVar and SeNotched as it goes.
 McsRunInputs DrawRunInputs(ProgramState& s, bool firstRun);

@@ -202,6 +202,12 @@ void PrepareSimulationRuns(ProgramState& s) {
 McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress) {
   if (s.analysisOptions.AnalysisKind != analysis_kind::kProbabilistic) return McsOutcome::Refused;
   if (RefuseUndrawableVariables(s, host)) return Idle(s, McsOutcome::Refused);
+  // Refused before anything is set or written: the work file and the results
+  // in memory stay those of the last simulation.
+  if (RandomVariablesDrawn(s) == 0) {
+    InformMcs(host, kNoRandomVariablesText);
+    return Idle(s, McsOutcome::NoRandomVariables);
+  }
   McsSettings& m = s.mcsSettings;
   McsResults& r = s.mcsResults;
   PrepareSimulationRuns(s);
@@ -218,10 +224,6 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   if (!SaveWorkFile(s, host, work)) return Idle(s, McsOutcome::Aborted);
 
   ApplyRunInputs(s, DrawRunInputs(s, true));
-  if (m.NumRandomVars == 0) {
-    InformMcs(host, kNoRandomVariablesText);
-    return Idle(s, McsOutcome::NoRandomVariables);
-  }
   RunLoop loop(s, host, progress, work);
   RunTheRuns(s, host, loop);
   WriteMcsLifeLine(work, r.ReferenceLife);

@@ -30,7 +30,7 @@ enum class McsOutcome {
   NoResult,           // every run done, but the lives read back give no result (the reader has said why)
   Braked,             // "&Brake": the lives of the runs before it are in the work file
   Aborted,            // the damage calculation or the work file stopped the simulation
-  NoRandomVariables,  // no random input: the work file holds the header only
+  NoRandomVariables,  // no random input: nothing run or written, the last results as they were
   Refused,            // not a probabilistic job, or a random variable that cannot be drawn
 };
 
@@ -45,8 +45,10 @@ enum class McsOutcome {
 // damage calculation go back to those of the first run (FirstRunValues), so
 // that the records hold the job's inputs and its deterministic result. After
 // a complete run it reads the lives back (ReadMCSResults)
-// and, when they are usable, computes their statistics. The panel state is
-// idle again at the end whatever the outcome.
+// and, when they are usable, computes their statistics. A job that could draw
+// nothing (an undrawable variable, or no random variable at all) is refused
+// before anything is set or written. The panel state is idle again at the
+// end whatever the outcome.
 McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress);
 
 // What a simulation sets before its first run: the option tags matched to

@@ -15,6 +15,7 @@
 #include "montecarlo/plot_markers.h"
 #include "support/fake_host.h"
 #include "support/message_trace.h"
+#include "support/recorded_lines.h"
 #include "support/recording_surface.h"
 #include "support/scoped_folder.h"
 
@@ -107,6 +108,96 @@ TEST_F(McsResultsDiagramTest, TheLifeAxisOfTheLifeDistribution) {
   EXPECT_TRUE(Has(printer, "Life Distribution"));
   EXPECT_TRUE(Has(printer, "f(T)"));
   EXPECT_TRUE(Has(printer, "R(T)"));
+}
+
+// n quantiles of a Rayleigh law of scale `scale` blocks: a sample that
+// rises steeply from near 0 and falls slowly.
+std::vector<float> RayleighLives(int n, double scale) {
+  std::vector<float> lives;
+  for (int i = 1; i <= n; ++i) lives.push_back(static_cast<float>(scale * std::sqrt(-2.0 * std::log(1.0 - (i - 0.5) / n))));
+  return lives;
+}
+
+// The life distribution measured as drawn, on every surface: the lives under
+// each histogram bar are proportional to its height, every tail life stands
+// under one bar, each R(T) step stands at the share of the lives longer
+// than its left edge, and the fitted density stands for as many lives as
+// the bars hold.
+TEST_F(McsResultsDiagramTest, EachBarStandsOverTheLivesItCounts) {
+  std::vector<float> rayleigh = RayleighLives(400, 1000);
+  rayleigh.insert(rayleigh.end(), 40, 0.0f);   // 1-cycle lives
+  rayleigh.insert(rayleigh.end(), 20, 1e30f);  // lives that never fail
+  struct Case {
+    const char* what;
+    std::vector<float> lives;
+  };
+  const Case cases[] = {{"a Rayleigh-shaped sample with 1-cycle and infinite lives", rayleigh},
+                        {"lives from half the longest up", LogSpaced(300, 1000, 2000)}};
+  const int32_t fill = ProgramState().colourSettings.InvalidFieldColour;
+  constexpr double kEdge = 1e-6;  // plot units
+  for (const Case& c : cases) {
+    struct Output {
+      const char* what;
+      bool printer, bitmap;
+    };
+    for (const Output& o : {Output{"printed", true, false}, Output{"in a bitmap", false, true},
+                            Output{"on the screen", false, false}}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + o.what);
+      RecordingSurface t(o.printer ? 16000 : 8880, o.printer ? 11000 : 7680, o.printer, o.bitmap);
+      Read(c.lives);
+      s.mcsResults.LifeFitKind = 2;  // the log-normal density over the bars
+      Draw(t);
+      const McsResults& r = s.mcsResults;
+      const double n = s.mcsSettings.SimulationsDone;
+      const auto xOf = [&](double life) { return 80 + 540 * life / r.SampleMax; };
+      std::vector<double> tail, all;
+      for (int32_t i = 1; i <= n; ++i) {
+        if (r.SimulatedLives[i] > 0.0f) all.push_back(xOf(r.SimulatedLives[i]));
+        if (i <= r.TailLifeCount && r.SimulatedLives[i] > 0.0f) tail.push_back(xOf(r.SimulatedLives[i]));
+      }
+      std::vector<RecordedLine> bars, steps;
+      for (const RecordedLine& l : RecordedLines(t, fill, Surface::kFilledBox)) (l.y1 == 0 ? bars : steps).push_back(l);
+      ASSERT_GE(bars.size(), 15u);
+      ASSERT_EQ(steps.size(), bars.size());
+
+      double perHeight = 0, counted = 0;
+      for (const RecordedLine& b : bars) {
+        const double under = static_cast<double>(std::count_if(
+            tail.begin(), tail.end(), [&](double x) { return x > b.x1 - kEdge && x <= b.x2 + kEdge; }));
+        counted += under;
+        if (b.y2 == 0) {
+          EXPECT_EQ(under, 0) << "an empty class at " << b.x1;
+          continue;
+        }
+        if (perHeight == 0) perHeight = under / b.y2;
+        EXPECT_NEAR(under / b.y2, perHeight, 1e-9 * perHeight) << "the bar from " << b.x1 << " to " << b.x2;
+      }
+      EXPECT_EQ(counted, static_cast<double>(tail.size())) << "every tail life under one bar";
+
+      std::sort(steps.begin(), steps.end(), [](const RecordedLine& a, const RecordedLine& b) { return a.x1 < b.x1; });
+      EXPECT_EQ(steps.front().x1, 80) << "the shortest class counts its lives down to 0";
+      for (std::size_t k = 0; k < steps.size(); ++k) {
+        const RecordedLine& step = steps[k];
+        const double longer = static_cast<double>(
+            std::count_if(all.begin(), all.end(), [&](double x) { return x > step.x1 + kEdge; }));
+        EXPECT_NEAR(step.y2 + 190, longer * 120 / n, 1e-6) << "the step from " << step.x1;
+        if (k + 1 < steps.size()) {
+          EXPECT_NEAR(step.x2, steps[k + 1].x1, kEdge) << "the steps join";
+        }
+      }
+
+      // The density: the area under its curve in class widths (that of most
+      // bars) and lives per height of a bar.
+      std::vector<double> widths;
+      for (const RecordedLine& b : bars) widths.push_back(b.x2 - b.x1);
+      std::nth_element(widths.begin(), widths.begin() + widths.size() / 2, widths.end());
+      const double classWidth = widths[widths.size() / 2];
+      double area = 0;
+      for (const RecordedLine& l : RecordedLines(t, 0xC00000, Surface::kSegment))
+        if (l.y1 >= 0 && l.y2 >= 0) area += (l.x2 - l.x1) * (l.y1 + l.y2) / 2;
+      EXPECT_NEAR(area * perHeight / classWidth / counted, 1.0, 0.015) << "the density against the bars";
+    }
+  }
 }
 
 TEST_F(McsResultsDiagramTest, TheFailureProbabilityIsClippedToWhatCanBeShown) {
@@ -297,19 +388,41 @@ TEST_F(McsResultsDiagramTest, TheHeaderBlockFollowsTheResultsFile) {
   for (const std::string& t : Printed(page)) EXPECT_EQ(t.rfind("MCS:", 0), std::string::npos) << t;
 }
 
-TEST_F(McsResultsDiagramTest, UndefinedScalesAreLeftOut) {
-  // A fitted density whose tail lies within one class width has no scale;
-  // a life at the reliability of 0 has no guide.
+TEST_F(McsResultsDiagramTest, TheHeaderBlockIsThatOfTheJobWhoseLivesAreShown) {
+  // The work file written anew under the results on show (by a program
+  // started in the same folder) changes nothing the view draws.
+  Read(LogSpaced(100, 1000, 20000));
+  Draw(printer);
+  ProgramState other = McsJob();
+  other.jobTexts.JobSubject = "Axle";
+  other.jobTexts.LoadingName = "Road B";
+  other.loadingData.StressRangeTo = 300.0f;
+  folder.Write("zp1pl.res", WorkFile(other, LogSpaced(100, 500, 9000), 700));
+  RecordingSurface again(16000, 11000, true);
+  Draw(again);
+  EXPECT_EQ(again.log, printer.log);
+}
+
+TEST_F(McsResultsDiagramTest, TheFittedDensityHangsOnTheClassesNotOnTheTailBound) {
+  // The density stands on the scale of the bars it is drawn over: a
+  // lower-tail life below one class width, not read again yet, draws it as
+  // before.
+  const auto density = [](const RecordingSurface& t) {
+    std::vector<RecordedLine> curve;
+    for (const RecordedLine& l : RecordedLines(t, 0xC00000, Surface::kSegment))
+      if (l.y1 >= 0 && l.y2 >= 0) curve.push_back(l);
+    return curve;
+  };
   Read(LogSpaced(200, 1000, 20000));
   s.mcsResults.LifeFitKind = 2;
   Draw(printer);
-  const int fitted = Count(printer, "c=12582912");
   RecordingSurface cut(16000, 11000, true);
   s.mcsResults.LowerTailLife = 1.0f;  // below one class width
-  s.mcsResults.LifeAtReliability = 0.0f;
-  s.mcsDisplay.ReliabilityInputMode = 1;
   Draw(cut);
-  EXPECT_GT(fitted, Count(cut, "c=12582912"));
+  const std::vector<RecordedLine> before = density(printer), after = density(cut);
+  ASSERT_GT(before.size(), 9000u);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(after[i].y2, before[i].y2) << i;
 }
 
 TEST(McsDiagramGeometry, LayoutsByOutput) {

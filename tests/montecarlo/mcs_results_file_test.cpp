@@ -382,6 +382,10 @@ TEST_F(McsResultsFileTest, UnreadableFilesLeaveTheResultAsItWas) {
       {"the header alone, as while the first run goes on", lines.substr(0, lines.find(" 12 \r\n", 200)),
        "holds 0 of the 12 runs: the simulation did not finish"},
       {"no reference life", lines.substr(0, lines.rfind(" 6 \r\n")), "Input past end of file"},
+      // Stopped one run before the end: one life fewer than the count, then
+      // the reference life, the first run's.
+      {"one run short", WorkFile(McsJob(), {7.0f, 5.0f, 9.0f, 3.0f, 8.0f, 2.0f, 6.0f, 4.0f, 1.0f, 5.5f, 7.5f}, 7.0f, 12),
+       "holds 11 of the 12 runs: the simulation did not finish"},
       {"a life beyond Single", lines.substr(0, lines.find(" 12 \r\n", 200)) + " 1E+39 \r\n", "Overflow"},
       {"a header cut short", lines.substr(0, 120), "Input past end of file"},
   };
@@ -423,11 +427,27 @@ TEST_F(McsResultsFileTest, AFailedCopyKeepsTheOldFile) {
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[1].text.rfind("Sorry, Can't save the MCS-Results file!\r" + Path("old.psn") + "\r(", 0), 0u);
   EXPECT_EQ(host.messages[1].icon, MsgIcon::Exclamation);
+}
 
-  // A work file that no longer matches the result in memory is not copied.
-  folder.Write("zp1pl.res", WorkFile(McsJob(), Descending(12), 6.0f));
-  EXPECT_FALSE(SaveMCSResultsAs(s, host));
-  EXPECT_EQ(folder.Read("old.psn"), "old contents");
+// The work file written anew under the results in memory (by a program
+// started in the same folder, of the same number of runs or another): a copy
+// still holds the results in memory under the header of the job that ran
+// them.
+TEST_F(McsResultsFileTest, ACopyCarriesTheHeaderOfTheJobWhoseLivesItHolds) {
+  ProgramState s = McsJob();
+  PutWorkFile(s, WorkFile(s, Descending(30, 2.5f), 7.5f));
+  ReadMCSResults(s, host);
+  s.mcsResults.SaveAsPath = Path("first.psn");
+  ASSERT_TRUE(SaveMCSResultsAs(s, host));
+  ProgramState other = McsJob();
+  other.jobTexts.JobSubject = "Axle";
+  other.loadingData.StressRangeTo = 300.0f;
+  for (int runs : {30, 12}) {
+    folder.Write("zp1pl.res", WorkFile(other, Descending(runs, 4.0f), 9.0f));
+    s.mcsResults.SaveAsPath = Path("again.psn");
+    ASSERT_TRUE(SaveMCSResultsAs(s, host)) << runs << host.Transcript();
+    EXPECT_EQ(folder.Read("again.psn"), folder.Read("first.psn")) << runs;
+  }
 }
 
 TEST(SortLives, AscendingInPlace) {

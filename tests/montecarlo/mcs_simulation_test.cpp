@@ -389,25 +389,51 @@ TEST_F(McsSimulationTest, ACompleteSimulationIsReadBackSortedWithItsSummary) {
   EXPECT_EQ(s.analysisOptions.LifeUnit, 1);  // constant amplitude: cycles
 }
 
-TEST_F(McsSimulationTest, AJobWithoutRandomInputEndsAfterTheHeader) {
+// A job whose random variables were taken away after its simulation (a set
+// taken from the material database drops the endurance limit's scatter):
+// the simulation is refused before its first run and leaves the work file,
+// the results in memory and their copy as the last simulation left them.
+TEST_F(McsSimulationTest, AJobWithoutRandomInputLeavesTheLastResultsAsTheyWere) {
   struct Case {
     const char* what;
     int16_t specimen, seType, ktType;
   };
   for (const Case& c : {Case{"every type 0", 2, 0, 0}, Case{"only Kt random, feature specimen", 1, 0, 1}}) {
-    FakeHost h;
     ProgramState s = AmplitudeJob(folder, 100);
+    ASSERT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Completed) << host.Transcript();
+    const std::string workFile = folder.Read("zp1pl.res");
+    s.mcsResults.SaveAsPath = (folder.path() / "before.psn").string();
+    ASSERT_TRUE(SaveMCSResultsAs(s, host));
+    const McsResults results = s.mcsResults;
+    const McsSettings settings = s.mcsSettings;
+    const KeptCalculation kept = s.keptCalculation;
+
+    FakeHost h;
     s.analysisOptions.SNDataSpecimen = c.specimen;
     s.randomVariableTable.RvType[1] = c.seType;
     SetVariable(s, 3, c.ktType == 0 ? 1 : c.ktType, 0.1f);
     s.randomVariableTable.RvType[3] = c.ktType;
+    s.loadingData.StressRange = 250.0f;  // the job as it now stands is another
+    s.jobTexts.JobSubject = "Another job";
     EXPECT_EQ(RunMonteCarloCore(s, h, progress), McsOutcome::NoRandomVariables) << c.what;
     ASSERT_EQ(h.messages.size(), 1u) << c.what;
     EXPECT_EQ(h.messages[0].text, "Sorry, Insufficient number of random variables.");
     EXPECT_EQ(h.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(h.messages[0].title, "MCS Simulation");
-    EXPECT_TRUE(WorkFileItems(WorkPath()).empty()) << "the header only";
     EXPECT_EQ(s.shellState.UiState, 1);
+    EXPECT_EQ(folder.Read("zp1pl.res"), workFile) << c.what;
+    EXPECT_EQ(s.mcsResults, results) << c.what;
+    EXPECT_EQ(s.mcsSettings, settings) << c.what;
+    EXPECT_TRUE(s.keptCalculation == kept) << c.what;
+    // The results read again over another tail, and copied: the runs under
+    // the header of the job that ran them.
+    s.mcsResults.LowerTailLife = s.mcsResults.MaxFiniteLife * 0.8f;
+    ReadMCSResults(s, h);
+    EXPECT_EQ(s.mcsResults.ResultsReadStatus, 0) << h.Transcript();
+    EXPECT_EQ(h.messages.size(), 1u) << h.Transcript();
+    s.mcsResults.SaveAsPath = (folder.path() / "after.psn").string();
+    ASSERT_TRUE(SaveMCSResultsAs(s, h)) << h.Transcript();
+    EXPECT_EQ(folder.Read("after.psn"), folder.Read("before.psn")) << c.what;
   }
 }
 
@@ -576,16 +602,18 @@ TEST_F(McsSimulationTest, ABrakeAtTheFirstTickKeepsTheFirstLivesAndReadsNothingB
 TEST_F(McsSimulationTest, AStoppedSimulationsWorkFileOpenedNamesTheRunsItHolds) {
   struct Case {
     const char* what;
-    int32_t stopAtToGo;
+    int32_t runs, stopAtToGo;
     bool programEnds;
     const char* reason;
   };
   const Case cases[] = {
-      {"Brake", 10, false, "holds 240 of the 250 runs: the simulation did not finish"},
-      {"the program's end", 100, true, "holds 150 of the 250 runs: the simulation did not finish"},
+      {"Brake", 250, 10, false, "holds 240 of the 250 runs: the simulation did not finish"},
+      {"the program's end", 250, 100, true, "holds 150 of the 250 runs: the simulation did not finish"},
+      // at the last tick, one run before the end: as many items as runs asked for
+      {"Brake at the last tick", 251, 1, false, "holds 250 of the 251 runs: the simulation did not finish"},
   };
   for (const Case& c : cases) {
-    ProgramState s = HistoryMcsJob(folder, 250);
+    ProgramState s = HistoryMcsJob(folder, c.runs);
     struct StopAt : BrakeAt {
       StopAt(ProgramState& st, int32_t toGo, bool ends) : BrakeAt(st, toGo), ends(ends) {}
       void ShowRunsToGo(int32_t toGo) override {

@@ -1429,6 +1429,35 @@ const std::vector<FoundRoad>& FoundRoads() {
   8. menu second window's mnu_back "&Back > to &Main menu"
   9. type "1" into DBmset(2)
 )"},
+      {"ASimulationRefusedForWantOfRandomVariablesLeavesTheLastResultsAsTheyWere",
+       // A set taken from the material database took the endurance limit's
+       // scatter away; the simulation then refused for want of random
+       // variables had already written its header over the work file of the
+       // last results, which Show Last still showed: a value typed into the
+       // view's boxes was refused for a file of 0 runs, and a copy saved
+       // carried the header of the job as it then stood.
+       R"(road of seed 9049035, 20 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "beta"
+  3. click cmd_data_do "&OK"
+  4. menu mnu_target "&Analysis > Define &Problem..."
+  5. click chk_end_limit "Probabilistic"
+  6. click Cmd_analysis_next "Next"
+  7. click dN_distr(0) { click second window's chk_distr(4) "Weibull"; click second window's cmd_ok }
+  8. menu mnu_calculate "&Run > &Calculate"
+  9. type "200" into No_simult
+  10. click cmd_MCS_opt(0) "O&K" [answer OK]
+  11. menu second window's mnu_back "&Back > to &Main menu"
+  12. menu mnu_fatigue "&Analysis > &Material Data..."
+  13. click cmd_data_do "&OK"
+  14. click cmd_fatigue_Db_OK "&Select"
+  15. menu mnu_calculate "&Run > &Calculate"
+  16. click cmd_MCS_opt(0) "O&K" [answer OK]
+  17. menu mnu_MCSres_L "Resul&ts > Show &Last"
+  18. type "3E+4" into second window's Res_probT(2) [answer OK]
+  19. type "1E+4" into second window's Res_probT(1) [answer OK OK]
+  20. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
+)"},
   };
   return roads;
 }
