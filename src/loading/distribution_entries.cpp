@@ -161,6 +161,7 @@ std::string BlockVolumeRefusal(double volume) {
 }
 
 std::string TypedBlockVolume(const std::string& text, int32_t& n) {
+  if (const std::string reason = NotANumberReason(text); !reason.empty()) return " " + reason;
   const double typed = BoxDouble(text);
   std::string reason = BlockVolumeRefusal(typed);
   if (reason.empty()) n = CLng(typed);

@@ -79,10 +79,11 @@ void BeginDistributionMean(ProgramState& s);
 // MeanStressRefusal (loading/stress_entries.h) words them.
 std::optional<InputRefusal> DistributionMeanRefusal(const ProgramState& s, float v);
 
-// The block volume n of a typed text: its leading number to the nearest
-// whole number (halves to even). Why it is refused, "" when n is taken:
-// kBlockVolumeReason for a volume of 1 or less, kBlockVolumeTooBig for one
-// that a 32-bit count cannot hold.
+// The block volume n of a typed text: its number to the nearest whole number
+// (halves to even). Why it is refused, "" when n is taken: a text that is not
+// wholly a number (NotANumberReason, after a blank), kBlockVolumeReason for a
+// volume of 1 or less, kBlockVolumeTooBig for one that a 32-bit count cannot
+// hold.
 std::string TypedBlockVolume(const std::string& text, int32_t& n);
 // The same check of a whole or typed block volume.
 std::string BlockVolumeRefusal(double volume);

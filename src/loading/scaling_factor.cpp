@@ -9,6 +9,7 @@
 #include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
 #include "program_state.h"
+#include "shell/user_messages.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ std::string ScalingFactorRefusal(const ProgramState& s, int box, float v) {
 ScalingFactorEntry CheckScalingFactor(const ProgramState& s, int box, const std::string& text) {
   const LoadingData& l = s.loadingData;
   const float kept = box == 1 ? l.ScalingFactorMin : l.ScalingFactorMax;
+  if (std::string reason = NotANumberReason(text); !reason.empty()) return {false, kept, std::move(reason)};
   const float v = BoxSingleKeeping(text, Format(kept, kScalingFactorMask), kept);
   std::string reason = ScalingFactorRefusal(s, box, v);
   const bool accepted = reason.empty();

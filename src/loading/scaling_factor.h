@@ -24,8 +24,9 @@ std::string ScalingFactorRefusal(const ProgramState& s, int box, float v);
 // How a scaling factor shows in its boxes and captions.
 inline constexpr const char* kScalingFactorMask = "##0.0##";
 
-// A typed factor checked: `value` is the text's leading number as the box
-// checks it (BoxSingle), `reason` that of ScalingFactorRefusal. The box's
+// A typed factor checked: a text that is not wholly a number is refused with
+// NotANumberReason (`value` the factor kept); otherwise `value` is its number
+// as the box checks it (BoxSingle), `reason` that of ScalingFactorRefusal. The box's
 // own text of its stored factor (the upper end for box 0, the lower for box
 // 1, as kScalingFactorMask shows it) stands for that factor itself, not for
 // the rounded number it reads as (1.23456 shows "1.235").

@@ -186,6 +186,12 @@ std::string StoreSpectrumRange(ProgramState& s, int box, float v) {
   return tag;
 }
 
+std::optional<InputRefusal> NoNumberMeanRefusal(const std::string& text) {
+  const std::string reason = NotANumberReason(text);
+  if (reason.empty()) return std::nullopt;
+  return InputRefusal{DataIncorrectText(reason), MsgIcon::Critical, kMeanStressTitle};
+}
+
 std::optional<InputRefusal> MeanStressRefusal(bool negativeMean, float v) {
   if (std::isinf(v) && v > 0) return InputRefusal{DataIncorrectText("(Sm too big)"), MsgIcon::Critical, kMeanStressTitle};
   if (negativeMean || std::isnan(v)) return InputRefusal{kNoMeanStressEffect, MsgIcon::Information, kMeanStressTitle};

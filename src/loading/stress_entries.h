@@ -105,6 +105,11 @@ std::string StoreSpectrumRange(ProgramState& s, int box, float v);
 // Incorrect! (Sm too big)" (critical icon); both titled " Mean Stress Effect".
 std::optional<InputRefusal> SpectrumMeanRefusal(const ProgramState& s, float v);
 
+// The refusal of a mean or minimum typed as a text that is not wholly a
+// number (NotANumberText, critical, titled " Mean Stress Effect"), before
+// anything else is judged; nothing when the text is a number.
+std::optional<InputRefusal> NoNumberMeanRefusal(const std::string& text);
+
 // The refusals of a mean or minimum, from whether it gives a negative mean.
 std::optional<InputRefusal> MeanStressRefusal(bool negativeMean, float v);
 inline constexpr const char* kNoMeanStressEffect = "Sorry, No mean stress effect for Sm < 0.";

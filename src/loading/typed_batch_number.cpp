@@ -5,14 +5,22 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
 #include "platform/runtime/whole_numbers.h"
+#include "shell/user_messages.h"
 
 std::optional<int16_t> TypedLoadingBatch(const LoadingDbState& st, const std::string& text) {
+  const std::optional<double> typed = WholeTypedNumber(text);
   int16_t n = 0;
-  if (!TryCInt(Val(text), n) || n < 1 || n > st.LoadingBatchCount) return std::nullopt;
+  if (!typed || !TryCInt(*typed, n) || n < 1 || n > st.LoadingBatchCount) return std::nullopt;
   return n;
 }
 
+std::string NoNumberBatchText(const std::string& text) {
+  if (TrimmedBlanks(text).empty()) return "";
+  return NotANumberReason(text).empty() ? "" : NotANumberText(text);
+}
+
 std::string NoSuchLoadingBatchText(const LoadingDbState& st, const std::string& text) {
+  if (std::string noNumber = NoNumberBatchText(text); !noNumber.empty()) return noNumber;
   const std::string typed(TrimmedBlanks(text));
   const std::string what = typed.empty() ? "Sorry, no batch number was typed!" :
                                            "Sorry, the Loading Database holds no batch " + typed + "!";

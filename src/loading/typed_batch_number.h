@@ -9,14 +9,19 @@ struct LoadingDbState;
 // The loading browser's batch box: the number typed into it, as leaving the
 // box, Return in it and the browser's Select take it.
 
-// The batch a typed text names: the whole number nearest to its numeric
-// value (halves to even; a text that is not a number gives 0), when the
-// database holds that batch (1 .. LoadingBatchCount); nothing otherwise.
+// The batch a typed text names: the whole number nearest to its number
+// (halves to even), when the text is wholly a number (WholeTypedNumber) and
+// the database holds that batch (1 .. LoadingBatchCount); nothing otherwise.
 std::optional<int16_t> TypedLoadingBatch(const LoadingDbState& st, const std::string& text);
 
-// Select's refusal of a text that names no batch: "Sorry, the Loading
-// Database holds no batch 6!", then "Type a batch number from 1 to 5." (the
-// text as typed, without its outer blanks; "Sorry, no batch number was
-// typed!" for an empty box).
+// The refusal of a text that is not wholly a number ("2x", "abc"), which
+// leaving the box, Return and Select give alike: NotANumberText. "" for a
+// number, and for an empty box, which the box's own refusals answer.
+std::string NoNumberBatchText(const std::string& text);
+
+// Select's refusal of a text that names no batch: a text that is no number
+// as NoNumberBatchText; else "Sorry, the Loading Database holds no batch
+// 6!", then "Type a batch number from 1 to 5." (the text as typed, without
+// its outer blanks; "Sorry, no batch number was typed!" for an empty box).
 std::string NoSuchLoadingBatchText(const LoadingDbState& st, const std::string& text);
 inline constexpr const char* kNoSuchLoadingBatchTitle = "Current Data Batch";

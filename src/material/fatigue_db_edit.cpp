@@ -6,6 +6,7 @@
 
 #include "material/fatigue_set_checks.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/seq_writer.h"
 #include "platform/runtime/sng.h"
 #include "platform/runtime/whole_numbers.h"
 
@@ -111,9 +112,16 @@ std::string FatigueDbYieldStrengthRefusal(double sy, const UnitSettings& units) 
   return "";
 }
 
-std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db, int b, int s,
-                                 const UnitSettings& units) {
-  const double su = db.FdbSu[b][s], sy = db.FdbSy[b][s], se = db.FdbSe[b][s];
+namespace {
+
+// The strengths of a set that a cell's value is judged beside.
+struct SetStrengths {
+  double se, sy, su;
+};
+
+// The check of FatigueDbCellRefusal for a value `v` beside the set's `set`.
+std::string CellRefusal(FdbRow row, double v, const SetStrengths& set, const UnitSettings& units) {
+  const double su = set.su, sy = set.sy, se = set.se;
   switch (row) {
     case FdbRow::Name:
       return "";
@@ -145,6 +153,23 @@ std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db
     }
   }
   return "";
+}
+
+// A Single of the set as its file holds it: written to the digits the
+// database file writes (7), read back.
+double Written(double single) { return AsWritten(Sng(single)); }
+
+}  // namespace
+
+std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db, int b, int s,
+                                 const UnitSettings& units) {
+  const SetStrengths held{db.FdbSe[b][s], db.FdbSy[b][s], db.FdbSu[b][s]};
+  if (std::string reason = CellRefusal(row, v, held, units); !reason.empty()) return reason;
+  // The file keeps each Single to 7 digits: the value is judged again as
+  // Save the Data-Base writes it and Open reads it back, beside the set's
+  // strengths as the file holds them too. The count No is written whole.
+  const SetStrengths written{Written(held.se), Written(held.sy), Written(held.su)};
+  return CellRefusal(row, row == FdbRow::No ? v : Written(v), written, units);
 }
 
 const char* FatigueDbCellTitle(FdbRow row) {

@@ -43,7 +43,10 @@ inline constexpr const char* kFdbStressMask = "#####0.0#";
 // show. A typed number beyond the Single range comes as an infinity
 // (BoxSingle) and is refused with the reason of the bound it passes ("too
 // big" where the row has no upper bound); NaN (too small for a Single) fails
-// every check.
+// every check. The value passes as it is held and as the database file will
+// hold it (each Single written to 7 digits and read back, beside the set's
+// values as the file holds them): m typed as 1.0000001 is written 1 and
+// refused, as Select would refuse the set read back.
 std::string FatigueDbCellRefusal(FdbRow row, double v, const FatigueDatabase& db, int batch, int set,
                                  const UnitSettings& units);
 // The bounds of a yield strength `sy` (MPa) that the database file keeps

@@ -11,6 +11,7 @@
 #include "montecarlo/mcs_plots.h"
 #include "montecarlo/mcs_results_header.h"
 #include "montecarlo/mcs_results_messages.h"
+#include "montecarlo/mcs_view_rules.h"
 #include "platform/draw/surface.h"
 #include "platform/host.h"
 #include "platform/runtime/format.h"
@@ -164,14 +165,14 @@ McsDiagramOutcome StatisticsBlock(ProgramState& s, Surface& t, const McsPlotStyl
     if (boxed) *box = {t.CurrentX(), y};
     y -= kStatsLine;
   };
-  out.tailText = Format(r.LowerTailLife * f, "0.0##E+##");
+  out.tailText = ResultsBoxText(r, f, 2);
   line("Le.Tail = ", out.tailText, &out.tail);
   line("Mean  = ", Format(f * r.SampleMean, "0.0##E+##"), nullptr);
   line("COV   = ", Format(r.SampleMean != 0 ? r.SampleStdDev / r.SampleMean : 0.0, "#0.0##"), nullptr);
   const std::string pfLabel = FailureLabel(s);
-  out.pfText = Format(1 - r.ProbabilityLevel, "0.00#E+##");
+  out.pfText = ResultsBoxText(r, f, 0);
   line(pfLabel, out.pfText, &out.pf);
-  out.trText = Format(r.LifeAtReliability * f, "0.0##E+##");
+  out.trText = ResultsBoxText(r, f, 1);
   line("Tr =   ", out.trText, &out.tr);
   const std::string last = ScatterLine(r, fastFlag);
   if (!last.empty()) line(last, "", nullptr);

@@ -6,7 +6,6 @@
 #include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_results_file.h"
 #include "montecarlo/mcs_results_messages.h"
-#include "platform/runtime/blanks.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/sng.h"
@@ -20,6 +19,8 @@ constexpr const char* kPfMask = "0.00#E+##";
 constexpr const char* kLifeMask = "0.0##E+##";
 constexpr int32_t kFittedColour = 0xC00000;
 constexpr const char* kOutOfRange = "Data out-of-range!\rInput corrected. ";
+constexpr const char* kReliabilityTitle = "Reliability";
+constexpr const char* kLifeTitle = "Fatigue Life";
 
 ResultsBoxEntry Accepted(const std::string& text, int32_t colour) {
   ResultsBoxEntry e;
@@ -107,8 +108,28 @@ bool ChooseLifeFit(ProgramState& s, Host& host, int item) {
   return s.analysisOptions.AnalysisMode == 1 && kind > 1;
 }
 
+std::string ResultsBoxText(const McsResults& r, double f, int index) {
+  switch (index) {
+    case 0: return Format(1 - r.ProbabilityLevel, kPfMask);
+    case 1: return Format(r.LifeAtReliability * f, kLifeMask);
+    default: return Format(r.LowerTailLife * f, kLifeMask);
+  }
+}
+
+std::optional<ResultsBoxEntry> NoNumberResultsEntry(const ProgramState& s, int index, std::string_view text) {
+  const std::string reason = NotANumberReason(text);
+  if (reason.empty()) return std::nullopt;
+  ResultsBoxEntry e;
+  e.text = ResultsBoxText(s.mcsResults, s.resultsDisplay.LifeUnitFactor, index);
+  e.message = DataIncorrectText(reason);
+  e.title = index == 0 ? kReliabilityTitle : kLifeTitle;
+  e.icon = MsgIcon::Critical;
+  e.beep = true;
+  return e;
+}
+
 ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
-  constexpr const char* kTitle = "Reliability";
+  constexpr const char* kTitle = kReliabilityTitle;
   McsResults& r = s.mcsResults;
   double& R = r.ProbabilityLevel;
   if (R == 1.0) R = 1.0 - 1e-6;
@@ -157,7 +178,7 @@ ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
 }
 
 ResultsBoxEntry EnterReliableLife(ProgramState& s, float x) {
-  constexpr const char* kTitle = "Fatigue Life";
+  constexpr const char* kTitle = kLifeTitle;
   McsResults& r = s.mcsResults;
   const double f = s.resultsDisplay.LifeUnitFactor;
   const float previous = r.LifeAtReliability;
@@ -175,7 +196,7 @@ ResultsBoxEntry EnterReliableLife(ProgramState& s, float x) {
 }
 
 ResultsBoxEntry EnterLowerTailLife(ProgramState& s, Host& host, float x) {
-  constexpr const char* kTitle = "Fatigue Life";
+  constexpr const char* kTitle = kLifeTitle;
   McsResults& r = s.mcsResults;
   const double f = s.resultsDisplay.LifeUnitFactor;
   const float least = Sng(r.SampleMin * 1.299 * f);
@@ -196,10 +217,13 @@ ResultsBoxEntry EnterLowerTailLife(ProgramState& s, Host& host, float x) {
 }
 
 std::optional<int32_t> TypedSimulationCount(std::string_view text, std::string& refusal) {
+  const std::optional<double> value = WholeTypedNumber(text);
+  if (!value) {
+    refusal = NotANumberText(text);
+    return std::nullopt;
+  }
   refusal = "Sorry, Data is Incorrect! ";
-  double value = 0;
-  if (!ParseWholeNumber(TrimmedBlanks(text), value)) return std::nullopt;
-  if (value < 100) {
+  if (*value < 100) {
     refusal += "(No<100)";
     return std::nullopt;
   }

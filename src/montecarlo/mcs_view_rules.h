@@ -7,6 +7,7 @@
 
 #include "platform/host.h"
 
+struct McsResults;
 struct McsSettings;
 struct ProgramState;
 
@@ -44,6 +45,16 @@ struct ResultsBoxEntry {
   bool beep = false;
 };
 
+// The text of results box `index` (0 Pf, 1 Tr, 2 Le.Tail) for the value in
+// use, with `f` the life unit factor: as the statistics block writes it and
+// the box shows it.
+std::string ResultsBoxText(const McsResults& r, double f, int index);
+
+// A text typed into results box `index` that is not wholly a number: refused
+// with NotANumberText, critical after a beep, under the box's title, the box
+// showing the value in use (ResultsBoxText) again; nothing for a number.
+std::optional<ResultsBoxEntry> NoNumberResultsEntry(const ProgramState& s, int index, std::string_view text);
+
 // Box 0, the failure probability Pf (the required reliability is 1 - Pf):
 // within 1/N (no fit) or 1E-6 (a fit) and 0.9991 and the share of the lives
 // the law stands for. A Pf above that share is corrected to 0.001 below it,
@@ -61,9 +72,9 @@ ResultsBoxEntry EnterLowerTailLife(ProgramState& s, Host& host, float x);
 
 // The typed number of simulations: a number (blanks around it allowed) that
 // a Long holds once rounded, 100 or more. Otherwise nothing, with the
-// refusal's text: "Sorry, Data is Incorrect! " alone for a text that is no
-// number, followed by "(No<100)" for a value below 100 or by
-// "(No>2147483647)" for one beyond the Long range.
+// refusal's text: NotANumberText for a text that is not wholly a number;
+// "Sorry, Data is Incorrect! " followed by "(No<100)" for a value below 100
+// or by "(No>2147483647)" for one beyond the Long range.
 std::optional<int32_t> TypedSimulationCount(std::string_view text, std::string& refusal);
 
 // A check box of the simulation options (0 random start, 1 neglect the

@@ -2,6 +2,7 @@
 
 #include "montecarlo/distribution_tag.h"
 #include "montecarlo/random_math.h"
+#include "shell/user_messages.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ float OpenRandomVariable(RandomVariableTable& table, RandomVariablePanel& panel,
   }
   CalcDistributionParams(panel, type, shownCov);
   return shownCov;
+}
+
+EntryRefusal NoNumberRefusal(int box, std::string_view text) {
+  if (NotANumberReason(text).empty()) return {};
+  return {NotANumberText(text), box == 0 ? kCovTitle : kBoundsTitle};
 }
 
 EntryRefusal CovRefusal(int16_t type, float cov) {

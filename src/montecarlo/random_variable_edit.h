@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "montecarlo/random_variables.h"
 
@@ -56,6 +57,11 @@ struct EntryRefusal {
   std::string title;
   bool refused() const { return !text.empty(); }
 };
+
+// The refusal of a text typed into box `box` (0 the COV, 1 Xmin, 2 Xmax)
+// that is not wholly a number: NotANumberText with the box's title; no text
+// when it is a number, which the box rules below then judge.
+EntryRefusal NoNumberRefusal(int box, std::string_view text);
 
 // The box rules, for the types 1 to 5 (None and Correlated take any number).
 // A value that is not a number (NaN) fails every check.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/host.h"
+#include "platform/runtime/blanks.h"
+#include "platform/runtime/typed_number.h"
 #include "shell/shell_state.h"
 
 // The alert rule that every subsystem's messages follow. Header-only, so
@@ -33,3 +36,15 @@ struct InputRefusal {
 inline constexpr const char* kDataIncorrect = "Sorry, Data Incorrect!";
 // The text of a refused input: "Sorry, Data Incorrect! " followed by the reason.
 inline std::string DataIncorrectText(const std::string& reason) { return std::string(kDataIncorrect) + " " + reason; }
+
+// Why a box refuses a typed text that is not wholly a number (blanks at its
+// ends aside, WholeTypedNumber), naming the text: ("25O" is not a number);
+// "" when the text is a number, which the box then judges by its own rules.
+// Every box that takes a number asks this first, and refuses such a text
+// with DataIncorrectText of it, keeping the value it had.
+inline std::string NotANumberReason(std::string_view text) {
+  if (WholeTypedNumber(text)) return "";
+  return "(\"" + std::string(TrimmedBlanks(text)) + "\" is not a number)";
+}
+// The message of that refusal: "Sorry, Data Incorrect! ("25O" is not a number)".
+inline std::string NotANumberText(std::string_view text) { return DataIncorrectText(NotANumberReason(text)); }

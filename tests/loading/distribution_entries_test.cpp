@@ -234,7 +234,7 @@ TEST(TypedBlockVolume, WholeCyclesAboveOneThatALongHolds) {
     std::string reason;
     int32_t n;
   } cases[] = {{"1", low, 0},     {"1.4", low, 0},      {"1.6", "", 2},         {"2.5", "", 2},
-               {"3.5", "", 4},    {"", low, 0},         {"abc", low, 0},        {"1e10", high, 0},
+               {"3.5", "", 4},    {"", " (\"\" is not a number)", 0}, {"abc", " (\"abc\" is not a number)", 0},        {"1e10", high, 0},
                {"-5", low, 0},    {"1000", "", 1000},   {"2147483647", "", 2147483647},
                {"1e39", high, 0}, {std::string(400, '9'), high, 0}, {"-1e39", low, 0}, {"1e-400", low, 0}};
   for (const Case& c : cases) {

@@ -36,8 +36,9 @@ TEST(CheckScalingFactor, TheScaledHistoryStaysBelow10000) {
       {"1e39", "(|RSF| to big)", 0},
       {"1e-50", "(|RSF| to big)", 0},
       {"0", "(RSF = 0)", 0},
-      {"abc", "(RSF = 0)", 0},
-      {"", "(RSF = 0)", 0},
+      {"abc", "(\"abc\" is not a number)", 0},
+      {"", "(\"\" is not a number)", 0},
+      {"2x", "(\"2x\" is not a number)", 0},
       {"-2", "", -2},
   };
   const ProgramState s = HistoryJob();

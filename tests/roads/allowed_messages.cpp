@@ -27,6 +27,7 @@ namespace {
 enum class When {
   kValueChecked,    // a value typed, its box left (also by a key that moves the focus on), or the values
                     // checked by Calculate or the definition's Run/OK
+  kValueTyped,      // a value typed, or its box left (also by a key, or by the click of a command)
   kCalculate,       // "&Calculate" (or Run on the problem definition)
   kSimulation,      // the simulation options' OK
   kReadWithout,     // the data services' Open in a folder without that database's file
@@ -57,10 +58,16 @@ struct Rule {
   const char* title;  // "" any
   const char* text;   // the text begins with it
   When when;
+  const char* except = nullptr;  // a text that holds it is not this rule's
 };
 
+// The end of the refusal of a text that is not wholly a number, which only
+// the box it was typed into gives (no command checks a box's text).
+constexpr const char* kNoNumber = "\" is not a number)";
+
 const Rule kRules[] = {
-    {"refused value", "", "Sorry, Data Incorrect!", When::kValueChecked},
+    {"a text that is no number refused where it was typed", "", "Sorry, Data Incorrect! (\"", When::kValueTyped},
+    {"refused value", "", "Sorry, Data Incorrect!", When::kValueChecked, kNoNumber},
     {"no mean stress effect for a negative mean", "Mean Stress Effect", "Sorry, No mean stress effect for Sm < 0.",
      When::kValueChecked},
     {"local stress above Su", "Loading Data", "Attention! Local stress, Smax > Su. - Neglect?", When::kCalculate},
@@ -102,7 +109,7 @@ const Rule kRules[] = {
     {"a database read elsewhere is edited only after its save", "Material Database",
      "Sorry, first you have to save the Database.", When::kEditElsewhere},
     {"changes of the material database lost", "", "Changes in Fatigue Database will be lost.", When::kChangesLost},
-    {"a set that its inputs would refuse, taken", "", "Sorry, Data Incorrect!", When::kSetTaken},
+    {"a set that its inputs would refuse, taken", "", "Sorry, Data Incorrect!", When::kSetTaken, kNoNumber},
     {"a set deleted", "Material Database", "Delete the Marked Data Set?", When::kDeleteSet},
     {"a batch deleted", "Material Database", "Delete the Current Data Batch?", When::kDeleteSet},
     {"a refused coefficient of variation", "Coefficienf of Variation", "C.O.V. out of range", When::kValueChecked},
@@ -146,7 +153,8 @@ const Rule kRules[] = {
     {"test data asked with no set marked", "Fatigue Test Data", "Click a cell of the set first, then Test Data.",
      When::kTestDataAsked},
     // A fitted line that does not fall is refused at every drawing of the diagram.
-    {"test data that the fit or the database refuses", "", "Sorry, Data Incorrect!", When::kTestDataButton},
+    {"test data that the fit or the database refuses", "", "Sorry, Data Incorrect!", When::kTestDataButton,
+     kNoNumber},
     {"a test point refused by the fit", "", "Sorry, Data # ", When::kTestDataButton},
     {"a strength or ratio refused by the fit", "", "Sorry, value of ", When::kTestDataButton},
     {"the main screen printed with the results", "Printing Results", "Would you like to print also the main screen?",
@@ -194,6 +202,8 @@ bool Holds(When when, const Step& step, const BeforeStep& before) {
     case When::kValueChecked:
       return Types(step) || before.boxHadFocus || step.act == Act::kKey || Calculates(step) ||
              Clicked(step, "cmd_MCS_opt", 0);
+    case When::kValueTyped:
+      return Types(step) || before.boxHadFocus || step.act == Act::kKey;
     case When::kCalculate:
       return Calculates(step);
     case When::kSimulation:
@@ -294,6 +304,7 @@ std::string AllowingRule(const Step& step, const BeforeStep& before, const Shown
   for (const Rule& r : kRules) {
     if (*r.title && Trimmed(m.title) != r.title) continue;
     if (m.text.rfind(r.text, 0) != 0) continue;
+    if (r.except && m.text.find(r.except) != std::string::npos) continue;
     if (Holds(r.when, step, before)) return r.id;
   }
   return "";

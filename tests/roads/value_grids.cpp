@@ -12,9 +12,10 @@ struct GridRow {
   ValueGrid grid;
 };
 
-// Refusals that every numeric box gives: no number, and a number beyond
-// what a Single holds.
-#define NOT_A_NUMBER "abc", "1E+39"
+// Refusals that every numeric box gives: texts that are not wholly a number
+// (a word, a letter O for a zero, a decimal comma), and a number beyond what
+// a Single holds.
+#define NOT_A_NUMBER "abc", "25O", "2,5", "1E+39"
 
 const GridRow kGrids[] = {
     // S-N curve (stresses as amplitudes, in the stress unit on show)
@@ -62,8 +63,8 @@ const GridRow kGrids[] = {
     {"Loadt", -1, {{"Service load", "Test rig", "\"Rig\" load, 2", "Gusts "}, {}}},
     {"Materialt", -1, {{"Own steel", "Casting", " Steel, tempered", "Cast \"GJS\""}, {}}},
     // database browsers: the batch on show; the cells of the sets' values
-    {"txt_Fatigue_Db", -1, {{"1", "2", "3"}, {"0", "25", "abc"}}},
-    {"txt_Load_Db", -1, {{"1", "2", "3", "4"}, {"0", "30", "abc"}}},
+    {"txt_Fatigue_Db", -1, {{"1", "2", "3"}, {"0", "25", "abc", "2x"}}},
+    {"txt_Load_Db", -1, {{"1", "2", "3", "4"}, {"0", "30", "abc", "2x"}}},
     {"Text3", -2, {{"45", "60", "90"}, {"0", "-5", NOT_A_NUMBER}}},  // Se
     {"Text4", -2, {{"1E+6", "2E+6", "5E+6"}, {"0", NOT_A_NUMBER}}},  // No
     {"Text5", -2, {{"3", "4", "5.5"}, {"0", NOT_A_NUMBER}}},         // m
@@ -75,10 +76,10 @@ const GridRow kGrids[] = {
     // show them, the count of points, Sy, Su, R and the set's name
     {"txt_CLOx", -2, {{"120.00", "150.00", "180.50", "210.00", "250.00", "300.00"}, {NOT_A_NUMBER}}},
     {"txt_CLOn", -2, {{"5.000E+04", "1.200E+05", "2.500E+05", "6.300E+05", "1.200E+06", "3.000E+06"}, {"1E+10", NOT_A_NUMBER}}},
-    {"txt_points", 0, {{"2", "3", "4", "5", "6", "8", "12"}, {"1", "0", "60"}}},
-    {"txt_points", 1, {{"235", "355", "460"}, {"1E+39"}}},
-    {"txt_points", 2, {{"360", "510", "620"}, {"1E+39"}}},
-    {"txt_points", 3, {{"-1", "0", "0.1"}, {"1E+39"}}},
+    {"txt_points", 0, {{"2", "3", "4", "5", "6", "8", "12"}, {"1", "0", "60", "abc"}}},
+    {"txt_points", 1, {{"235", "355", "460"}, {"1E+39", "3O0"}}},
+    {"txt_points", 2, {{"360", "510", "620"}, {"1E+39", "5,1"}}},
+    {"txt_points", 3, {{"-1", "0", "0.1"}, {"1E+39", "abc"}}},
     {"txt_Name", -1, {{"Weld W1", "Bolt M12", "Lug_3"}, {}}},
 };
 

@@ -94,7 +94,9 @@ void DataBoxPanel::SCFt_LostFocus(int index) {
   if (KeptUntyped(box)) return;
   const float v = BoxSingle(box.Text());
   const bool ktWording = KtRowKtWording(state());
-  if (const std::string reason = KtEntryRefusal(s, index, v, ktWording); !reason.empty()) {
+  std::string reason = NotANumberReason(box.Text());
+  if (reason.empty()) reason = KtEntryRefusal(s, index, v, ktWording);
+  if (!reason.empty()) {
     Refuse(box, reason, NotchFactorTitle(ktWording), Format(KtBoxValue(s, index), kKtMask));
     return;
   }
@@ -126,7 +128,9 @@ void DataBoxPanel::Reliabt_LostFocus() {
   if (KeptUntyped(Reliabt)) return;
   const float r = EnteredNotchRadius(Reliabt.Text(), cd.NotchRadius, lengthFactor);
   const auto shown = [&] { return NotchRadiusText(cd.NotchRadius, lengthFactor) + " "; };
-  if (const std::string reason = NotchRadiusRefusal(r); !reason.empty()) {
+  std::string reason = NotANumberReason(Reliabt.Text());
+  if (reason.empty()) reason = NotchRadiusRefusal(r);
+  if (!reason.empty()) {
     Refuse(Reliabt, reason, kNotchRadiusTitle, shown());
     return;
   }
@@ -184,7 +188,9 @@ void DataBoxPanel::DBmset_LostFocus(int index) {
   if (KeptUntyped(box)) return;
   const float v = BoxSingle(box.Text());
   const bool ktWording = MseNotchKtWording(state());
-  if (const std::string reason = MeanStressNotchFactorRefusal(v, ktWording); !reason.empty()) {
+  std::string reason = NotANumberReason(box.Text());
+  if (reason.empty()) reason = MeanStressNotchFactorRefusal(v, ktWording);
+  if (!reason.empty()) {
     if (!pic_DBox.IsShowing()) return;
     AlertBox(s.shellState, main.host(), DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,
              NotchFactorTitle(ktWording));

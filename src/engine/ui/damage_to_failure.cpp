@@ -20,6 +20,7 @@
 namespace {
 
 constexpr const char* kMask = "##0.0##";
+constexpr const char* kTitle = " Damage to Failure (DTF)";
 
 // Moves the focus to the summary field of one of the job's sources.
 void ClickSourceLabel(FormMain& main) {
@@ -89,11 +90,12 @@ void DTFft_LostFocus(FormMain& main) {
     EnableRunWhenReady(main);
     return;
   }
+  const std::string kept = Format(s.analysisOptions.DamageToFailure, kMask);
+  if (RefuseNoNumber(s.shellState, main.host(), box.pic_DBox, dtf, kTitle, kept)) return;
   const float v = BoxSingle(dtf.Text());
   if (!(v > 0.0f && v < 10.0f)) {
     const std::string reason = !(v > 0.0f) ? "(DTF < 0)" : "(DTF >10)";
-    RefuseInput(s.shellState, main.host(), box.pic_DBox, dtf, DataIncorrectText(reason),
-                " Damage to Failure (DTF)", Format(s.analysisOptions.DamageToFailure, kMask));
+    RefuseInput(s.shellState, main.host(), box.pic_DBox, dtf, DataIncorrectText(reason), kTitle, kept);
     return;
   }
   s.analysisOptions.DamageToFailure = v;

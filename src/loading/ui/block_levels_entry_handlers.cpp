@@ -61,6 +61,9 @@ void LoadingFramesPanel::SSmaxt_LostFocus(int index) {
   ProgramState& s = state();
   TextBox& box = SSmaxt(index);
   const float kept = index == 1 ? s.loadingData.StressRangeFrom : s.loadingData.StressRangeTo;
+  if (RefuseNoNumber(s.shellState, main.host(), Pic_Spectr, box, SpectrumRangeTitle(s),
+                     StressValueText(ShownStressRange(s, kept))))
+    return;
   const float v = EnteredStressRange(s, box.Text(), kept);
   if (const auto reason = SpectrumRangeRefusal(s, index, v)) {
     RefuseInput(s.shellState, main.host(), Pic_Spectr, box, DataIncorrectText(*reason), SpectrumRangeTitle(s),
@@ -80,9 +83,14 @@ void LoadingFramesPanel::SSmeant_LostFocus() {
   ProgramState& s = state();
   LoadingData& l = s.loadingData;
   const float unit = s.loadingUnits.LoadUnitFactor;
-  l.StressMinOrMeanInput = l.StressMinOrMean;
-  const float v = EnteredStress(s, SSmeant.Text(), l.StressMinOrMean);
-  if (const std::optional<InputRefusal> refusal = SpectrumMeanRefusal(s, v)) {
+  std::optional<InputRefusal> refusal = NoNumberMeanRefusal(SSmeant.Text());
+  float v = 0;
+  if (!refusal) {
+    l.StressMinOrMeanInput = l.StressMinOrMean;
+    v = EnteredStress(s, SSmeant.Text(), l.StressMinOrMean);
+    refusal = SpectrumMeanRefusal(s, v);
+  }
+  if (refusal) {
     AlertBox(s.shellState, main.host(), refusal->text, MsgButtons::OKOnly, refusal->icon, 1, refusal->title);
     SSmeant.SetText(StressValueText(l.StressMinOrMean * unit));
     SSmeant.SetFocus();

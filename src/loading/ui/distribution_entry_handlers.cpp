@@ -115,7 +115,9 @@ void LoadingFramesPanel::DTt_LostFocus(int index) {
   TextBox& box = DTt(index);
   SetTip(Pic_Distr, "Click here to redraw the distribution", s);
   const float v = BoxSingle(box.Text());
-  if (const std::string reason = DistributionParameterRefusal(s, index, v); !reason.empty()) {
+  std::string reason = NotANumberReason(box.Text());
+  if (reason.empty()) reason = DistributionParameterRefusal(s, index, v);
+  if (!reason.empty()) {
     AlertBox(s.shellState, main.host(), DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,
              DistributionParameterTitle(index));
     // The box shows the parameter in use again, no longer one being typed:
@@ -135,6 +137,9 @@ void LoadingFramesPanel::DTSmaxt_LostFocus(int index) {
   ProgramState& s = state();
   TextBox& box = DTSmaxt(index);
   const float kept = index == 1 ? s.loadingData.StressRangeTo : s.loadingData.StressRangeFrom;
+  if (RefuseNoNumber(s.shellState, main.host(), Pic_Distr, box, DistributionRangeTitle(s),
+                     StressValueText(ShownStressRange(s, kept))))
+    return;
   const float v = EnteredStressRange(s, box.Text(), kept);
   if (const auto reason = DistributionRangeRefusal(s, index, v)) {
     RefuseInput(s.shellState, main.host(), Pic_Distr, box, kDataIncorrect + *reason, DistributionRangeTitle(s),
@@ -155,9 +160,13 @@ void LoadingFramesPanel::DTmeant_LostFocus() {
   ProgramState& s = state();
   const LoadingData& l = s.loadingData;
   const float unit = s.loadingUnits.LoadUnitFactor;
-  BeginDistributionMean(s);
-  const float v = EnteredStress(s, DTmeant.Text(), l.StressMinOrMean);
-  const std::optional<InputRefusal> refusal = DistributionMeanRefusal(s, v);
+  std::optional<InputRefusal> refusal = NoNumberMeanRefusal(DTmeant.Text());
+  float v = 0;
+  if (!refusal) {
+    BeginDistributionMean(s);
+    v = EnteredStress(s, DTmeant.Text(), l.StressMinOrMean);
+    refusal = DistributionMeanRefusal(s, v);
+  }
   // A negative minimum is taken after a beep; a refused value beeps once.
   if (v < 0 || refusal) BeepIfEnabled(s.shellState, main.host());
   if (refusal) {

@@ -117,7 +117,11 @@ bool LoadingDbPanel::TakeTypedBatch() {
 bool LoadingDbPanel::JudgeTypedBatch() {
   if (TakeTypedBatch()) return true;
   ProgramState& s = main.state();
-  BeepIfEnabled(s.shellState, main.host());
+  // A number that names no batch beeps; a text that is no number says so.
+  if (const std::string noNumber = NoNumberBatchText(txt_Load_Db.Text()); !noNumber.empty())
+    AlertBox(s.shellState, main.host(), noNumber, MsgButtons::OKOnly, MsgIcon::Critical, 1, kNoSuchLoadingBatchTitle);
+  else
+    BeepIfEnabled(s.shellState, main.host());
   ShowLoadingDbBatch(s.loadingDbState.BrowsedLoadingBatch);
   return false;
 }

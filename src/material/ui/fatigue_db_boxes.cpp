@@ -11,6 +11,7 @@
 #include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
+#include "shell/user_messages.h"
 
 namespace {
 constexpr const char* kReferenceHeading = "Description & Reference:";
@@ -27,6 +28,15 @@ void FatigueDbPanel::txt_Fatigue_Db_Click() { state().fatigueDbEditState.CellPai
 void FatigueDbPanel::txt_Fatigue_Db_LostFocus() {
   auto& st = state().fatigueDbState;
   if (!txt_Fatigue_Db.Typed()) {  // left as shown: no jump, nothing refused
+    txt_Fatigue_Db.SetVisible(false);
+    return;
+  }
+  // A text that is no number names no batch: it is refused with a message,
+  // before any question about the set in hand.
+  if (const std::string reason = NotANumberReason(txt_Fatigue_Db.Text()); !reason.empty()) {
+    AlertBox(state().shellState, main.host(), DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,
+             "Material Database");
+    txt_Fatigue_Db.SetText(NumberText(static_cast<int32_t>(st.CurrentFatigueBatch)));
     txt_Fatigue_Db.SetVisible(false);
     return;
   }

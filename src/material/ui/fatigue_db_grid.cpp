@@ -109,7 +109,9 @@ void FatigueDbPanel::StoreCellValue(FdbRow row, int index) {
   const std::string refill = stored > 0 ? SingleBoxText(Sng(stored * factor)) : "";
   const float typed = BoxSingle(text);
   const double v = IsStressRow(row) ? typed / factor : typed;
-  if (const std::string refusal = FatigueDbCellRefusal(row, v, db, b, set, s.unitSettings); !refusal.empty()) {
+  std::string refusal = NotANumberReason(text);
+  if (refusal.empty()) refusal = FatigueDbCellRefusal(row, v, db, b, set, s.unitSettings);
+  if (!refusal.empty()) {
     AlertBox(s.shellState, main.host(), DataIncorrectText(refusal), MsgButtons::OKOnly, MsgIcon::Critical, 1, FatigueDbCellTitle(row));
     cell.SetText(refill);
     settled = refill;

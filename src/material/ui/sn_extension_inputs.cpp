@@ -68,27 +68,26 @@ void SnFramePanel::ExtSNt_LostFocus(int index) {
   auto& md = s.materialData;
   TextBox& box = ExtSNt(index);
   if (KeptUntyped(box, s.colourSettings.ColourDataBox)) return;
+  const std::string symbol = index == 1 ? "(m')" : md.SNExtensionDisplay == 0 ? "(Se')" : "(No')";
+  const std::string title = " SN-Extention " + symbol;
+  const auto restore = [&] { return index == 1 ? Format(md.SNExtensionExponent, "#0.0#") : FirstBoxText(md); };
+  if (RefuseNoNumber(s.shellState, main.host(), main.dataBox().pic_DBox, box, title, restore())) return;
   const float typed = BoxSingle(box.Text());
   const float v = index == 1 ? EnteredExtensionExponent(md, typed) : typed;
-  std::string reason, symbol;
+  std::string reason;
   ExtensionCyclesEntry cyclesEntry;
   if (index == 1) {
     if (!(v >= md.SNExponent)) reason = "(m' < m)";
     else if (std::isinf(v)) reason = "(m' too big)";
-    symbol = "(m')";
   } else if (md.SNExtensionDisplay == 0) {
     if (!(v >= 0)) reason = "(Se'/Se < 0)";
     else if (!(v <= 1)) reason = "(Se'/Se > 1)";
-    symbol = "(Se')";
   } else {
     cyclesEntry = CheckExtensionCycles(md, v);
     reason = cyclesEntry.reason;
-    symbol = "(No')";
   }
   if (!reason.empty()) {
-    const std::string restore = index == 1 ? Format(md.SNExtensionExponent, "#0.0#") : FirstBoxText(md);
-    RefuseInput(s.shellState, main.host(), main.dataBox().pic_DBox, box, DataIncorrectText(reason),
-                " SN-Extention " + symbol, restore);
+    RefuseInput(s.shellState, main.host(), main.dataBox().pic_DBox, box, DataIncorrectText(reason), title, restore());
     return;
   }
   if (index == 1) {

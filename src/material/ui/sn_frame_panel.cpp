@@ -22,6 +22,9 @@
 #include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
+namespace {
+constexpr const char* kTitleYoungModulus = " Young's Modulus (E)";
+}  // namespace
 
 SnFramePanel::SnFramePanel(FormMain& m)
     : main(m),
@@ -244,6 +247,10 @@ void SnFramePanel::Refuse(TextBox& box, const std::string& reason, const std::st
   RefuseInput(state().shellState, main.host(), Pic_SN, box, DataIncorrectText(reason), title, restore);
 }
 
+bool SnFramePanel::RefusedNoNumber(TextBox& box, const std::string& title, const std::string& restore) {
+  return RefuseNoNumber(state().shellState, main.host(), Pic_SN, box, title, restore);
+}
+
 void SnFramePanel::Accepted(TextBox& box, const std::string& text, double twipsPerChar, int backColour, bool resize) {
   box.SetText(text);
   if (resize)
@@ -293,6 +300,7 @@ std::string SnFramePanel::YoungCaption() const {
 void SnFramePanel::SNmt_LostFocus() {
   auto& md = state().materialData;
   if (KeptUntyped(SNmt, state().colourSettings.ColourSN)) return;
+  if (RefusedNoNumber(SNmt, kTitleSnExponent, Format(md.SNExponent, "#0.0#"))) return;
   const float v = BoxSingle(SNmt.Text());
   if (auto reason = SnExponentRefusal(v); !reason.empty()) {
     Refuse(SNmt, reason, kTitleSnExponent, Format(md.SNExponent, "#0.0#"));
@@ -313,6 +321,7 @@ void SnFramePanel::SNmt_LostFocus() {
 void SnFramePanel::SNNot_LostFocus() {
   auto& md = state().materialData;
   if (KeptUntyped(SNNot, state().colourSettings.ColourSN)) return;
+  if (RefusedNoNumber(SNNot, kTitleEnduranceCycles, Format(md.EnduranceCycles, "0E+0#"))) return;
   const double v = BoxDouble(SNNot.Text());
   if (auto reason = EnduranceCyclesRefusal(v); !reason.empty()) {
     Refuse(SNNot, reason, kTitleEnduranceCycles, Format(md.EnduranceCycles, "0E+0#"));
@@ -330,6 +339,7 @@ void SnFramePanel::SNNot_LostFocus() {
 void SnFramePanel::SNPnt_LostFocus() {
   auto& md = state().materialData;
   if (LeftUntyped(SNPnt, state().colourSettings.ColourSN)) return;  // Pn leaves Run as it was
+  if (RefusedNoNumber(SNPnt, kTitleSurvivalProbability, Format(md.SurvivalProbability, "#0.#"))) return;
   const float v = BoxSingle(SNPnt.Text());
   if (auto reason = SurvivalProbabilityRefusal(v); !reason.empty()) {
     Refuse(SNPnt, reason, kTitleSurvivalProbability, Format(md.SurvivalProbability, "#0.#"));
@@ -343,6 +353,7 @@ void SnFramePanel::SNPnt_LostFocus() {
 void SnFramePanel::SNrt_LostFocus() {
   auto& md = state().materialData;
   if (KeptUntyped(SNrt, state().colourSettings.ColourSN)) return;
+  if (RefusedNoNumber(SNrt, kTitleStressRatio, Format(md.SNStressRatio, "#0.0#"))) return;
   const float v = BoxSingle(SNrt.Text());
   if (auto reason = StressRatioRefusal(v); !reason.empty()) {
     Refuse(SNrt, reason, kTitleStressRatio, Format(md.SNStressRatio, "#0.0#"));
@@ -358,6 +369,7 @@ void SnFramePanel::SNset_LostFocus(int index) {
   ProgramState& s = state();
   auto& md = s.materialData;
   if (KeptUntyped(SNset(index), s.colourSettings.ColourSN)) return;
+  if (RefusedNoNumber(SNset(index), kTitleEnduranceLimit, SeText(index))) return;
   const float factor = s.unitSettings.StressUnitFactor;
   const bool two = TwoSeBoxes();
   const float v = EnduranceLimitEnd(Sng(2.0 * BoxSingle(SNset(index).Text()) / factor), two, index, md.SeFrom,
@@ -382,6 +394,9 @@ void SnFramePanel::SNtht_LostFocus(int index) {
   auto& md = s.materialData;
   TextBox& box = SNtht(index);
   if (KeptUntyped(box, index <= 1 ? s.colourSettings.ColourDataBox : s.colourSettings.ColourSN)) return;
+  static const char* const kTitles[] = {" Thickness Effect (t)", " Thickness Effect (k)", " Thickness Effect (Sy)",
+                                        " Thickness Effect (Su)"};
+  if (RefusedNoNumber(box, kTitles[index], ThicknessText(index))) return;
   const float typed = BoxSingle(box.Text());
   const float sf = s.unitSettings.StressUnitFactor;
   const float lf = s.unitSettings.LengthUnitFactor;
@@ -393,18 +408,18 @@ void SnFramePanel::SNtht_LostFocus(int index) {
   switch (index) {
     case 0:
       v = EnteredThickness(box.Text(), md.Thickness, lf);
-      rule = {ThicknessRefusal(v), " Thickness Effect (t)", ThicknessText(0)};
+      rule = {ThicknessRefusal(v), kTitles[0], ThicknessText(0)};
       break;
     case 1:
-      rule = {ThicknessExponentRefusal(v), " Thickness Effect (k)", ThicknessText(1)};
+      rule = {ThicknessExponentRefusal(v), kTitles[1], ThicknessText(1)};
       break;
     case 2:
       v = typed / sf;
-      rule = {YieldStrengthRefusal(v, md.DataSu), " Thickness Effect (Sy)", ThicknessText(2)};
+      rule = {YieldStrengthRefusal(v, md.DataSu), kTitles[2], ThicknessText(2)};
       break;
     default:
       v = typed / sf;
-      rule = {UltimateStrengthRefusal(v, md.DataSy), " Thickness Effect (Su)", ThicknessText(3)};
+      rule = {UltimateStrengthRefusal(v, md.DataSy), kTitles[3], ThicknessText(3)};
       break;
   }
   if (!rule.reason.empty()) {
@@ -429,10 +444,11 @@ void SnFramePanel::SNEt_LostFocus() {
   ProgramState& s = state();
   auto& md = s.materialData;
   if (KeptUntyped(SNEt, s.colourSettings.ColourSN)) return;
+  if (RefusedNoNumber(SNEt, kTitleYoungModulus, YoungText())) return;
   const float sf = s.unitSettings.StressUnitFactor;
   const float v = BoxSingle(SNEt.Text()) / sf;
   if (auto reason = YoungModulusRefusal(v); !reason.empty()) {
-    Refuse(SNEt, reason, " Young's Modulus (E)", YoungText());
+    Refuse(SNEt, reason, kTitleYoungModulus, YoungText());
     return;
   }
   const float oldE = md.YoungModulus;

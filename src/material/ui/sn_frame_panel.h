@@ -97,6 +97,8 @@ class SnFramePanel {
   bool BeginEditing(TextBox& box, bool ask, bool keepRun = false);
   // A refused value: the message while the S-N frame is on show.
   void Refuse(TextBox& box, const std::string& reason, const std::string& title, const std::string& restore);
+  // Refuses a text that is no number (RefuseNoNumber); true when refused.
+  bool RefusedNoNumber(TextBox& box, const std::string& title, const std::string& restore);
   // An accepted value of a box on the S-N frame: new text, width, colours.
   void Accepted(TextBox& box, const std::string& text, double twipsPerChar, int backColour, bool resize = true);
   // A box left without typing keeps its value (LeftUntyped) and Run comes back.

@@ -207,6 +207,12 @@ void McsResultsView::Res_probT_LostFocus(int index) {
     d.ResultsBoxBusy = 0;
     return;
   }
+  if (const std::optional<ResultsBoxEntry> noNumber = NoNumberResultsEntry(s, index, box.Text())) {
+    RefuseBox(box, noNumber->text, noNumber->message, noNumber->title, noNumber->icon, noNumber->beep);
+    corrected_[index] = corrected;  // a correction put back before is still the one that leaving commits
+    d.ResultsBoxBusy = 0;
+    return;
+  }
   const float x = BoxSingle(box.Text());
   const ResultsBoxEntry entry = index == 0   ? EnterFailureProbability(s, x)
                                 : index == 1 ? EnterReliableLife(s, x)

@@ -83,6 +83,11 @@ void RandomVariableDialog::Refuse(int index, const std::string& text, const std:
 void RandomVariableDialog::CheckCov() {
   RandomVariablePanel& p = state().randomVariablePanel;
   TextBox& box = txt_distr(0);
+  if (const EntryRefusal r = NoNumberRefusal(0, box.Text()); r.refused()) {
+    Refuse(0, r.text, r.title, NumberText(p.PanelCov));
+    refusedOnLeaving_ = true;
+    return;
+  }
   float v = BoxNumber(box);
   if (!std::isnan(v)) {
     box.SetText(Format(v, kCovMask));
@@ -107,8 +112,9 @@ void RandomVariableDialog::CheckBound(int index) {
   const bool lower = index == 1;
   float& bound = lower ? p.PanelXmin : p.PanelXmax;
   const float v = BoxNumber(txt_distr(index));
-  const EntryRefusal r =
-      lower ? XminRefusal(p.PanelDistType, v, p.PanelXmax) : XmaxRefusal(p.PanelDistType, v, p.PanelXmin);
+  EntryRefusal r = NoNumberRefusal(index, txt_distr(index).Text());
+  if (!r.refused())
+    r = lower ? XminRefusal(p.PanelDistType, v, p.PanelXmax) : XmaxRefusal(p.PanelDistType, v, p.PanelXmin);
   if (r.refused()) {
     Refuse(index, r.text, r.title, Format(bound, kBoundsMask));
     refusedOnLeaving_ = true;
@@ -131,6 +137,13 @@ void RandomVariableDialog::cmd_draw_Click() {
 
 bool RandomVariableDialog::BoundsCommittable(int16_t type, float xmin, float xmax) {
   const RandomVariablePanel& p = state().randomVariablePanel;
+  // A bound still being typed when OK is pressed by its key.
+  for (int index : {1, 2}) {
+    if (const EntryRefusal r = NoNumberRefusal(index, txt_distr(index).Text()); r.refused()) {
+      Refuse(index, r.text, r.title, Format(index == 1 ? p.PanelXmin : p.PanelXmax, kBoundsMask));
+      return false;
+    }
+  }
   if (const EntryRefusal r = XminRefusal(type, xmin, xmax); r.refused()) {
     Refuse(1, r.text, r.title, Format(p.PanelXmin, kBoundsMask));
     return false;

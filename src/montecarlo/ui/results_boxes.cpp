@@ -58,6 +58,11 @@ void Res_probT_LostFocus(FormShow& show, int index) {
   TestDataSet& set = s.testDataSet;
   TextBox& box = show.Res_probT(index);
   const float previous = TypedSingle(Format(set.TestRefLife, kReferenceLifeMask)).value_or(set.TestRefLife);
+  if (const std::string reason = NotANumberReason(box.Text()); !reason.empty()) {
+    RefuseReferenceLife(show, box, previous, reason);
+    d.ResultsBoxBusy = 0;
+    return;
+  }
   const float x = BoxSingle(box.Text());
   // Beyond the Single range the number is infinite: no life either.
   if (!(x >= Sng(1.1 * set.TestLife[1])) || std::isinf(x)) {

@@ -162,3 +162,9 @@ bool ParseWholeNumber(std::string_view text, double& value) {
   value = DecimalValue(text).value;
   return true;
 }
+
+std::optional<double> WholeTypedNumber(std::string_view text) {
+  double value = 0;
+  if (!ParseWholeNumber(TrimmedBlanks(text), value)) return std::nullopt;
+  return value;
+}

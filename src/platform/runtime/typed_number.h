@@ -56,6 +56,14 @@ float BoxSingleKeeping(std::string_view text, std::string_view keptText, float k
 // What a box checks in place of a number too small for its field: NaN.
 inline constexpr float kUnfitNumber = std::numeric_limits<float>::quiet_NaN();
 
+// The number a box takes from its typed text: the whole text, blanks (spaces
+// and tabs) at its ends aside, read as ParseWholeNumber reads it; nothing
+// when the text is not wholly one number (empty, a letter or a comma in it, a
+// blank inside it, an exponent without digits). The input boxes take a text
+// only when it is one, and then read it by the rules above; the files keep
+// the leading-number rule.
+std::optional<double> WholeTypedNumber(std::string_view text);
+
 // A whole text (nothing ignored) as a decimal number: [sign] digits [. digits]
 // [E or e [sign] digits]; false when it is not one. A magnitude beyond the double
 // range gives +/- infinity, one below it 0.

@@ -28,3 +28,11 @@ bool RefuseInput(const ShellState& shell, Host& host, const Control& shownOn, Te
   box.SetFocus();
   return true;
 }
+
+bool RefuseNoNumber(const ShellState& shell, Host& host, const Control& shownOn, TextBox& box,
+                    const std::string& title, const std::string& restoreText) {
+  const std::string reason = NotANumberReason(box.Text());
+  if (reason.empty()) return false;
+  RefuseInput(shell, host, shownOn, box, DataIncorrectText(reason), title, restoreText);
+  return true;
+}

@@ -30,3 +30,10 @@ bool LeftUntyped(TextBox& box, int32_t backColour);
 // While it is hidden the refusal is silent: the typed text stays; returns false.
 bool RefuseInput(const ShellState& shell, Host& host, const Control& shownOn, TextBox& box,
                  const std::string& text, const std::string& title, const std::string& restoreText);
+
+// A typed text that is not wholly a number (NotANumberReason), refused as
+// RefuseInput refuses a value, with the refusal that names the text; true
+// when the text is no number (refused, or left silently while `shownOn` is
+// hidden), so that the box takes nothing.
+bool RefuseNoNumber(const ShellState& shell, Host& host, const Control& shownOn, TextBox& box,
+                    const std::string& title, const std::string& restoreText);

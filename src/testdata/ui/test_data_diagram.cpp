@@ -89,7 +89,6 @@ void TestDataEditorPanel::LayOutEditor() {
   const ProgramState& st = state();
   const TestDataSet& s = set();
   const LayoutScales& scales = st.layoutScales;
-  const float f = st.unitSettings.StressUnitFactor;
   // Both frames stand 10 twips below the inner area's top and end at its
   // bottom; the side frame, 10 twips right of the plot frame, ends at the
   // inner area's right edge: their borders are in sight.
@@ -117,10 +116,7 @@ void TestDataEditorPanel::LayOutEditor() {
   pic_CLO.surface().Scale(0, pic_CLO.surface().Height(), pic_CLO.surface().Width(), 0);
 
   txt_Name.SetText(s.TestDataName);
-  txt_points(0).SetText(NumberText(s.TestPointCount));
-  txt_points(1).SetText(Format(s.TestSy * f, "###0.0"));
-  txt_points(2).SetText(Format(s.TestSu * f, "###0.0"));
-  txt_points(3).SetText(NumberText(s.TestStressRatio));
+  for (int i = 0; i <= 3; ++i) txt_points(i).SetText(HeaderText(i));
   const std::string& bracket = st.unitSettings.StressUnitBracket;
   txt_label(2).SetText("Yield Strength " + bracket + ":");
   txt_label(3).SetText("Ultimate Strength " + bracket + ":");

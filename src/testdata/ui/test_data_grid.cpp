@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/runtime/blanks.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/sng.h"
@@ -28,8 +29,17 @@ constexpr int32_t kCellColour = 0xFFFFFF;
 constexpr int kRows = 10;
 constexpr const char* kPointsTitle = "Number of Data Points";
 
-// A typed stress in display units, in MPa; false when it does not fit a Single.
+// Why a cell refuses its text: one that is not wholly a number; "" for a
+// number, and for an emptied cell, which is the point's value not given (0)
+// that the grid shows empty.
+std::string CellNoNumberReason(const std::string& text) {
+  return TrimmedBlanks(text).empty() ? "" : NotANumberReason(text);
+}
+
+// A typed stress in display units, in MPa; false when the text is no number
+// or its value does not fit a Single.
 bool StressFromText(const std::string& text, float factor, float& stress) {
+  if (!CellNoNumberReason(text).empty()) return false;
   const std::optional<float> v = TypedSingle(text);
   if (!v) return false;
   const double mpa = static_cast<double>(*v) / factor;
@@ -38,8 +48,10 @@ bool StressFromText(const std::string& text, float factor, float& stress) {
   return true;
 }
 
-// A typed life, through single precision, rounded; false beyond 32 bits.
+// A typed life, through single precision, rounded; false for a text that is
+// no number and beyond 32 bits.
 bool LifeFromText(const std::string& text, int32_t& life) {
+  if (!CellNoNumberReason(text).empty()) return false;
   const std::optional<float> v = TypedSingle(text);
   return v && TryCLng(*v, life);
 }
@@ -144,8 +156,11 @@ void TestDataEditorPanel::CellLostFocus(Column column, int row) {
   int32_t life = 0;
   const bool fits = column == Column::Stress ? StressFromText(typed, f, stress) : LifeFromText(typed, life);
   if (!fits) {
-    // A value beyond its field: refused, the point keeps its value.
-    Message(kDataIncorrect, MsgButtons::OKOnly, MsgIcon::Critical, 1, typed);
+    // A text that is no number, or a value beyond its field: refused, the
+    // point keeps its value.
+    const std::string reason = CellNoNumberReason(typed);
+    Message(reason.empty() ? kDataIncorrect : DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,
+            typed);
     cell.SetText(column == Column::Stress ? StressText(s.TestStress[k], f) : LifeText(s.TestLife[k]));
     return;
   }
@@ -194,6 +209,7 @@ void TestDataEditorPanel::txt_points_Change(int index) {
   if (index != 1 && index != 2) return;  // the count and R complete no set
   TextBox& box = txt_points(index);
   OfferFitAsTyped(box, [&](TestDataSet& typed) {
+    if (!WholeTypedNumber(box.Text())) return false;
     const std::optional<float> value =
         HeaderValueOf(index, BoxDouble(box.Text()), state().unitSettings.StressUnitFactor);
     if (value) HeaderField(typed, index) = *value;
@@ -272,6 +288,17 @@ void TestDataEditorPanel::StoreCount(double typed) {
   }
 }
 
+std::string TestDataEditorPanel::HeaderText(int index) const {
+  const TestDataSet& s = set();
+  const float f = state().unitSettings.StressUnitFactor;
+  switch (index) {
+    case 0: return NumberText(s.TestPointCount);
+    case 1: return Format(s.TestSy * f, "###0.0");
+    case 2: return Format(s.TestSu * f, "###0.0");
+    default: return NumberText(s.TestStressRatio);
+  }
+}
+
 bool TestDataEditorPanel::StoreHeaderValue(int index, double x) {
   TestDataSet& s = set();
   const std::optional<float> value = HeaderValueOf(index, x, state().unitSettings.StressUnitFactor);
@@ -282,6 +309,14 @@ bool TestDataEditorPanel::StoreHeaderValue(int index, double x) {
 void TestDataEditorPanel::txt_points_LostFocus(int index) {
   TestDataSet& s = set();
   TextBox& box = txt_points(index);
+  // A text that is no number is refused, and the box shows the value in use.
+  if (const std::string reason = NotANumberReason(box.Text()); !reason.empty()) {
+    Message(DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,
+            index == 0 ? kPointsTitle : box.Text());
+    box.SetText(HeaderText(index));
+    box.SetForeColor(kTextColour);
+    return;
+  }
   // The count takes a number beyond the Double range as the bound it passes;
   // a header value that no Single holds is refused.
   const double x = BoxDouble(box.Text());

@@ -56,7 +56,7 @@ TEST_F(DataBoxTest, KtOutOfRangeIsRefusedInTheLabelsWording) {
   };
   const Refusal kf[] = {
       {"0.5", "Sorry, Data Incorrect!  (Kf < 1)", " Notch Factor (Kf)"},
-      {"abc", "Sorry, Data Incorrect!  (Kf < 1)", " Notch Factor (Kf)"},
+      {"abc", "Sorry, Data Incorrect! (\"abc\" is not a number)", " Notch Factor (Kf)"},
   };
   const ComponentData before = state.componentData;
   auto check = [&](const Refusal& r) {
@@ -129,7 +129,7 @@ TEST_F(DataBoxTest, NotchRadius) {
   const struct {
     const char* typed;
     const char* reason;
-  } refused[] = {{"0", "(r must be > 0)"},   {"-1", "(r must be > 0)"}, {"abc", "(r must be > 0)"},
+  } refused[] = {{"0", "(r must be > 0)"},   {"-1", "(r must be > 0)"}, {"abc", "(\"abc\" is not a number)"},
                  {"-1e39", "(r must be > 0)"}, {"1e400", "(r too big)"},   {"1e39", "(r too big)"}};
   for (const auto& [typed, reason] : refused) {
     SCOPED_TRACE(typed);
@@ -217,12 +217,12 @@ TEST_F(DataBoxTest, MeanStressNotchFactorRefusals) {
   const Refusal kt[] = {
       {"0.99", "Sorry, Data Incorrect!  (Kt < 1)", " Stress Conc. Factor (Kt)"},
       {"20.5", "Sorry, Data Incorrect!  (Kt > 20)", " Stress Conc. Factor (Kt)"},
-      {"", "Sorry, Data Incorrect!  (Kt < 1)", " Stress Conc. Factor (Kt)"},
+      {"", "Sorry, Data Incorrect! (\"\" is not a number)", " Stress Conc. Factor (Kt)"},
   };
   const Refusal kf[] = {
       {"0.99", "Sorry, Data Incorrect!  (Kf < 1)", " Notch Factor (Kf)"},
       {"20.5", "Sorry, Data Incorrect!  (Kf > 20)", " Notch Factor (Kf)"},
-      {"", "Sorry, Data Incorrect!  (Kf < 1)", " Notch Factor (Kf)"},
+      {"", "Sorry, Data Incorrect! (\"\" is not a number)", " Notch Factor (Kf)"},
   };
   state.wizardFlags.LoadingDataReady = true;
   auto check = [&](const Refusal& r) {
@@ -252,7 +252,7 @@ TEST_F(DataBoxTest, MeanStressNotchFactorAccepted) {
     Enter(box.DBmset(2), typed);
     EXPECT_EQ(state.materialData.KtInput, std::stof(typed));
   }
-  Enter(box.DBmset(2), "2.5abc");
+  Enter(box.DBmset(2), " 2.5 ");  // blanks at its ends aside
   EXPECT_EQ(box.DBmset(2).Text(), "2.5 ");
   EXPECT_EQ(state.componentData.Kf, 2.5f);
   EXPECT_EQ(state.materialData.KtInput, 2.5f);

@@ -9,6 +9,7 @@
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/engine_commands.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/stress_entries.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
@@ -45,7 +46,7 @@ class CalculateTest : public ::testing::Test {
     main.snInputs().SNset(1).SetText("100.0");
   }
   const FakeHost::Message& OnlyMessage() {
-    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages.size(), 1u) << host.Transcript();
     return host.messages.back();
   }
 };
@@ -169,6 +170,10 @@ TEST_F(CalculateTest, MasterCurveRangesWithEqualOrOppositeEndsAreRefused) {
     state.loadingData.ScalingFactorMax = c.kMax;
     lf.SHscalt(0).SetText(c.kMinText);
     lf.SHscalt(1).SetText(c.kMaxText);
+    // The stress boxes that a refusal opens show their ends as the diagrams
+    // write them: leaving one for the next case keeps its end.
+    lf.SSmaxt(0).SetText(StressValueText(ShownStressRange(state, c.to)));
+    lf.DTSmaxt(0).SetText(StressValueText(ShownStressRange(state, c.from)));
     mnu_calculate_Click(main);
     const FakeHost::Message& m = OnlyMessage();
     EXPECT_EQ(m.text, c.text) << c.title;

@@ -22,14 +22,23 @@ class SpectrumInputs : public LoadingInputs {
   }
 };
 
-TEST_F(SpectrumInputs, EmptyStressReadsAsZero) {
+// An emptied box is no stress: it is refused and the range kept; a stress
+// of 0 is typed as 0.
+TEST_F(SpectrumInputs, AnEmptyStressIsRefusedAndZeroIsTypedAsZero) {
   struct Case {
     int16_t inputMode;
     float minimum;
   } cases[] = {{2, 0}, {1, 0}, {1, 20}};
   for (const Case& c : cases) {
     Stresses(c.inputMode, 100, c.minimum);
+    Forget();
     Enter(lf.SSmaxt(0), "");
+    ASSERT_EQ(host.messages.size(), 1u) << c.inputMode << " " << c.minimum;
+    EXPECT_EQ(Last().text, "Sorry, Data Incorrect! (\"\" is not a number)");
+    EXPECT_EQ(state.loadingData.StressRangeTo, 100.0f);
+    main.MoveFocus(nullptr);
+    Forget();
+    Enter(lf.SSmaxt(0), "0");
     EXPECT_TRUE(host.messages.empty()) << c.inputMode << " " << c.minimum;
     EXPECT_EQ(state.loadingData.StressRangeTo, 0.0f);
     EXPECT_EQ(state.loadingData.StressRange, 0.0f);

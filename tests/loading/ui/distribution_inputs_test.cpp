@@ -11,6 +11,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/typed_number.h"
 #include "shell/ui/numeric_box.h"
+#include "support/no_number_refusal.h"
 
 namespace {
 
@@ -491,6 +492,21 @@ TEST_F(DistributionInputs, TheMeanOrMinimum) {
   lf.Pic_Distr.SetVisible(false);
   main.MoveFocus(nullptr);
   EXPECT_EQ(host.messages.size(), 1u);
+}
+
+// A spectrum shown as a distribution: its mean or minimum and its range
+// refuse a text that is no number, and keep the loading in use.
+TEST_F(DistributionInputs, TextsThatAreNoNumberAreRefusedBesideASpectrum) {
+  state.loadingData.StressInputMode = 2;
+  state.loadingData.StressRangeTo = state.loadingData.StressRange = 100;
+  state.loadingData.StressMinOrMean = state.loadingData.StressMinOrMeanInput = 20;
+  ShowSpectrumAsDistribution();
+  for (const char* text : {"25O", "2,5", "abc", ""}) {
+    ExpectNoNumberRefused(host, state, lf.DTmeant, text, " Mean Stress Effect");
+    ExpectNoNumberRefused(host, state, lf.DTSmaxt(1), text, "Stress Amplitude");
+  }
+  EXPECT_EQ(state.loadingData.LoadSmax, 70.0f);
+  EXPECT_EQ(state.loadingData.LoadSmin, -30.0f);
 }
 
 TEST_F(DistributionInputs, TheBlockVolume) {

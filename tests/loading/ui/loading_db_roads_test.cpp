@@ -22,6 +22,7 @@
 #include "shell/ui/main_menus.h"
 #include "shell/job_file_format.h"
 #include "shell/job_file_records.h"
+#include "support/no_number_refusal.h"
 #include "support/scoped_folder.h"
 #include "support/user_road.h"
 
@@ -116,13 +117,13 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   EXPECT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, 3);
 
   // Typed batch numbers: the nearest whole number, or a beep and the batch
-  // on show again.
+  // on show again (a text that is no number says so too: see below).
   struct Case {
     const char* text;
     int shown;
     int beeps;
   };
-  for (const Case& c : {Case{"2.5", 2, 0}, Case{"0", 2, 1}, Case{"abc", 2, 1}, Case{"4", 2, 1}, Case{"1", 1, 0}}) {
+  for (const Case& c : {Case{"2.5", 2, 0}, Case{"0", 2, 1}, Case{"", 2, 1}, Case{"4", 2, 1}, Case{"1", 1, 0}}) {
     SCOPED_TRACE(c.text);
     p.host.beeps = 0;
     Enter(b.txt_Load_Db, c.text);
@@ -727,6 +728,38 @@ TEST_F(LoadingDbRoads, TheBatchBoxTakesItsNumberOnReturnAndSelectTakesTheBatchIt
   Press(b.Cmd_Load_Db_OK);
   EXPECT_FALSE(b.frm_Load_Dbase.Visible());
   EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 2);
+}
+
+// A batch number that is not wholly a number ("2x" does not name batch 2)
+// is refused with a message that names it, whether the box is left, Return
+// is pressed in it or Select takes it; the browser keeps the batch on show.
+TEST_F(LoadingDbRoads, TheBatchBoxRefusesATextThatIsNoNumber) {
+  Program p;
+  LoadingDbPanel& b = p.main.loadingDb();
+  ToTheBrowser(p, p.main.problemDefinition().chk_spectrum);
+  EnterByReturn(b.txt_Load_Db, "3");
+  for (const char* text : {"2x", "25O", "2,5", "abc"}) {
+    ExpectNoNumberRefused(p.host, p.state, b.txt_Load_Db, text, "Current Data Batch");
+    EXPECT_EQ(b.Label6.Caption(), "Road distribution");
+
+    p.host.messages.clear();
+    EnterByReturn(b.txt_Load_Db, text);
+    ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+    EXPECT_EQ(p.host.messages[0].text, NoNumberMessage(text));
+    EXPECT_EQ(b.txt_Load_Db.Text(), "3");
+
+    p.host.messages.clear();
+    b.txt_Load_Db.SetFocus();
+    b.txt_Load_Db.typeText(text);
+    Press(b.Cmd_Load_Db_OK);
+    ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+    EXPECT_EQ(p.host.messages[0].text, NoNumberMessage(text));
+    EXPECT_EQ(p.host.messages[0].title, "Current Data Batch");
+    EXPECT_EQ(b.txt_Load_Db.Text(), "3");
+    EXPECT_TRUE(b.frm_Load_Dbase.IsShowing());
+    EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 0) << "nothing taken";
+    EXPECT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, 3);
+  }
 }
 
 }  // namespace

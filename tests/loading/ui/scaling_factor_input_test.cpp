@@ -5,6 +5,7 @@
 
 #include "loading/ui/loading_inputs_fixture.h"
 #include "shell/ui/numeric_box.h"
+#include "support/no_number_refusal.h"
 
 namespace {
 
@@ -57,7 +58,6 @@ TEST_F(ScalingFactorInput, RefusedFactors) {
       {"-100", "Sorry, Data Incorrect! (|RSF| to big)"},
       {"1e400", "Sorry, Data Incorrect! (|RSF| to big)"},
       {"0", "Sorry, Data Incorrect! (RSF = 0)"},
-      {"abc", "Sorry, Data Incorrect! (RSF = 0)"},
   };
   const LoadingData before = state.loadingData;
   for (const Case& c : cases) {
@@ -77,6 +77,20 @@ TEST_F(ScalingFactorInput, RefusedFactors) {
     EXPECT_EQ(state.loadingData.LoadSmax, before.LoadSmax);
     main.MoveFocus(nullptr);  // leaves 1.0: taken again
   }
+}
+
+// A text that is no number is refused, and the factor in use kept: the
+// single factor, and both ends of a master curve over the load level.
+TEST_F(ScalingFactorInput, TextsThatAreNoNumberAreRefused) {
+  const char* const texts[] = {"25O", "2,5", "abc", ""};
+  for (const char* text : texts) {
+    lf.SHSmax.click();
+    ExpectNoNumberRefused(host, state, box0(), text, " Scaling Factor (RSF)");
+    main.MoveFocus(nullptr);
+  }
+  MasterCurve();
+  for (int i : {0, 1})
+    for (const char* text : texts) ExpectNoNumberRefused(host, state, lf.SHscalt(i), text, " Scaling Factor (RSF)");
 }
 
 TEST_F(ScalingFactorInput, AnAcceptedFactorScalesTheExtremes) {

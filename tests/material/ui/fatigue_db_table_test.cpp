@@ -5,6 +5,7 @@
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material_ui_fixture.h"
+#include "support/no_number_refusal.h"
 #include "shell/unit_settings.h"
 
 namespace {
@@ -54,13 +55,16 @@ TEST_F(FatigueDbTable, RefusedCellsRestoreTheValueAndHoldUpTheNextStep) {
   };
   const Case cases[] = {
       {"Se letters", [](FatigueDbPanel& p) -> TextBox& { return p.Text3(0); }, "abc",
-       "Sorry, Data Incorrect! (Se > Su)", " Endurance Limit (Se)", "200"},
+       "Sorry, Data Incorrect! (\"abc\" is not a number)", " Endurance Limit (Se)", "200"},
       {"Se above Su", [](FatigueDbPanel& p) -> TextBox& { return p.Text3(0); }, "511",
        "Sorry, Data Incorrect! (Se > Su)", " Endurance Limit (Se)", "200"},
       {"No", [](FatigueDbPanel& p) -> TextBox& { return p.Text4(0); }, "99999", "Sorry, Data Incorrect!  (No < 1e5)",
        " Endurance Limit Life (No)", "2000000"},
       {"m", [](FatigueDbPanel& p) -> TextBox& { return p.Text5(0); }, "1", "Sorry, Data Incorrect!  (m < 1) ",
        " S-N Curve Exponent (m)", "3.5"},
+      // the file writes it to seven digits, as 1
+      {"m that the file holds as 1", [](FatigueDbPanel& p) -> TextBox& { return p.Text5(0); }, "1.0000001",
+       "Sorry, Data Incorrect!  (m < 1) ", " S-N Curve Exponent (m)", "3.5"},
       {"r", [](FatigueDbPanel& p) -> TextBox& { return p.Text6(0); }, "1", "Sorry, Data Incorrect! (|r| > 1)",
        " Stress Ratio (r)", ""},
       {"Pn 0", [](FatigueDbPanel& p) -> TextBox& { return p.Text8(0); }, "0", "Sorry, Data Incorrect! (Pn < 0)",
@@ -108,6 +112,50 @@ TEST_F(FatigueDbTable, AnSeWhoseRangeNoSingleHoldsIsRefused) {
   Type(db.Text3(0), "1.7E+38");
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(fdb.FdbSe[1][1], 1.7e38f);
+}
+
+// A value cell refuses a text that is no number with its row's title and
+// the refill of its other refusals; an empty cell is refused where it
+// would empty a value (r and an unfilled column may be left empty).
+TEST_F(FatigueDbTable, TextsThatAreNoNumberAreRefusedInEveryValueRow) {
+  const struct {
+    TextBox& cell;
+    const char* title;
+    const char* refill;
+    bool emptyRefused;
+  } rows[] = {
+      {db.Text3(0), " Endurance Limit (Se)", "200", true},
+      {db.Text4(0), " Endurance Limit Life (No)", "2000000", true},
+      {db.Text5(0), " S-N Curve Exponent (m)", "3.5", true},
+      {db.Text6(0), " Stress Ratio (r)", "", false},
+      {db.Text8(0), " Survival Probability (Pn)", "50", true},
+      {db.Text7(0), " Yield Strength (Sy)", "355", true},
+      {db.Text9(0), " Ultimate Strength (Su)", "510", true},
+  };
+  const FatigueDatabase before = fdb;
+  for (const auto& row : rows) {
+    for (const char* text : {"25O", "2,5", "abc", ""}) {
+      if (!*text && !row.emptyRefused) continue;
+      ExpectNoNumberRefused(host, state, row.cell, text, row.title, row.refill);
+      EXPECT_TRUE(row.cell.HasFocus());
+      db.cmd_fatigue_Db_Next.click();  // held up once, as by every refusal
+      EXPECT_EQ(db.Label20(3).Caption(), "1");
+    }
+  }
+  EXPECT_TRUE(fdb == before);
+  EXPECT_EQ(st.FatigueDbModified, 0);
+}
+
+// The batch number box refuses a text that is no number with a message, and
+// the batch on show stays ("2x" does not name batch 2).
+TEST_F(FatigueDbTable, TheBatchNumberBoxRefusesATextThatIsNoNumber) {
+  for (const char* text : {"2x", "25O", "abc", ""}) {
+    db.Label20(3).click();
+    ExpectNoNumberRefused(host, state, db.txt_Fatigue_Db, text, "Material Database", "1");
+    EXPECT_FALSE(db.txt_Fatigue_Db.Visible());
+    EXPECT_EQ(db.Label20(3).Caption(), "1");
+    EXPECT_EQ(st.CurrentFatigueBatch, 1);
+  }
 }
 
 TEST_F(FatigueDbTable, StressesAreTypedInTheUnitOnScreen) {

@@ -7,6 +7,7 @@
 #include "material/sn_extension.h"
 #include "material/ui/sn_frame_panel.h"
 #include "material_ui_fixture.h"
+#include "support/no_number_refusal.h"
 
 namespace {
 
@@ -101,6 +102,26 @@ TEST_F(SnExtension, RefusalsNameTheQuantity) {
     md.SNExtensionDisplay = before.SNExtensionDisplay;
     EXPECT_TRUE(md == before);
     main.MoveFocus(nullptr);
+  }
+}
+
+// A text that is no number is refused by each box, whatever it shows, and
+// the extension kept.
+TEST_F(SnExtension, TextsThatAreNoNumberAreRefused) {
+  md.SNExtensionCycles = 22627416;
+  md.SNExtensionRatio = 0.5f;
+  const struct {
+    int display, box;
+    const char *title, *restored;
+  } boxes[] = {{0, 0, " SN-Extention (Se')", "0.5"}, {1, 0, " SN-Extention (No')", "2E+7"},
+               {0, 1, " SN-Extention (m')", "3.5"}};
+  for (const auto& b : boxes) {
+    md.SNExtensionDisplay = static_cast<int16_t>(b.display);
+    for (const char* text : {"25O", "2,5", "abc", ""}) {
+      ExpectNoNumberRefused(host, state, box(b.box), text, b.title, b.restored);
+      EXPECT_TRUE(box(b.box).HasFocus());
+      main.MoveFocus(nullptr);
+    }
   }
 }
 

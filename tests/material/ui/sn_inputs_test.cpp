@@ -8,6 +8,7 @@
 #include "material/ui/material_commands.h"
 #include "material/ui/sn_frame_panel.h"
 #include "material_ui_fixture.h"
+#include "support/no_number_refusal.h"
 #include "shell/ui/numeric_box.h"
 #include "shell/unit_settings.h"
 
@@ -38,6 +39,15 @@ class SnInputs : public ::testing::Test, public MaterialUi {
   }
   SnFramePanel& sn = main.snInputs();
 };
+
+// Young's modulus, shown for a strain loading, refuses a text that is no
+// number and keeps E (the other S-N boxes: number_boxes_test).
+TEST_F(SnInputs, YoungsModulusRefusesATextThatIsNoNumber) {
+  for (const char* text : {"25O", "2,5", "abc", ""}) {
+    ExpectNoNumberRefused(host, state, sn.SNEt, text, " Young's Modulus (E)");
+    main.MoveFocus(nullptr);
+  }
+}
 
 TEST_F(SnInputs, RefusedValuesKeepTheDataAndReturnToTheBox) {
   struct Case {

@@ -18,6 +18,7 @@
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "support/mcs_replay.h"
+#include "support/no_number_refusal.h"
 #include "support/scoped_folder.h"
 #include "support/user_road.h"
 
@@ -59,13 +60,21 @@ TEST_F(McsOptionsTest, TheCheckBoxesSetTheOptionsAndTheirTags) {
   EXPECT_EQ(m.FastSimulationTag, "/FSA");
 }
 
+// A text that is no number is refused, the number of simulations kept.
+TEST_F(McsOptionsTest, ANumberOfSimulationsThatIsNoNumberIsRefused) {
+  Enter(opt.No_simult, "300");
+  for (const char* text : {"25O", "2,5", "abc", "", "3e"})
+    ExpectNoNumberRefused(host, state, opt.No_simult, text, "Number of Simulations");
+  EXPECT_EQ(state.mcsSettings.SimulationCount, 300);
+}
+
 TEST_F(McsOptionsTest, TheNumberOfSimulations) {
   struct Case {
     const char* typed;
     const char* message;
   };
   const Case refused[] = {
-      {"abc", "Sorry, Data is Incorrect! "},
+      {"abc", "Sorry, Data Incorrect! (\"abc\" is not a number)"},
       {"50", "Sorry, Data is Incorrect! (No<100)"},
       {"3000000000", "Sorry, Data is Incorrect! (No>2147483647)"},
       {"1e39", "Sorry, Data is Incorrect! (No>2147483647)"},

@@ -20,6 +20,7 @@
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "support/mcs_replay.h"
+#include "support/no_number_refusal.h"
 #include "support/scoped_folder.h"
 #include "support/user_road.h"
 
@@ -140,6 +141,23 @@ TEST_F(McsResultsViewTest, TheLifeBoxKeepsTheStoredLifeOnARefusal) {
   EXPECT_EQ(host.messages[0].text.rfind("Sorry, Data Incorrect! (Tr < ", 0), 0u);
   EXPECT_EQ(r.LifeAtReliability, before) << "the record keeps its value";
   EXPECT_EQ(TypedSingle(show.Res_probT(1).Text()), TypedSingle(Format(r.SampleMin * 1.001 * f, "0.0##E+##")));
+}
+
+// A text that is no number is refused by each box, left or entered by
+// Return: the box shows the value in use again, and the result stays.
+TEST_F(McsResultsViewTest, TextsThatAreNoNumberAreRefused) {
+  const char* const titles[] = {"Reliability", "Fatigue Life", "Fatigue Life"};
+  for (int box = 0; box <= 2; ++box) {
+    for (const char* text : {"25O", "2,5", "abc", ""})
+      ExpectNoNumberRefused(host, state, show.Res_probT(box), text, titles[box]);
+    const std::string shown = show.Res_probT(box).Text();
+    const McsResults before = r;
+    host.messages.clear();
+    Type(box, "1,5");
+    ExpectMessage(NoNumberMessage("1,5"), titles[box], MsgIcon::Critical);
+    EXPECT_EQ(show.Res_probT(box).Text(), shown);
+    EXPECT_TRUE(r == before);
+  }
 }
 
 TEST_F(McsResultsViewTest, TheLowerTailBox) {

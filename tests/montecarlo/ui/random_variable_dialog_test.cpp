@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "component/ui/data_box_panel.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/typed_number.h"
 #include "random_variable_fixture.h"
+#include "support/no_number_refusal.h"
 #include "support/recording_surface.h"
 
 namespace {
@@ -149,7 +151,7 @@ TEST_F(DialogTest, CovBoxRoundsToThreeDecimalsBeforeItsCheck) {
   };
   const Case cases[] = {
       {"0.0049", false, ".1"}, {"0.0051", false, ".1"}, {"0.01", true, "0.01"}, {"1.0", true, "1.00"},
-      {"1.0004", true, "1.00"}, {"1.0006", false, "1"},  {"abc", false, "1"},    {"0.15", true, "0.15"},
+      {"1.0004", true, "1.00"}, {"1.0006", false, "1"},  {"0.15", true, "0.15"},
   };
   NormalKt();
   OpenFrom(kt, [&] {
@@ -211,6 +213,36 @@ TEST_F(DialogTest, BoundsRefusedWithTheirMessages) {
     }
     dlg.cmd_cancel.click();
   });
+}
+
+// A text that is no number is refused by each box with its own title; the
+// box shows the value in use again, and OK takes the variable as it was.
+TEST_F(DialogTest, TextsThatAreNoNumberAreRefused) {
+  NormalKt();
+  const char* const titles[] = {"Coefficienf of Variation", "Truncate Distribution", "Truncate Distribution"};
+  OpenFrom(kt, [&] {
+    for (int box = 0; box <= 2; ++box) {
+      for (const char* text : {"25O", "2,5", "abc", ""}) {
+        // The COV comes back as the box's other refusals put it back.
+        const auto restored = box == 0 ? std::optional<std::string>(".1") : std::nullopt;
+        ExpectNoNumberRefused(host, state, dlg.txt_distr(box), text, titles[box], restored);
+        EXPECT_TRUE(dlg.txt_distr(box).HasFocus());
+      }
+    }
+    // A bound typed and OK pressed at once: the box is left, and refuses it.
+    dlg.txt_distr(2).SetFocus();
+    dlg.txt_distr(2).typeText("1,2");
+    host.messages.clear();
+    dlg.cmd_ok.click();
+    ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
+    EXPECT_EQ(host.messages[0].text, NoNumberMessage("1,2"));
+    ASSERT_TRUE(show.Visible()) << "the dialog stays up";
+    dlg.cmd_ok.click();
+  });
+  EXPECT_EQ(table.RvType[3], 1);
+  EXPECT_EQ(table.RvCov[3], 0.1f);
+  EXPECT_EQ(table.RvXmin[3], 0.6f);
+  EXPECT_EQ(table.RvXmax[3], 1.4f);
 }
 
 // Through the boxes' own ranges the bounds cannot cross; stored bounds can.

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -101,4 +102,21 @@ TEST(ParseWholeNumber, AcceptsOnlyACompleteNumber) {
     EXPECT_FALSE(ParseWholeNumber(bad, v)) << bad;
     EXPECT_EQ(v, 42);
   }
+}
+
+// A box takes a text only when all of it is one number: blanks at its ends
+// aside, nothing may stand before or after it, nor inside it.
+TEST(WholeTypedNumber, TheWholeTextOrNothing) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"250", 250},   {" 12.5 ", 12.5}, {"\t-7\t", -7},  {"+.5", 0.5},     {"5.", 5},         {"2.5E-2", 0.025},
+      {"25O", {}},    {"2,5", {}},      {"abc", {}},     {"", {}},         {"   ", {}},        {"1 000", {}},
+      {"1e", {}},     {"- 4", {}},      {".", {}},       {"-", {}},        {"12abc", {}},     {"1.2.3", {}},
+      {"0x1A", {}},   {"inf", {}},      {"5\n", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WholeTypedNumber(c.text), c.value) << '"' << c.text << '"';
+  // Beyond the Double range it is still a number: the box refuses it by its bounds.
+  EXPECT_EQ(WholeTypedNumber("1E+999"), std::numeric_limits<double>::infinity());
 }

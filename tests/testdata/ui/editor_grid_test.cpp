@@ -4,6 +4,7 @@
 
 #include "platform/runtime/number_text.h"
 #include "shell/unit_settings.h"
+#include "support/no_number_refusal.h"
 #include "testdata/ui/editor_fixture.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST_F(EditorGrid, TheCountBoxRefusesLimitsAndAsksBeforeDroppingPoints) {
     const char* typed;
     const char* message;
   } refusals[] = {{"1", "Min. number of data points is 2!"},    {"-3", "Min. number of data points is 2!"},
-                  {"word", "Min. number of data points is 2!"}, {"52", "Max. number of data points is 51!"},
+                  {"52", "Max. number of data points is 51!"},
                   {"51.5", "Max. number of data points is 51!"}, {"51.2", "Max. number of data points is 51!"},
                   // checked as typed, before it is made a whole count
                   {"1.5", "Min. number of data points is 2!"},  {"1.9", "Min. number of data points is 2!"},
@@ -180,6 +181,32 @@ TEST_F(EditorGrid, CellsStoreTheirValueAndRefuseOnesBeyondTheirField) {
   Enter(ed.txt_CLOx(2), "");
   EXPECT_EQ(set.TestStress[3], 0);
   EXPECT_EQ(set.TestDataModified, 1);
+}
+
+// A text that is no number is refused by the cells, the header boxes and
+// the reference life of the fit, and the set keeps its values; an emptied
+// cell is a point's value not given (0), which the grid shows empty.
+TEST_F(EditorGrid, TextsThatAreNoNumberAreRefused) {
+  OpenWith(WeldSeries());
+  const char* const texts[] = {"25O", "2,5", "abc"};
+  for (const char* text : texts) {
+    // The cells' and the strengths' refusals are titled with the text typed.
+    ExpectNoNumberRefused(host, state, ed.txt_CLOx(1), text, text);
+    ExpectNoNumberRefused(host, state, ed.txt_CLOn(1), text, text);
+  }
+  for (const char* text : {"25O", "2,5", "abc", ""}) {
+    ExpectNoNumberRefused(host, state, ed.txt_points(0), text, "Number of Data Points");
+    for (int i = 1; i <= 3; ++i) ExpectNoNumberRefused(host, state, ed.txt_points(i), text, text);
+  }
+  // The reference life's box puts back what its other refusals put back.
+  TextBox& life = show.Res_probT(3);
+  ASSERT_TRUE(life.IsShowing());
+  host.messages.clear();
+  Enter(life, "1");
+  ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
+  const std::string refill = life.Text();
+  for (const char* text : {"25O", "2,5", "abc", ""})
+    ExpectNoNumberRefused(host, state, life, text, "Fatigue Life", refill);
 }
 
 TEST_F(EditorGrid, InsertAndDeleteAtTheCurrentPoint) {
