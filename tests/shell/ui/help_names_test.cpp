@@ -127,13 +127,14 @@ struct ScreenTexts {
 
   // Whether a text on the screen reads `name`: the whole text, or its
   // beginning or end up to a blank, colon or '=' (a label before its value,
-  // a caption's first words, the end of a line of options); " ... " in the
+  // a caption's first words, the end of a line of options, a message's words
+  // before an opening bracket); " ... " in the
   // name stands for words of the screen that the help leaves out.
   bool Shows(const std::string& name) const {
     const std::string n = Shown(name);
     const size_t gap = n.find(" ... ");
     if (gap != std::string::npos) return Shows(n.substr(0, gap)) && Shows(n.substr(gap + 5));
-    auto edge = [](char c) { return c == ' ' || c == ':' || c == '='; };
+    auto edge = [](char c) { return c == ' ' || c == ':' || c == '=' || c == '('; };
     return !n.empty() && std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
       if (t == n) return true;
       if (t.size() <= n.size()) return false;
@@ -307,7 +308,7 @@ class HelpWalk : public ::testing::Test {
   }
 
   // A master curve over the range of a constant amplitude, and back; a
-  // negative mean refused on the way; then an overload, and an overload on
+  // negative mean and texts that are no numbers refused on the way; then an overload, and an overload on
   // a steep curve.
   void AMasterCurve(Program& p) {
     ProblemDefinitionPanel& d = p.main.problemDefinition();
@@ -318,6 +319,12 @@ class HelpWalk : public ::testing::Test {
     Look(p);
     LoadingFramesPanel& lf = p.main.loadingFrames();
     Enter(lf.SSmeant, "-10");
+    for (const char* typo : {"25O", "2,5"}) {  // refused
+      lf.SSmaxt(0).SetFocus();
+      lf.SSmaxt(0).typeText(typo);
+      Look(p);
+      lf.SSmaxt(0).leave();
+    }
     Enter(lf.SSmaxt(0), "200");
     Enter(lf.SSmaxt(1), "75");
     Choose(p.main.menus().mnu_calculate);
@@ -422,6 +429,11 @@ class HelpWalk : public ::testing::Test {
     Press(ed.cmd_CLO_OK);  // OK
     Look(p);
     ASSERT_TRUE(p.main.fatigueDb().frm_Fatigue_Dbase.IsShowing()) << p.host.Transcript();
+    // the first set's m typed as its file would not hold it: written as 1, refused
+    TextBox& m = db.Cell(FdbRow::M, 0);
+    const std::string slope = m.Text();
+    Enter(m, "1.0000001");
+    Enter(m, slope);
   }
 
   // Run > Calculate of a probabilistic job with a scatter of its loading:
@@ -540,6 +552,20 @@ TEST_F(HelpWalk, EveryNameTheHelpGivesIsOnTheScreen) {
     Leave(p);
   }
   {
+    // A probabilistic job that gives nothing a scatter: its simulation refused.
+    Program p;
+    ProblemDefinitionPanel& d = p.main.problemDefinition();
+    Press(d.chk_constant);
+    Press(d.chk_end_limit);
+    Press(d.Cmd_analysis_next);
+    Enter(p.main.loadingFrames().SSmaxt(0), "200");
+    Choose(p.main.menus().mnu_calculate);
+    McsOptionsPanel& options = p.main.mcsOptions();
+    ASSERT_TRUE(options.Frm_MCS_opt.IsShowing()) << p.host.Transcript();
+    Press(options.cmd_MCS_opt(0));
+    Leave(p);
+  }
+  {
     // The job saved opens without its databases, and with a survival
     // probability changed by hand to 0.
     fs::rename(In("examples"), In("moved"));
@@ -586,6 +612,13 @@ TEST_F(HelpWalk, EveryNameTheHelpGivesIsOnTheScreen) {
     ProblemDefinitionPanel& d = p.main.problemDefinition();
     LoadingDbPanel& b = p.main.loadingDb();
     ASSERT_NO_FATAL_FAILURE(ToTheLoadingBrowser(p, d.chk_history, In("faulty")));
+    {
+      // the batch number cleared and Select pressed straight from its box
+      TextBox& box = p.main.loadingDb().txt_Load_Db;
+      box.SetFocus();
+      box.typeText("");
+      Press(p.main.loadingDb().Cmd_Load_Db_OK);
+    }
     ASSERT_NO_FATAL_FAILURE(Select(p, "1"));
     for (const char* batch : {"2", "6"}) {
       Enter(b.txt_Load_Db, batch);
