@@ -1429,6 +1429,18 @@ const std::vector<FoundRoad>& FoundRoads() {
   8. menu second window's mnu_back "&Back > to &Main menu"
   9. type "1" into DBmset(2)
 )"},
+      {"AnOpenCalledOffByARefusedCellLeavesTheJobAsItWas",
+       // Su = 0 typed into a cell of the material database's editor, then
+       // File > Open: the cell's refusal keeps the user in the cell and the
+       // Open is called off, which the check took for a job opened to other
+       // values than its file holds.
+       R"(road of seed 44741325, 5 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. type "0" into Text9(4)
+  5. open the job "on_a_quoted_name.sns" [answer OK]
+)"},
   };
   return roads;
 }
