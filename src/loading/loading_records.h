@@ -99,7 +99,7 @@ struct LoadingValues {
   float ScalingFactorApplied = 1.0f;
   float HistoryScale = 0.0f;
   float HistoryScaleUsed = 0.0f;
-  // The points of HistoryPoints: each rule that puts other points there
+  // Which points HistoryPoints holds: the rule that puts points there
   // (PutHistoryPoints) gives them the next number, so that two loadings
   // whose numbers agree hold the same history (millions of points, never
   // compared point by point after a command).

@@ -8,9 +8,10 @@
 #include "platform/runtime/date_time.h"
 
 // Everything that waits on the user or the machine: message boxes, the beep,
-// yielding to pending events, the common dialogs, the help viewer and facts of
-// the screen, and the clock. Core routines reach the user only through this interface;
-// QtHost implements it on Qt, FakeHost (tests/support) records and scripts it.
+// yielding to pending events, the common dialogs, the help viewer, facts of
+// the screen and the clock. Core routines reach the user only through this
+// interface; QtHost implements it on Qt, FakeHost (tests/support) records and
+// scripts it.
 
 // Button sets of a message box.
 enum class MsgButtons : int {

@@ -326,7 +326,7 @@ void Control::RaiseMouse(int which, int button, int shift, double px, double py)
   const auto shared = which == 0 ? &ControlArrayHandlers::onMouseDown
                       : which == 1 ? &ControlArrayHandlers::onMouseUp
                                    : &ControlArrayHandlers::onMouseMove;
-  if (!Taken(handler, array_, shared)) return;  // a move over a control without a handler is no command
+  if (!Taken(handler, array_, shared)) return;  // a move that no handler takes is no command
   const HandlerScope scope(form_);
   handler(button, shift, x, y);
 }
