@@ -4,7 +4,10 @@
 // checked and made the job's loading, the input view redrawn), Calculate
 // (the counting, the damage and the damage diagram), the simulation's count
 // of the history's cycles for its later runs, and simulations of 2 and 100
-// runs.
+// runs; and, with the life of that history on show, a key typed into the
+// job subject box (a command no calculation reads: only the check of the
+// results on show runs after it) and a move of the pointer over the S-N
+// frame's "Se" label, in milliseconds a command.
 //
 // The host lets the pending events of the offscreen window through at every
 // yield. The figures: the longest stretch without a yield (from the start to
@@ -28,11 +31,13 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_db_panel.h"
 #include "material/ui/data_service_panel.h"
+#include "material/ui/sn_frame_panel.h"
 #include "montecarlo/mcs_simulation.h"
 #include "platform/runtime/seq_writer.h"
 #include "program_state.h"
 #include "random_walk.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/job_texts_panel.h"
 #include "shell/ui/warranty_dialog.h"
 #include "support/fake_host.h"
 #include "support/mcs_replay.h"
@@ -233,11 +238,45 @@ void BM_Simulation(benchmark::State& state) {
   s = kept;
 }
 
+// The life of the history on show, calculated once.
+void LifeOnShow(Program& p, benchmark::State& state) {
+  p.InputView();
+  if (p.state.results.LifeBlocks <= 0) p.main.menus().mnu_calculate.click();
+  if (p.state.results.LifeBlocks <= 0 || !p.state.keptCalculation.Inputs) state.SkipWithError("no life on show");
+}
+
+// A key typed into the job subject box: its KeyDown, then the character
+// typed (KeyPress and Change), as the user's key brings them.
+void BM_KeyInTheSubjectBox(benchmark::State& state) {
+  Program& p = TheProgram<Program>();
+  LifeOnShow(p, state);
+  JobTextsPanel& texts = p.main.jobTexts();
+  texts.Subj.click();
+  bool second = false;
+  for (auto _ : state) {
+    texts.Subjt.keyDown('A');
+    texts.Subjt.typeText((second = !second) ? "b" : "a");
+  }
+  if (!p.state.keptCalculation.Inputs) state.SkipWithError("the life went");
+  texts.Subjt.leave();
+}
+
+// The pointer moved over the S-N frame's "Se" label.
+void BM_MoveOverSe(benchmark::State& state) {
+  Program& p = TheProgram<Program>();
+  LifeOnShow(p, state);
+  Label& se = p.main.snInputs().SNSe(0);
+  for (auto _ : state) se.mouseMove(0, 0, 10.0f, 10.0f);
+  if (!p.state.keptCalculation.Inputs) state.SkipWithError("the life went");
+}
+
 BENCHMARK(BM_BrowserShow)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BrowserSelect)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Calculate)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulationCount)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Simulation)->Arg(2)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInTheSubjectBox)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MoveOverSe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

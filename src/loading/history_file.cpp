@@ -123,8 +123,13 @@ void ReadHistoryFile(ProgramState& s, Host& host, int k, const std::function<boo
 }
 
 void TakeHistory(LoadingData& loading, std::vector<float>&& points, int32_t n) {
-  loading.HistoryPoints = std::move(points);
+  PutHistoryPoints(loading, std::move(points));
   loading.HistoryScale = std::fabs(loading.HistoryPoints[1]) > 10.0f ? 1.0f : 10.0f;
   loading.LoadedHistoryLength = n;
   loading.HistoryStartFlag = 0;
+}
+
+std::vector<float> PutHistoryPoints(LoadingData& loading, std::vector<float>&& points) {
+  ++loading.HistoryRevision;
+  return std::exchange(loading.HistoryPoints, std::move(points));
 }

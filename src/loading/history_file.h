@@ -56,3 +56,7 @@ int32_t ReadHistoryFile(ProgramState& s, Host& host, int k, std::vector<float>& 
 // HistoryPoints, HistoryScale (1 when the first value exceeds 10 in
 // magnitude, else 10), LoadedHistoryLength := n, HistoryStartFlag := 0.
 void TakeHistory(LoadingData& loading, std::vector<float>&& points, int32_t n);
+
+// The one way other points come into HistoryPoints: puts `points` there,
+// gives them the next HistoryRevision, and returns the points held before.
+std::vector<float> PutHistoryPoints(LoadingData& loading, std::vector<float>&& points);

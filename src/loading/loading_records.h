@@ -64,8 +64,11 @@ struct LoadingDatabase {
   bool operator==(const LoadingDatabase&) const = default;
 };
 
-// The loading in use. Stresses in MPa (a strain history in micro-strain).
-struct LoadingData {
+// The loading in use but for its stress history and the rainflow work
+// arrays: values of a fixed size, which the check after every command may
+// compare whole. Which history is in use it tells by HistoryRevision.
+// Stresses in MPa (a strain history in micro-strain).
+struct LoadingValues {
   int16_t StressInputMode = 2;  // 1 range and minimum, 2 amplitude and mean
   float MaxStressInput = 100.0f;
   float StressRange = 100.0f;
@@ -96,14 +99,13 @@ struct LoadingData {
   float ScalingFactorApplied = 1.0f;
   float HistoryScale = 0.0f;
   float HistoryScaleUsed = 0.0f;
-  std::vector<float> HistoryPoints;  // points 1 .. n (0 and n + 1 unused)
+  // Which points HistoryPoints holds: the rule that puts points there
+  // (PutHistoryPoints) gives them the next number, so that two loadings
+  // whose numbers agree hold the same history (millions of points, never
+  // compared point by point after a command).
+  uint64_t HistoryRevision = 0;
   int32_t SelectedHistoryLength = 0;
   int32_t LoadedHistoryLength = 0;
-  // Rainflow work arrays (index 1 ..): the counting stack, and the range and
-  // mean of each counted cycle in counting order.
-  std::vector<float> RainflowWork;
-  std::vector<float> RainflowMeans;
-  std::vector<float> RainflowRanges;
   int16_t HistoryStartFlag = 1;
   int16_t HistoryLoaded = 0;
   // No level of the spectrum on show stands above the one drawn before it
@@ -121,6 +123,18 @@ struct LoadingData {
   float TakenBatchSy = 0.0f;
   float TakenBatchKf = 0.0f;
   std::string HistMaxCaption;
+
+  bool operator==(const LoadingValues&) const = default;
+};
+
+// The loading in use with its stress history and the rainflow work arrays.
+struct LoadingData : LoadingValues {
+  std::vector<float> HistoryPoints;  // points 1 .. n (0 and n + 1 unused): only through PutHistoryPoints
+  // Rainflow work arrays (index 1 ..): the counting stack, and the range and
+  // mean of each counted cycle in counting order.
+  std::vector<float> RainflowWork;
+  std::vector<float> RainflowMeans;
+  std::vector<float> RainflowRanges;
 
   bool operator==(const LoadingData&) const = default;
 };

@@ -37,7 +37,10 @@ AnalysisOptions AnalysisInputs(AnalysisOptions a) {
   return a;
 }
 
-LoadingData LoadingInputs(LoadingData l, int16_t type) {
+// The loading's values only: its history is judged by its revision, never
+// copied (millions of points, after every command), and the rainflow work
+// arrays are a calculation's own.
+LoadingValues LoadingInputs(LoadingValues l, int16_t type) {
   // The stresses in use: each calculation scales them from StressRangeTo and
   // StressMinOrMeanInput by the scaling factor applied.
   l.StressRange = l.StressMinOrMean = 0.0f;
@@ -45,9 +48,6 @@ LoadingData LoadingInputs(LoadingData l, int16_t type) {
   l.CyclesPerBlock = 0;
   l.LevelCount = 0;
   l.ScalingFactorApplied = l.HistoryScaleUsed = 0.0f;
-  l.RainflowWork.clear();
-  l.RainflowMeans.clear();
-  l.RainflowRanges.clear();
   l.HistoryStartFlag = 0;
   l.SpectrumDescending = false;
   l.DistributionName = l.BatchMseText = l.BatchMseText2 = l.HistMaxCaption = "";
@@ -59,7 +59,7 @@ LoadingData LoadingInputs(LoadingData l, int16_t type) {
     l.DistQInput = l.DistRInput = l.DistQ = l.DistR = 0.0f;
   }
   if (type != loading_type::kHistory) {
-    l.HistoryPoints.clear();
+    l.HistoryRevision = 0;
     l.SelectedHistoryLength = l.LoadedHistoryLength = 0;
     l.HistoryScale = 0.0f;
     l.HistoryLoaded = 0;

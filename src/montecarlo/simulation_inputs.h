@@ -68,11 +68,13 @@ struct SimulationOptionInputs {
 // show, the captions and the texts of the job are no part of it, nor the
 // working values that every calculation sets anew from these inputs. Two
 // equal records give the same simulation; a record that differs, another.
+// The record is of a fixed size: the stress history is in it as the
+// revision of the rule that put it in memory (LoadingValues).
 struct SimulationInputs {
   MaterialData material;
   ComponentData component;
   AnalysisOptions analysis;
-  LoadingData loading;
+  LoadingValues loading;
   float loadToStressFactor = 1.0f;
   BatchRowInputs batchRow;
   std::array<DrawnVariable, 4> drawn{};  // slot 1 Se, 2 k, 3 Kt (0 unused)

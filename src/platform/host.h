@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/date_time.h"
+
 // Everything that waits on the user or the machine: message boxes, the beep,
-// yielding to pending events, the common dialogs, the help viewer and facts of
-// the screen. Core routines reach the user only through this interface;
-// QtHost implements it on Qt, FakeHost (tests/support) records and scripts it.
+// yielding to pending events, the common dialogs, the help viewer, facts of
+// the screen and the clock. Core routines reach the user only through this
+// interface; QtHost implements it on Qt, FakeHost (tests/support) records and
+// scripts it.
 
 // Button sets of a message box.
 enum class MsgButtons : int {
@@ -132,4 +135,8 @@ class Host {
   virtual int PopupMenu(const std::vector<PopupMenuItem>& /*items*/) { return -1; }
   // Waits while a modal window is up: returns when `stillShown` turns false.
   virtual void RunModal(const std::function<bool()>& /*stillShown*/) {}
+
+  // The local time, as the machine's clock gives it: the date a report is
+  // written or printed on.
+  virtual CivilTime LocalTime() { return LocalTimeNow(); }
 };

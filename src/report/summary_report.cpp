@@ -34,7 +34,7 @@ ReportLines SummaryReportLines(ProgramState& state, const ReportCaptions& captio
 }
 
 bool WriteReportToFile(ProgramState& state, const ReportCaptions& captions, const std::string& path, Host& host) {
-  const ReportLines report = SummaryReportLines(state, captions, DateText(LocalTimeNow()), ReportVariant::File);
+  const ReportLines report = SummaryReportLines(state, captions, DateText(host.LocalTime()), ReportVariant::File);
   std::string error = report.error;
   if (error.empty()) {
     SeqWriter file;

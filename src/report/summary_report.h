@@ -31,10 +31,10 @@ struct ReportLines { std::vector<std::string> lines; std::string error; };
 ReportLines SummaryReportLines(ProgramState& state, const ReportCaptions& captions,
                                const std::string& date, ReportVariant variant);
 
-// Writes the file variant, dated today, to `path` in Windows-1252 with CR LF,
-// replacing the file atomically. A failure of the report or of the write
-// beeps (when the beep is on), shows the runtime's text (exclamation, title
-// "Printing to File ...") and leaves the file that was there unchanged.
-// Returns whether the file was written.
+// Writes the file variant, dated today (Host::LocalTime), to `path` in
+// Windows-1252 with CR LF, replacing the file atomically. A failure of the
+// report or of the write beeps (when the beep is on), shows the runtime's
+// text (exclamation, title "Printing to File ...") and leaves the file that
+// was there unchanged. Returns whether the file was written.
 bool WriteReportToFile(ProgramState& state, const ReportCaptions& captions,
                        const std::string& path, Host& host);

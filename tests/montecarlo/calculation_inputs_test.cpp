@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 
+#include "loading/allocation_watch.h"
+#include "loading/history_file.h"
 #include "montecarlo/calculation_inputs.h"
 #include "program_state.h"
+#include "report/summary_report_offer.h"
 
 namespace {
 
@@ -19,7 +23,8 @@ struct Edit {
 ProgramState HistoryJob() {
   ProgramState s;
   s.analysisOptions.LoadingType = loading_type::kHistory;
-  s.loadingData.HistoryPoints = {200.0f, -50.0f, 150.0f, 0.0f, 200.0f};
+  s.loadingDatabase.BatchPointCount[0] = 4;
+  TakeHistory(s.loadingData, {0.0f, 200.0f, -50.0f, 150.0f, 0.0f, 0.0f}, 4);
   return s;
 }
 
@@ -35,7 +40,16 @@ TEST(CalculationInputs, WhatTheCalculationReadsOutdatesTheResults) {
       {"d", [](ProgramState& s) { s.analysisOptions.DamageToFailure = 0.5f; }},
       {"the mean-stress option", [](ProgramState& s) { s.analysisOptions.MeanStressOption = 1; }},
       {"the analysis kind", [](ProgramState& s) { s.analysisOptions.AnalysisKind = 2; }},
-      {"a point of the history", [](ProgramState& s) { s.loadingData.HistoryPoints[1] = -60.0f; }},
+      {"another history taken",
+       [](ProgramState& s) { TakeHistory(s.loadingData, {0.0f, 200.0f, -60.0f, 150.0f, 0.0f, 0.0f}, 4); }},
+      {"the history's points replaced",
+       [](ProgramState& s) { PutHistoryPoints(s.loadingData, {0.0f, 200.0f, -60.0f, 150.0f, 0.0f, 0.0f}); }},
+      {"the history read again (its file may have changed since)",
+       [](ProgramState& s) {
+         std::vector<float> same = s.loadingData.HistoryPoints;
+         TakeHistory(s.loadingData, std::move(same), 4);
+       }},
+      {"the count of the batch's points", [](ProgramState& s) { s.loadingDatabase.BatchPointCount[0] = 3; }},
       {"the S-N exponent", [](ProgramState& s) { s.materialData.SNExponent += 1.0f; }},
       {"the strain factor", [](ProgramState& s) { s.loadingUnits.LoadToStressFactor = 2.0f; }},
       {"the reliability option", [](ProgramState& s) { s.analysisOptions.RelOption = 1; }},
@@ -115,6 +129,47 @@ TEST(CalculationInputs, ASimulationsResultsGoWithTheJobItsRunsRead) {
     c.make(s);
     EXPECT_EQ(SimulatedResultsOutdated(s), c.outdated) << c.what;
   }
+}
+
+// A job on a history of n points as its calculation leaves it: the three
+// rainflow work arrays of n + 2 values each.
+ProgramState CalculatedHistoryJob(int32_t n) {
+  ProgramState s;
+  s.analysisOptions.LoadingType = loading_type::kHistory;
+  s.loadingDatabase.BatchPointCount[0] = n;
+  LoadingData& l = s.loadingData;
+  l.SelectedHistoryLength = l.LoadedHistoryLength = n;
+  for (std::vector<float>* a : {&l.HistoryPoints, &l.RainflowWork, &l.RainflowMeans, &l.RainflowRanges})
+    a->assign(static_cast<std::size_t>(n) + 2, 75.0f);
+  return s;
+}
+
+// The rules that run after every command while results are on show, and
+// the one that keeps their record, ask for no memory that grows with the
+// history: the largest block any of them takes is the same for a history
+// of a hundred points as for one of a million (a copy of the history or of
+// a work array would be 4 MB).
+TEST(CalculationInputs, TheRecordAndItsCheckHoldNoCopyOfTheHistory) {
+  const struct {
+    const char* rule;
+    std::function<void(ProgramState&)> run;
+  } rules[] = {
+      {"KeepCalculatedInputs", [](ProgramState& s) { KeepCalculatedInputs(s); }},
+      {"CalculatedResultsOutdated", [](ProgramState& s) { EXPECT_FALSE(CalculatedResultsOutdated(s)); }},
+      {"SimulatedResultsOutdated", [](ProgramState& s) { EXPECT_FALSE(SimulatedResultsOutdated(s)); }},
+      {"SummaryReportOffered", [](ProgramState& s) { EXPECT_TRUE(SummaryReportOffered(s)); }},
+  };
+  const auto largestBlock = [&](int32_t n, const auto& rule) {
+    ProgramState s = CalculatedHistoryJob(n);
+    s.analysisOptions.AnalysisKind = analysis_kind::kProbabilistic;
+    KeepCalculatedInputs(s);
+    s.keptCalculation.Simulated = s.mcsResults.SimulatedInputs = SimulationInputsOf(s);
+    const AllocationWatch watch;
+    rule.run(s);
+    return watch.Largest();
+  };
+  for (const auto& rule : rules)
+    EXPECT_EQ(largestBlock(1'000'000, rule), largestBlock(100, rule)) << rule.rule;
 }
 
 }  // namespace

@@ -571,6 +571,11 @@ CalculatedJob CalculateAsItShows(RealProgram& p, const Job& job, const fs::path&
   return seen;
 }
 
+// The moment both programs read from their clocks: the two run a little
+// apart, which may be on either side of midnight, and their reports are to
+// carry one date.
+constexpr CivilTime kMade{2024, 12, 31, 23, 59, 59};
+
 TEST_P(JobReopenedAnew, CalculatesTheSameLifeAndReport) {
   const Job& job = GetParam();
   UsersFolders folders;
@@ -578,6 +583,7 @@ TEST_P(JobReopenedAnew, CalculatesTheSameLifeAndReport) {
   CalculatedJob saved;
   {
     RealProgram p("made", {}, 120, folders.root.path());
+    p.host.clock = [] { return kMade; };
     p.watchdog.Step("making the job");
     ASSERT_NO_FATAL_FAILURE(job.make(p, folders));
     saved = CalculateAsItShows(p, job, folders.File("made.txt"), true);
@@ -587,6 +593,7 @@ TEST_P(JobReopenedAnew, CalculatesTheSameLifeAndReport) {
         << (messages.empty() ? "no message came up" : messages.back().text);
   }
   RealProgram again("opened", {}, 120, folders.root.path());
+  again.host.clock = [] { return kMade; };
   again.watchdog.Step("opening the job");
   OpenJob(again, file);
   ASSERT_TRUE(again.user.Messages().empty()) << again.user.Messages()[0].text;

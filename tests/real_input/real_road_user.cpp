@@ -18,6 +18,7 @@
 #include "roads/test_data_roads.h"
 #include "platform/ui/scroll_bar.h"
 #include "roads/road_folders.h"
+#include "roads/road_program.h"
 #include "shell/long_work.h"
 #include "shell/ui/form_show.h"
 
@@ -36,6 +37,7 @@ RealRoadUser::RealRoadUser(const roads::RoadFolders& folders, const std::string&
     : folders_(folders), program_(std::make_unique<RealProgram>(tag, RealProgram::Setup{}, kSeconds, folders.root())) {
   // Long work lets events through at every piece, as it does headless.
   program_->host.yieldAtEveryPiece = true;
+  program_->host.clock = [] { return roads::kRoadClock; };
   program_->main.onProgramEnd = [this] { ended_ = true; };
 }
 

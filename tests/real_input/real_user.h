@@ -221,10 +221,13 @@ class User : public QObject {
 // the work, so that input sent while the work runs surely arrives during it.
 // `beforeEvents`, when set, runs at every call that lets events through,
 // before they come (a user acting at a given look of the work at the events).
-// `beeps` counts the beeps the program gave.
+// `beeps` counts the beeps the program gave. `clock`, when set, is the time
+// the program reads in place of the machine's.
 class RealQtHost : public QtHost {
  public:
   bool yieldAtEveryPiece = false;
+  std::function<CivilTime()> clock;
+  CivilTime LocalTime() override { return clock ? clock() : QtHost::LocalTime(); }
   int beeps = 0;
   void Beep() override {
     ++beeps;

@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLabel>
+#include <QObject>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "material/ui/data_service_panel.h"
+#include "material/ui/sn_frame_panel.h"
 #include "real_input/loading_batch_road.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
@@ -34,13 +38,11 @@ std::string LifeShown(RealProgram& p) {
   return label && label->isVisible() ? label->text().toStdString() : "";
 }
 
-TEST(ResultsOfOtherInputs, ANotchFactorTypedAfterCalculateTakesTheLifeAndTheReportAway) {
-  ExamplesFolder folder;
-  RealProgram p("results_of_other_inputs", {}, 120, folder.root.path());
+// Example 4 of the help (History, batch 3, "Butt weld, as welded")
+// calculated.
+void CalculateExampleFour(RealProgram& p, const ExamplesFolder& folder) {
   User& user = p.user;
-  DataBoxPanel& box = p.main.dataBox();
   MainMenus& menus = p.main.menus();
-
   p.watchdog.Step("example 4: History, batch 3, \"Butt weld, as welded\"");
   user.Click(p.main.problemDefinition().chk_history);
   user.Click(p.main.problemDefinition().Cmd_analysis_next);
@@ -51,6 +53,15 @@ TEST(ResultsOfOtherInputs, ANotchFactorTypedAfterCalculateTakesTheLifeAndTheRepo
   ASSERT_NO_FATAL_FAILURE(TakeMaterialSet(p, folder, 2, "examples"));
   user.Choose(menus.mnu_calculate);
   ASSERT_NE(LifeShown(p).find("1.432E+4 [blk]"), std::string::npos) << LifeShown(p);
+}
+
+TEST(ResultsOfOtherInputs, ANotchFactorTypedAfterCalculateTakesTheLifeAndTheReportAway) {
+  ExamplesFolder folder;
+  RealProgram p("results_of_other_inputs", {}, 120, folder.root.path());
+  User& user = p.user;
+  DataBoxPanel& box = p.main.dataBox();
+  MainMenus& menus = p.main.menus();
+  ASSERT_NO_FATAL_FAILURE(CalculateExampleFour(p, folder));
   ASSERT_TRUE(p.main.results().Pic_Dam.widget()->isVisible());
   ASSERT_TRUE(menus.mnu_report.IsEnabledInMenu());
 
@@ -71,6 +82,45 @@ TEST(ResultsOfOtherInputs, ANotchFactorTypedAfterCalculateTakesTheLifeAndTheRepo
   EXPECT_NE(LifeShown(p).find("1.364E+4 [blk]"), std::string::npos) << LifeShown(p);
   EXPECT_TRUE(menus.mnu_report.IsEnabledInMenu());
   EXPECT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
+}
+
+// Counts the pointer's moves that Qt delivers to a widget.
+class MovesSeen : public QObject {
+ public:
+  int moves = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    moves += e->type() == QEvent::MouseMove ? 1 : 0;
+    return false;
+  }
+};
+
+// The S-N frame's "Se" label takes no move of the pointer: a move over it
+// is no command, so the check of the results on show does not run (it ran
+// on every move, in proportion to the history's length).
+TEST(ResultsOfOtherInputs, APointerMovedOverTheSeLabelRunsNoCheck) {
+  ExamplesFolder folder;
+  RealProgram p("results_of_other_inputs", {}, 120, folder.root.path());
+  ASSERT_NO_FATAL_FAILURE(CalculateExampleFour(p, folder));
+  const std::string life = LifeShown(p);
+  int checks = 0;
+  const std::function<void()> check = p.main.afterHandlers;
+  p.main.afterHandlers = [&] {
+    ++checks;
+    check();
+  };
+  Label& se = p.main.snInputs().SNSe(0);
+  ASSERT_TRUE(se.IsShowing());
+  ASSERT_EQ(Plain(QString::fromStdString(se.Caption())).rfind("Se", 0), 0u) << se.Caption();
+  MovesSeen seen;
+  se.widget()->installEventFilter(&seen);
+  p.watchdog.Step("the pointer moved over \"Se\"");
+  const QPoint centre = se.widget()->rect().center();
+  for (const QPoint at : {QPoint(1, 1), centre, centre + QPoint(1, 0), centre + QPoint(2, 1)}) p.user.Move(se, at);
+  p.user.Wait();
+  EXPECT_GE(seen.moves, 3);
+  EXPECT_EQ(checks, 0) << "a move over \"Se\" ran the check";
+  EXPECT_EQ(LifeShown(p), life);
+  se.widget()->removeEventFilter(&seen);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "component/ui/data_box_panel.h"
 #include "engine/analysis_records.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/history_file.h"
 #include "loading/loading_records.h"
 #include "loading/selected_batch.h"
 #include "loading/turning_points.h"
@@ -395,10 +396,10 @@ MaybeFailure TurningPointsGiveTheLife(RoadRun& run, RoadUser& user, const Calcul
     if (!run.Do(user, view)) return std::nullopt;
   }
   turning.insert(turning.begin(), 0.0f);  // element 0, before the history's points
-  std::vector<float> kept = std::exchange(held, std::move(turning));
+  std::vector<float> kept = PutHistoryPoints(s.loadingData, std::move(turning));
   const ShownCalculation job = ShownCalculationOf(user);
   const Calculated reduced = CalculateAndRead(run, user, "turning_points");
-  user.State().loadingData.HistoryPoints = std::move(kept);
+  PutHistoryPoints(user.State().loadingData, std::move(kept));
   BackToTheJobsResults(run, user, job);
   if (run.failure) return std::nullopt;
   const std::string diff = Difference(calculated, reduced, "the history", "its turning points");
@@ -445,14 +446,15 @@ MaybeFailure OtherExtremeGivesTheLife(RoadRun& run, RoadUser& user, const Calcul
   }
   const float life = s.results.LifeBlocks;
   const double cycles = HistoryCyclesPerBlock(s);
-  std::vector<float> kept = held;
-  std::copy(turned.begin(), turned.end(), held.begin() + 1);
+  std::vector<float> other = held;
+  std::copy(turned.begin(), turned.end(), other.begin() + 1);
+  std::vector<float> kept = PutHistoryPoints(s.loadingData, std::move(other));
   const ShownCalculation job = ShownCalculationOf(user);
-  const Calculated other = CalculateAndRead(run, user, "other_extreme");
+  const Calculated otherCalculated = CalculateAndRead(run, user, "other_extreme");
   const float otherLife = user.State().results.LifeBlocks;
-  user.State().loadingData.HistoryPoints = std::move(kept);
+  PutHistoryPoints(user.State().loadingData, std::move(kept));
   BackToTheJobsResults(run, user, job);
-  if (run.failure || !other.calculable) return std::nullopt;
+  if (run.failure || !otherCalculated.calculable) return std::nullopt;
   const double rounding = 4 * 0x1p-24 + 2 * cycles * 0x1p-53;
   if (life == otherLife || std::fabs(static_cast<double>(otherLife) / life - 1) <= rounding) return std::nullopt;
   std::ostringstream os;

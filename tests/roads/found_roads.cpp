@@ -1458,6 +1458,18 @@ const std::vector<FoundRoad>& FoundRoads() {
   19. type "1E+4" into second window's Res_probT(1) [answer OK OK]
   20. menu second window's mnu_an_list "&Results > &Save to File...", file "results_1.psn"
 )"},
+      {"AnOpenCalledOffByARefusedCellLeavesTheJobAsItWas",
+       // Su = 0 typed into a cell of the material database's editor, then
+       // File > Open: the cell's refusal keeps the user in the cell and the
+       // Open is called off, which the check took for a job opened to other
+       // values than its file holds.
+       R"(road of seed 44741325, 5 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. type "0" into Text9(4)
+  5. open the job "on_a_quoted_name.sns" [answer OK]
+)"},
   };
   return roads;
 }

@@ -140,7 +140,7 @@ MaybeFailure PrintFault(RoadUser& user, const Step& step, const SimulatedJob& jo
     return std::nullopt;
   }
   const ReportLines report =
-      SummaryReportLines(user.State(), ReportCaptionsOf(main), DateText(LocalTimeNow()), ReportVariant::Printed);
+      SummaryReportLines(user.State(), ReportCaptionsOf(main), DateText(main.host().LocalTime()), ReportVariant::Printed);
   if (pages < 1 || !PdfShowsLines(file, report.lines))
     return Fault(step, "the summary printed does not show the report's lines; it reads:\n" + PdfText(file));
   return SummaryPromiseFault(user, step, report.lines, job);

@@ -186,7 +186,7 @@ MaybeFound ReportFault(FormMain& main, const ProgramState& s, const FreshResults
   const std::string figure = "the summary report offered";
   if (!fresh.calculated) return Found{figure, "tells a life, and the job calculated afresh gives none"};
   const ReportCaptions captions = ReportCaptionsOf(main);
-  const std::string date = DateText(LocalTimeNow());
+  const std::string date = DateText(main.host().LocalTime());
   ProgramState shown = s;
   ProgramState afresh = *fresh.state;
   TakeViewRecords(s, afresh);

@@ -54,6 +54,7 @@ RoadProgram::RoadProgram(bool accept) {
   // Long work lets events through at every look at the clock: the roads'
   // steps done during it come at the same looks on every run.
   host.yieldIntervalMs = 0;
+  host.clock = [] { return kRoadClock; };
   main.onProgramEnd = [this] { ended = true; };
   host.onModal = [this, accept] { (accept ? main.dialog().Dialog_OKButton : main.dialog().Dialog_CancelButton).click(); };
   main.Load();

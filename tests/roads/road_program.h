@@ -35,6 +35,11 @@ std::vector<int> Answers(MsgButtons buttons, int defaultButton);
 std::string AnswerName(int answer);
 int AnswerCode(const std::string& name);
 
+// The time every program of a road reads from its clock: the reports of
+// the programs a road starts one after the other carry one date, also where
+// they run on either side of midnight.
+inline constexpr CivilTime kRoadClock{2024, 12, 31, 23, 59, 59};
+
 struct RoadProgram {
   ProgramState state;
   RoadHost host;

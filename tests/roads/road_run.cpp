@@ -62,6 +62,8 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   const size_t before = user.Messages().size();
   const BeforeStep state = StateBeforeStep(user);
   const FolderScene scene = SceneBeforeStep(user);
+  // The job before an Open, which an Open called off leaves as it was.
+  const std::string jobBefore = step.act == Act::kOpenJob && !atTheEnd_ ? JobText(user.State()) : "";
   const bool performed = user.Perform(step);
   if (Tracing()) {
     std::cerr << (atTheEnd_ ? "  check: " : "  step: ") << Describe(step) << (performed ? "" : "  (not within reach)") << "\n";
@@ -111,7 +113,8 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   if (!failure && (failure = resultsOnShow.AfterStep(user, step, judged))) failure->step = stepNumber_;
   if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
   const std::vector<std::string> opened = user.TakeJobsOpened();
-  if (!failure && !atTheEnd_ && step.act == Act::kOpenJob) NoteOpenedJob(user, step, said);
+  if (!failure && !atTheEnd_ && step.act == Act::kOpenJob && !CalledOffByARefusal(user, step, state, said, jobBefore))
+    NoteOpenedJob(user, step, said);
   // A job that the long-work gate let Open read during the step's work must
   // be the job its file holds as well.
   for (const Step& d : step.during)
@@ -124,6 +127,16 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
     if (std::optional<SavedResultsView> view = SavedView(user, step)) savedViews.push_back(*view);
   if (!failure && !atTheEnd_) testData.AfterStep(user, step);
   return !failure;
+}
+
+// A value in hand that Open stores before it replaces the job (one typed
+// into a cell of the material database's editor) may be refused: the user
+// stays in its cell and the Open is called off. It opened nothing where the
+// user saw the refusal and the job is as it was before the step.
+bool RoadRun::CalledOffByARefusal(RoadUser& user, const Step& step, const BeforeStep& before,
+                                  const std::vector<ShownMessage>& said, const std::string& jobBefore) {
+  const auto refusal = [&](const ShownMessage& m) { return AllowingRule(step, before, m) == "refused value"; };
+  return std::any_of(said.begin(), said.end(), refusal) && JobText(user.State()) == jobBefore;
 }
 
 void RoadRun::NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said) {

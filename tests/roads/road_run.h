@@ -23,6 +23,7 @@ namespace roads {
 
 class RoadFolders;
 class RoadUser;
+struct BeforeStep;
 struct ShownMessage;
 
 class RoadRun {
@@ -54,6 +55,8 @@ class RoadRun {
   ResultsOnShow resultsOnShow;
 
  private:
+  static bool CalledOffByARefusal(RoadUser& user, const Step& step, const BeforeStep& before,
+                                  const std::vector<ShownMessage>& said, const std::string& jobBefore);
   void NoteOpenedJob(RoadUser& user, const Step& step, const std::vector<ShownMessage>& said);
 
   size_t stepNumber_ = 0;

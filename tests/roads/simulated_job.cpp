@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "loading/selected_batch.h"
 #include "montecarlo/mcs_results_file.h"
 #include "program_state.h"
 #include "roads/road_user.h"
@@ -28,6 +29,15 @@ std::optional<WorkFileSeen> WorkFileNow(RoadUser& user) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return WorkFileSeen{time, bytes.str()};
+}
+
+// The points of the history that the job's runs read; none where its
+// loading is no history.
+std::vector<float> HistoryTheRunsRead(const ProgramState& s) {
+  if (s.analysisOptions.LoadingType != loading_type::kHistory) return {};
+  const std::vector<float>& held = s.loadingData.HistoryPoints;
+  const int32_t n = HistoryPointsInUse(s);
+  return n > 0 ? std::vector<float>(held.begin() + 1, held.begin() + 1 + n) : std::vector<float>{};
 }
 
 }  // namespace
@@ -68,12 +78,17 @@ void SimulatedJob::AfterStep(RoadUser& user) {
   // A simulation stopped, or whose lives gave no result, shows none: Show
   // Last has nothing to bring back.
   noted_.reset();
-  if (WorkFileResultsOnShow(user)) noted_ = SimulationInputsOf(user.State());
+  history_.clear();
+  if (!WorkFileResultsOnShow(user)) return;
+  noted_ = SimulationInputsOf(user.State());
+  history_ = HistoryTheRunsRead(user.State());
 }
 
 std::string SimulatedJob::Difference(RoadUser& user) const {
   if (!noted_) return "";
-  return InputsDifference(*noted_, SimulationInputsOf(user.State()));
+  std::string differ = InputsDifference(*noted_, SimulationInputsOf(user.State()));
+  if (HistoryTheRunsRead(user.State()) != history_) differ += (differ.empty() ? "" : ", ") + std::string("the history's points");
+  return differ;
 }
 
 }  // namespace roads

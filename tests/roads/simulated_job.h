@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "montecarlo/simulation_inputs.h"
 
@@ -40,12 +41,14 @@ class SimulatedJob {
 
   // How what the runs of the job in memory would read differs from what the
   // simulation's read: the parts that differ; "" where they agree or no
-  // simulation's results are noted.
+  // simulation's results are noted. The history's points are compared
+  // point by point, whatever the program's record of them says.
   std::string Difference(RoadUser& user) const;
 
  private:
   std::optional<WorkFileSeen> workFile_;
   std::optional<SimulationInputs> noted_;
+  std::vector<float> history_;  // the points of the history that the runs read (none for other loadings)
 };
 
 }  // namespace roads

@@ -60,6 +60,11 @@ class FakeHost : public Host {
   // A modal window returns at once; onModal may act on it first (click its
   // buttons), as the user would while it is up.
   void RunModal(const std::function<bool()>& stillShown) override;
+  // The time the program reads: the clock's where set (a test's own, such
+  // as one moment for programs that run on either side of midnight), else
+  // the machine's.
+  std::function<CivilTime()> clock;
+  CivilTime LocalTime() override { return clock ? clock() : Host::LocalTime(); }
 
   // Script for popup menus: the caption of the item to choose ("" = none).
   void QueueMenuChoice(const std::string& caption) { popupChoices.push_back(caption); }

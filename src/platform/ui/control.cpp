@@ -10,8 +10,22 @@
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/text_fit.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/handler_scope.h"
+
+namespace {
+
+// Whether an event that no handler needs to take (a move of the pointer, a
+// button let go, a key released, a double click) is taken: by the control's
+// own handler `own`, or, for an element of a control array, by the array's.
+// An event that none takes is no command: no handler scope, no check after it.
+template <class Own, class Shared>
+bool Taken(const Own& own, const ControlArrayHandlers* array, Shared ControlArrayHandlers::*shared) {
+  return own && (array == nullptr || array->*shared);
+}
+
+}  // namespace
 
 Control::Control(Form& form, Control* container, ControlKind kind, std::string name, int index)
     : form_(form), container_(container), kind_(kind), name_(std::move(name)), index_(index) {
@@ -252,7 +266,7 @@ void Control::click() {
 }
 
 void Control::dblClick() {
-  if (!onDblClick || !UserMayAct(true)) return;
+  if (!Taken(onDblClick, array_, &ControlArrayHandlers::onDblClick) || !UserMayAct(true)) return;
   const HandlerScope handler(form_);
   onDblClick();
 }
@@ -294,7 +308,7 @@ int Control::keyPress(int keyAscii) {
 }
 
 void Control::keyUp(int keyCode, int shift) {
-  if (!onKeyUp || !UserMayAct(false)) return;
+  if (!Taken(onKeyUp, array_, &ControlArrayHandlers::onKeyUp) || !UserMayAct(false)) return;
   const HandlerScope handler(form_);
   onKeyUp(keyCode, shift);
 }
@@ -309,7 +323,10 @@ void Control::RaiseMouse(int which, int button, int shift, double px, double py)
   float x = 0, y = 0;
   PixelsToScale(px, py, x, y);
   const auto& handler = which == 0 ? onMouseDown : which == 1 ? onMouseUp : onMouseMove;
-  if (!handler) return;  // a move over a control without a handler is no command
+  const auto shared = which == 0 ? &ControlArrayHandlers::onMouseDown
+                      : which == 1 ? &ControlArrayHandlers::onMouseUp
+                                   : &ControlArrayHandlers::onMouseMove;
+  if (!Taken(handler, array_, shared)) return;  // a move that no handler takes is no command
   const HandlerScope scope(form_);
   handler(button, shift, x, y);
 }
@@ -321,12 +338,12 @@ void Control::mouseDown(int button, int shift, float x, float y) {
   if (onMouseDown) onMouseDown(button, shift, x, y);
 }
 void Control::mouseUp(int button, int shift, float x, float y) {
-  if (!onMouseUp || !UserMayAct(false)) return;
+  if (!Taken(onMouseUp, array_, &ControlArrayHandlers::onMouseUp) || !UserMayAct(false)) return;
   const HandlerScope handler(form_);
   onMouseUp(button, shift, x, y);
 }
 void Control::mouseMove(int button, int shift, float x, float y) {
-  if (!onMouseMove || !UserMayAct(false)) return;
+  if (!Taken(onMouseMove, array_, &ControlArrayHandlers::onMouseMove) || !UserMayAct(false)) return;
   const HandlerScope handler(form_);
   onMouseMove(button, shift, x, y);
 }

@@ -12,6 +12,8 @@ class QRect;
 class QWidget;
 class Form;
 class ControlBridge;
+class ControlArrayBase;
+struct ControlArrayHandlers;
 
 // The common part of every control of a form: name and index, geometry in
 // twips, visibility, enabled state, colours, font, tool tip, tab order, mouse
@@ -96,7 +98,8 @@ class Control {
   void SetFocus();
   bool HasFocus() const;
 
-  // Event handlers, set by the panel that owns the control.
+  // Event handlers, set by the panel that owns the control (for an element
+  // of a control array, they pass the event on to the array's handlers).
   std::function<void()> onClick, onDblClick, onGotFocus, onLostFocus, onChange;
   // KeyDown: keyCode may be changed (0 swallows the key).
   std::function<void(int& keyCode, int shift)> onKeyDown;
@@ -177,6 +180,7 @@ class Control {
  private:
   friend class Form;
   friend class ControlBridge;
+  friend class ControlArrayBase;
   void RaiseGotFocus();
   void RaiseLostFocus();
   void PlaceTextBoxesBeside(const QRect& area);
@@ -200,6 +204,9 @@ class Control {
   double fontSize_ = 8.25;
   bool fontBold_ = false;
   bool fontItalic_ = false;
+  // For an element of a control array: the array, whose handlers its events
+  // run (its own pass every event on, handled or not).
+  const ControlArrayHandlers* array_ = nullptr;
   std::string toolTip_;
   int tabIndex_ = 0;
   int mousePointer_ = 0;

@@ -4,6 +4,7 @@
 
 void ControlArrayBase::Wire(Control& e) {
   const int i = e.Index();
+  e.array_ = this;  // which of these events the array takes is asked when one comes
   e.onClick = [this, i] { if (onClick) onClick(i); };
   e.onDblClick = [this, i] { if (onDblClick) onDblClick(i); };
   e.onGotFocus = [this, i] { if (onGotFocus) onGotFocus(i); };

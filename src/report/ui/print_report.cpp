@@ -69,7 +69,7 @@ bool PrintDocument(FormMain& main, const std::function<void()>& draw, const std:
 PrintOutcome PrintReport(FormMain& main) {
   ProgramState& s = main.state();
   const ReportLines report =
-      SummaryReportLines(s, ReportCaptionsOf(main), DateText(LocalTimeNow()), ReportVariant::Printed);
+      SummaryReportLines(s, ReportCaptionsOf(main), DateText(main.host().LocalTime()), ReportVariant::Printed);
   if (!report.error.empty()) {
     ShowPrintFailure(main, report.error, kPrintingTitle);
     return PrintOutcome::ReportFailed;

@@ -87,4 +87,46 @@ TEST_F(HandlerScopeTest, WhatAfterHandlersSetsOffIsNested) {
   EXPECT_EQ(log, (std::vector<std::string>{"click", "after", "second"}));
 }
 
+// A pointer moved over a control, a button let go or a key released there,
+// or a double click, is a command only where a handler takes it: the
+// control's own, or for an element of a control array the array's. Where
+// none does, no check runs.
+TEST_F(HandlerScopeTest, AnEventThatNoHandlerTakesRunsNoCheck) {
+  const ControlDef rows[] = {
+      {.name = "SNSe", .index = 0, .kind = ControlKind::Label, .width = 600, .height = 300, .caption = "Se"},
+      {.name = "SNSe", .index = 1, .kind = ControlKind::Label, .top = 400, .width = 600, .height = 300},
+      {.name = "cell", .index = 0, .kind = ControlKind::TextBox, .top = 800, .width = 600, .height = 300},
+      {.name = "plain", .kind = ControlKind::Label, .top = 1200, .width = 600, .height = 300},
+  };
+  form.Build(rows);
+  auto& labels = form.array<Label>("SNSe");
+  auto& cells = form.array<TextBox>("cell");
+  Label& plain = form.label("plain");
+  labels.onClick = [&](int i) { log.push_back("click " + std::to_string(i)); };
+  cells.onChange = [&](int i) { log.push_back("change " + std::to_string(i)); };
+  const struct {
+    const char* event;
+    std::function<void()> give;
+  } unhandled[] = {
+      {"a move over an element", [&] { labels(1).mouseMove(0, 0, 10, 10); }},
+      {"a button let go over an element", [&] { labels(0).mouseUp(kLeftButton, 0, 10, 10); }},
+      {"a double click on an element", [&] { labels(0).dblClick(); }},
+      {"a key released in an element", [&] { cells(0).keyUp('A'); }},
+      {"a move over a control", [&] { plain.mouseMove(0, 0, 10, 10); }},
+  };
+  for (const auto& e : unhandled) {
+    log.clear();
+    e.give();
+    EXPECT_EQ(log, std::vector<std::string>{}) << e.event;
+  }
+  // Given handlers, the same events are commands.
+  labels.onMouseMove = [&](int i, int, int, float, float) { log.push_back("move " + std::to_string(i)); };
+  cells.onKeyUp = [&](int i, int, int) { log.push_back("key up " + std::to_string(i)); };
+  log.clear();
+  labels(1).mouseMove(0, 0, 10, 10);
+  cells(0).keyUp('A');
+  labels(0).click();
+  EXPECT_EQ(log, (std::vector<std::string>{"move 1", "after", "key up 0", "after", "click 0", "after"}));
+}
+
 }  // namespace
