@@ -47,8 +47,8 @@ struct McsResultsHeader {
   float BlockTime = 0.0f;
 
   bool HasLines7To9() const { return Marker < -2; }
-  bool operator==(const McsResultsHeader&) const = default;
   bool HasLine12() const { return Marker < -1; }
+  bool operator==(const McsResultsHeader&) const = default;
 };
 
 // The header of the job in `s` as a simulation writes it. `scfCaption` and

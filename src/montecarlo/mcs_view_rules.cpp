@@ -129,13 +129,12 @@ std::optional<ResultsBoxEntry> NoNumberResultsEntry(const ProgramState& s, int i
 }
 
 ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
-  constexpr const char* kTitle = kReliabilityTitle;
   McsResults& r = s.mcsResults;
   double& R = r.ProbabilityLevel;
   if (R == 1.0) R = 1.0 - 1e-6;
   const double n = s.mcsSettings.SimulationsDone;
   const LawLives law = LawLivesOf(r);
-  if (!(n > 0)) return Refused("", Format(1.0 - R, kPfMask), kTitle);
+  if (!(n > 0)) return Refused("", Format(1.0 - R, kPfMask), kReliabilityTitle);
   const bool noFit = r.LifeFitKind == 1;
   const float least = noFit ? Sng(1.0 / n) : 1e-6f;
   const float share = Sng(law.n / n);
@@ -150,7 +149,7 @@ ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
     ResultsBoxEntry e;
     e.text = Format(1.0 - R, kPfMask);
     e.message = "Sorry, Insufficient sampling!\rInput corrected.";
-    e.title = kTitle;
+    e.title = kReliabilityTitle;
     e.icon = MsgIcon::Exclamation;
     return e;
   }
@@ -162,15 +161,15 @@ ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
     // correction stays a Pf the box takes and the level stays below 1.
     const double below = law.n / n - 0.001;
     R = 1.0 - (below >= least ? below : law.n / n);
-    return Refused(reason, Format(1.0 - R, kPfMask), kTitle);
+    return Refused(reason, Format(1.0 - R, kPfMask), kReliabilityTitle);
   }
   if (!(x >= 1e-6f)) {
     R = 1.0 - 1e-6;
-    return Refused(" (Pf < 1E-6)", "1E-6", kTitle);
+    return Refused(" (Pf < 1E-6)", "1E-6", kReliabilityTitle);
   }
   if (x == 1.0f) {
     R = 0.001;
-    return Refused(" ", "0.999", kTitle);
+    return Refused(" ", "0.999", kReliabilityTitle);
   }
   // Above 0.9991 and within the share: the stored value stands.
   s.mcsDisplay.ReliabilityInputMode = 0;
@@ -178,17 +177,16 @@ ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
 }
 
 ResultsBoxEntry EnterReliableLife(ProgramState& s, float x) {
-  constexpr const char* kTitle = kLifeTitle;
   McsResults& r = s.mcsResults;
   const double f = s.resultsDisplay.LifeUnitFactor;
   const float previous = r.LifeAtReliability;
-  if (!(x > 0.0f) || !(f > 0)) return Refused("", Format(previous * f, kLifeMask), kTitle);
+  if (!(x > 0.0f) || !(f > 0)) return Refused("", Format(previous * f, kLifeMask), kLifeTitle);
   const float least = Sng(r.SampleMin * f);
   const float largest = Sng(LawLivesOf(r).largest * 0.999 * f);
-  if (!(x >= least)) return Refused(" (Tr < " + Format(least, kLifeMask) + ")", Format(r.SampleMin * 1.001 * f, kLifeMask), kTitle);
+  if (!(x >= least)) return Refused(" (Tr < " + Format(least, kLifeMask) + ")", Format(r.SampleMin * 1.001 * f, kLifeMask), kLifeTitle);
   if (!(x <= largest)) {
     return Refused(" (Tr > " + Format(largest, kLifeMask) + ")",
-                   Format(LawLivesOf(r).largest * 0.998 * f, kLifeMask), kTitle);
+                   Format(LawLivesOf(r).largest * 0.998 * f, kLifeMask), kLifeTitle);
   }
   r.LifeAtReliability = Sng(x / f);
   s.mcsDisplay.ReliabilityInputMode = 1;
@@ -196,7 +194,6 @@ ResultsBoxEntry EnterReliableLife(ProgramState& s, float x) {
 }
 
 ResultsBoxEntry EnterLowerTailLife(ProgramState& s, Host& host, float x) {
-  constexpr const char* kTitle = kLifeTitle;
   McsResults& r = s.mcsResults;
   const double f = s.resultsDisplay.LifeUnitFactor;
   const float least = Sng(r.SampleMin * 1.299 * f);
@@ -210,19 +207,21 @@ ResultsBoxEntry EnterLowerTailLife(ProgramState& s, Host& host, float x) {
   }
   if (!(x >= least)) {
     return Refused(" (Le.Teil < Min * 130% = " + Format(least, kLifeMask) + ")",
-                   Format(r.SampleMin * 1.3 * f, kLifeMask), kTitle);
+                   Format(r.SampleMin * 1.3 * f, kLifeMask), kLifeTitle);
   }
   const std::string upper = Format(r.MaxFiniteLife * 0.999 * f, kLifeMask);
-  return Refused(" (Le.Teil > " + upper + ")", upper, kTitle);
+  return Refused(" (Le.Teil > " + upper + ")", upper, kLifeTitle);
 }
 
 std::optional<int32_t> TypedSimulationCount(std::string_view text, std::string& refusal) {
+  // This box's refusals begin with words of their own; a text that is no
+  // number is named after them.
+  refusal = "Sorry, Data is Incorrect! ";
   const std::optional<double> value = WholeTypedNumber(text);
   if (!value) {
-    refusal = NotANumberText(text);
+    refusal += NotANumberReason(text);
     return std::nullopt;
   }
-  refusal = "Sorry, Data is Incorrect! ";
   if (*value < 100) {
     refusal += "(No<100)";
     return std::nullopt;

@@ -72,9 +72,9 @@ ResultsBoxEntry EnterLowerTailLife(ProgramState& s, Host& host, float x);
 
 // The typed number of simulations: a number (blanks around it allowed) that
 // a Long holds once rounded, 100 or more. Otherwise nothing, with the
-// refusal's text: NotANumberText for a text that is not wholly a number;
-// "Sorry, Data is Incorrect! " followed by "(No<100)" for a value below 100
-// or by "(No>2147483647)" for one beyond the Long range.
+// refusal's text: "Sorry, Data is Incorrect! " followed by NotANumberReason
+// for a text that is not wholly a number, by "(No<100)" for a value below
+// 100 or by "(No>2147483647)" for one beyond the Long range.
 std::optional<int32_t> TypedSimulationCount(std::string_view text, std::string& refusal);
 
 // A check box of the simulation options (0 random start, 1 neglect the

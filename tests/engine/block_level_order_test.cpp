@@ -123,7 +123,7 @@ class SpectrumLevelOrder : public ::testing::Test {
     return s;
   }
 
-  ScopedTempFolder folder{"spectrum_level_order"};
+  ScopedTempFolder folder{"block_level_order"};
   FakeHost host;
   MessagesOnFailure trace{host};
 };

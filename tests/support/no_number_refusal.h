@@ -14,12 +14,13 @@
 #include "support/fake_host.h"
 
 // The refusal of a text that is no number, as the user reads it: the text
-// typed without the blanks at its ends, in double quotes.
-inline std::string NoNumberMessage(const std::string& typed) {
+// typed without the blanks at its ends, in double quotes, after the words
+// that begin the box's refusals (`stem`).
+inline std::string NoNumberMessage(const std::string& typed, const std::string& stem = "Sorry, Data Incorrect! ") {
   const auto first = typed.find_first_not_of(" \t");
   const std::string trimmed =
       first == std::string::npos ? "" : typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
-  return "Sorry, Data Incorrect! (\"" + trimmed + "\" is not a number)";
+  return stem + "(\"" + trimmed + "\" is not a number)";
 }
 
 // The records a number box may not change when it refuses a text: all of
@@ -39,9 +40,10 @@ inline ProgramState ValuesOf(const ProgramState& s) {
 // does: exactly one message, the refusal naming the text with the box's own
 // `title`, and afterwards the box showing what it showed when the user
 // entered it (or `restored`, the text its other refusals put back) and the
-// program's values as they were.
+// program's values as they were. `stem` begins the box's refusals.
 inline void ExpectNoNumberRefused(FakeHost& host, const ProgramState& state, TextBox& box, const std::string& text,
-                                  const std::string& title, std::optional<std::string> restored = std::nullopt) {
+                                  const std::string& title, std::optional<std::string> restored = std::nullopt,
+                                  const std::string& stem = "Sorry, Data Incorrect! ") {
   SCOPED_TRACE(box.Name() + " given \"" + text + "\"");
   ASSERT_TRUE(box.IsShowing()) << "not on show";
   ASSERT_TRUE(box.IsEnabledInForm()) << "disabled";
@@ -53,7 +55,7 @@ inline void ExpectNoNumberRefused(FakeHost& host, const ProgramState& state, Tex
   box.typeText(text);
   box.leave();
   ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
-  EXPECT_EQ(host.messages[0].text, NoNumberMessage(text));
+  EXPECT_EQ(host.messages[0].text, NoNumberMessage(text, stem));
   EXPECT_EQ(host.messages[0].title, title);
   EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
   EXPECT_EQ(box.Text(), restored.value_or(shown));

@@ -22,12 +22,24 @@ bool LoadingDbPanel::YieldAndStillUp() {
   return BrowserReadGoesOn();
 }
 
+namespace {
+
+// The kinds of loading batch b holds, each of which has a preview.
+struct HeldKinds {
+  bool history, spectrum, distribution;
+};
+HeldKinds HeldKindsOf(const LoadingDatabase& db, int b) {
+  return {db.BatchPointCount[b] > 0, db.BatchLevelCount[b] > 0.0f, db.BatchR[b] > 0.0f};
+}
+
+}  // namespace
+
 std::vector<Frame*> LoadingDbPanel::PreviewFramesOf(int b) const {
-  const LoadingDatabase& db = main.state().loadingDatabase;
+  const HeldKinds held = HeldKindsOf(main.state().loadingDatabase, b);
   std::vector<Frame*> frames;
-  if (db.BatchPointCount[b] > 0) frames.push_back(&frm_HistSH);
-  if (db.BatchLevelCount[b] > 0.0f) frames.push_back(&frm_SpectrSH);
-  if (db.BatchR[b] > 0.0f) frames.push_back(&frm_DistrSH);
+  if (held.history) frames.push_back(&frm_HistSH);
+  if (held.spectrum) frames.push_back(&frm_SpectrSH);
+  if (held.distribution) frames.push_back(&frm_DistrSH);
   return frames;
 }
 
@@ -50,15 +62,13 @@ void LoadingDbPanel::PlacePreviewFrames(const std::vector<Frame*>& frames) {
 }
 
 void LoadingDbPanel::DrawPreviews(int b) {
-  const LoadingDatabase& db = main.state().loadingDatabase;
-  const bool history = db.BatchPointCount[b] > 0, spectrum = db.BatchLevelCount[b] > 0.0f,
-             distribution = db.BatchR[b] > 0.0f;
-  if (history) DrawHistoryPreview(main, b, previewPoints_);
-  Pic_HistSH.SetVisible(history);
-  if (spectrum) DrawSpectrumPreview(main, b);
-  Pic_SpectrSH.SetVisible(spectrum);
-  if (distribution) DrawDistributionPreview(main, b);
-  Pic_DistrSh.SetVisible(distribution);
+  const HeldKinds held = HeldKindsOf(main.state().loadingDatabase, b);
+  if (held.history) DrawHistoryPreview(main, b, previewPoints_);
+  Pic_HistSH.SetVisible(held.history);
+  if (held.spectrum) DrawSpectrumPreview(main, b);
+  Pic_SpectrSH.SetVisible(held.spectrum);
+  if (held.distribution) DrawDistributionPreview(main, b);
+  Pic_DistrSh.SetVisible(held.distribution);
   // Each picture, as wide as the drawing made it, in the middle of its frame.
   const std::pair<Frame*, PictureBox*> pictures[] = {
       {&frm_HistSH, &Pic_HistSH}, {&frm_SpectrSH, &Pic_SpectrSH}, {&frm_DistrSH, &Pic_DistrSh}};

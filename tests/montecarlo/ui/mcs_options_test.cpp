@@ -64,7 +64,8 @@ TEST_F(McsOptionsTest, TheCheckBoxesSetTheOptionsAndTheirTags) {
 TEST_F(McsOptionsTest, ANumberOfSimulationsThatIsNoNumberIsRefused) {
   Enter(opt.No_simult, "300");
   for (const char* text : {"25O", "2,5", "abc", "", "3e"})
-    ExpectNoNumberRefused(host, state, opt.No_simult, text, "Number of Simulations");
+    ExpectNoNumberRefused(host, state, opt.No_simult, text, "Number of Simulations", std::nullopt,
+                          "Sorry, Data is Incorrect! ");
   EXPECT_EQ(state.mcsSettings.SimulationCount, 300);
 }
 
@@ -74,7 +75,7 @@ TEST_F(McsOptionsTest, TheNumberOfSimulations) {
     const char* message;
   };
   const Case refused[] = {
-      {"abc", "Sorry, Data Incorrect! (\"abc\" is not a number)"},
+      {"abc", "Sorry, Data is Incorrect! (\"abc\" is not a number)"},
       {"50", "Sorry, Data is Incorrect! (No<100)"},
       {"3000000000", "Sorry, Data is Incorrect! (No>2147483647)"},
       {"1e39", "Sorry, Data is Incorrect! (No>2147483647)"},
