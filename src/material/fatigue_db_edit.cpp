@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "material/fatigue_set_checks.h"
+#include "material/sn_input_rules.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/seq_writer.h"
 #include "platform/runtime/sng.h"
@@ -119,14 +120,32 @@ struct SetStrengths {
   double se, sy, su;
 };
 
+// The reason of a number typed that is not 0 but too small for a Single
+// (NaN, BoxSingle): no bound of the row's own is crossed.
+std::string TooSmallReason(FdbRow row) {
+  switch (row) {
+    case FdbRow::Se: return "(Se too small)";
+    case FdbRow::No: return " (No too small)";
+    case FdbRow::M: return " (m too small) ";
+    case FdbRow::R: return "(r too small)";
+    case FdbRow::Pn: return "(Pn too small)";
+    case FdbRow::Sy: return "(Sy too small)";
+    case FdbRow::Su: return "(Su too small)";
+    case FdbRow::Name: break;
+  }
+  return "";
+}
+
 // The check of FatigueDbCellRefusal for a value `v` beside the set's `set`.
 std::string CellRefusal(FdbRow row, double v, const SetStrengths& set, const UnitSettings& units) {
   const double su = set.su, sy = set.sy, se = set.se;
+  if (std::isnan(v)) return TooSmallReason(row);
   switch (row) {
     case FdbRow::Name:
       return "";
     case FdbRow::Se:
-      if (!(v > 0) || (su > 0 && v > su)) return "(Se > Su)";
+      if (!(v > 0)) return "(Se <= 0)";
+      if (su > 0 && v > su) return "(Se > Su)";
       // the range a job takes from the set must be a Single too
       return std::isinf(SetEnduranceRange(Sng(v))) ? "(Se too big)" : "";
     case FdbRow::No:
@@ -135,20 +154,25 @@ std::string CellRefusal(FdbRow row, double v, const SetStrengths& set, const Uni
       if (std::nearbyint(v) > std::numeric_limits<int32_t>::max()) return " (No > 2147483647)";
       return "";
     case FdbRow::M:
-      if (!(v > 1)) return " (m < 1) ";
+      if (!(v > 1)) return " (m <= 1) ";
       return std::isinf(v) ? " (m too big) " : "";
     case FdbRow::R:
-      return (v >= -1 && v < 1) ? "" : "(|r| > 1)";
+      if (v >= -1 && v < 1) return "";
+      return v == 1 ? "(r >= 1)" : "(|r| > 1)";  // -1 is taken, 1 is not
     case FdbRow::Pn:
-      if (!(v > 0)) return "(Pn < 0)";
-      return v < 100 ? "" : "(Pn > 100)";
+      return SurvivalProbabilityRefusal(v);
     case FdbRow::Sy:
       if (const std::string bound = FatigueDbYieldStrengthRefusal(v, units); !bound.empty()) return bound;
       if (su != 0 && !(v < su)) return "(Sy >= Su)";
       return std::isinf(v) ? "(Sy too big)" : "";
     case FdbRow::Su: {
-      const double bound = std::max(se > 0 ? se : 0.0, sy > 0 ? sy : 0.0);
-      if (!(v > bound)) return "(Su <= Se)";
+      // Su lies above the larger of Se and Sy, each where it is given: the
+      // refusal names that one.
+      const double seBound = se > 0 ? se : 0.0, syBound = sy > 0 ? sy : 0.0;
+      if (!(v > std::max(seBound, syBound))) {
+        if (syBound > seBound) return "(Su <= Sy)";
+        return seBound > 0 ? "(Su <= Se)" : "(Su <= 0)";
+      }
       return std::isinf(v) ? "(Su too big)" : "";
     }
   }

@@ -39,11 +39,12 @@ inline constexpr const char* kFdbStressMask = "#####0.0#";
 
 // The check of a typed value `v` (MPa for the stresses) for a row of set
 // (batch, set): "" when accepted, else the reason of the refusal (the text
-// that follows "Sorry, Data Incorrect! "), naming a bound in the `units` on
+// that follows "Sorry, Data Incorrect! "), naming the bound crossed (Se
+// <= 0, Su <= Sy where Sy is the larger of Se and Sy, ...) in the `units` on
 // show. A typed number beyond the Single range comes as an infinity
 // (BoxSingle) and is refused with the reason of the bound it passes ("too
-// big" where the row has no upper bound); NaN (too small for a Single) fails
-// every check. The value passes as it is held and as the database file will
+// big" where the row has no upper bound); NaN (not 0, too small for a
+// Single) is refused as "too small". The value passes as it is held and as the database file will
 // hold it (each Single written to 7 digits and read back, beside the set's
 // values as the file holds them): m typed as 1.0000001 is written 1 and
 // refused, as Select would refuse the set read back.

@@ -52,7 +52,7 @@ TEST(FatigueDbCellsAsWritten, ACellIsJudgedAsTheFileWillHoldIt) {
   };
   const Case cases[] = {
       // Singles are written to 7 digits: 1.0000001 is written 1
-      {"m written as 1", FdbRow::M, 1.0000001, 510, " (m < 1) "},
+      {"m written as 1", FdbRow::M, 1.0000001, 510, " (m <= 1) "},
       {"m that 7 digits keep above 1", FdbRow::M, 1.000001, 510, ""},
       // an Se whose range is the largest Single is written 1.701412E+38,
       // whose range no Single holds
@@ -64,7 +64,7 @@ TEST(FatigueDbCellsAsWritten, ACellIsJudgedAsTheFileWillHoldIt) {
       // Sy below an Su that 7 digits write alike
       {"Sy written as Su", FdbRow::Sy, 300, 300.00003f, "(Sy >= Su)"},
       {"Sy below Su as written", FdbRow::Sy, 299.9999, 300.00003f, ""},
-      {"Su written as Sy", FdbRow::Su, 200.00001, 510, "(Su <= Se)"},
+      {"Su written as Sy", FdbRow::Su, 200.00001, 510, "(Su <= Sy)"},
   };
   const UnitSettings si = UnitsOf(UnitSystem::SI);
   for (const Case& c : cases) {

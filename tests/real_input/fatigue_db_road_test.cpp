@@ -392,7 +392,7 @@ TEST(FatigueDbRoad, AValueRefusedAtTheEndKeepsTheProgramWithTheCellInHand) {
   user.Choose(p.main.menus().mnu_start(2));
   ASSERT_TRUE(user.AllAnswered()) << "no message came";
   ASSERT_EQ(user.Messages().size(), 1u);
-  EXPECT_EQ(user.Messages()[0].text, "Sorry, Data Incorrect!  (m < 1) ");
+  EXPECT_EQ(user.Messages()[0].text, "Sorry, Data Incorrect!  (m <= 1) ");
   EXPECT_EQ(user.Messages()[0].title, " S-N Curve Exponent (m)");
   EXPECT_EQ(ends, 0);
   EXPECT_TRUE(p.main.IsLoaded());

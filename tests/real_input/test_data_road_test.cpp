@@ -208,6 +208,33 @@ TEST(TestDataRoad, TypedFittedSavedOpenedAndTakenIntoTheDatabase) {
   EXPECT_EQ(user.Messages().size(), 1u);
 }
 
+// A stress typed into the grid that no Single holds is refused with its
+// bound; the cell shows the value the point held, a negative one too, and
+// the point keeps it.
+TEST(TestDataRoad, AStressBeyondASingleIsRefusedAndTheCellKeepsItsValue) {
+  TestDataSet tests = WeldSeries();
+  RealProgram p("test_data_refusal", [&tests](const std::filesystem::path& folder) { WriteTwoSets(folder, &tests); });
+  User& user = p.user;
+  ASSERT_NO_FATAL_FAILURE(OpenTestData(p, 1));
+  TestDataEditorPanel& ed = p.main.formShow().testData();
+  p.watchdog.Step("typing -5, then 1e39");
+  user.Retype(ed.txt_CLOx(1), "-5");
+  user.Key(Qt::Key_Tab);
+  ASSERT_EQ(p.state.testDataSet.TestStress[2], -5.0f);
+  ASSERT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
+  const TestDataSet before = p.state.testDataSet;
+  user.AnswerMessage("OK");
+  user.Retype(ed.txt_CLOx(1), "1e39");
+  user.Key(Qt::Key_Tab);
+  ASSERT_TRUE(user.AllAnswered()) << "no message came";
+  ASSERT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(user.Messages()[0].text, "Sorry, Data Incorrect! (Sig too big)");
+  EXPECT_EQ(user.Messages()[0].title, "1e39");
+  EXPECT_EQ(ShownText(ed.txt_CLOx(1)), "-5.00");
+  EXPECT_EQ(p.state.testDataSet.TestStress, before.TestStress);
+  EXPECT_EQ(p.state.testDataSet.TestLife, before.TestLife);
+}
+
 // A set that holds the fit of its test data keeps the fit's values: its Se
 // cell typed over and left by Tab shows the set's own value again, with the
 // beep of a refused entry, and nothing of the database changes.

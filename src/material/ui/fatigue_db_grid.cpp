@@ -106,7 +106,10 @@ void FatigueDbPanel::StoreCellValue(FdbRow row, int index) {
   // grid shows it rounded.
   if (text == settled) return;
   const float factor = IsStressRow(row) ? s.unitSettings.StressUnitFactor : 1.0f;
-  const std::string refill = stored > 0 ? SingleBoxText(Sng(stored * factor)) : "";
+  // A refusal puts back the value the cell held before the typing (a value
+  // of 0 or below too: r may be -1), in full; a cell that showed nothing
+  // shows nothing again.
+  const std::string refill = settled.empty() ? "" : SingleBoxText(Sng(stored * factor));
   const float typed = BoxSingle(text);
   const double v = IsStressRow(row) ? typed / factor : typed;
   std::string refusal = NotANumberReason(text);

@@ -25,26 +25,41 @@ std::size_t SkipDigits(std::string_view s, std::size_t i) {
   return i;
 }
 
+// The value of an exponent's digits, leading zeros aside. An exponent of more
+// significant digits than kExponentDigits saturates at a value that no
+// mantissa's own digits (a text far shorter than 10^15 characters) can make up
+// for, so that it stays on its side however long it is written.
+constexpr std::size_t kExponentDigits = 15;
+
+long long ExponentValue(std::string_view digits) {
+  const auto first = digits.find_first_not_of('0');
+  if (first == std::string_view::npos) return 0;
+  digits.remove_prefix(first);
+  if (digits.size() > kExponentDigits) return 1'000'000'000'000'000LL;
+  long long value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
 // For a number text out of the double range: true when it is too large (an
 // overflow), false when too small. Compares the decimal position of the first
-// significant digit with zero.
+// significant digit, shifted by the exponent's value, with zero.
 bool LooksHuge(std::string_view number) {
   const auto e = number.find_first_of("Ee");
   const std::string_view mantissa = number.substr(0, e);
-  long exponent = 0;
+  long long exponent = 0;
   if (e != std::string_view::npos) {
     std::string_view ex = number.substr(e + 1);
     const bool minus = !ex.empty() && ex[0] == '-';
     if (!ex.empty() && (ex[0] == '+' || ex[0] == '-')) ex.remove_prefix(1);
-    if (ex.size() > 9) ex = "999999999";  // far beyond any double either way
-    std::from_chars(ex.data(), ex.data() + ex.size(), exponent);
-    if (minus) exponent = -exponent;
+    exponent = minus ? -ExponentValue(ex) : ExponentValue(ex);
   }
   const auto point = mantissa.find('.');
   const auto first = mantissa.find_first_not_of("0.");
   if (first == std::string_view::npos) return false;
-  const long pointPos = static_cast<long>(point == std::string_view::npos ? mantissa.size() : point);
-  const long position = pointPos - static_cast<long>(first) - (point != std::string_view::npos && first > point ? 0 : 1);
+  const auto pointPos = static_cast<long long>(point == std::string_view::npos ? mantissa.size() : point);
+  const long long position =
+      pointPos - static_cast<long long>(first) - (point != std::string_view::npos && first > point ? 0 : 1);
   return position + exponent > 0;
 }
 

@@ -124,7 +124,6 @@ class TestDataEditorPanel {
   // into `box` (the box with the focus), is complete.
   void OfferFitAsTyped(TextBox& box, const std::function<bool(TestDataSet&)>& store);
   void StoreCount(double x);
-  bool StoreHeaderValue(int index, double x);
   // Header box `index` (0 the count, 1 Sy, 2 Su, 3 R) as it shows the set's value.
   std::string HeaderText(int index) const;
 

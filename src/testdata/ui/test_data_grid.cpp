@@ -17,6 +17,7 @@
 #include "shell/user_messages.h"
 #include "testdata/test_data_checks.h"
 #include "testdata/test_data_edit.h"
+#include "testdata/test_data_entries.h"
 #include "testdata/test_diagram_geometry.h"
 #include "testdata/ui/test_data_captions.h"
 #include "testdata/ui/test_data_editor_panel.h"
@@ -36,40 +37,30 @@ std::string CellNoNumberReason(const std::string& text) {
   return TrimmedBlanks(text).empty() ? "" : NotANumberReason(text);
 }
 
-// A typed stress in display units, in MPa; false when the text is no number
-// or its value does not fit a Single.
-bool StressFromText(const std::string& text, float factor, float& stress) {
-  if (!CellNoNumberReason(text).empty()) return false;
-  const std::optional<float> v = TypedSingle(text);
-  if (!v) return false;
-  const double mpa = static_cast<double>(*v) / factor;
-  if (!(std::fabs(mpa) <= FLT_MAX)) return false;
-  stress = Sng(mpa);
-  return true;
+// A typed stress in display units, in MPa: "" when taken, else the reason
+// of its refusal.
+std::string StressFromText(const std::string& text, float factor, float& stress) {
+  if (std::string reason = CellNoNumberReason(text); !reason.empty()) return reason;
+  return TestStressEntry(text, factor, stress);
 }
 
-// A typed life, through single precision, rounded; false for a text that is
-// no number and beyond 32 bits.
-bool LifeFromText(const std::string& text, int32_t& life) {
-  if (!CellNoNumberReason(text).empty()) return false;
-  const std::optional<float> v = TypedSingle(text);
-  return v && TryCLng(*v, life);
-}
-
-// A header box's typed value as stored: Sy and Su (boxes 1 and 2) in MPa
-// from the display unit, R (box 3) as typed; none beyond a Single.
-std::optional<float> HeaderValueOf(int index, double typed, float factor) {
-  return SingleOf(index == 3 ? typed : typed / factor);
+// A typed life, through single precision, rounded: "" when taken, else the
+// reason of its refusal.
+std::string LifeFromText(const std::string& text, int32_t& life) {
+  if (std::string reason = CellNoNumberReason(text); !reason.empty()) return reason;
+  return TestLifeEntry(text, life);
 }
 
 float& HeaderField(TestDataSet& s, int index) {
   return index == 1 ? s.TestSy : index == 2 ? s.TestSu : s.TestStressRatio;
 }
 
+// A point's value as the grid shows it: a value not given (0) as an empty
+// cell, every other one, a negative one too, through the column's mask.
 std::string StressText(float stress, float factor) {
-  return stress > 0 ? Format(DisplayedStress(stress, factor), kStressCellMask) : "";
+  return stress != 0 ? Format(DisplayedStress(stress, factor), kStressCellMask) : "";
 }
-std::string LifeText(int32_t life) { return life >= 1 ? Format(life, kLifeCellMask) : ""; }
+std::string LifeText(int32_t life) { return life != 0 ? Format(life, kLifeCellMask) : ""; }
 
 }  // namespace
 
@@ -154,13 +145,12 @@ void TestDataEditorPanel::CellLostFocus(Column column, int row) {
   const std::string typed = cell.Text();
   float stress = 0;
   int32_t life = 0;
-  const bool fits = column == Column::Stress ? StressFromText(typed, f, stress) : LifeFromText(typed, life);
-  if (!fits) {
-    // A text that is no number, or a value beyond its field: refused, the
-    // point keeps its value.
-    const std::string reason = CellNoNumberReason(typed);
-    Message(reason.empty() ? kDataIncorrect : DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,
-            typed);
+  const std::string refusal =
+      column == Column::Stress ? StressFromText(typed, f, stress) : LifeFromText(typed, life);
+  if (!refusal.empty()) {
+    // A text that is no number, or a value beyond its field: refused with
+    // its reason; the point keeps its value, which the cell shows again.
+    Message(DataIncorrectText(refusal), MsgButtons::OKOnly, MsgIcon::Critical, 1, typed);
     cell.SetText(column == Column::Stress ? StressText(s.TestStress[k], f) : LifeText(s.TestLife[k]));
     return;
   }
@@ -197,8 +187,9 @@ void TestDataEditorPanel::CellChange(Column column, int row) {
   OfferFitAsTyped(cell, [&](TestDataSet& typed) {
     const int k = row + typed.TestGridTop;
     if (k < 1 || k > kTestPointMax) return false;
-    return column == Column::Stress ? StressFromText(cell.Text(), f, typed.TestStress[k])
-                                    : LifeFromText(cell.Text(), typed.TestLife[k]);
+    return (column == Column::Stress ? StressFromText(cell.Text(), f, typed.TestStress[k])
+                                     : LifeFromText(cell.Text(), typed.TestLife[k]))
+        .empty();
   });
 }
 
@@ -210,10 +201,8 @@ void TestDataEditorPanel::txt_points_Change(int index) {
   TextBox& box = txt_points(index);
   OfferFitAsTyped(box, [&](TestDataSet& typed) {
     if (!WholeTypedNumber(box.Text())) return false;
-    const std::optional<float> value =
-        HeaderValueOf(index, BoxDouble(box.Text()), state().unitSettings.StressUnitFactor);
-    if (value) HeaderField(typed, index) = *value;
-    return value.has_value();
+    return TestHeaderEntry(index, box.Text(), state().unitSettings.StressUnitFactor, HeaderField(typed, index))
+        .empty();
   });
 }
 
@@ -299,33 +288,23 @@ std::string TestDataEditorPanel::HeaderText(int index) const {
   }
 }
 
-bool TestDataEditorPanel::StoreHeaderValue(int index, double x) {
-  TestDataSet& s = set();
-  const std::optional<float> value = HeaderValueOf(index, x, state().unitSettings.StressUnitFactor);
-  if (value) HeaderField(s, index) = *value;
-  return value.has_value();
-}
-
 void TestDataEditorPanel::txt_points_LostFocus(int index) {
   TestDataSet& s = set();
   TextBox& box = txt_points(index);
-  // A text that is no number is refused, and the box shows the value in use.
-  if (const std::string reason = NotANumberReason(box.Text()); !reason.empty()) {
-    Message(DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1,
+  // A text that is no number, or a header value that no Single holds, is
+  // refused with its reason, and the box shows the value in use.
+  std::string refusal = NotANumberReason(box.Text());
+  if (refusal.empty() && index != 0)
+    refusal = TestHeaderEntry(index, box.Text(), state().unitSettings.StressUnitFactor, HeaderField(s, index));
+  if (!refusal.empty()) {
+    Message(DataIncorrectText(refusal), MsgButtons::OKOnly, MsgIcon::Critical, 1,
             index == 0 ? kPointsTitle : box.Text());
     box.SetText(HeaderText(index));
     box.SetForeColor(kTextColour);
     return;
   }
-  // The count takes a number beyond the Double range as the bound it passes;
-  // a header value that no Single holds is refused.
-  const double x = BoxDouble(box.Text());
-  if (index == 0) {
-    StoreCount(x);
-  } else if (!StoreHeaderValue(index, x)) {
-    Message(kDataIncorrect, MsgButtons::OKOnly, MsgIcon::Critical, 1, box.Text());
-    return;
-  }
+  // The count takes a number beyond the Double range as the bound it passes.
+  if (index == 0) StoreCount(BoxDouble(box.Text()));
   box.SetForeColor(kTextColour);
   if (s.TestSy > 0 && s.TestSu > 0) scroll_CLO_Change();
   state().fatigueDbState.FatigueDbModified = 1;

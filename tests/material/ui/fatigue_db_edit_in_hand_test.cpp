@@ -117,7 +117,7 @@ TEST_F(FatigueDbEditInHand, AValueRefusedAtTheEndKeepsTheProgram) {
   e.TypeInHand(e.db.Text5(0), "1");
   Choose(e.p.main.menus().mnu_start(2));
   ASSERT_EQ(e.p.host.messages.size(), 1u) << e.p.host.Transcript();
-  EXPECT_EQ(e.p.host.messages[0].text, "Sorry, Data Incorrect!  (m < 1) ");
+  EXPECT_EQ(e.p.host.messages[0].text, "Sorry, Data Incorrect!  (m <= 1) ");
   EXPECT_EQ(e.p.programEnds, 0);
   EXPECT_TRUE(e.db.Text5(0).HasFocus());
   EXPECT_EQ(e.db.Text5(0).Text(), "3.5");

@@ -60,23 +60,23 @@ TEST_F(FatigueDbTable, RefusedCellsRestoreTheValueAndHoldUpTheNextStep) {
        "Sorry, Data Incorrect! (Se > Su)", " Endurance Limit (Se)", "200"},
       {"No", [](FatigueDbPanel& p) -> TextBox& { return p.Text4(0); }, "99999", "Sorry, Data Incorrect!  (No < 1e5)",
        " Endurance Limit Life (No)", "2000000"},
-      {"m", [](FatigueDbPanel& p) -> TextBox& { return p.Text5(0); }, "1", "Sorry, Data Incorrect!  (m < 1) ",
+      {"m", [](FatigueDbPanel& p) -> TextBox& { return p.Text5(0); }, "1", "Sorry, Data Incorrect!  (m <= 1) ",
        " S-N Curve Exponent (m)", "3.5"},
       // the file writes it to seven digits, as 1
       {"m that the file holds as 1", [](FatigueDbPanel& p) -> TextBox& { return p.Text5(0); }, "1.0000001",
-       "Sorry, Data Incorrect!  (m < 1) ", " S-N Curve Exponent (m)", "3.5"},
-      {"r", [](FatigueDbPanel& p) -> TextBox& { return p.Text6(0); }, "1", "Sorry, Data Incorrect! (|r| > 1)",
-       " Stress Ratio (r)", ""},
-      {"Pn 0", [](FatigueDbPanel& p) -> TextBox& { return p.Text8(0); }, "0", "Sorry, Data Incorrect! (Pn < 0)",
+       "Sorry, Data Incorrect!  (m <= 1) ", " S-N Curve Exponent (m)", "3.5"},
+      {"r", [](FatigueDbPanel& p) -> TextBox& { return p.Text6(0); }, "1", "Sorry, Data Incorrect! (r >= 1)",
+       " Stress Ratio (r)", "-1"},
+      {"Pn 0", [](FatigueDbPanel& p) -> TextBox& { return p.Text8(0); }, "0", "Sorry, Data Incorrect! (Pn <= 0)",
        " Survival Probability (Pn)", "50"},
-      {"Pn 100", [](FatigueDbPanel& p) -> TextBox& { return p.Text8(0); }, "100", "Sorry, Data Incorrect! (Pn > 100)",
+      {"Pn 100", [](FatigueDbPanel& p) -> TextBox& { return p.Text8(0); }, "100", "Sorry, Data Incorrect! (Pn >=100)",
        " Survival Probability (Pn)", "50"},
       {"Sy", [](FatigueDbPanel& p) -> TextBox& { return p.Text7(0); }, "510", "Sorry, Data Incorrect! (Sy >= Su)",
        " Yield Strength (Sy)", "355"},
       // the file reads a yield strength below 10 MPa back as 0.6 x Su
       {"Sy below what the file keeps", [](FatigueDbPanel& p) -> TextBox& { return p.Text7(0); }, "9.99",
        "Sorry, Data Incorrect! (Sy < 10 MPa)", " Yield Strength (Sy)", "355"},
-      {"Su", [](FatigueDbPanel& p) -> TextBox& { return p.Text9(0); }, "300", "Sorry, Data Incorrect! (Su <= Se)",
+      {"Su", [](FatigueDbPanel& p) -> TextBox& { return p.Text9(0); }, "300", "Sorry, Data Incorrect! (Su <= Sy)",
        " Ultimate Strength (Su)", "510"},
   };
   const FatigueDatabase before = fdb;
@@ -97,6 +97,60 @@ TEST_F(FatigueDbTable, RefusedCellsRestoreTheValueAndHoldUpTheNextStep) {
   }
   db.cmd_fatigue_Db_Next.click();
   EXPECT_EQ(db.Label20(3).Caption(), "2");
+}
+
+// Each refusal names the bound its value crossed, and the cell keeps the
+// value it held (never emptied, a value of 0 or below included). Set 1 of
+// batch 1: Se 200, No 2E+6, m 3.5, r -1, Pn 50, Sy 355, Su 510.
+TEST_F(FatigueDbTable, EachRefusalNamesTheBoundItCrossedAndTheCellKeepsItsValue) {
+  using Cell = TextBox& (*)(FatigueDbPanel&);
+  const Cell se = [](FatigueDbPanel& p) -> TextBox& { return p.Text3(0); };
+  const Cell no = [](FatigueDbPanel& p) -> TextBox& { return p.Text4(0); };
+  const Cell m = [](FatigueDbPanel& p) -> TextBox& { return p.Text5(0); };
+  const Cell r = [](FatigueDbPanel& p) -> TextBox& { return p.Text6(0); };
+  const Cell pn = [](FatigueDbPanel& p) -> TextBox& { return p.Text8(0); };
+  const Cell sy = [](FatigueDbPanel& p) -> TextBox& { return p.Text7(0); };
+  const Cell su = [](FatigueDbPanel& p) -> TextBox& { return p.Text9(0); };
+  const struct {
+    Cell cell;
+    const char* typed;
+    const char* reason;  // after "Sorry, Data Incorrect! "
+    const char* kept;    // the cell's text after the refusal
+    float seHeld, syHeld;  // the set's Se and Sy while the value is typed
+  } cases[] = {
+      {se, "-5", "(Se <= 0)", "200", 200, 355},
+      {se, "0", "(Se <= 0)", "200", 200, 355},
+      {se, "511", "(Se > Su)", "200", 200, 355},
+      {no, "-5", " (No < 1e5)", "2000000", 200, 355},
+      {m, "1", " (m <= 1) ", "3.5", 200, 355},
+      {m, "-5", " (m <= 1) ", "3.5", 200, 355},
+      {r, "1", "(r >= 1)", "-1", 200, 355},
+      {r, "-5", "(|r| > 1)", "-1", 200, 355},
+      {r, "5", "(|r| > 1)", "-1", 200, 355},
+      {pn, "0", "(Pn <= 0)", "50", 200, 355},
+      {pn, "-5", "(Pn <= 0)", "50", 200, 355},
+      {pn, "100", "(Pn >=100)", "50", 200, 355},
+      {sy, "-5", "(Sy <= 0)", "355", 200, 355},
+      {sy, "510", "(Sy >= Su)", "355", 200, 355},
+      {su, "300", "(Su <= Sy)", "510", 200, 355},  // above Se, not above Sy
+      {su, "150", "(Su <= Sy)", "510", 200, 355},  // the larger bound
+      {su, "300", "(Su <= Se)", "510", 400, 355},
+      {su, "150", "(Su <= Se)", "510", 200, 0},
+      {su, "-5", "(Su <= 0)", "510", 0, 0},
+  };
+  for (const auto& c : cases) {
+    TextBox& cell = c.cell(db);
+    SCOPED_TRACE(std::string(cell.Name()) + " typed " + c.typed);
+    fdb.FdbSe[1][1] = c.seHeld;
+    fdb.FdbSy[1][1] = c.syHeld;
+    const FatigueDatabase before = fdb;
+    host.messages.clear();
+    Type(cell, c.typed);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(LastMessage().text, std::string("Sorry, Data Incorrect! ") + c.reason);
+    EXPECT_EQ(cell.Text(), c.kept);
+    EXPECT_TRUE(fdb == before);
+  }
 }
 
 // An Se below Su whose range, twice it, no Single holds is refused, as the
@@ -127,7 +181,7 @@ TEST_F(FatigueDbTable, TextsThatAreNoNumberAreRefusedInEveryValueRow) {
       {db.Text3(0), " Endurance Limit (Se)", "200", true},
       {db.Text4(0), " Endurance Limit Life (No)", "2000000", true},
       {db.Text5(0), " S-N Curve Exponent (m)", "3.5", true},
-      {db.Text6(0), " Stress Ratio (r)", "", false},
+      {db.Text6(0), " Stress Ratio (r)", "-1", false},
       {db.Text8(0), " Survival Probability (Pn)", "50", true},
       {db.Text7(0), " Yield Strength (Sy)", "355", true},
       {db.Text9(0), " Ultimate Strength (Su)", "510", true},

@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/seq_reader.h"
+#include "support/error_code.h"
+
 TEST(Val, LeadingNumberRule) {
   const struct { const char* text; double value; } cases[] = {
       {"200", 200},        {" 2 00 ", 200},      {"1\t2\n3", 123},     {"-12.5", -12.5},   {"+7", 7},
@@ -119,4 +122,72 @@ TEST(WholeTypedNumber, TheWholeTextOrNothing) {
   for (const auto& c : cases) EXPECT_EQ(WholeTypedNumber(c.text), c.value) << '"' << c.text << '"';
   // Beyond the Double range it is still a number: the box refuses it by its bounds.
   EXPECT_EQ(WholeTypedNumber("1E+999"), std::numeric_limits<double>::infinity());
+}
+
+// A number's exponent counts by its value, however many digits it is written
+// with (leading zeros count for nothing), and the mantissa's own digits shift
+// it. The boxes and the files' number reader take the same text to the same
+// side of the Double range: beyond it (too large, +/- infinity), below it (not
+// 0, too small) or within it.
+TEST(TypedNumber, AnExponentCountsByItsValueHoweverLongItIsWritten) {
+  enum Side { kWithin, kAbove, kBelow };
+  const std::string ones400 = "1" + std::string(400, '0');         // 1E+400
+  const std::string tenths401 = "0." + std::string(400, '0') + "1";  // 1E-401
+  const std::string zeros10(10, '0');
+  const std::string nines20(20, '9');
+  const struct {
+    std::string text;
+    Side side;
+    double value;  // the number, where it is within the range
+  } cases[] = {
+      {ones400 + "e-" + zeros10, kAbove, 0},
+      {"-" + ones400 + "e+" + zeros10, kAbove, 0},
+      {tenths401 + "e+" + zeros10, kBelow, 0},
+      {"-" + tenths401 + "E-" + zeros10, kBelow, 0},
+      {ones400 + "e-" + zeros10 + "100", kWithin, 1e300},
+      {ones400 + "e-" + zeros10 + "90", kAbove, 0},  // 1E+310
+      {tenths401 + "e+" + zeros10 + "100", kWithin, 1e-301},
+      {tenths401 + "e+" + zeros10 + "70", kBelow, 0},  // 1E-331
+      {tenths401 + "e" + zeros10 + "400", kWithin, 0.1},
+      {"1e+" + zeros10 + "400", kAbove, 0},
+      {"1e-" + zeros10 + "400", kBelow, 0},
+      {"1e" + zeros10 + "308", kWithin, 1e308},
+      {"0.00001e+" + nines20, kAbove, 0},
+      {ones400 + "e-" + nines20, kBelow, 0},
+      {"1e-" + nines20, kBelow, 0},
+      {"-" + tenths401 + "e" + nines20, kAbove, 0},
+      {"0." + std::string(20, '0') + "e+" + nines20, kWithin, 0},  // 0 stays 0
+  };
+  for (const auto& c : cases) {
+    const std::string shown = c.text.substr(0, 12) + "..." + c.text.substr(c.text.size() - 12);
+    const bool minus = c.text[0] == '-';
+    const double inf = minus ? -INFINITY : INFINITY;
+    // The typed-box road: the whole text is a number; the box checks it.
+    ASSERT_TRUE(WholeTypedNumber(c.text).has_value()) << shown;
+    const double box = BoxDouble(c.text);
+    // The files' number reader.
+    SeqReader r = SeqReader::FromText(c.text);
+    double read = -1;
+    const int code = ErrorCodeOf([&] { read = r.ReadNumber(); });
+    switch (c.side) {
+      case kAbove:
+        EXPECT_EQ(Val(c.text), inf) << shown;
+        EXPECT_EQ(box, inf) << shown;
+        EXPECT_EQ(code, kErrOverflow) << shown;
+        break;
+      case kBelow:
+        EXPECT_EQ(Val(c.text), 0.0) << shown;
+        EXPECT_TRUE(std::isnan(box)) << shown;
+        EXPECT_EQ(code, 0) << shown;
+        EXPECT_EQ(read, 0.0) << shown;
+        break;
+      case kWithin:
+        EXPECT_DOUBLE_EQ(Val(c.text), c.value) << shown;
+        EXPECT_DOUBLE_EQ(box, c.value) << shown;
+        EXPECT_EQ(code, 0) << shown;
+        EXPECT_DOUBLE_EQ(read, c.value) << shown;
+        break;
+    }
+    EXPECT_EQ(TypedDouble(c.text).has_value(), c.side == kWithin) << shown;
+  }
 }

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -110,14 +111,19 @@ struct ScreenTexts {
       if (m->Parent()) menuSteps.insert({Shown(m->Parent()->Caption()), Shown(m->Caption())});
     }
   }
-  // The popup menus and the messages (each line and the title) shown.
-  void Take(const FakeHost& host) {
+  // The popup menus and the messages (each line and the title) shown;
+  // `messages`, when given, keeps the messages apart.
+  void Take(const FakeHost& host, ScreenTexts* messages = nullptr) {
     for (const std::vector<PopupMenuItem>& popup : host.popups)
       for (const PopupMenuItem& item : popup)
         if (item.visible && !item.separator) texts.insert(Shown(item.caption));
     for (const FakeHost::Message& m : host.messages) {
       AddLines(m.text);
       AddLines(m.title);
+      if (messages) {
+        messages->AddLines(m.text);
+        messages->AddLines(m.title);
+      }
     }
   }
   // Texts drawn on a picture (as the picture's Print Screen draws them).
@@ -237,6 +243,8 @@ class HelpWalk : public ::testing::Test {
  protected:
   ScopedCurrentFolder folder{"help_names_test"};
   ScreenTexts seen;
+  // The message boxes that came up along the walk, apart.
+  ScreenTexts messages;
 
   void SetUp() override { fs::copy(kExamples, folder.path() / "examples"); }
   std::string In(const std::string& name) const { return (folder.path() / name).string(); }
@@ -247,7 +255,7 @@ class HelpWalk : public ::testing::Test {
   }
   // A program of the walk ends: what it showed in message boxes and popup
   // menus is kept.
-  void Leave(Program& p) { seen.Take(p.host); }
+  void Leave(Program& p) { seen.Take(p.host, &messages); }
 
   // The data services moved to `where`, the database read, then the option
   // `action` chosen and OK.
@@ -361,6 +369,86 @@ class HelpWalk : public ::testing::Test {
     for (const char* law : {"&Weibull Distribution", "&Log-Norm Distribution", "&Beta Distribution"}) {
       RightClick(p.host, diagram, law);
       Look(p);
+    }
+  }
+
+  // `act` brings up the question whether to abandon the data batch, with
+  // `title`, which `answer` answers.
+  void MeetTheQuestion(Program& p, int answer, const std::string& title, const std::function<void()>& act) {
+    const size_t before = p.host.messages.size();
+    p.host.QueueAnswer(answer);
+    act();
+    ASSERT_EQ(p.host.messages.size(), before + 1) << p.host.Transcript();
+    const FakeHost::Message& m = p.host.messages.back();
+    EXPECT_NE(m.text.find("Would you like to abandon the data batch\r"), std::string::npos) << m.text;
+    EXPECT_EQ(m.title, title);
+    Look(p);
+  }
+  // The user clicks into a box on show.
+  static void ClickInto(TextBox& box) {
+    ASSERT_TRUE(box.IsShowing()) << box.Name() << " is not on show";
+    box.SetFocus();
+  }
+
+  // The question whether to abandon the data batch, where the help says it
+  // comes, answered No and then Yes: a distribution of the examples, its
+  // law chosen and its Q box clicked; a set of the examples, its m box
+  // clicked; then a spectrum batch, and a distribution chosen in the
+  // problem definition.
+  void TheQuestionsOfABatchGivenUp(Program& p) {
+    ProblemDefinitionPanel& d = p.main.problemDefinition();
+    LoadingFramesPanel& lf = p.main.loadingFrames();
+    ASSERT_NO_FATAL_FAILURE(ToTheLoadingBrowser(p, d.chk_beta_distrib, In("examples")));
+    ASSERT_NO_FATAL_FAILURE(Select(p, "2"));  // the Weibull distribution
+    ASSERT_TRUE(lf.DTt(0).IsShowing()) << p.host.Transcript();
+    Look(p);
+    MeetTheQuestion(p, kAnswerNo, " Loading Data", [&] { RightClick(p.host, lf.Pic_Distr, "&Beta Distribution"); });
+    EXPECT_EQ(lf.frm_Distr.Caption(), "Loading: Weibull Distribution") << "No leaves the law";
+    MeetTheQuestion(p, kAnswerNo, " Loading Data", [&] { ClickInto(lf.DTt(0)); });
+    EXPECT_FALSE(lf.DTt(0).HasFocus()) << "No: the box is not entered";
+    EXPECT_EQ(p.state.loadingDbState.LoadingSource, 1);
+    MeetTheQuestion(p, kAnswerYes, " Loading Data", [&] { ClickInto(lf.DTt(0)); });
+    EXPECT_EQ(p.main.dataBox().Loadt.Text(), "???");
+    EXPECT_EQ(lf.DTt(0).Text(), "90.0") << "Q stays as typed";
+    RightClick(p.host, lf.Pic_Distr, "&Beta Distribution");  // given up: no question
+    EXPECT_EQ(lf.frm_Distr.Caption(), "Loading: Beta Distribution");
+    EXPECT_EQ(lf.DTSmaxt(1).Text(), "536.4") << "the largest range the typed Weibull gave";
+    Look(p);
+
+    ASSERT_NO_FATAL_FAILURE(TakeTheSet(p, 2));
+    SnFramePanel& sn = p.main.snInputs();
+    MeetTheQuestion(p, kAnswerNo, " Fatigue Data", [&] { ClickInto(sn.SNmt); });
+    EXPECT_FALSE(sn.SNmt.HasFocus()) << "No: the box is not entered";
+    EXPECT_EQ(p.main.dataBox().Materialt.Text(), "Butt weld, as welded");
+    const std::string m = sn.SNmt.Text();
+    MeetTheQuestion(p, kAnswerYes, " Fatigue Data", [&] { ClickInto(sn.SNmt); });
+    EXPECT_EQ(p.main.dataBox().Materialt.Text(), "???");
+    EXPECT_EQ(sn.SNmt.Text(), m) << "the set's values stay";
+    EXPECT_TRUE(sn.SNmt.HasFocus());
+    p.main.dataBox().pic_DBox.SetFocus();
+
+    Choose(p.main.menus().mnu_target);
+    ASSERT_NO_FATAL_FAILURE(ToTheLoadingBrowser(p, d.chk_spectrum, In("examples")));
+    ASSERT_NO_FATAL_FAILURE(Select(p, "1"));
+    // No by OK, and by Next, which goes on to the loading data services;
+    // then Yes.
+    DataServicePanel& ds = p.main.dataService();
+    const struct {
+      int answer;
+      bool next;
+    } steps[] = {{kAnswerNo, false}, {kAnswerNo, true}, {kAnswerYes, false}};
+    for (const auto& [answer, next] : steps) {
+      Choose(p.main.menus().mnu_target);
+      Press(d.chk_beta_distrib);
+      MeetTheQuestion(p, answer, " Loading Data", [&] { Press(next ? d.Cmd_analysis_next : d.cmd_analysis_done); });
+      EXPECT_EQ(p.host.messages.back().text.rfind("Sorry, There is no Distribution in the Data Batch!\r", 0), 0u);
+      EXPECT_EQ(p.main.menus().mnu_Run.IsEnabledInMenu(), answer == kAnswerYes);
+      EXPECT_EQ(ds.frm_data_serv.IsShowing(), next);
+      if (answer == kAnswerYes) {
+        EXPECT_EQ(p.main.dataBox().Loadt.Text(), "???");
+        EXPECT_EQ(lf.DTt(0).Text(), "3.0");
+        EXPECT_EQ(lf.DTt(1).Text(), "3.0");
+      }
     }
   }
 
@@ -552,6 +640,11 @@ TEST_F(HelpWalk, EveryNameTheHelpGivesIsOnTheScreen) {
     Leave(p);
   }
   {
+    Program p;
+    ASSERT_NO_FATAL_FAILURE(TheQuestionsOfABatchGivenUp(p));
+    Leave(p);
+  }
+  {
     // A probabilistic job that gives nothing a scatter: its simulation refused.
     Program p;
     ProblemDefinitionPanel& d = p.main.problemDefinition();
@@ -641,6 +734,15 @@ TEST_F(HelpWalk, EveryNameTheHelpGivesIsOnTheScreen) {
     if (kNoNames.contains(n.text) || kBeyondTheWalk.contains(n.text)) continue;
     EXPECT_TRUE(seen.Shows(n.text)) << "the help names \"" << n.text << "\", which the walk did not meet: ..."
                                     << n.context << "...";
+  }
+  // Each message the help explains (its list of messages, each item opening
+  // with the message's words) came up as a message along the walk.
+  for (const help_as_shown::Block& b : blocks) {
+    if (b.section != "Messages and what to do" || b.heading || b.text.empty() || b.text[0] != '"' || !b.bold[0])
+      continue;
+    const std::string message = b.text.substr(1, b.text.find('"', 1) - 1);
+    EXPECT_TRUE(messages.Shows(message)) << "the help explains the message \"" << message
+                                         << "\", which no message box of the walk showed";
   }
   for (const std::string& place : seen.UnknownChoices(blocks))
     ADD_FAILURE() << "the help names an option that its frame does not show: ..." << place << "...";

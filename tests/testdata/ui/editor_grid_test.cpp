@@ -21,6 +21,18 @@ TestDataSet Points(int n) {
   return set;
 }
 
+// The points and the header values of a set, without the editor's marks.
+TestDataSet PointsAndStrengths(const TestDataSet& s) {
+  TestDataSet v;
+  v.TestPointCount = s.TestPointCount;
+  v.TestStress = s.TestStress;
+  v.TestLife = s.TestLife;
+  v.TestSy = s.TestSy;
+  v.TestSu = s.TestSu;
+  v.TestStressRatio = s.TestStressRatio;
+  return v;
+}
+
 TEST_F(EditorGrid, RowsWithinTheCountAndTheScrollLimits) {
   OpenWith(Points(5));
   EXPECT_EQ(ed.scroll_CLO.Max(), 0);
@@ -142,11 +154,11 @@ TEST_F(EditorGrid, HeaderBoxesStoreInDisplayUnitsAndRefuseWhatCannotBeHeld) {
   state.fatigueDbState.FatigueDbModified = 0;
   Enter(ed.txt_points(1), "1e39");
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect!");
+  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect! (Sy too big)");
   EXPECT_EQ(host.messages[0].title, "1e39");
   EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
   EXPECT_EQ(set.TestSy, 355);
-  EXPECT_EQ(ed.txt_points(1).ForeColor(), 4095) << "the box keeps its focus colour";
+  EXPECT_EQ(ed.txt_points(1).Text(), "355.0") << "the box shows the value in use";
   EXPECT_EQ(state.fatigueDbState.FatigueDbModified, 0);
 
   Enter(ed.txt_points(3), "0.1");
@@ -166,7 +178,7 @@ TEST_F(EditorGrid, CellsStoreTheirValueAndRefuseOnesBeyondTheirField) {
   OpenWith(Points(3));
   Enter(ed.txt_CLOx(1), "1e39");
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect!");
+  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect! (Sig too big)");
   EXPECT_EQ(host.messages[0].title, "1e39");
   EXPECT_EQ(set.TestStress[2], 490);
   EXPECT_EQ(ed.txt_CLOx(1).Text(), "490.00");
@@ -181,6 +193,56 @@ TEST_F(EditorGrid, CellsStoreTheirValueAndRefuseOnesBeyondTheirField) {
   Enter(ed.txt_CLOx(2), "");
   EXPECT_EQ(set.TestStress[3], 0);
   EXPECT_EQ(set.TestDataModified, 1);
+}
+
+// A number that its field cannot hold is refused with the bound it crossed,
+// and the cell or box keeps the value it held, shown as before (a value of
+// 0 or below too): the point and the set keep theirs. Three points: 495,
+// 490 and 485 MPa at 1000, 2000 and 3000 cycles; Sy 355, Su 510, R -1.
+TEST_F(EditorGrid, EachRefusalNamesItsBoundAndKeepsTheValueHeld) {
+  using Box = TextBox& (*)(TestDataEditorPanel&);
+  const Box stress0 = [](TestDataEditorPanel& e) -> TextBox& { return e.txt_CLOx(0); };
+  const Box stress1 = [](TestDataEditorPanel& e) -> TextBox& { return e.txt_CLOx(1); };
+  const Box life0 = [](TestDataEditorPanel& e) -> TextBox& { return e.txt_CLOn(0); };
+  const Box life1 = [](TestDataEditorPanel& e) -> TextBox& { return e.txt_CLOn(1); };
+  const Box sy = [](TestDataEditorPanel& e) -> TextBox& { return e.txt_points(1); };
+  const Box ratio = [](TestDataEditorPanel& e) -> TextBox& { return e.txt_points(3); };
+  const struct {
+    Box box;
+    const char* held;    // typed and taken first ("" for none)
+    const char* typed;   // then refused
+    const char* reason;  // after "Sorry, Data Incorrect! "
+    const char* kept;    // the box's text after the refusal
+  } cases[] = {
+      {stress1, "", "1e39", "(Sig too big)", "490.00"},
+      {stress1, "", "-1e39", "(|Sig| too big)", "490.00"},
+      {stress1, "", "1e-50", "(Sig too small)", "490.00"},
+      {stress0, "-5", "1e39", "(Sig too big)", "-5.00"},
+      {life1, "", "3e9", "(N > 2147483647)", "2.000E+3"},
+      {life1, "", "-3e9", "(N < -2147483648)", "2.000E+3"},
+      {life0, "-5", "1e39", "(N > 2147483647)", "-5.000E+0"},
+      {sy, "", "1e39", "(Sy too big)", "355.0"},
+      {sy, "-5", "-1e39", "(|Sy| too big)", "-5.0"},
+      {sy, "", "1e-50", "(Sy too small)", "355.0"},
+      {ratio, "", "1e39", "(R too big)", "-1"},
+  };
+  for (const auto& c : cases) {
+    OpenWith(Points(3));
+    TextBox& box = c.box(ed);
+    SCOPED_TRACE(box.Name() + "(" + std::to_string(box.Index()) + ") holding \"" + c.held + "\", typed " + c.typed);
+    if (*c.held) Enter(box, c.held);
+    const TestDataSet before = PointsAndStrengths(set);
+    host.messages.clear();
+    Enter(box, c.typed);
+    ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
+    EXPECT_EQ(host.messages[0].text, std::string("Sorry, Data Incorrect! ") + c.reason);
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(box.Text(), c.kept);
+    EXPECT_TRUE(PointsAndStrengths(set) == before);
+    // Left again as it shows, the box keeps the value.
+    Enter(box, box.Text());
+    EXPECT_TRUE(PointsAndStrengths(set) == before);
+  }
 }
 
 // A text that is no number is refused by the cells, the header boxes and
