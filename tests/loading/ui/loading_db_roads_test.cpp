@@ -108,7 +108,7 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   // Past the last batch to the first, before the first to the last.
   Press(b.Cmd_Load_Db_Next);
   EXPECT_EQ(b.Label6.Caption(), "Road distribution");
-  EXPECT_EQ(b.Label14(1).Caption(), "");  // no history and no levels
+  EXPECT_EQ(b.Label14(1).Caption(), "(Weibull)");
   EXPECT_EQ(b.Label16(0).Caption(), "100.0");
   EXPECT_EQ(b.Label19.Caption(), "DMSE(+): Su=600 MPa, Sy=400 MPa, Kf=1.5");
   Press(b.Cmd_Load_Db_Next);
