@@ -556,8 +556,76 @@ TEST_F(LoadingDbRoads, ABatchOfMoreCyclesABlockThanACountHoldsIsRefusedAtSelectA
   EXPECT_EQ(q.state.analysisOptions.LoadingType, 3);
 }
 
-// Reading the database again while a batch is selected gives the batch up.
-TEST_F(LoadingDbRoads, ReadingTheDatabaseAgainGivesUpTheSelectedBatch) {
+// Reading the loading database again (Analysis > Loading Data..., Open the
+// Data-Base, OK, OK, Cancel) leaves the job with a loading it can use: of
+// the taken batch's own folder, where the file holds the batch as taken, the
+// batch stays selected and the browser opens on it (a history's record
+// time stays its file's); of another folder, or where the file's batch has
+// changed, the selection goes but the loading stays the batch taken. In
+// every case Run stays on, the summary names the batch and Calculate gives
+// the life on show before, without a message.
+TEST_F(LoadingDbRoads, ReadingTheLoadingDatabaseAgainKeepsALoadingTheJobCanUse) {
+  const std::filesystem::path copy = folder.path() / "copy";
+  ldb_fixture::PutThreeBatches(copy);
+  struct Case {
+    const char* what;
+    bool history;
+    bool otherFolder, batchChanged;
+    int selectedAfter, browsedAfter;
+  };
+  const Case cases[] = {
+      {"spectrum, its own folder", false, false, false, 2, 2},
+      {"history, its own folder", true, false, false, 1, 1},
+      {"spectrum, a copy of its database in another folder", false, true, false, 0, 1},
+      {"spectrum, its batch changed in its file", false, false, true, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ldb_fixture::PutThreeBatches(loads);
+    Program p;
+    LoadingDbPanel& b = p.main.loadingDb();
+    DataServicePanel& ds = p.main.dataService();
+    MainMenus& menus = p.main.menus();
+    ProblemDefinitionPanel& pd = p.main.problemDefinition();
+    ToTheBrowser(p, c.history ? pd.chk_history : pd.chk_spectrum);
+    if (!c.history) Press(b.Cmd_Load_Db_Next);
+    const std::string name = b.Label6.Caption();
+    Press(b.Cmd_Load_Db_OK);
+    Press(ds.cmd_data_next);
+    ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << p.host.Transcript();
+    Choose(menus.mnu_calculate);
+    const std::string life = p.main.dataBox().Result.Caption();
+    ASSERT_NE(life.find("Fatigue life:"), std::string::npos) << p.host.Transcript();
+    const float recordTime = p.state.loadingDatabase.BatchBlockTime[p.state.loadingDbState.SelectedLoadingBatch];
+
+    if (c.batchChanged) Put("duvdt.dat", ldb_fixture::ThreeBatchesText("50000"));
+    Choose(menus.mnu_loading);
+    if (c.otherFolder) ds.Dir1.SetPath(copy.string());
+    Press(ds.chk_Read_Dbase);
+    Press(ds.cmd_data_do);  // read
+    Press(ds.cmd_data_do);  // browse
+    ASSERT_TRUE(b.frm_Load_Dbase.IsShowing());
+    EXPECT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, c.browsedAfter);
+    Press(b.Cmd_Load_Db_Cancel);
+    EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+    EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, c.selectedAfter);
+    EXPECT_EQ(p.state.loadingDbState.LoadingSource, 1);
+    EXPECT_EQ(p.main.dataBox().Loadt.Text(), name);
+    EXPECT_TRUE(p.state.wizardFlags.LoadingDataReady);
+    EXPECT_TRUE(menus.mnu_Run.Enabled());
+    if (c.selectedAfter != 0) {
+      EXPECT_EQ(p.state.loadingDatabase.BatchBlockTime[c.selectedAfter], recordTime) << "the record time in use";
+    }
+    Choose(menus.mnu_calculate);
+    EXPECT_EQ(p.main.dataBox().Result.Caption(), life);
+    EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  }
+}
+
+// A read that gives up the selected batch (the file no longer holds it as
+// taken) leaves the data services' step button and Run as they were: the
+// loading stays the batch taken.
+TEST_F(LoadingDbRoads, AReadThatGivesUpTheSelectedBatchKeepsTheLoading) {
   Program p;
   LoadingDbPanel& b = p.main.loadingDb();
   DataServicePanel& ds = p.main.dataService();
@@ -566,12 +634,13 @@ TEST_F(LoadingDbRoads, ReadingTheDatabaseAgainGivesUpTheSelectedBatch) {
   Press(b.Cmd_Load_Db_OK);
   ASSERT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 2) << p.host.Transcript();
   ASSERT_TRUE(p.main.menus().mnu_Run.Enabled());
+  Put("duvdt.dat", ldb_fixture::ThreeBatchesText("50000"));
   Press(ds.chk_Read_Dbase);
   Press(ds.cmd_data_do);
   EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 0);
-  EXPECT_FALSE(p.state.wizardFlags.LoadingDataReady);
-  EXPECT_FALSE(p.main.menus().mnu_Run.Enabled());
-  EXPECT_FALSE(ds.cmd_data_next.Enabled());
+  EXPECT_TRUE(p.state.wizardFlags.LoadingDataReady);
+  EXPECT_TRUE(p.main.menus().mnu_Run.Enabled());
+  EXPECT_TRUE(ds.cmd_data_next.Enabled());
 
   // A folder without a database: the reader says so, and the database read
   // before stays, with its folder, to be browsed.
