@@ -19,3 +19,8 @@ void ClearBatchRow(LoadingDatabase& db, int i);
 
 // Row `to` of `into` := row `from` of `db`, every array.
 void CopyBatchRow(const LoadingDatabase& db, int from, LoadingDatabase& into, int to);
+
+// Whether row i of `file` (a database as its file holds it) holds the batch
+// that row j of `taken` holds: every value alike, but for a history the
+// record time, which the history's own file gives once it is read.
+bool HoldsTheSameBatch(const LoadingDatabase& file, int i, const LoadingDatabase& taken, int j);

@@ -45,6 +45,10 @@ std::string Remark(const ProgramState& s, int k) {
 
 }  // namespace
 
+BatchKinds BatchKindsOf(const LoadingDatabase& db, int b) {
+  return {db.BatchPointCount[b] > 0, db.BatchLevelCount[b] > 0.0f, db.BatchR[b] > 0.0f};
+}
+
 BatchBrowserTexts BrowseLoadingBatch(ProgramState& s, int k) {
   MaterialData& md = s.materialData;
   if (md.YoungModulus < 2.0f) md.YoungModulus = 210000.0f;
@@ -81,8 +85,7 @@ BatchBrowserTexts BrowseLoadingBatch(ProgramState& s, int k) {
   const bool block = db.BatchLevelCount[b] != 0.0f || !history;
   t.spectrumTime = Format(block ? db.BatchBlockTime[b] : 0.0f, kTimeMask);
   t.unit = stress ? s.unitSettings.StressUnit : std::string(kMicroSign) + "str";
-  const bool anyShape = history || db.BatchLevelCount[b] != 0.0f;
-  t.kind = anyShape ? KindText(db.BatchDistType[b]) : "";
+  t.kind = BatchKindsOf(db, b).distribution ? KindText(db.BatchDistType[b]) : "";
   t.q = QText(db, b, f);
   t.r = Format(db.BatchR[b], "###0.0##");
   t.remark = Remark(s, b);

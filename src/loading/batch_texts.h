@@ -2,7 +2,17 @@
 
 #include <string>
 
+struct LoadingDatabase;
 struct ProgramState;
+
+// The kinds of loading batch b holds: a history (points), a spectrum
+// (levels), a distribution (R above 0); one batch may hold several. The
+// browser previews each kind the batch holds, and names the kind of its
+// distribution only for a batch that holds one.
+struct BatchKinds {
+  bool history, spectrum, distribution;
+};
+BatchKinds BatchKindsOf(const LoadingDatabase& db, int b);
 
 // What the loading-database browser shows of one batch, label by label.
 struct BatchBrowserTexts {
@@ -26,6 +36,7 @@ struct BatchBrowserTexts {
 // batch's strengths or "  DMSE(-)". The record time stands in the history
 // rows of a batch with a history and in the spectrum rows of one with levels
 // or without a history (a distribution): in each case the time the life in
-// hours uses. A Young's modulus below 2 is first set
+// hours uses. The distribution's kind ("(Beta)", "(Weibull)", "(Log-norm)")
+// stands beside its title only for a batch that holds a distribution. A Young's modulus below 2 is first set
 // to 210000, so that a strain batch has a factor.
 BatchBrowserTexts BrowseLoadingBatch(ProgramState& s, int k);

@@ -5,6 +5,7 @@
 #include "loading/batch_rows.h"
 #include "platform/host.h"
 #include "platform/runtime/case_blind_path.h"
+#include "platform/runtime/folder_path.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/seq_stream.h"
 #include "platform/runtime/whole_numbers.h"
@@ -108,11 +109,22 @@ DatabaseRead ReadBatches(const std::string& path, LoadingDatabase& db) {
   return r;
 }
 
+// Whether the batches read (`complete` of them, into `read`, whose row 0
+// already holds the loading's own) are the database the selected batch was
+// taken from, holding it as taken at its number.
+bool HoldsTheSelectedBatch(const ProgramState& s, const LoadingDatabase& read, int complete) {
+  const LoadingDbState& st = s.loadingDbState;
+  const int b = st.SelectedLoadingBatch;
+  return b >= 1 && b <= complete && st.LoadingSource == 1 &&
+         SameFolder(st.TakenLoadingFolder, s.fatigueDbState.DatabaseDir) &&
+         HoldsTheSameBatch(read, b, read, kTakenBatchRow);
+}
+
 }  // namespace
 
 std::string LoadingDatabasePath(const std::string& folder) { return FileInFolder(folder, kLoadingDbFileName); }
 
-bool ReadLoadingDatabase(ProgramState& s, Host& host) {
+bool ReadLoadingDatabase(ProgramState& s, Host& host, const std::function<void()>& beforeSelectionGoes) {
   host.SetMousePointer(kPointerHourglass);
   FatigueDbState& folders = s.fatigueDbState;
   auto staging = std::make_unique<LoadingDatabase>();
@@ -127,14 +139,21 @@ bool ReadLoadingDatabase(ProgramState& s, Host& host) {
     ClearBatchRow(*staging, r.complete + 1 <= kLoadingBatchMax ? r.complete + 1 : 0);  // a batch read in part
     // Row 0 is not the file's: the batch the job's loading was taken from stays.
     CopyBatchRow(s.loadingDatabase, kTakenBatchRow, *staging, kTakenBatchRow);
+  }
+  const int selected = s.loadingDbState.SelectedLoadingBatch;
+  const bool keepsSelection = success && HoldsTheSelectedBatch(s, *staging, r.complete);
+  if (selected > 0 && !keepsSelection && beforeSelectionGoes) beforeSelectionGoes();
+  if (success) {
     s.loadingDatabase = std::move(*staging);
     s.loadingDbState.LoadingBatchCount = static_cast<int16_t>(r.complete);
     folders.DataDirectory[1] = s.loadingDbState.LoadingDbOwnFolder = folders.DatabaseDir;
   } else if (endOfFile) {
     s.loadingDbState.LoadingBatchCount = 0;
   }
-  if (s.loadingDbState.SelectedLoadingBatch > 0) {
-    s.wizardFlags.LoadingDataReady = false;
+  if (keepsSelection) {
+    // The batch's row as taken: a history's record time is its file's.
+    CopyBatchRow(s.loadingDatabase, kTakenBatchRow, s.loadingDatabase, selected);
+  } else if (selected > 0) {
     s.loadingDbState.SelectedLoadingBatch = 0;
   }
   host.SetMousePointer(kPointerDefault);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class Host;
@@ -28,9 +29,14 @@ std::string LoadingDatabasePath(const std::string& folder);
 //     file holds: "Subscript out of range", an item that is no number):
 //     a beep, the runtime's text for it (exclamation, "Loading Database");
 //     database, count and folder stay as they were.
-// In every case a selected batch is given up (SelectedLoadingBatch 0 and
-// LoadingDataReady false); the row of the batch the job's loading was taken
-// from (kTakenBatchRow, batch_rows.h) stays, so the loading stays that
-// batch's. The hourglass pointer shows while the file is read. Returns
-// whether the read ended as a success.
-bool ReadLoadingDatabase(ProgramState& s, Host& host);
+// A selected batch stays selected where the read is a success of the folder
+// it was taken from and the file holds it as taken at its number
+// (HoldsTheSameBatch; its row keeps the record time its history's file
+// gave): nothing of the job's loading is lost. Otherwise it is given up
+// (SelectedLoadingBatch 0), after `beforeSelectionGoes` has run (while the
+// batch is still selected and its database in memory); the row of the batch
+// the job's loading was taken from (kTakenBatchRow, batch_rows.h) stays, so
+// the loading stays that batch's and as ready as it was. The hourglass
+// pointer shows while the file is read. Returns whether the read ended as
+// a success.
+bool ReadLoadingDatabase(ProgramState& s, Host& host, const std::function<void()>& beforeSelectionGoes = {});

@@ -7,6 +7,17 @@
 #include "platform/runtime/whole_numbers.h"
 #include "shell/user_messages.h"
 
+namespace {
+
+// The refusal of a text that is not wholly a number; "" for a number and
+// for an empty box, which Select answers with words of its own.
+std::string NoNumberBatchText(const std::string& text) {
+  if (TrimmedBlanks(text).empty()) return "";
+  return NotANumberReason(text).empty() ? "" : NotANumberText(text);
+}
+
+}  // namespace
+
 std::optional<int16_t> TypedLoadingBatch(const LoadingDbState& st, const std::string& text) {
   const std::optional<double> typed = WholeTypedNumber(text);
   int16_t n = 0;
@@ -14,9 +25,10 @@ std::optional<int16_t> TypedLoadingBatch(const LoadingDbState& st, const std::st
   return n;
 }
 
-std::string NoNumberBatchText(const std::string& text) {
-  if (TrimmedBlanks(text).empty()) return "";
-  return NotANumberReason(text).empty() ? "" : NotANumberText(text);
+std::string TypedBatchRefusal(const LoadingDbState& st, const std::string& text) {
+  if (TypedLoadingBatch(st, text)) return "";
+  if (std::string reason = NotANumberReason(text); !reason.empty()) return DataIncorrectText(reason);
+  return DataIncorrectText("(Batch No. from 1 to " + NumberText(static_cast<int32_t>(st.LoadingBatchCount)) + ")");
 }
 
 std::string NoSuchLoadingBatchText(const LoadingDbState& st, const std::string& text) {

@@ -14,13 +14,16 @@ struct LoadingDbState;
 // the database holds that batch (1 .. LoadingBatchCount); nothing otherwise.
 std::optional<int16_t> TypedLoadingBatch(const LoadingDbState& st, const std::string& text);
 
-// The refusal of a text that is not wholly a number ("2x", "abc"), which
-// leaving the box, Return and Select give alike: NotANumberText. "" for a
-// number, and for an empty box, which the box's own refusals answer.
-std::string NoNumberBatchText(const std::string& text);
+// The batch box's refusal of a typed text that names no batch, which
+// leaving the box and Return in it give alike: a text that is not wholly a
+// number (an empty box too) as NotANumberText; a number whose nearest whole
+// number lies outside the batches held, DataIncorrectText of the range the
+// box takes: "Sorry, Data Incorrect! (Batch No. from 1 to 7)". "" for a
+// text that names a batch (TypedLoadingBatch).
+std::string TypedBatchRefusal(const LoadingDbState& st, const std::string& text);
 
 // Select's refusal of a text that names no batch: a text that is no number
-// as NoNumberBatchText; else "Sorry, the Loading Database holds no batch
+// ("2x", "abc") as NotANumberText, as the box refuses it; else "Sorry, the Loading Database holds no batch
 // 6!", then "Type a batch number from 1 to 5." (the text as typed, without
 // its outer blanks; "Sorry, no batch number was typed!" for an empty box).
 std::string NoSuchLoadingBatchText(const LoadingDbState& st, const std::string& text);

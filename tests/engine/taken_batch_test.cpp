@@ -99,4 +99,59 @@ TEST(TakenBatch, AHistoryTakenKeepsItsPointsAndExtremesAfterAnotherDatabaseIsRea
   EXPECT_EQ(s.loadingDatabase.BatchName[1], "Other");
 }
 
+// Reading the database the batch was taken from again, where its file still
+// holds the batch at its number as taken, keeps the batch selected: its row
+// is the one taken (a history's record time its file's, not the
+// database's), the loading is ready, and nothing else happens before. Any
+// other read gives the selection up (the callback runs first, while the
+// batch is still selected), and the loading stays the batch taken, ready.
+TEST(TakenBatch, ReadingItsOwnDatabaseAgainKeepsTheBatchSelected) {
+  ScopedTempFolder own{"taken_batch_own"}, copy{"taken_batch_copy"};
+  ldb_fixture::PutThreeBatches(copy.path());
+  const std::string ownFolder = own.path().string();
+  struct Case {
+    const char* what;
+    int batch;
+    int16_t type;
+    std::string readFrom;     // the folder read again
+    std::string fileThen;     // its database then ("" the one the batch was taken from)
+    bool kept;
+  };
+  Batch empty;
+  const Batch gust =
+      ldb_fixture::SpectrumBatch("Gust spectrum", {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}}, "240", "72", "100000");
+  const Case cases[] = {
+      {"spectrum, its own folder", 2, 2, ownFolder, "", true},
+      {"history, its own folder", 1, 1, ownFolder, "", true},
+      {"distribution, its own folder", 3, 4, ownFolder, "", true},
+      {"its own folder written with a separator at its end", 2, 2, ownFolder + "/", "", true},
+      {"a copy of its database in another folder", 2, 2, copy.path().string(), "", false},
+      {"its batch's cycles changed", 2, 2, ownFolder, ldb_fixture::ThreeBatchesText("50000"), false},
+      {"its batch moved to another number", 2, 2, ownFolder, DatabaseText(-2, {empty, empty, gust}), false},
+      {"its batch at its number, the batches around it changed", 2, 2, ownFolder, DatabaseText(-2, {empty, gust}), true},
+      {"a file that cannot be read", 2, 2, ownFolder, "x", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ldb_fixture::PutThreeBatches(own.path());
+    ProgramState s;
+    FakeHost host;
+    ReadDatabaseOf(s, host, own);
+    s.analysisOptions.LoadingType = c.type;
+    s.loadingDbState.BrowsedLoadingBatch = static_cast<int16_t>(c.batch);
+    ASSERT_EQ(TakeBrowsedBatch(s, host), BatchTaking::Taken) << host.Transcript();
+    const LoadingDatabase taken = RowOf(s.loadingDatabase, c.batch);
+    if (!c.fileThen.empty()) own.Write("duvdt.dat", c.fileThen);
+
+    s.fatigueDbState.DatabaseDir = c.readFrom;
+    int selectedWhenGivenUp = -1;
+    ReadLoadingDatabase(s, host, [&] { selectedWhenGivenUp = s.loadingDbState.SelectedLoadingBatch; });
+    EXPECT_EQ(s.loadingDbState.SelectedLoadingBatch, c.kept ? c.batch : 0);
+    EXPECT_EQ(selectedWhenGivenUp, c.kept ? -1 : c.batch) << "the callback runs only where the selection goes";
+    EXPECT_TRUE(s.wizardFlags.LoadingDataReady);
+    EXPECT_TRUE(LoadingReadyFor(c.type, s));
+    EXPECT_TRUE(RowOf(s.loadingDatabase, SelectedBatchOf(s)) == taken) << "the loading is the batch taken";
+  }
+}
+
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "loading/loading_db_file.h"
+#include "loading/loading_db_fixtures.h"
 #include "program_state.h"
+#include "support/fake_host.h"
+#include "support/scoped_folder.h"
 
 namespace {
 
@@ -44,7 +50,7 @@ TEST(BrowseLoadingBatch, AStressBatchShowsItsValuesInTheStressUnit) {
   EXPECT_EQ(t.volume, "250000");
   EXPECT_EQ(t.spectrumTime, "12.25");
   EXPECT_EQ(t.unit, "MPa");
-  EXPECT_EQ(t.kind, "(Beta)");
+  EXPECT_EQ(t.kind, "") << "no distribution: R is 0";
   EXPECT_EQ(t.remark, "  DMSE(-)");
 
   // In US units the stresses follow the unit; counts and times do not.
@@ -56,7 +62,7 @@ TEST(BrowseLoadingBatch, AStressBatchShowsItsValuesInTheStressUnit) {
 }
 
 // A distribution: the block's rows show its record time, which its life in hours uses.
-TEST(BrowseLoadingBatch, ABatchWithoutHistoryOrLevelsShowsZerosItsRecordTimeAndNoKind) {
+TEST(BrowseLoadingBatch, ABatchWithoutHistoryOrLevelsShowsZerosAndItsRecordTime) {
   ProgramState s;
   s.loadingDatabase.BatchBlockTime[1] = 30;
   s.loadingDatabase.BatchHistoryMax[1] = 99;
@@ -66,7 +72,6 @@ TEST(BrowseLoadingBatch, ABatchWithoutHistoryOrLevelsShowsZerosItsRecordTimeAndN
   EXPECT_EQ(t.historyMax, "0.0");
   EXPECT_EQ(t.historyTime, "0.0");
   EXPECT_EQ(t.spectrumTime, "30.0");
-  EXPECT_EQ(t.kind, "");
   EXPECT_EQ(t.r, "2.5");
 }
 
@@ -109,13 +114,59 @@ TEST(BrowseLoadingBatch, TheDistributionsQIsShownAsAStress) {
     ProgramState s;
     LoadingDatabase& db = s.loadingDatabase;
     db.BatchQuantity[1] = "Stress ";
-    db.BatchLevelCount[1] = 1;
+    db.BatchR[1] = 2;
     db.BatchDistType[1] = c.kind;
     db.BatchQ[1] = c.q;
     db.BatchUpper[1] = c.upper;
     const BatchBrowserTexts t = BrowseLoadingBatch(s, 1);
     EXPECT_EQ(t.q, c.shown);
     EXPECT_EQ(t.kind, c.kind_text);
+  }
+}
+
+// The kind beside "Stress Distribution" is that of the batch's distribution,
+// and only a batch that holds one (R above 0) shows it, whatever else it
+// holds: the examples' spectrum and history show none, their Weibull shows
+// its kind, and so do a Beta, a log-normal and a spectrum that also holds a
+// distribution; a batch's kind code without a distribution counts for nothing.
+TEST(BrowseLoadingBatch, OnlyABatchThatHoldsADistributionShowsItsKind) {
+  using ldb_fixture::Batch;
+  Batch beta = ldb_fixture::DistributionBatch("Beta road", "0", "200", "1000", "3", "2");
+  Batch logNormal = ldb_fixture::DistributionBatch("Log-normal road", "-2", "200", "1000", "0.5", "0.4");
+  Batch spectrumAndWeibull = ldb_fixture::SpectrumBatch("Spectrum and Weibull", {{"1", "10"}, {"0.5", "90"}}, "200", "0", "100");
+  spectrumAndWeibull.q = "0.3";
+  spectrumAndWeibull.r = "1.5";
+  spectrumAndWeibull.kind = "-1";
+  Batch historyOfKindWeibull = ldb_fixture::HistoryBatch("History, kind code only", 9, "120", "-80");
+  historyOfKindWeibull.kind = "-1";
+  ScopedTempFolder extra{"batch_kinds"};
+  extra.Write("duvdt.dat", ldb_fixture::DatabaseText(-2, {beta, logNormal, spectrumAndWeibull, historyOfKindWeibull}));
+  const std::string examples = (std::filesystem::path(FLA_TESTS_DIR) / ".." / "examples").string();
+  struct Case {
+    std::string folder;
+    int batch;
+    const char* name;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {examples, 1, "Block spectrum, 8 levels", ""},
+      {examples, 2, "Weibull distribution", "(Weibull)"},
+      {examples, 3, "Measured stress history", ""},
+      {extra.path().string(), 1, "Beta road", "(Beta)"},
+      {extra.path().string(), 2, "Log-normal road", "(Log-norm)"},
+      {extra.path().string(), 3, "Spectrum and Weibull", "(Weibull)"},
+      {extra.path().string(), 4, "History, kind code only", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramState s;
+    FakeHost host;
+    s.fatigueDbState.DatabaseDir = c.folder;
+    ASSERT_TRUE(ReadLoadingDatabase(s, host));
+    const BatchBrowserTexts t = BrowseLoadingBatch(s, c.batch);
+    ASSERT_EQ(t.name, c.name);
+    EXPECT_EQ(t.distributionTitle, "Stress Distribution");
+    EXPECT_EQ(t.kind, c.kind);
   }
 }
 

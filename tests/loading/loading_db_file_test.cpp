@@ -235,18 +235,19 @@ TEST_F(LoadingDbFile, AFaultLeavesTheDatabaseItsCountAndFolderAsTheyWere) {
   }
 }
 
-TEST_F(LoadingDbFile, EveryReadGivesUpTheSelectedBatch) {
+// A read that does not hold the batch selected as it was taken (here none
+// was taken from this folder), whether it succeeds or fails, gives up the
+// selection; the loading stays, as ready as it was.
+TEST_F(LoadingDbFile, AReadThatDoesNotHoldTheBatchTakenGivesUpTheSelectionNotTheLoading) {
   for (const std::string& text : {DatabaseText(-2, {WithSu("A", "0")}), std::string("x")}) {
-    s.loadingDbState.SelectedLoadingBatch = 3;
-    s.wizardFlags.LoadingDataReady = true;
-    Read(text);
-    EXPECT_EQ(s.loadingDbState.SelectedLoadingBatch, 0);
-    EXPECT_FALSE(s.wizardFlags.LoadingDataReady);
+    for (const bool ready : {true, false}) {
+      s.loadingDbState.SelectedLoadingBatch = 1;
+      s.wizardFlags.LoadingDataReady = ready;
+      Read(text);
+      EXPECT_EQ(s.loadingDbState.SelectedLoadingBatch, 0);
+      EXPECT_EQ(s.wizardFlags.LoadingDataReady, ready);
+    }
   }
-  // Without a selection the flag stays as it is.
-  s.wizardFlags.LoadingDataReady = true;
-  Read(DatabaseText(-2, {WithSu("A", "0")}));
-  EXPECT_TRUE(s.wizardFlags.LoadingDataReady);
 }
 
 TEST_F(LoadingDbFile, AFolderPreparedWithoutCaseServesItsUpperCaseFile) {

@@ -199,26 +199,37 @@ TEST(JobRoads, AJobWhoseBatchIsGoneKeepsItsNameAndBatchWhenSavedAgain) {
   EXPECT_EQ(resaved[14], " 2  2 ") << "typed in, the batch kept";
 }
 
-// A spectrum batch is taken; then the loading database is read again in
-// the data services, which gives the batch up until one is taken again, and
-// browsed without a Select. The job saved then opens in a program started
-// again, without a word, with the batch it was saved with.
+// A spectrum batch is taken and calculated; then the loading database of
+// its folder is read again in the data services (OK, OK, Cancel), which
+// keeps the batch selected: the browser opens on it, Run stays on and
+// calculates the same life, without a word. The job saved then opens in a
+// program started again, without a word, with the batch it was saved with.
 TEST(JobRoads, AJobSavedAfterTheDatabaseWasReadAgainReopensWithItsBatch) {
   RealProgram p("job_read_again", ldb_fixture::PutThreeBatches);
   User& user = p.user;
   FormMain& main = p.main;
   DataServicePanel& ds = main.dataService();
   TakeTheGustSpectrum(p);
+  user.Choose(main.menus().mnu_calculate);
+  const std::string life = main.dataBox().Result.Caption();
+  ASSERT_NE(life.find("Fatigue life:"), std::string::npos) << life;
 
   p.watchdog.Step("reading the database again");
   user.Choose(main.menus().mnu_loading);
   user.Click(ds.chk_Read_Dbase);
   user.Click(ds.cmd_data_do);
-  ASSERT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 0);
-  ASSERT_FALSE(ds.cmd_data_next.Enabled());
-  user.Click(ds.cmd_data_do);  // browse it: batch 1 on show
+  ASSERT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 2);
+  ASSERT_TRUE(ds.cmd_data_next.Enabled());
+  user.Click(ds.cmd_data_do);  // browse it: the batch taken on show
+  EXPECT_EQ(ShownText(main.loadingDb().txt_Load_Db), "2");
   user.Click(main.loadingDb().Cmd_Load_Db_Cancel);
   ASSERT_FALSE(ds.frm_data_serv.Visible());
+  ASSERT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
+  EXPECT_TRUE(main.menus().mnu_Run.Enabled());
+  EXPECT_EQ(main.dataBox().Loadt.Text(), "Gust spectrum");
+  user.Choose(main.menus().mnu_calculate);
+  EXPECT_EQ(main.dataBox().Result.Caption(), life);
+  ASSERT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
 
   p.watchdog.Step("saving the job");
   const std::string path = (p.folder.path() / "gust.sns").string();

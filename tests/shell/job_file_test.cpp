@@ -581,11 +581,12 @@ TEST_F(JobFileTest, AProbabilityLevelTheFileWouldHoldAsOneIsNotSaved) {
   EXPECT_EQ(again->mcsResults.ProbabilityLevel, 0.999999999999999);
 }
 
-// A database read while a batch is in use gives the selection up (a batch
-// must be taken again before the job runs), but the loading is still that
-// batch's: the job saved then names the batch, in the folder it was taken
-// from, whatever folder was read (the same one, another database, a folder
-// without one) and whatever batch was browsed after it, and it opens.
+// A database read while a batch is in use keeps the selection only where
+// it reads the batch's own folder, which still holds the batch; the
+// loading is still that batch's in every case: the job saved then names the
+// batch, in the folder it was taken from, whatever folder was read (the
+// same one, another database, a folder without one) and whatever batch was
+// browsed after it, and it opens.
 TEST(JobFileOf, AfterADatabaseReadTheJobNamesTheBatchItsLoadingWasTakenFrom) {
   ScopedTempFolder folder("job_of_a_read_database");
   const fs::path loads = folder.path() / "loads", other = folder.path() / "other", none = folder.path() / "none";
@@ -605,7 +606,7 @@ TEST(JobFileOf, AfterADatabaseReadTheJobNamesTheBatchItsLoadingWasTakenFrom) {
     s->fatigueDbState.DatabaseDir = read.string();
     ReadLoadingDatabase(*s, host);
     s->loadingDbState.BrowsedLoadingBatch = 1;
-    ASSERT_EQ(s->loadingDbState.SelectedLoadingBatch, 0);
+    ASSERT_EQ(s->loadingDbState.SelectedLoadingBatch, read == loads ? 2 : 0);
     const JobFile job = JobFileOf(*s);
     EXPECT_EQ(job.LoadingSource, 1);
     EXPECT_EQ(job.LoadingBatch, 2);

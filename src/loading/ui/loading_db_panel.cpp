@@ -5,6 +5,7 @@
 #include "loading/batch_texts.h"
 #include "loading/typed_batch_number.h"
 #include "material/ui/data_service_panel.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
 #include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
@@ -105,24 +106,31 @@ void LoadingDbPanel::Cmd_Load_Db_Prev_Click() {
   HidePreviewFrames();
 }
 
+void LoadingDbPanel::ShowBrowsedNumber() {
+  txt_Load_Db.SetText(NumberText(static_cast<int32_t>(main.state().loadingDbState.BrowsedLoadingBatch)));
+}
+
 bool LoadingDbPanel::TakeTypedBatch() {
   LoadingDbState& st = main.state().loadingDbState;
   const std::optional<int16_t> n = TypedLoadingBatch(st, txt_Load_Db.Text());
   if (!n) return false;
+  if (*n == st.BrowsedLoadingBatch) {
+    ShowBrowsedNumber();  // the batch on show, with its previews
+    return true;
+  }
   st.BrowsedLoadingBatch = *n;
   ShowLoadingDbBatch(*n);
+  // The previews on show are of the batch left: Show draws those of this one.
+  PutPreviewsAway();
   return true;
 }
 
 bool LoadingDbPanel::JudgeTypedBatch() {
   if (TakeTypedBatch()) return true;
   ProgramState& s = main.state();
-  // A number that names no batch beeps; a text that is no number says so.
-  if (const std::string noNumber = NoNumberBatchText(txt_Load_Db.Text()); !noNumber.empty())
-    AlertBox(s.shellState, main.host(), noNumber, MsgButtons::OKOnly, MsgIcon::Critical, 1, kNoSuchLoadingBatchTitle);
-  else
-    BeepIfEnabled(s.shellState, main.host());
-  ShowLoadingDbBatch(s.loadingDbState.BrowsedLoadingBatch);
+  AlertBox(s.shellState, main.host(), TypedBatchRefusal(s.loadingDbState, txt_Load_Db.Text()), MsgButtons::OKOnly,
+           MsgIcon::Critical, 1, kNoSuchLoadingBatchTitle);
+  ShowBrowsedNumber();
   return false;
 }
 

@@ -21,9 +21,11 @@ class LoadingDbPanel {
   // first the last); both hide the previews.
   void Cmd_Load_Db_Next_Click();
   void Cmd_Load_Db_Prev_Click();
-  // A typed batch number (the nearest whole number) is shown; anything else
-  // beeps and the box shows the batch on show again. Leaving the box for
-  // Select leaves the number to Select.
+  // A typed batch number (the nearest whole number) is shown, and the
+  // previews of the batch left go; anything else is refused with a message
+  // that says why (TypedBatchRefusal) and the box shows the batch on show
+  // again, whose previews stay. Leaving the box for Select leaves the
+  // number to Select.
   void txt_Load_Db_LostFocus();
   // Return takes the typed number as leaving the box does; the focus stays.
   void txt_Load_Db_KeyDown(int keyCode, int shift);
@@ -89,11 +91,14 @@ class LoadingDbPanel {
 
  private:
   void HidePreviewFrames();
-  // The batch the box's typed number names, browsed and shown; false (and
-  // nothing changed) when it names none.
+  // The box shows the number of the batch on show.
+  void ShowBrowsedNumber();
+  // The batch the box's typed number names, browsed and shown, and the
+  // previews of another batch put away; false (and nothing changed) when it
+  // names none.
   bool TakeTypedBatch();
   // The typed number taken (TakeTypedBatch), or, where it names no batch,
-  // the beep and the batch on show again (false).
+  // the refusal and the batch on show again (false).
   bool JudgeTypedBatch();
   bool BoxShowsTheBrowsedBatch() const;
   // Select's first step: the batch the box shows is the browsed one, or

@@ -22,20 +22,8 @@ bool LoadingDbPanel::YieldAndStillUp() {
   return BrowserReadGoesOn();
 }
 
-namespace {
-
-// The kinds of loading batch b holds, each of which has a preview.
-struct HeldKinds {
-  bool history, spectrum, distribution;
-};
-HeldKinds HeldKindsOf(const LoadingDatabase& db, int b) {
-  return {db.BatchPointCount[b] > 0, db.BatchLevelCount[b] > 0.0f, db.BatchR[b] > 0.0f};
-}
-
-}  // namespace
-
 std::vector<Frame*> LoadingDbPanel::PreviewFramesOf(int b) const {
-  const HeldKinds held = HeldKindsOf(main.state().loadingDatabase, b);
+  const BatchKinds held = BatchKindsOf(main.state().loadingDatabase, b);
   std::vector<Frame*> frames;
   if (held.history) frames.push_back(&frm_HistSH);
   if (held.spectrum) frames.push_back(&frm_SpectrSH);
@@ -62,7 +50,7 @@ void LoadingDbPanel::PlacePreviewFrames(const std::vector<Frame*>& frames) {
 }
 
 void LoadingDbPanel::DrawPreviews(int b) {
-  const HeldKinds held = HeldKindsOf(main.state().loadingDatabase, b);
+  const BatchKinds held = BatchKindsOf(main.state().loadingDatabase, b);
   if (held.history) DrawHistoryPreview(main, b, previewPoints_);
   Pic_HistSH.SetVisible(held.history);
   if (held.spectrum) DrawSpectrumPreview(main, b);

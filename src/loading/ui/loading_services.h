@@ -9,9 +9,11 @@
 class FormMain;
 class Surface;
 
-// Reads the loading database of the folder DatabaseDir into the records
-// (ReadLoadingDatabase of loading_db_file.h); when that gives up a selected
-// batch, "&Run" and the data services' step button are disabled.
+// The data services' read of the loading database of the folder
+// DatabaseDir (ReadLoadingDatabase of loading_db_file.h): where it gives up
+// the selected batch, a block spectrum on show as the batch's distribution
+// first comes back to its own diagram, drawn while the batch is still the
+// one selected. The job's loading, and with it "&Run", stays as it was.
 void ReadLoadingDatabase(FormMain& main);
 
 // The loading diagrams. `target` is the screen picture of the diagram

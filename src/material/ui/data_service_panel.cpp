@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "diagrams/ui/result_frames_panel.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_services.h"
 #include "material/data_service_folders.h"
@@ -165,11 +164,10 @@ void DataServicePanel::OpenDatabase() {
     return;
   }
   if (!Fatigue()) {
-    // The read gives up the selected batch, and with it the display of a
-    // block spectrum as the batch's distribution: the spectrum shows its own
-    // diagram, as the job opened anew shows it.
-    main.results().ShowSpectrumOverItsDistribution();
-    // A read that fails keeps the database in memory, with its folder.
+    // A read that fails keeps the database in memory, with its folder. A
+    // read that gives up the selected batch gives up with it the display of
+    // a block spectrum as the batch's distribution: the spectrum shows its
+    // own diagram, as the job opened anew shows it.
     ReadLoadingDatabase(main);
     if (s.loadingDbState.LoadingBatchCount >= 1) {
       EnableControl(chk_Input_Dbase);

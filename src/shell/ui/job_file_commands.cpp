@@ -9,8 +9,8 @@
 #include "engine/problem_definition.h"
 #include "engine/ui/engine_commands.h"
 #include "engine/ui/input_step_commands.h"
+#include "loading/loading_db_file.h"
 #include "loading/ui/loading_db_panel.h"
-#include "loading/ui/loading_services.h"
 #include "material/fatigue_db_changes.h"
 #include "material/fatigue_db_file.h"
 #include "material/ui/data_service_panel.h"
@@ -21,9 +21,11 @@
 #include "program_state.h"
 #include "shell/job_file.h"
 #include "shell/ui/about_frame_panel.h"
+#include "shell/ui/control_utilities.h"
 #include "shell/ui/display_colours.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/long_work_gate.h"
+#include "shell/ui/main_menus.h"
 #include "shell/ui/settings_frame_panel.h"
 #include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
@@ -112,7 +114,14 @@ void RestoreLoading(FormMain& main, const JobFile& job, const JobSources& source
   ProgramState& s = main.state();
   s.loadingDbState.LoadingBatchCount = 0;
   s.fatigueDbState.DatabaseDir = sources.loadingDbFolder;
-  ReadLoadingDatabase(main);
+  // The job's loading holds no batch until its own is taken again: until
+  // then it is not ready, and Run waits for it.
+  if (s.loadingDbState.SelectedLoadingBatch > 0) {
+    s.wizardFlags.LoadingDataReady = false;
+    DisableControl(main.menus().mnu_Run);
+    DisableControl(main.dataService().cmd_data_next);
+  }
+  ReadLoadingDatabase(s, main.host());
   if (!LoadingBatchRestorable(sources, s.loadingDbState)) {
     GiveUpLoadingRestore(s, main.host(), MissingLoadingBatchText(sources, s.loadingDbState));
     return;

@@ -108,7 +108,7 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   // Past the last batch to the first, before the first to the last.
   Press(b.Cmd_Load_Db_Next);
   EXPECT_EQ(b.Label6.Caption(), "Road distribution");
-  EXPECT_EQ(b.Label14(1).Caption(), "");  // no history and no levels
+  EXPECT_EQ(b.Label14(1).Caption(), "(Weibull)");
   EXPECT_EQ(b.Label16(0).Caption(), "100.0");
   EXPECT_EQ(b.Label19.Caption(), "DMSE(+): Su=600 MPa, Sy=400 MPa, Kf=1.5");
   Press(b.Cmd_Load_Db_Next);
@@ -116,20 +116,12 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   Press(b.Cmd_Load_Db_Prev);
   EXPECT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, 3);
 
-  // Typed batch numbers: the nearest whole number, or a beep and the batch
-  // on show again (a text that is no number says so too: see below).
-  struct Case {
-    const char* text;
-    int shown;
-    int beeps;
-  };
-  for (const Case& c : {Case{"2.5", 2, 0}, Case{"0", 2, 1}, Case{"", 2, 1}, Case{"4", 2, 1}, Case{"1", 1, 0}}) {
-    SCOPED_TRACE(c.text);
-    p.host.beeps = 0;
-    Enter(b.txt_Load_Db, c.text);
-    EXPECT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, c.shown);
-    EXPECT_EQ(b.txt_Load_Db.Text(), std::to_string(c.shown));
-    EXPECT_EQ(p.host.beeps, c.beeps);
+  // Typed batch numbers: the nearest whole number (refusals: see below).
+  for (const auto& [text, shown] : {std::pair{"2.5", 2}, std::pair{"1", 1}}) {
+    SCOPED_TRACE(text);
+    Enter(b.txt_Load_Db, text);
+    EXPECT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, shown);
+    EXPECT_EQ(b.txt_Load_Db.Text(), std::to_string(shown));
   }
 
   // Close: back to the data services, which close too.
@@ -137,6 +129,79 @@ TEST_F(LoadingDbRoads, TheBrowserStepsThroughTheBatchesAndPreviewsThem) {
   EXPECT_FALSE(b.frm_Load_Dbase.Visible());
   EXPECT_FALSE(p.main.dataService().frm_data_serv.Visible());
   EXPECT_TRUE(p.state.loadingData.HistoryPoints.empty()) << "only Select changes the job's history";
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+}
+
+// A batch number that names no batch of the database (above the count, 0 or
+// below, one too big for any count, a half that rounds past the last) is
+// refused with a message that says which numbers the box takes, whether
+// the box is left or Return is pressed in it; the box shows the batch on
+// show again, and the browser and its previews stay as they were.
+TEST_F(LoadingDbRoads, TheBatchBoxRefusesANumberThatNamesNoBatchSayingWhy) {
+  Program p;
+  LoadingDbPanel& b = p.main.loadingDb();
+  ToTheBrowser(p, p.main.problemDefinition().chk_spectrum);
+  Press(b.Cmd_Load_Db_Next);  // batch 2, the spectrum
+  Press(b.Cmd_Load_Db_Show);
+  ASSERT_TRUE(b.frm_SpectrSH.IsShowing());
+  const std::string refusal = "Sorry, Data Incorrect! (Batch No. from 1 to 3)";
+  for (const char* text : {"4", "12", "0", "-5", "1e39", "3.5", "0.4"}) {
+    for (const bool byReturn : {false, true}) {
+      SCOPED_TRACE(std::string(text) + (byReturn ? ", Return" : ", box left"));
+      p.host.messages.clear();
+      if (byReturn)
+        EnterByReturn(b.txt_Load_Db, text);
+      else
+        Enter(b.txt_Load_Db, text);
+      ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+      EXPECT_EQ(p.host.messages[0].text, refusal);
+      EXPECT_EQ(p.host.messages[0].title, "Current Data Batch");
+      EXPECT_EQ(p.host.messages[0].icon, MsgIcon::Critical);
+      EXPECT_EQ(b.txt_Load_Db.Text(), "2");
+      EXPECT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, 2);
+      EXPECT_EQ(b.Label6.Caption(), "Gust spectrum");
+      EXPECT_TRUE(b.frm_SpectrSH.IsShowing()) << "the previews of the batch on show stay";
+      EXPECT_EQ(b.Cmd_Load_Db_Show.Caption(), "&Hide");
+    }
+  }
+  // An empty box is no number, as in every number box.
+  p.host.messages.clear();
+  Enter(b.txt_Load_Db, "");
+  ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+  EXPECT_EQ(p.host.messages[0].text, NoNumberMessage(""));
+  EXPECT_EQ(b.txt_Load_Db.Text(), "2");
+}
+
+// The previews on show are of the batch the box names, or none: a number
+// typed that names another batch (by Return or by leaving the box) takes
+// the previews away, and Show draws those of the batch named; the number
+// of the batch on show typed again leaves its previews up.
+TEST_F(LoadingDbRoads, AnotherBatchTypedTakesThePreviewsAway) {
+  Program p;
+  LoadingDbPanel& b = p.main.loadingDb();
+  ToTheBrowser(p, p.main.problemDefinition().chk_spectrum);
+  for (const bool byReturn : {false, true}) {
+    SCOPED_TRACE(byReturn ? "Return" : "box left");
+    const auto type = [&](const char* text) { byReturn ? EnterByReturn(b.txt_Load_Db, text) : Enter(b.txt_Load_Db, text); };
+    type("2");
+    Press(b.Cmd_Load_Db_Show);
+    ASSERT_TRUE(b.frm_SpectrSH.IsShowing());
+    type("2");
+    EXPECT_TRUE(b.frm_SpectrSH.IsShowing()) << "the batch on show keeps its previews";
+    EXPECT_EQ(b.Cmd_Load_Db_Show.Caption(), "&Hide");
+    EXPECT_EQ(p.state.loadingDbState.PreviewShown, 1);
+
+    type("1");  // the history
+    EXPECT_EQ(b.Label6.Caption(), "Crane history");
+    for (Frame* f : {&b.frm_HistSH, &b.frm_SpectrSH, &b.frm_DistrSH}) EXPECT_FALSE(f->Visible()) << f->Name();
+    for (PictureBox* pic : {&b.Pic_HistSH, &b.Pic_SpectrSH, &b.Pic_DistrSh}) EXPECT_FALSE(pic->Visible()) << pic->Name();
+    EXPECT_EQ(b.Cmd_Load_Db_Show.Caption(), "S&how");
+    EXPECT_EQ(p.state.loadingDbState.PreviewShown, 0);
+    Press(b.Cmd_Load_Db_Show);
+    EXPECT_TRUE(b.frm_HistSH.IsShowing()) << "Show draws the batch named";
+    EXPECT_FALSE(b.frm_SpectrSH.Visible());
+    Press(b.Cmd_Load_Db_Show);  // Hide
+  }
   EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
 }
 
@@ -491,8 +556,76 @@ TEST_F(LoadingDbRoads, ABatchOfMoreCyclesABlockThanACountHoldsIsRefusedAtSelectA
   EXPECT_EQ(q.state.analysisOptions.LoadingType, 3);
 }
 
-// Reading the database again while a batch is selected gives the batch up.
-TEST_F(LoadingDbRoads, ReadingTheDatabaseAgainGivesUpTheSelectedBatch) {
+// Reading the loading database again (Analysis > Loading Data..., Open the
+// Data-Base, OK, OK, Cancel) leaves the job with a loading it can use: of
+// the taken batch's own folder, where the file holds the batch as taken, the
+// batch stays selected and the browser opens on it (a history's record
+// time stays its file's); of another folder, or where the file's batch has
+// changed, the selection goes but the loading stays the batch taken. In
+// every case Run stays on, the summary names the batch and Calculate gives
+// the life on show before, without a message.
+TEST_F(LoadingDbRoads, ReadingTheLoadingDatabaseAgainKeepsALoadingTheJobCanUse) {
+  const std::filesystem::path copy = folder.path() / "copy";
+  ldb_fixture::PutThreeBatches(copy);
+  struct Case {
+    const char* what;
+    bool history;
+    bool otherFolder, batchChanged;
+    int selectedAfter, browsedAfter;
+  };
+  const Case cases[] = {
+      {"spectrum, its own folder", false, false, false, 2, 2},
+      {"history, its own folder", true, false, false, 1, 1},
+      {"spectrum, a copy of its database in another folder", false, true, false, 0, 1},
+      {"spectrum, its batch changed in its file", false, false, true, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ldb_fixture::PutThreeBatches(loads);
+    Program p;
+    LoadingDbPanel& b = p.main.loadingDb();
+    DataServicePanel& ds = p.main.dataService();
+    MainMenus& menus = p.main.menus();
+    ProblemDefinitionPanel& pd = p.main.problemDefinition();
+    ToTheBrowser(p, c.history ? pd.chk_history : pd.chk_spectrum);
+    if (!c.history) Press(b.Cmd_Load_Db_Next);
+    const std::string name = b.Label6.Caption();
+    Press(b.Cmd_Load_Db_OK);
+    Press(ds.cmd_data_next);
+    ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << p.host.Transcript();
+    Choose(menus.mnu_calculate);
+    const std::string life = p.main.dataBox().Result.Caption();
+    ASSERT_NE(life.find("Fatigue life:"), std::string::npos) << p.host.Transcript();
+    const float recordTime = p.state.loadingDatabase.BatchBlockTime[p.state.loadingDbState.SelectedLoadingBatch];
+
+    if (c.batchChanged) Put("duvdt.dat", ldb_fixture::ThreeBatchesText("50000"));
+    Choose(menus.mnu_loading);
+    if (c.otherFolder) ds.Dir1.SetPath(copy.string());
+    Press(ds.chk_Read_Dbase);
+    Press(ds.cmd_data_do);  // read
+    Press(ds.cmd_data_do);  // browse
+    ASSERT_TRUE(b.frm_Load_Dbase.IsShowing());
+    EXPECT_EQ(p.state.loadingDbState.BrowsedLoadingBatch, c.browsedAfter);
+    Press(b.Cmd_Load_Db_Cancel);
+    EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+    EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, c.selectedAfter);
+    EXPECT_EQ(p.state.loadingDbState.LoadingSource, 1);
+    EXPECT_EQ(p.main.dataBox().Loadt.Text(), name);
+    EXPECT_TRUE(p.state.wizardFlags.LoadingDataReady);
+    EXPECT_TRUE(menus.mnu_Run.Enabled());
+    if (c.selectedAfter != 0) {
+      EXPECT_EQ(p.state.loadingDatabase.BatchBlockTime[c.selectedAfter], recordTime) << "the record time in use";
+    }
+    Choose(menus.mnu_calculate);
+    EXPECT_EQ(p.main.dataBox().Result.Caption(), life);
+    EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  }
+}
+
+// A read that gives up the selected batch (the file no longer holds it as
+// taken) leaves the data services' step button and Run as they were: the
+// loading stays the batch taken.
+TEST_F(LoadingDbRoads, AReadThatGivesUpTheSelectedBatchKeepsTheLoading) {
   Program p;
   LoadingDbPanel& b = p.main.loadingDb();
   DataServicePanel& ds = p.main.dataService();
@@ -501,12 +634,13 @@ TEST_F(LoadingDbRoads, ReadingTheDatabaseAgainGivesUpTheSelectedBatch) {
   Press(b.Cmd_Load_Db_OK);
   ASSERT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 2) << p.host.Transcript();
   ASSERT_TRUE(p.main.menus().mnu_Run.Enabled());
+  Put("duvdt.dat", ldb_fixture::ThreeBatchesText("50000"));
   Press(ds.chk_Read_Dbase);
   Press(ds.cmd_data_do);
   EXPECT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 0);
-  EXPECT_FALSE(p.state.wizardFlags.LoadingDataReady);
-  EXPECT_FALSE(p.main.menus().mnu_Run.Enabled());
-  EXPECT_FALSE(ds.cmd_data_next.Enabled());
+  EXPECT_TRUE(p.state.wizardFlags.LoadingDataReady);
+  EXPECT_TRUE(p.main.menus().mnu_Run.Enabled());
+  EXPECT_TRUE(ds.cmd_data_next.Enabled());
 
   // A folder without a database: the reader says so, and the database read
   // before stays, with its folder, to be browsed.
@@ -701,9 +835,9 @@ TEST_F(LoadingDbRoads, TheBatchBoxTakesItsNumberOnReturnAndSelectTakesTheBatchIt
   EXPECT_EQ(b.Label6.Caption(), "Gust spectrum");
   EXPECT_EQ(p.host.beeps, 0);
   EnterByReturn(b.txt_Load_Db, "4");
-  EXPECT_EQ(p.host.beeps, 1);
+  ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
   EXPECT_EQ(b.txt_Load_Db.Text(), "2") << "the batch on show again";
-  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  p.host.messages.clear();
 
   // A number typed and Select pressed from the box: a number that names no
   // batch is refused, one that names a batch is the batch taken.
@@ -722,7 +856,8 @@ TEST_F(LoadingDbRoads, TheBatchBoxTakesItsNumberOnReturnAndSelectTakesTheBatchIt
   b.Cmd_Load_Db_OK.SetFocus();
   b.Cmd_Load_Db_Next.SetFocus();
   EXPECT_EQ(b.txt_Load_Db.Text(), "2");
-  EXPECT_EQ(p.host.messages.size(), 1u);
+  ASSERT_EQ(p.host.messages.size(), 2u) << p.host.Transcript();
+  EXPECT_EQ(p.host.messages[1].text, "Sorry, Data Incorrect! (Batch No. from 1 to 3)");
   b.txt_Load_Db.SetFocus();
   b.txt_Load_Db.typeText("2");
   Press(b.Cmd_Load_Db_OK);

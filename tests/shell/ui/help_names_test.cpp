@@ -469,6 +469,7 @@ class HelpWalk : public ::testing::Test {
       Look(p);
       Press(batch < 3 ? b.Cmd_Load_Db_Next : b.Cmd_Load_Db_Prev);
     }
+    Enter(b.txt_Load_Db, "12");  // a number of no batch
     ASSERT_NO_FATAL_FAILURE(Select(p, "1"));  // a spectrum for a history job
     ASSERT_NO_FATAL_FAILURE(Select(p, "3"));
     ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << p.host.Transcript();
