@@ -220,7 +220,8 @@ void CalcDamageSpectrum(ProgramState& s, Host& host) {
       if (ao.MasterCurveParameter == master_curve_parameter::kLoadLevel) ld.StressRange += step;
     }
     if (!CalcSpectrumPoint(s, host, largest)) return;
-    StoreMasterPoint(s, p, ld.StressRange);
+    // The load level as the boxes show it: a block spectrum's largest range.
+    StoreMasterPoint(s, p, ld.StressRange * ShownRangeFactor(s));
   }
   const int batch = SelectedBatchOf(s);
   AnalysisOptions& opts = s.analysisOptions;

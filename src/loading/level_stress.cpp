@@ -38,6 +38,11 @@ float LargestLevelFactor(const ProgramState& s) {
   return n < 1 ? 1.0f : ld.LevelStress[UpperLevelOf(ld.LevelStress, n)];
 }
 
+float ShownRangeFactor(const ProgramState& s) {
+  const float factor = LargestLevelFactor(s);
+  return factor > 0.0f && std::isfinite(factor) ? factor : 1.0f;
+}
+
 float BatchLargestStressOf(const LoadingDatabase& db, int b, int n) {
   const float largest = BatchLevelStressOf(db, b, UpperLevelOf(db.BatchLevelStress[b], n));
   return n >= 1 && largest > 0.0f ? largest : db.BatchUpper[b];

@@ -38,6 +38,15 @@ int UpperLevelOf(const LoadingDatabase::LevelRow& stress, int n);
 // by its range as typed.
 float LargestLevelFactor(const ProgramState& s);
 
+// The factor by which the loading's stress range is shown and typed (the SS
+// boxes of the spectrum and of the spectrum shown as a distribution, the
+// summary report's SSmax, the master curve's SS and its load levels, a
+// simulation's SS): LargestLevelFactor, so that a block spectrum shows its
+// largest range whatever its batch's upper level; 1 where that is no factor
+// above 0 (a spectrum whose every level stands at 0 or below shows its
+// range as typed).
+float ShownRangeFactor(const ProgramState& s);
+
 // The stress a diagram scales batch b's block spectrum of levels 1 .. n to:
 // the stress of its largest level, or the batch's upper stress where no
 // level stands above 0.

@@ -79,11 +79,11 @@ void KeepStressInputsTaken(ProgramState& s) {
 }  // namespace
 
 float TypedStressRange(const ProgramState& s, const std::string& text) {
-  return BoxSingle(text) / s.loadingUnits.LoadUnitFactor * s.loadingData.StressInputMode;
+  return BoxSingle(text) / s.loadingUnits.LoadUnitFactor * s.loadingData.StressInputMode / ShownRangeFactor(s);
 }
 
 float ShownStressRange(const ProgramState& s, float range) {
-  return range * s.loadingUnits.LoadUnitFactor / s.loadingData.StressInputMode;
+  return range * ShownRangeFactor(s) * s.loadingUnits.LoadUnitFactor / s.loadingData.StressInputMode;
 }
 
 float TypedStress(const ProgramState& s, const std::string& text) {

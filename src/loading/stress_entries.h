@@ -12,7 +12,9 @@ struct ProgramState;
 // distribution frames: the stress range or amplitude, for a master curve
 // over the load level its two ends, and the mean or minimum stress. A range
 // is held as a range in MPa whatever the input mode: a box shows the stored
-// range x LoadUnitFactor / StressInputMode.
+// range x ShownRangeFactor x LoadUnitFactor / StressInputMode (a block
+// spectrum's range is held as the upper stress its levels are relative to
+// and shown as its largest range).
 //
 // A refusal is given as the reason that follows the refusal text (an empty
 // reason refuses too); no reason (nullopt) means accepted. A typed number
@@ -21,9 +23,10 @@ struct ProgramState;
 // Single reads as NaN, which fails the first check of its box.
 
 // The stored range of a typed range or amplitude: the text's leading number
-// / LoadUnitFactor x StressInputMode, as a Single (BoxSingle).
+// / LoadUnitFactor x StressInputMode / ShownRangeFactor, as a Single (BoxSingle).
 float TypedStressRange(const ProgramState& s, const std::string& text);
-// A stored range as its box shows it: range x LoadUnitFactor / StressInputMode.
+// A stored range as its box shows it: range x ShownRangeFactor x
+// LoadUnitFactor / StressInputMode.
 float ShownStressRange(const ProgramState& s, float range);
 // The stored stress of a typed mean or minimum: leading number / LoadUnitFactor.
 float TypedStress(const ProgramState& s, const std::string& text);

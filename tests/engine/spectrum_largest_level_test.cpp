@@ -19,14 +19,19 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/master_curve_geometry.h"
+#include "diagrams/master_curve_texts.h"
 #include "engine/damage.h"
 #include "engine/engine_jobs.h"
 #include "loading/batch_selection.h"
 #include "loading/loading_db_file.h"
 #include "loading/stress_entries.h"
+#include "montecarlo/mcs_results_header.h"
+#include "report/summary_report.h"
 #include "support/fake_host.h"
 #include "support/generated_spectrum.h"
 #include "support/mcs_replay.h"
+#include "support/recording_surface.h"
 #include "support/message_trace.h"
 #include "support/scoped_folder.h"
 
@@ -367,10 +372,15 @@ TEST_F(RescaledBatches, GiveTheSameMasterCurve) {
         EXPECT_EQ(outcomes[0].messages, outcomes[1].messages);
         EXPECT_EQ(outcomes[0].results.CalcAborted, outcomes[1].results.CalcAborted);
         if (outcomes[0].results.CalcAborted != 0 || outcomes[1].results.CalcAborted != 0) continue;
-        // Each copy steps its own load level twenty times by a Single step.
-        for (int p = 1; p <= 21; ++p)
-          ExpectSameLife(outcomes[0].life.MasterLife[p], outcomes[1].life.MasterLife[p], "point " + std::to_string(p),
-                         1e-4);
+        // Each copy steps its own load level twenty times by a Single step;
+        // the load level is shown as the spectrum's largest range.
+        for (int p = 1; p <= 21; ++p) {
+          const std::string point = "point " + std::to_string(p);
+          ExpectSameLife(outcomes[0].life.MasterLife[p], outcomes[1].life.MasterLife[p], point, 1e-4);
+          EXPECT_NEAR(outcomes[0].life.MasterParam[p], outcomes[1].life.MasterParam[p],
+                      1e-5 * std::fabs(outcomes[1].life.MasterParam[p]))
+              << point;
+        }
       }
     }
   }
@@ -398,6 +408,46 @@ TEST_F(RescaledBatches, GiveTheSameSimulationRuns) {
         for (size_t i = 0; i < std::min(lives[0].size(), lives[1].size()); ++i)
           ExpectSameLife(lives[0][i], lives[1][i], "run " + std::to_string(i + 1));
       }
+    }
+  }
+}
+
+// What shows the loading's range shows a block spectrum's largest range, as
+// its SS box does: the box, the summary report, the master curve's text and
+// a simulation's results file show a batch rescaled as they show the
+// original.
+TEST_F(RescaledBatches, ShowTheSameLargestRange) {
+  roads::RoadRng rng(80);
+  DrawBatches(rng);
+  for (const Options& o : OptionGrid(rng)) {
+    if (o.meanOption != mean_stress_option::kAccount || o.approach != 1 || o.neglectLimit || o.cutOff != 0) continue;
+    for (int b = 1; b <= 10; ++b) {
+      SCOPED_TRACE(o.Text() + ", " + Describe(b));
+      std::vector<std::string> shown[2];
+      float simulated[2] = {};
+      for (int copy = 0; copy < 2; ++copy) {
+        ProgramState s = SpectrumJob(b + 10 * copy, o);
+        s.jobTexts.LoadingName = "Spectrum";
+        Calculate(s, o);
+        const float box = ShownStressRange(s, s.loadingData.StressRangeTo);
+        shown[copy].push_back("the SS box: " + StressValueText(box));
+        for (const std::string& line : SummaryReportLines(s, {}, "12-14-2026", ReportVariant::File).lines)
+          if (line.find("SSmax") != std::string::npos) shown[copy].push_back("the summary report: " + line);
+        s.analysisOptions.AnalysisMode = analysis_mode::kMasterCurve;
+        s.analysisOptions.MasterCurveParameter = master_curve_parameter::kEnduranceLimit;
+        RecordingSurface text(2400, 8000), graph(9000, 8000);
+        MasterCurveGeometry panel;
+        panel.H = 8000;
+        panel.W = 9000;
+        panel.WT = 2400;
+        DrawMasterCurveTexts(s, text, graph, panel, 0, {});
+        for (const RecordingSurface::PrintedText& t : text.texts)
+          if (t.text.rfind("SS =", 0) == 0) shown[copy].push_back("the master curve: " + t.text);
+        simulated[copy] = McsResultsHeaderOf(s, "", "").Stress1;
+      }
+      EXPECT_EQ(shown[0].size(), 3u);
+      EXPECT_EQ(shown[0], shown[1]);
+      EXPECT_NEAR(simulated[0], simulated[1], 1e-6 * std::fabs(simulated[1])) << "a simulation's results: SS";
     }
   }
 }
