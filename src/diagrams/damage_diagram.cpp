@@ -100,9 +100,9 @@ void DrawSpectrumBars(ProgramState& s, Surface& t, const PlotBox& b, float ky, i
 }
 
 // A spectrum shown as a distribution: the width stands for the stresses from
-// 0 to the batch's upper stress, the levels taken from the lowest up, each
-// bar from the level below (the lowest from one class below it) to its own
-// level's stress.
+// 0 to the stress of the batch's largest level, the levels taken from the
+// lowest up, each bar from the level below (the lowest from one class below
+// it) to its own level's stress.
 void DrawDistributionBars(ProgramState& s, Surface& t, const PlotBox& b, float ky, int batch) {
   const LoadingDatabase& db = s.loadingDatabase;
   const float upper = db.BatchUpper[batch], lower = db.BatchLower[batch];
@@ -112,7 +112,8 @@ void DrawDistributionBars(ProgramState& s, Surface& t, const PlotBox& b, float k
     if (db.BatchLevelCount[batch] == 1) return;
     d = Sng((static_cast<double>(upper) - lower) / (static_cast<double>(db.BatchLevelCount[batch]) - 1));
   }
-  const float w = Sng((static_cast<double>(b.x1) - b.x0) / upper);
+  const float largest = BatchLargestStressOf(db, batch, s.loadingData.LevelCount);
+  const float w = Sng((static_cast<double>(b.x1) - b.x0) / largest);
   float from = Sng(static_cast<double>(lower) - d);
   std::vector<int> levels = LevelsFromTheTop(db.BatchLevelStress[batch], s.loadingData.LevelCount);
   std::reverse(levels.begin(), levels.end());

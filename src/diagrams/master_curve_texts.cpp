@@ -6,6 +6,7 @@
 #include "diagrams/master_curve_units.h"
 #include "loading/cycles_per_block.h"
 #include "loading/level_count.h"
+#include "loading/level_stress.h"
 #include "loading/scaling_factor.h"
 #include "platform/draw/surface.h"
 #include "platform/runtime/format.h"
@@ -66,9 +67,9 @@ void DrawSpectrumItems(ProgramState& s, const Block& b, int batch) {
   b.Line(1, ao.StressApproachText);
   if (db.BatchPointCount[batch] >= 1 && ao.LoadingType == 2) b.Line(2, ld.BatchMseText2);
   const std::string form = ld.StressInputMode == 1 ? " (range)" : " (ampl.)";
-  b.Line(k + 2, ao.MasterCurveParameter == 1
-                    ? "SS =  PAR" + form
-                    : "SS =  " + Loaded(s, static_cast<double>(ld.StressRange) / StressInputDivisor(s), "####0.0# ") + form);
+  // A block spectrum's SS is its largest range, as its box shows it.
+  const double shown = static_cast<double>(ld.StressRange * ShownRangeFactor(s)) / StressInputDivisor(s);
+  b.Line(k + 2, ao.MasterCurveParameter == 1 ? "SS =  PAR" + form : "SS =  " + Loaded(s, shown, "####0.0# ") + form);
   if (ao.MeanStressOption != 1)
     b.Line(k + 3, (ld.StressInputMode == 1 ? "Smin =  " : "Smean =  ") + Loaded(s, ld.StressMinOrMean, "####0.0# "));
   int32_t cycles = 0;  // left 0 where the batch's block cycles are no count

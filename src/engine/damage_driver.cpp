@@ -116,8 +116,10 @@ bool ImmediateCrack(ProgramState& s, Host& host, float c) {
   const float L = s.loadingUnits.LoadToStressFactor, su = s.materialData.SuUsed;
   const float mode = ld.StressInputMode == 1 ? 1.0f : 2.0f;
   const float scale = c * ld.ScalingFactorApplied;
-  const float smax = scale * (ld.StressRangeTo / mode + ld.StressMinOrMean);
-  const float smin = scale * (ld.StressRangeTo / mode * (1.0f - mode) + ld.StressMinOrMean);
+  // The extremes of the largest level, whatever its relative stress.
+  const float range = ld.StressRangeTo * LargestLevelFactor(s);
+  const float smax = scale * (range / mode + ld.StressMinOrMean);
+  const float smin = scale * (range / mode * (1.0f - mode) + ld.StressMinOrMean);
   bool crack = false;
   if (ao.LoadingType > loading_type::kHistory && (std::fabs(smax * L) > su || std::fabs(smin * L) > su)) {
     if (ao.StressApproach == 1) {
@@ -200,8 +202,10 @@ class BesideTheEquivalent {
   int16_t inputMode_, levelCount_, infinite_, loadingType_, lifeUnit_;
 };
 
-// One constant-amplitude calculation standing for the loading; the later runs
-// of a fast simulation scale its life by the first run's.
+// One constant-amplitude calculation standing for the loading, at its
+// largest range (a block spectrum's largest level, whatever its relative
+// stress); the later runs of a fast simulation scale its life by the first
+// run's.
 void FastSimulationEquivalent(ProgramState& s, Host& host) {
   LoadingData& ld = s.loadingData;
   Results& res = s.results;
@@ -212,6 +216,8 @@ void FastSimulationEquivalent(ProgramState& s, Host& host) {
     ld.StressMinOrMeanInput = (ld.LoadSmax + ld.LoadSmin) / 2.0f;
     ld.StressInputMode = 2;
     ld.StressMinOrMean = ld.StressMinOrMeanInput;
+  } else {
+    ld.StressRangeTo *= LargestLevelFactor(s);
   }
   s.analysisOptions.LoadingType = loading_type::kConstantAmplitude;
   CalcDamageSpectrum(s, host);

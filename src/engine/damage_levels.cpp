@@ -27,7 +27,8 @@ struct SpectrumPoint {
   float fR = 1.0f;
   float fM = 1.0f;
   float extensionLimit = 0.0f;  // Se'
-  float upperRel = 1.0f;        // the upper level's relative stress
+  float upperRel = 1.0f;        // the largest level's relative stress
+  float upperRange = 0.0f;      // and its range: StressRange x upperRel
   float damage = 0.0f;          // D
   float largest = 0.0f;
   bool damaged = false;         // a level did damage by the S-N curve (not only the 1E-30 below the limits)
@@ -51,11 +52,11 @@ bool KeepsLevelDamages(const ProgramState& s) {
          (s.analysisOptions.LoadingType == loading_type::kSpectrum || s.mcsSettings.FastSimulation == 0);
 }
 
-// Whole-loading factor from the top level. Returns false on a factor that is
-// not positive.
-bool WholeLoadingFactor(const ProgramState& s, float& fM) {
+// Whole-loading factor from the largest level, of range `sr`. Returns false
+// on a factor that is not positive.
+bool WholeLoadingFactor(const ProgramState& s, float sr, float& fM) {
   const LoadingData& ld = s.loadingData;
-  const float sr = ld.StressRange, smm = ld.StressMinOrMean;
+  const float smm = ld.StressMinOrMean;
   const float kf = s.componentData.Kf, L = s.loadingUnits.LoadToStressFactor;
   const float sy = s.materialData.SyUsed, su = s.materialData.SuUsed;
   float smax, sm;
@@ -75,20 +76,20 @@ bool WholeLoadingFactor(const ProgramState& s, float& fM) {
   return true;
 }
 
-// Mean-stress factor of one level. Returns false on a factor that is not positive.
-bool LevelFactor(const ProgramState& s, float smaxI, float smI, float rel, float& fMi) {
+// Mean-stress factor of one level of range `range`. Returns false on a
+// factor that is not positive.
+bool LevelFactor(const ProgramState& s, float smaxI, float smI, float range, float& fMi) {
   const float kf = s.componentData.Kf, L = s.loadingUnits.LoadToStressFactor;
   const float sy = s.materialData.SyUsed, su = s.materialData.SuUsed;
-  const float absRange = std::fabs(s.loadingData.StressRange);
   fMi = 1.0f;
   if (smI == 0.0f) return true;  // no mean stress, nothing to correct
   float k;
   if (kf * L * smaxI <= sy) {
     k = kf;
-  } else if (2.0f * sy < kf * L * absRange * rel) {
+  } else if (2.0f * sy < kf * L * range) {
     k = 0.0f;
   } else {
-    k = (sy - kf * L * absRange * rel / 2.0f) / std::fabs(smI);
+    k = (sy - kf * L * range / 2.0f) / std::fabs(smI);
   }
   fMi = MeanStressFactor(su, k * L * smI);
   return fMi > 0.0f;
@@ -101,10 +102,13 @@ bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
   const float L = s.loadingUnits.LoadToStressFactor;
   const float sr = ld.StressRange, smm = ld.StressMinOrMean;
   const float rel = RelativeLevelStress(s, i);
+  // The level's range: its stress relative to the upper stress times the
+  // upper range, whether or not a level stands at 1.
+  const float range = std::fabs(sr) * rel;
   float smaxI, smI;
   if (IsRangeMode(ld)) {
     smaxI = sr > 0.0f ? sr * rel + smm : smm;
-    smI = sr / 2.0f + smm;  // the upper level's mean for every level
+    smI = pt.upperRange / 2.0f + smm;  // the largest level's mean for every level
   } else {
     smaxI = sr * rel / 2.0f + smm;
     smI = smm;
@@ -114,14 +118,14 @@ bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
     return false;
   }
   float fMi = 1.0f;
-  if (s.analysisOptions.MeanStressOption == mean_stress_option::kAccount && !LevelFactor(s, smaxI, smI, rel, fMi)) {
+  if (s.analysisOptions.MeanStressOption == mean_stress_option::kAccount && !LevelFactor(s, smaxI, smI, range, fMi)) {
     RefuseOverload(s, host);
     return false;
   }
   const float seN = s.results.NotchedEnduranceRange, tf = md.ThicknessFactor;
-  const float sI = fMi * L * std::fabs(sr) * rel;
+  const float sI = fMi * L * range;
   float dI = 0.0f;
-  // The upper level (and any level as high) is never cut off: below the
+  // The largest level (and any level as high) is never cut off: below the
   // cut-off it goes on with the extension, as a constant amplitude does.
   if (rel < pt.upperRel && BelowLimit(pt.extensionLimit * pt.fR * tf, sI)) {
     dI = calc::kBelowLimitDamage;
@@ -148,8 +152,11 @@ bool CalcSpectrumPoint(ProgramState& s, Host& host, float& largest) {
   SpectrumPoint pt;
   const float smR = DataMeanStress(md, seN);
   pt.extensionLimit = seN * md.SNExtensionRatio;
+  // The loading is judged by its largest level, whatever its relative stress.
+  pt.upperRel = LargestLevelFactor(s);
+  pt.upperRange = ld.StressRange * pt.upperRel;
   if (s.analysisOptions.MeanStressOption == mean_stress_option::kAccount) {
-    if (!WholeLoadingFactor(s, pt.fM)) {
+    if (!WholeLoadingFactor(s, pt.upperRange, pt.fM)) {
       RefuseOverload(s, host);
       return false;
     }
@@ -163,11 +170,10 @@ bool CalcSpectrumPoint(ProgramState& s, Host& host, float& largest) {
   }
   if (res.LevelDamage.size() < static_cast<size_t>(ld.LevelCount) + 1) res.LevelDamage.resize(ld.LevelCount + 1, 0.0f);
   const bool shortcut = s.mcsSettings.NeglectFatigueLimit == 0 &&
-                        BelowLimit(seN * pt.fR * md.ThicknessFactor, pt.fM * L * std::fabs(ld.StressRange));
+                        BelowLimit(seN * pt.fR * md.ThicknessFactor, pt.fM * L * std::fabs(pt.upperRange));
   if (shortcut) {
     pt.damage = calc::kBelowLimitDamage;
   } else {
-    pt.upperRel = RelativeLevelStress(s, UpperLevelOf(ld.LevelStress, ld.LevelCount));
     for (int i = 1; i <= ld.LevelCount; ++i) {
       if (!LevelDamage(s, host, i, pt)) return false;
     }
@@ -214,7 +220,8 @@ void CalcDamageSpectrum(ProgramState& s, Host& host) {
       if (ao.MasterCurveParameter == master_curve_parameter::kLoadLevel) ld.StressRange += step;
     }
     if (!CalcSpectrumPoint(s, host, largest)) return;
-    StoreMasterPoint(s, p, ld.StressRange);
+    // The load level as the boxes show it: a block spectrum's largest range.
+    StoreMasterPoint(s, p, ld.StressRange * ShownRangeFactor(s));
   }
   const int batch = SelectedBatchOf(s);
   AnalysisOptions& opts = s.analysisOptions;

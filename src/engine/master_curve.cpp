@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/analysis_records.h"
+#include "loading/level_stress.h"
 #include "platform/host.h"
 #include "program_state.h"
 #include "shell/user_messages.h"
@@ -61,6 +62,7 @@ void StoreCrackedMasterCurve(ProgramState& s) {
   const Results& res = s.results;
   float value = res.NotchedEnduranceRange;  // a parameter the routines do not step
   float step = 0.0f;
+  float factor = 1.0f;  // a block spectrum's load level is shown as its largest range
   if (ao.MasterCurveParameter == master_curve_parameter::kEnduranceLimit) {
     value = md.SeFrom / res.KfUsed;
     step = MasterStep(md.SeFrom, md.SeTo, ao.MasterCurveSteps) / res.KfUsed;
@@ -68,11 +70,12 @@ void StoreCrackedMasterCurve(ProgramState& s) {
     const bool history = ao.LoadingType == loading_type::kHistory;
     value = history ? ld.ScalingFactorMin : ld.StressRangeFrom;
     step = MasterStep(value, history ? ld.ScalingFactorMax : ld.StressRangeTo, ao.MasterCurveSteps);
+    if (!history) factor = ShownRangeFactor(s);
   }
   LifeResults& lr = s.lifeResults;
   for (int p = 1; p <= MasterPointCount(ao); ++p) {
     if (p > 1) value += step;
     lr.MasterLife[p] = 0.0f;
-    lr.MasterParam[p] = value;
+    lr.MasterParam[p] = value * factor;
   }
 }

@@ -26,13 +26,15 @@ float SetUpMasterCurve(ProgramState& s, Host& host, float& used, float singleVal
                        float enduranceValue);
 
 // Keeps point `p` of a master curve (nothing for a single case): the life in
-// blocks and the varied parameter, `used` over the load level, else the
-// notched endurance range.
+// blocks and the varied parameter, `used` over the load level (as the boxes
+// show it: a block spectrum's largest range), else the notched endurance
+// range.
 void StoreMasterPoint(ProgramState& s, int p, float used);
 
 // The points of a master curve whose loading cracks at once (the overload
 // check's immediate-crack result): each point holds the life 0 and the value
-// its parameter takes in the routines' steps, so that the curve, its table
+// its parameter takes in the routines' steps (a block spectrum's load level
+// as its largest range), so that the curve, its table
 // and the report show this calculation, not the points of an earlier one.
 // Nothing for a single case.
 void StoreCrackedMasterCurve(ProgramState& s);

@@ -107,7 +107,7 @@ std::optional<std::string> DistributionRangeRefusal(const ProgramState& s, int b
   // A spectrum shown as a distribution: its ends are the spectrum's, and
   // stand beside its minimum as they do in the spectrum's own boxes.
   if (a.LoadingType != loading_type::kDistribution) {
-    if (const auto reason = RangeBesideMinimumRefusal(l, v)) return " " + *reason;
+    if (const auto reason = RangeBesideMinimumRefusal(s, v)) return " " + *reason;
   }
   if (!std::isfinite(InDisplayUnits(s, v))) return std::string(kRangeTooBig);
   if (a.AnalysisMode != analysis_mode::kSingleCase &&

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numeric>
 
+#include "program_state.h"
+
 namespace {
 
 // A level's stress as the order compares it: a value that is no number
@@ -27,4 +29,21 @@ int UpperLevelOf(const LoadingDatabase::LevelRow& stress, int n) {
     if (Rank(stress[i]) > Rank(stress[upper])) upper = i;
   }
   return upper;
+}
+
+float LargestLevelFactor(const ProgramState& s) {
+  if (s.analysisOptions.LoadingType != loading_type::kSpectrum) return 1.0f;
+  const LoadingData& ld = s.loadingData;
+  const int n = std::clamp<int>(ld.SpectrumLevelCount, 0, kLevelMax);
+  return n < 1 ? 1.0f : ld.LevelStress[UpperLevelOf(ld.LevelStress, n)];
+}
+
+float ShownRangeFactor(const ProgramState& s) {
+  const float factor = LargestLevelFactor(s);
+  return factor > 0.0f && std::isfinite(factor) ? factor : 1.0f;
+}
+
+float BatchLargestStressOf(const LoadingDatabase& db, int b, int n) {
+  const float largest = BatchLevelStressOf(db, b, UpperLevelOf(db.BatchLevelStress[b], n));
+  return n >= 1 && largest > 0.0f ? largest : db.BatchUpper[b];
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "loading/level_stress.h"
 #include "loading/stress_pair.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
@@ -34,16 +35,19 @@ bool EndsInOrder(float lower, float upper) {
   return !(upper * Sign(lower) < std::fabs(lower)) && !(lower * Sign(upper) > std::fabs(upper));
 }
 
+// The range of the largest level of a loading of range `range`.
+float LargestLevelRange(const ProgramState& s, float range) { return range * LargestLevelFactor(s); }
+
 // The lowest minimum that the boxes on show take in range-and-minimum mode:
-// the mean box's minimum is not below -range / 2 of the range in use, and
-// on the spectrum each SS end on show implies a mean (end / 2 + minimum) not
-// below 0.
+// the mean box's minimum is not below -range / 2 of the largest level at the
+// range in use, and on the spectrum each SS end on show implies a mean (the
+// largest level's range at that end / 2 + minimum) not below 0.
 float LowestMinimum(const ProgramState& s) {
   const LoadingData& l = s.loadingData;
-  float lowest = -l.StressRange / 2;
+  float lowest = -LargestLevelRange(s, l.StressRange) / 2;
   if (s.analysisOptions.LoadingType == loading_type::kDistribution) return lowest;
-  lowest = std::max(lowest, -l.StressRangeTo / 2);
-  if (EndsTyped(s.analysisOptions)) lowest = std::max(lowest, -l.StressRangeFrom / 2);
+  lowest = std::max(lowest, -LargestLevelRange(s, l.StressRangeTo) / 2);
+  if (EndsTyped(s.analysisOptions)) lowest = std::max(lowest, -LargestLevelRange(s, l.StressRangeFrom) / 2);
   return lowest;
 }
 
@@ -75,11 +79,11 @@ void KeepStressInputsTaken(ProgramState& s) {
 }  // namespace
 
 float TypedStressRange(const ProgramState& s, const std::string& text) {
-  return BoxSingle(text) / s.loadingUnits.LoadUnitFactor * s.loadingData.StressInputMode;
+  return BoxSingle(text) / s.loadingUnits.LoadUnitFactor * s.loadingData.StressInputMode / ShownRangeFactor(s);
 }
 
 float ShownStressRange(const ProgramState& s, float range) {
-  return range * s.loadingUnits.LoadUnitFactor / s.loadingData.StressInputMode;
+  return range * ShownRangeFactor(s) * s.loadingUnits.LoadUnitFactor / s.loadingData.StressInputMode;
 }
 
 float TypedStress(const ProgramState& s, const std::string& text) {
@@ -107,13 +111,15 @@ bool SwitchRangeAndAmplitude(ProgramState& s) {
 
 void SwitchMeanAndMinimum(ProgramState& s) {
   LoadingData& l = s.loadingData;
-  // The loading on show, whatever pair an earlier switch or Open left.
-  DeriveStressPair(l);
+  // The loading on show, whatever pair an earlier switch or Open left: the
+  // pair of its largest level, whose mean a block spectrum's every level
+  // takes where a minimum is typed.
+  const StressPair pair = StressPairOf(LargestLevelRange(s, l.StressRange), l.StressMinOrMean, l.StressInputMode);
   if (l.StressInputMode == 2) {
-    l.StressMinOrMean = l.LoadSmin;
+    l.StressMinOrMean = pair.min;
     l.StressInputMode = 1;
   } else {
-    l.StressMinOrMean = (l.LoadSmax + l.LoadSmin) / 2;
+    l.StressMinOrMean = (pair.max + pair.min) / 2;
     l.StressInputMode = 2;
   }
   l.StressMinOrMeanInput = l.StressMinOrMean;
@@ -141,9 +147,11 @@ std::string SpectrumRangeTitle(const ProgramState& s) {
   return s.loadingUnits.LoadQuantity + (MeanNeglected(s) ? "Range (SS)" : "Amplitude (SS)");
 }
 
-std::optional<std::string> RangeBesideMinimumRefusal(const LoadingData& l, float v) {
+std::optional<std::string> RangeBesideMinimumRefusal(const ProgramState& s, float v) {
+  const LoadingData& l = s.loadingData;
   // Written so that a number that does not fit (NaN) fails the check.
-  const bool negative = l.StressInputMode == 1 ? !(v / 2 + l.StressMinOrMean >= 0) : !(v >= 0);
+  const bool negative =
+      l.StressInputMode == 1 ? !(LargestLevelRange(s, v) / 2 + l.StressMinOrMean >= 0) : !(v >= 0);
   if (!negative) return std::nullopt;
   return !(v > 0) ? "(SS < 0)" : "(Sm < 0)";
 }
@@ -151,7 +159,7 @@ std::optional<std::string> RangeBesideMinimumRefusal(const LoadingData& l, float
 std::optional<std::string> SpectrumRangeRefusal(const ProgramState& s, int box, float v) {
   const LoadingData& l = s.loadingData;
   std::string reason;
-  if (const auto negative = RangeBesideMinimumRefusal(l, v)) {
+  if (const auto negative = RangeBesideMinimumRefusal(s, v)) {
     reason = *negative;
   } else if (!std::isfinite(v)) {
     reason = "(SS too big)";
@@ -201,6 +209,7 @@ std::optional<InputRefusal> MeanStressRefusal(bool negativeMean, float v) {
 std::optional<InputRefusal> SpectrumMeanRefusal(const ProgramState& s, float v) {
   const LoadingData& l = s.loadingData;
   // The implied mean of a minimum may fall below 0 by at most 0.0015 MPa.
-  const bool negative = v < 0 && (l.StressInputMode == 2 || Sng(-l.StressRange / 2.0) > Sng(v + 0.0015));
+  const bool negative =
+      v < 0 && (l.StressInputMode == 2 || Sng(-LargestLevelRange(s, l.StressRange) / 2.0) > Sng(v + 0.0015));
   return MeanStressRefusal(negative, v);
 }

@@ -12,7 +12,9 @@ struct ProgramState;
 // distribution frames: the stress range or amplitude, for a master curve
 // over the load level its two ends, and the mean or minimum stress. A range
 // is held as a range in MPa whatever the input mode: a box shows the stored
-// range x LoadUnitFactor / StressInputMode.
+// range x ShownRangeFactor x LoadUnitFactor / StressInputMode (a block
+// spectrum's range is held as the upper stress its levels are relative to
+// and shown as its largest range).
 //
 // A refusal is given as the reason that follows the refusal text (an empty
 // reason refuses too); no reason (nullopt) means accepted. A typed number
@@ -21,9 +23,10 @@ struct ProgramState;
 // Single reads as NaN, which fails the first check of its box.
 
 // The stored range of a typed range or amplitude: the text's leading number
-// / LoadUnitFactor x StressInputMode, as a Single (BoxSingle).
+// / LoadUnitFactor x StressInputMode / ShownRangeFactor, as a Single (BoxSingle).
 float TypedStressRange(const ProgramState& s, const std::string& text);
-// A stored range as its box shows it: range x LoadUnitFactor / StressInputMode.
+// A stored range as its box shows it: range x ShownRangeFactor x
+// LoadUnitFactor / StressInputMode.
 float ShownStressRange(const ProgramState& s, float range);
 // The stored stress of a typed mean or minimum: leading number / LoadUnitFactor.
 float TypedStress(const ProgramState& s, const std::string& text);
@@ -52,8 +55,10 @@ float EnteredStress(const ProgramState& s, const std::string& text, float kept);
 bool SwitchRangeAndAmplitude(ProgramState& s);
 // Mean and minimum trade places, the stored value converted so that the
 // loading on show (the pair of StressRange and StressMinOrMean, whatever
-// pair an earlier switch or Open left) stays as it is: from mode 2 its
-// minimum, from mode 1 its mean; 0 while the mean stress is neglected. On a
+// pair an earlier switch or Open left; for a block spectrum the pair of its
+// largest level, LargestLevelFactor x StressRange) stays as it is: from
+// mode 2 its minimum, from mode 1 its mean; 0 while the mean stress is
+// neglected. On a
 // master curve over the load level the minimum is shared by both ends: one
 // converted at the range in use is raised where it leaves the other end's
 // implied mean below 0.
@@ -71,20 +76,25 @@ void ZeroNeglectedMeanStress(ProgramState& s);
 
 // ---- the spectrum frame (SSmaxt, SSmeant)
 
+// The implied mean of a range with a minimum is that of the loading's
+// largest level, whose mean every level of a block spectrum takes: its range
+// is the range typed times LargestLevelFactor (1 but for a block spectrum).
+
 // Why range `v` (stored form) cannot stand beside the minimum or mean in
 // use, nothing when it can: in range-and-minimum mode a range whose implied
-// mean (v / 2 + minimum) is negative, in amplitude-and-mean mode a negative
-// range; NaN fails both. "(SS < 0)" for v <= 0 or NaN, else "(Sm < 0)".
-// Every box of a spectrum's range asks it: the SS boxes, and the range boxes
-// of the spectrum shown as a distribution, whose ends are the spectrum's.
-std::optional<std::string> RangeBesideMinimumRefusal(const LoadingData& l, float v);
+// mean (v x LargestLevelFactor / 2 + minimum) is negative, in amplitude-and-
+// mean mode a negative range; NaN fails both. "(SS < 0)" for v <= 0 or NaN,
+// else "(Sm < 0)". Every box of a spectrum's range asks it: the SS boxes,
+// and the range boxes of the spectrum shown as a distribution, whose ends
+// are the spectrum's.
+std::optional<std::string> RangeBesideMinimumRefusal(const ProgramState& s, float v);
 
 // Title of a refused range or amplitude: LoadQuantity & "Range (SS)" while
 // the mean stress is neglected, else LoadQuantity & "Amplitude (SS)".
 std::string SpectrumRangeTitle(const ProgramState& s);
 // Whether range `v` (stored form) may go into SS box `box` (0 the range or
 // upper end, 1 the lower end). Refused: a negative range; in range-and-
-// minimum mode a range whose implied mean (v / 2 + minimum) is negative; for
+// minimum mode a range whose implied mean is negative; for
 // a master curve over the load level an end that leaves the two out of order
 // (the lower beyond the upper by magnitude, each with the other's sign; an
 // upper end of 0 below a lower end above 0). Calculate checks the job's ends
@@ -99,8 +109,8 @@ std::optional<std::string> SpectrumRangeRefusal(const ProgramState& s, int box, 
 // "(Max)" or "(Min)").
 std::string StoreSpectrumRange(ProgramState& s, int box, float v);
 // Why a mean or minimum `v` (MPa) is refused, nothing when it is taken: a
-// negative mean, or a minimum whose implied mean falls below 0 by more than
-// 0.0015 MPa (also NaN): "Sorry, No mean stress effect for Sm < 0."
+// negative mean, or a minimum whose implied mean (with the range in use)
+// falls below 0 by more than 0.0015 MPa (also NaN): "Sorry, No mean stress effect for Sm < 0."
 // (information icon); a value beyond the Single range: "Sorry, Data
 // Incorrect! (Sm too big)" (critical icon); both titled " Mean Stress Effect".
 std::optional<InputRefusal> SpectrumMeanRefusal(const ProgramState& s, float v);

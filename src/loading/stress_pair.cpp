@@ -7,14 +7,20 @@
 namespace {
 
 void SetPair(LoadingData& l, float range, float minOrMean) {
-  const float mode = l.StressInputMode;
-  const float part = range / mode;
-  l.SpectrumSmax = part + minOrMean;
-  l.SpectrumSmin = part * (1 - mode) + minOrMean;
-  if (l.SpectrumSmax < l.SpectrumSmin) std::swap(l.SpectrumSmax, l.SpectrumSmin);
+  const StressPair pair = StressPairOf(range, minOrMean, l.StressInputMode);
+  l.SpectrumSmax = pair.max;
+  l.SpectrumSmin = pair.min;
 }
 
 }  // namespace
+
+StressPair StressPairOf(float range, float minOrMean, int16_t mode) {
+  const float m = mode;
+  const float part = range / m;
+  StressPair pair{part + minOrMean, part * (1 - m) + minOrMean};
+  if (pair.max < pair.min) std::swap(pair.max, pair.min);
+  return pair;
+}
 
 void DeriveStressPair(LoadingData& l) {
   SetPair(l, l.StressRange, l.StressMinOrMean);

@@ -1,5 +1,6 @@
 #include "montecarlo/mcs_results_header.h"
 
+#include "loading/level_stress.h"
 #include "loading/selected_batch.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/seq_reader.h"
@@ -96,7 +97,8 @@ McsResultsHeader McsResultsHeaderOf(const ProgramState& s, const std::string& sc
     h.Stress1 = ld.LoadSmax;
     h.Stress2 = ld.LoadSmin;
   } else {
-    h.Stress1 = Sng(static_cast<double>(ld.StressRangeTo) / ld.StressInputMode);
+    // a block spectrum's SS is its largest range, as its box shows it
+    h.Stress1 = Sng(static_cast<double>(ld.StressRangeTo * ShownRangeFactor(s)) / ld.StressInputMode);
     h.Stress2 = ld.StressMinOrMeanInput;
   }
   PointsOf(s, h);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "loading/level_stress.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "platform/runtime/format.h"
@@ -51,9 +52,10 @@ void WriteHistory(ReportBuilder& r, const ProgramState& s) {
     r.Line(r.Printed() ? "RESCALE FACTOR" : "Rescale Factor", Tab{c.historyLabel}, " RSF =  PAR");
 }
 
-// The stress of a spectrum or a constant amplitude: range or amplitude ("PAR"
-// where it is the varied parameter, as the master-curve screen has it), and
-// the minimum or the mean.
+// The stress of a spectrum or a constant amplitude: range or amplitude, a
+// block spectrum's of its largest level, as its box shows it ("PAR" where it
+// is the varied parameter, as the master-curve screen has it), and the
+// minimum or the mean.
 void WriteStress(ReportBuilder& r, const ProgramState& s) {
   const ReportColumns& c = r.Columns();
   const AnalysisOptions& a = s.analysisOptions;
@@ -61,8 +63,10 @@ void WriteStress(ReportBuilder& r, const ProgramState& s) {
   const LoadingUnits& lu = s.loadingUnits;
   const bool rangeInput = ld.StressInputMode == 1;
   std::string value = "PAR";
-  if (!MasterCurveOverLoad(a))
-    value = Format(ReportQuotient(ReportProduct(ld.StressRange, lu.LoadUnitFactor), ld.StressInputMode), "####0.0");
+  if (!MasterCurveOverLoad(a)) {
+    const float largest = ReportProduct(ld.StressRange, ShownRangeFactor(s));
+    value = Format(ReportQuotient(ReportProduct(largest, lu.LoadUnitFactor), ld.StressInputMode), "####0.0");
+  }
   r.Line(lu.LoadQuantity, rangeInput ? "Range" : "Amplitude", " ", lu.LoadUnitBracket, Tab{c.stressLabel},
          "SSmax =  ", value);
   const std::string second = Format(ReportProduct(ld.StressMinOrMean, lu.LoadUnitFactor), "####0.0");

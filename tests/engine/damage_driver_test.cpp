@@ -143,6 +143,9 @@ TEST(CalcDamage, ALoadingCrackedAtOnceHoldsItsOwnLevels) {
     ProgramState s = OverloadJob();
     s.analysisOptions.LoadingType = c.type;
     s.loadingData.SpectrumLevelCount = 3;
+    s.loadingData.LevelStress[1] = 1.0f;  // the spectrum's levels, the largest at its range
+    s.loadingData.LevelStress[2] = 0.6f;
+    s.loadingData.LevelStress[3] = 0.3f;
     s.loadingData.LevelCount = 5;                     // left by an earlier loading
     s.results.LevelDamage = {0.0f, 0.5f, 0.2f, 0.1f};  // and its damages
     s.mcsSettings.SimulationsDone = c.simulationsDone;

@@ -192,8 +192,10 @@ std::vector<std::string> DeltaHistoryValues() {
 }
 
 // A file that names each batch's quantity: a long history (duvhs.1), a
-// strain history in micro-strain (duvhs.2) and a spectrum; names with
-// commas, quotes and a blank at the end.
+// strain history in micro-strain (duvhs.2) and a spectrum without a level
+// at 1, as a hand-made file may hold it (levels of 200, 140 and 80 MPa,
+// written relative to an upper stress of 160 MPa); names with commas,
+// quotes and a blank at the end.
 void DeltaLoadings(const fs::path& folder) {
   Batch longHistory = ldb_fixture::HistoryBatch(kDeltaLongHistory, kDeltaHistoryPoints, "125", "-75");
   longHistory.time = "600";
@@ -201,7 +203,7 @@ void DeltaLoadings(const fs::path& folder) {
   strain.quantity = "Strain";
   strain.time = "15";
   const Batch spectrum = ldb_fixture::SpectrumBatch("Delta block spectrum, 'B' ",
-                                                    {{"1", "5"}, {"0.7", "50"}, {"0.4", "500"}}, "200", "20", "555");
+                                                    {{"1.25", "5"}, {"0.875", "50"}, {"0.5", "500"}}, "160", "20", "555");
   std::ofstream(folder / "duvdt.dat", std::ios::binary)
       << ldb_fixture::DatabaseText(-3, {longHistory, strain, spectrum});
   std::ofstream(folder / "duvhs.1", std::ios::binary)

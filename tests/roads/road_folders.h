@@ -6,8 +6,10 @@
 // each with its material (fatigue) database, its loading database and the
 // history of its history batch; "gamma", a loading database of one history
 // long enough that work on it lets events through; "delta", a third user's,
-// with a batch full of sets, a history of 100,000 points, a strain history
-// and names with commas, quotes and blanks at their ends, and a batch as
+// with a batch full of sets, a history of 100,000 points, a strain history,
+// a spectrum without a level at 1 (its levels relative to an upper stress
+// below its largest) and names with commas, quotes and blanks at their
+// ends, and a batch as
 // a hand-edited file may hold it: names that differ only in a blank at their
 // end or in double quotes, and sets of a Pn of 0 and 100 (sets with a Pn
 // other than 50 %, and names ending with a blank, stand in alpha, beta and

@@ -51,7 +51,9 @@ SpectrumGeometry GeometryOf(const ProgramState& s, int b, const DiagramPlace& p)
   SpectrumGeometry g = FrameOf(p.W, p.H);
   g.batch = b;
   const bool levels = b != 0 && db.BatchLevelCount[b] != 0;
-  g.Sref = levels ? db.BatchUpper[b] : s.loadingData.StressRangeTo;
+  // A batch's spectrum is scaled to its largest level, whether or not it
+  // stands at 1.
+  g.Sref = levels ? BatchLargestStressOf(db, b, LevelCountOf(db.BatchLevelCount[b])) : s.loadingData.StressRangeTo;
   if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) {
     g.N = 1;
     g.L = 1;
@@ -235,8 +237,8 @@ void DrawSpectrumPreview(FormMain& main, int batch) {
   surface.Scale(0, H, W, 0);
   SpectrumGeometry g = FrameOf(W, H);
   g.batch = i;
-  g.Sref = db.BatchUpper[i];
   g.L = LevelCountOf(db.BatchLevelCount[i]);
+  g.Sref = BatchLargestStressOf(db, i, g.L);
   g.N = WholeCount(db.BatchBlockCycles[i]);
   g.drawable = g.Sref != 0 && g.N != 0;
   surface.SetDrawWidth(1);

@@ -121,7 +121,7 @@ void DrawDensityView(FormMain& main, Surface& surface, const DistributionGeometr
 }
 
 // Another loading type: the selected batch's levels as bars over s (a level's
-// stress over the upper stress), from the highest down, each from its stress
+// stress over its largest level's), from the highest down, each from its stress
 // to the next lower one; the last bar's lower edge lies one level width below
 // the lowest level. Nothing is written to the database.
 void DrawSpectrumView(FormMain& main, Surface& surface, const DistributionGeometry& g, const DiagramPlace& p) {
@@ -147,7 +147,7 @@ void DrawSpectrumView(FormMain& main, Surface& surface, const DistributionGeomet
   const float yk = Sng((g.H / cmax) / 1.65);
   const float w = distribution ? (db.BatchUpper[b] - db.BatchLower[b]) / static_cast<float>(n - 1) : db.BatchLower[b];
   const float lastLower = db.BatchLower[b] - w;
-  const float upper = db.BatchUpper[b];
+  const float upper = BatchLargestStressOf(db, b, n);
   const std::vector<int> levels = LevelsFromTheTop(db.BatchLevelStress[b], n);
   for (size_t i = 0; i < levels.size(); ++i) {
     const float from = BatchLevelStressOf(db, b, levels[i]);
