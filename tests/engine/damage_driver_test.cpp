@@ -609,6 +609,29 @@ TEST(CalcDamage, AFastRunBeyondSuCracksAsThePlainRunDoes) {
   }
 }
 
+// Each run of a simulation is checked against Su by its own loading: the
+// mean as typed scaled by the run's k, not the mean an earlier run left
+// scaled by its own k. Range 200 about 150: 250 k, within Su 500 for k up
+// to 2.
+TEST(CalcDamage, EachRunIsCheckedAgainstSuByItsOwnLoading) {
+  for (const int16_t fast : {0, 1}) {
+    ProgramState s = OneLevelAboutAHundred();
+    s.loadingData.StressMinOrMeanInput = s.loadingData.StressMinOrMean = 150.0f;
+    s.analysisOptions.AnalysisKind = 2;
+    s.mcsSettings.FastSimulation = fast;
+    FakeHost host;
+    const float k[] = {1.0f, 1.9f, 1.6f, 2.1f};
+    for (int32_t run = 0; run < 4; ++run) {
+      AsSimulationRun(s, run);
+      s.results.NotchedEnduranceRange = 100.0f;
+      s.loadingData.ScalingFactorApplied = k[run];
+      CalcDamage(s, host);
+      EXPECT_EQ(s.results.LifeBlocks == 0.0f, run == 3) << "k " << k[run] << ", fast " << fast;
+    }
+    EXPECT_EQ(host.messages.size(), 1u) << host.Transcript();
+  }
+}
+
 TEST(CalcDamage, LocalNotchFactorScalesTheOverloadCheck) {
   // Kt 3, Su 269, radius 1 mm: Kf = 2, KfUsed = c = 2/3 under local stress.
   struct Case {
