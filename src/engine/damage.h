@@ -9,8 +9,11 @@ class Host;
 // damage calculation; also called once per run by the simulation). Settles
 // the notch factor in use and the loading's levels (SettleLevelCount, also
 // where an overload cracks the loading at once), checks the loading's
-// extremes against the ultimate strength and runs the routine of the
-// loading type. Reports through `host`;
+// extremes (the range and the minimum or mean as typed, scaled by the run's
+// k) against the ultimate strength and runs the routine of the loading type.
+// In a fast simulation the first run also keeps the reference of the
+// constant-amplitude equivalent, and a later run within Su takes the
+// equivalent's life scaled by it (FastEquivalentScales). Reports through `host`;
 // `progress` receives what the calculation shows on controls.
 void CalcDamage(ProgramState& state, Host& host);
 void CalcDamage(ProgramState& state, Host& host, CalcProgress& progress);
@@ -27,6 +30,15 @@ bool CalculationStopsForTheEnd(ProgramState& state);
 // sensitivity is neglected). Returns the factor by which the loading's
 // extremes are scaled for the overload check. Part of CalcDamage.
 float SettleNotchFactor(ProgramState& state);
+
+// Whether the later runs of a simulation take the fast algorithm's scaled
+// constant-amplitude equivalent: a probabilistic job with "Fast Simulation
+// Algorithm" whose first run left a reference, its own life and the
+// equivalent's each finite and not 0 (not a crack at once, not beyond Su,
+// not infinite). Without one the later runs are calculated in full, as the
+// plain algorithm calculates them. Within a run, a loading beyond Su is
+// calculated in full too (CalcDamage).
+bool FastEquivalentScales(const ProgramState& state);
 
 // Whether a stress history cracks at once: under nominal stress with the
 // mean-stress effect accounted, the highest stress the calculation takes it

@@ -108,36 +108,53 @@ bool LocalOverloadCracks(ProgramState& s, Host& host) {
   return res.LocalOverloadAnswer == kAnswerNo;
 }
 
-// The overload check; true when the immediate-crack result was stored.
-bool ImmediateCrack(ProgramState& s, Host& host, float c) {
+// Whether a history's highest calculated stress times the load-to-stress
+// factor exceeds Su.
+bool HistoryBeyondSu(const ProgramState& s) {
+  return HighestCalculatedHistoryStress(s) * s.loadingUnits.LoadToStressFactor > s.materialData.SuUsed;
+}
+
+// Whether the loading of the calculation reaches beyond Su: a history by its
+// highest calculated stress (HistoryBeyondSu); any other loading by its
+// extremes, each scaled by `c` and the applied k from the range and the
+// minimum or mean as typed (the mean the calculation scales by this run's k,
+// not one an earlier run left scaled), by magnitude, times the
+// load-to-stress factor.
+bool LoadingBeyondSu(const ProgramState& s, float c) {
   const AnalysisOptions& ao = s.analysisOptions;
-  if (ao.MeanStressOption == mean_stress_option::kNeglect) return false;
+  if (ao.LoadingType == loading_type::kHistory) return HistoryBeyondSu(s);
+  if (ao.LoadingType < loading_type::kHistory) return false;
   const LoadingData& ld = s.loadingData;
   const float L = s.loadingUnits.LoadToStressFactor, su = s.materialData.SuUsed;
   const float mode = ld.StressInputMode == 1 ? 1.0f : 2.0f;
   const float scale = c * ld.ScalingFactorApplied;
   // The extremes of the largest level, whatever its relative stress.
   const float range = ld.StressRangeTo * LargestLevelFactor(s);
-  const float smax = scale * (range / mode + ld.StressMinOrMean);
-  const float smin = scale * (range / mode * (1.0f - mode) + ld.StressMinOrMean);
-  bool crack = false;
-  if (ao.LoadingType > loading_type::kHistory && (std::fabs(smax * L) > su || std::fabs(smin * L) > su)) {
-    if (ao.StressApproach == 1) {
-      ShowCrackMessage(s, host);
-      crack = true;
-    } else {
-      crack = LocalOverloadCracks(s, host);
-    }
-  } else if (HistoryCracksAtOnce(s)) {
+  const float smax = scale * (range / mode + ld.StressMinOrMeanInput);
+  const float smin = scale * (range / mode * (1.0f - mode) + ld.StressMinOrMeanInput);
+  return std::fabs(smax * L) > su || std::fabs(smin * L) > su;
+}
+
+// The overload check of a loading beyond Su (`beyondSu`, LoadingBeyondSu);
+// true when the immediate-crack result was stored. With the mean stress
+// accounted, a loading beyond Su cracks under nominal
+// stress; under local stress (a history's is not checked) it cracks when
+// the question is answered No.
+bool ImmediateCrack(ProgramState& s, Host& host, bool beyondSu) {
+  const AnalysisOptions& ao = s.analysisOptions;
+  if (ao.MeanStressOption == mean_stress_option::kNeglect || !beyondSu) return false;
+  const bool nominal = ao.StressApproach == 1;
+  if (ao.LoadingType == loading_type::kHistory && !nominal) return false;
+  if (nominal) {
     ShowCrackMessage(s, host);
-    crack = true;
+  } else if (!LocalOverloadCracks(s, host)) {
+    return false;
   }
-  if (crack) {
-    const int upper = ao.LoadingType == loading_type::kSpectrum ? UpperLevelOf(ld.LevelStress, ld.LevelCount) : 1;
-    StoreImmediateCrack(s.results, !LaterSimulationRun(s), upper);
-    StoreCrackedMasterCurve(s);
-  }
-  return crack;
+  const LoadingData& ld = s.loadingData;
+  const int upper = ao.LoadingType == loading_type::kSpectrum ? UpperLevelOf(ld.LevelStress, ld.LevelCount) : 1;
+  StoreImmediateCrack(s.results, !LaterSimulationRun(s), upper);
+  StoreCrackedMasterCurve(s);
+  return true;
 }
 
 void Dispatch(ProgramState& s, Host& host, CalcProgress& progress) {
@@ -202,15 +219,12 @@ class BesideTheEquivalent {
   int16_t inputMode_, levelCount_, infinite_, loadingType_, lifeUnit_;
 };
 
-// One constant-amplitude calculation standing for the loading, at its
-// largest range (a block spectrum's largest level, whatever its relative
-// stress); the later runs of a fast simulation scale its life by the first
-// run's.
-void FastSimulationEquivalent(ProgramState& s, Host& host) {
+// One constant-amplitude calculation standing for the loading (a history's
+// range and mean, a block spectrum's largest level whatever its relative
+// stress); its life is left in LifeBlocks, everything else beside it as it
+// was.
+void RunTheEquivalent(ProgramState& s, Host& host, const BesideTheEquivalent& kept) {
   LoadingData& ld = s.loadingData;
-  Results& res = s.results;
-  McsResults& mr = s.mcsResults;
-  const BesideTheEquivalent kept(s);
   if (s.analysisOptions.LoadingType == loading_type::kHistory) {
     ld.StressRangeTo = ld.LoadSmax - ld.LoadSmin;
     ld.StressMinOrMeanInput = (ld.LoadSmax + ld.LoadSmin) / 2.0f;
@@ -222,25 +236,52 @@ void FastSimulationEquivalent(ProgramState& s, Host& host) {
   s.analysisOptions.LoadingType = loading_type::kConstantAmplitude;
   CalcDamageSpectrum(s, host);
   kept.PutBack(s);
-  if (!LaterSimulationRun(s)) {
-    res.FastSimReferenceLife = res.LifeBlocks;
-    mr.ReferenceLife = mr.DeterministicLife;
-    kept.PutBackLife(res);
-  } else if (res.LifeBlocks < calc::kInfiniteLife && res.FastSimReferenceLife > 0.0f) {
-    // Single products and quotients; one beyond Single is the infinite life.
-    const double product = calc::NarrowOrWide(static_cast<double>(res.LifeBlocks) * mr.DeterministicLife);
-    res.LifeBlocks = calc::StoreLife(product / res.FastSimReferenceLife);
-  }
-  mr.FastReferenceLife = res.FastSimReferenceLife;
 }
 
+// The first run of a fast simulation: the equivalent's life at the nominal
+// inputs, the reference by which the later runs scale theirs. A first run
+// that cracked at once, was refused or took the loading beyond Su keeps no
+// reference (0): its life is no ratio to scale by, and the later runs are
+// calculated in full.
+void KeepFastReference(ProgramState& s, Host& host, bool reference) {
+  Results& res = s.results;
+  s.mcsResults.ReferenceLife = s.mcsResults.DeterministicLife;
+  res.FastSimReferenceLife = 0.0f;
+  if (!reference) return;
+  const BesideTheEquivalent kept(s);
+  RunTheEquivalent(s, host, kept);
+  res.FastSimReferenceLife = res.LifeBlocks;
+  kept.PutBackLife(res);
+}
+
+// A later run of a fast simulation: the equivalent's life at the run's
+// inputs times the first run's life over the equivalent's there.
+void ScaleTheEquivalent(ProgramState& s, Host& host) {
+  Results& res = s.results;
+  const BesideTheEquivalent kept(s);
+  RunTheEquivalent(s, host, kept);
+  if (res.LifeBlocks < calc::kInfiniteLife) {
+    // Single products and quotients; one beyond Single is the infinite life.
+    const double product = calc::NarrowOrWide(static_cast<double>(res.LifeBlocks) * s.mcsResults.DeterministicLife);
+    res.LifeBlocks = calc::StoreLife(product / res.FastSimReferenceLife);
+  }
+}
+
+// A finite life of some length: the first run's, or its equivalent's, that
+// the fast algorithm's ratio is made of.
+bool RatioLife(float life) { return life > 0.0f && life < calc::kInfiniteFrom; }
+
 }  // namespace
+
+bool FastEquivalentScales(const ProgramState& s) {
+  return s.analysisOptions.AnalysisKind == analysis_kind::kProbabilistic && s.mcsSettings.FastSimulation == 1 &&
+         RatioLife(s.results.FastSimReferenceLife) && RatioLife(s.mcsResults.DeterministicLife);
+}
 
 bool HistoryCracksAtOnce(const ProgramState& s) {
   const AnalysisOptions& ao = s.analysisOptions;
   return ao.LoadingType == loading_type::kHistory && ao.StressApproach == 1 &&
-         ao.MeanStressOption != mean_stress_option::kNeglect &&
-         HighestCalculatedHistoryStress(s) * s.loadingUnits.LoadToStressFactor > s.materialData.SuUsed;
+         ao.MeanStressOption != mean_stress_option::kNeglect && HistoryBeyondSu(s);
 }
 
 bool CalculationStopsForTheEnd(ProgramState& s) {
@@ -273,9 +314,18 @@ void CalcDamage(ProgramState& s, Host& host, CalcProgress& progress) {
   // at once: the summary reports the levels of the job's own loading.
   SettleLevelCount(s);
   const bool fast = s.analysisOptions.AnalysisKind == analysis_kind::kProbabilistic && mcs.FastSimulation == 1;
-  if (!ImmediateCrack(s, host, c) && !(fast && laterRun)) Dispatch(s, host, progress);
+  const bool beyondSu = LoadingBeyondSu(s, c);
+  const bool cracked = ImmediateCrack(s, host, beyondSu);
+  // A later run of a fast simulation takes the scaled equivalent where it
+  // stands for the loading: within Su, and with a reference from the first
+  // run. Beyond Su the loading's own rules decide, as in the plain runs: the
+  // crack above, the question, the refusal, or the life calculated in full.
+  const bool scaled = fast && laterRun && !cracked && !beyondSu && FastEquivalentScales(s);
+  if (!cracked && !scaled) Dispatch(s, host, progress);
   if (!laterRun) s.mcsResults.DeterministicLife = res.LifeBlocks;
-  if (fast) FastSimulationEquivalent(s, host);
+  if (fast && !laterRun) KeepFastReference(s, host, !cracked && !beyondSu && res.CalcAborted == 0);
+  if (scaled) ScaleTheEquivalent(s, host);
+  if (fast) s.mcsResults.FastReferenceLife = res.FastSimReferenceLife;
   if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) {
     if (res.LevelDamage.size() < 2) res.LevelDamage.resize(2, 0.0f);
     res.LevelDamage[1] = res.MaxLevelDamage;

@@ -40,7 +40,7 @@ void SetUpRun(ProgramState& s, const McsRunInputs& in) {
 bool HistoryRunsApply(const ProgramState& s) {
   const AnalysisOptions& ao = s.analysisOptions;
   return ao.AnalysisKind == analysis_kind::kProbabilistic && ao.LoadingType == loading_type::kHistory &&
-         ao.AnalysisMode == analysis_mode::kSingleCase && s.mcsSettings.FastSimulation != 1 &&
+         ao.AnalysisMode == analysis_mode::kSingleCase && !FastEquivalentScales(s) &&
          s.mcsSettings.SimulationsTarget > 1 && s.results.ImmediateCrackFlag == 0 && s.results.CalcAborted == 0;
 }
 

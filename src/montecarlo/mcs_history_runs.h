@@ -12,8 +12,9 @@ struct ProgramState;
 // would give.
 
 // Whether the later runs can go so: a single case over a stress history
-// without the fast simulation algorithm, with more than one run, whose first
-// run (just calculated) neither cracked at once nor was stopped.
+// whose runs are calculated in full (not the fast algorithm's scaled
+// equivalent, FastEquivalentScales), with more than one run, whose first run
+// (just calculated) neither cracked at once nor was stopped.
 bool HistoryRunsApply(const ProgramState& s);
 
 // Runs 2 .. SimulationsTarget. The inputs are drawn in run order on the

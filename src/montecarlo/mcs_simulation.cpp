@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "component/notch_inputs.h"
 #include "engine/damage.h"
@@ -162,6 +163,39 @@ void RunTheRuns(ProgramState& s, Host& host, RunLoop& loop) {
   first.PutBack(s);
 }
 
+// The result in memory that a new simulation's runs set aside: the records
+// of the lives (their statistics, fit and reliability pair, the file they
+// were read from, the job that ran them), the view's choices and the counts
+// that the view's boxes judge over. Put back when the runs give no lives to
+// read back (braked, or stopped by the damage calculation or the work
+// file), so that the last result stays whole. The lives themselves are not
+// copied: the runs never touch them.
+class LastResult {
+ public:
+  explicit LastResult(ProgramState& s)
+      : display_(s.mcsDisplay), done_(s.mcsSettings.SimulationsDone), target_(s.mcsSettings.SimulationsTarget) {
+    std::vector<float> lives;
+    lives.swap(s.mcsResults.SimulatedLives);
+    results_ = s.mcsResults;
+    lives.swap(s.mcsResults.SimulatedLives);
+  }
+
+  void PutBack(ProgramState& s) const {
+    std::vector<float> lives;
+    lives.swap(s.mcsResults.SimulatedLives);
+    s.mcsResults = results_;
+    s.mcsResults.SimulatedLives.swap(lives);
+    s.mcsDisplay = display_;
+    s.mcsSettings.SimulationsDone = done_;
+    s.mcsSettings.SimulationsTarget = target_;
+  }
+
+ private:
+  McsResults results_;  // its lives left empty
+  McsDisplay display_;
+  int32_t done_, target_;
+};
+
 McsOutcome Idle(ProgramState& s, McsOutcome outcome) {
   s.shellState.UiState = ui_state::kIdle;
   return outcome;
@@ -210,6 +244,7 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   }
   McsSettings& m = s.mcsSettings;
   McsResults& r = s.mcsResults;
+  const LastResult last(s);
   PrepareSimulationRuns(s);
   // What the runs read, gathered before the first: the results read back
   // are kept as the lives of this job.
@@ -221,7 +256,10 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   SeqWriter work;
   WriteMcsWorkFileHeader(work,
                          McsResultsHeaderOf(s, KtRowCaption(s), MseNotchCaption(s)));
-  if (!SaveWorkFile(s, host, work)) return Idle(s, McsOutcome::Aborted);
+  if (!SaveWorkFile(s, host, work)) {
+    last.PutBack(s);
+    return Idle(s, McsOutcome::Aborted);
+  }
 
   ApplyRunInputs(s, DrawRunInputs(s, true));
   RunLoop loop(s, host, progress, work);
@@ -230,9 +268,11 @@ McsOutcome RunMonteCarloCore(ProgramState& s, Host& host, McsProgress& progress)
   const bool saved = SaveWorkFile(s, host, work);
   progress.RunsEnded();
   s.shellState.UiState = ui_state::kIdle;
-  if (!saved) return McsOutcome::Aborted;
-  if (m.SimulationsDone < m.SimulationsTarget)
-    return s.results.CalcAborted == 1 ? McsOutcome::Aborted : McsOutcome::Braked;
+  if (!saved || m.SimulationsDone < m.SimulationsTarget) {
+    const bool aborted = !saved || s.results.CalcAborted == 1;
+    last.PutBack(s);
+    return aborted ? McsOutcome::Aborted : McsOutcome::Braked;
+  }
   ReadMCSResults(s, host);
   if (r.ResultsReadStatus < 0) return Idle(s, McsOutcome::NoResult);
   CalcLifeStatistics(s, host);

@@ -28,8 +28,10 @@ enum class McsOutcome {
   Completed,          // every run done and the lives read back: the results view shows them (without
                       // statistics when ResultsReadStatus is negative: a lower tail without spread)
   NoResult,           // every run done, but the lives read back give no result (the reader has said why)
-  Braked,             // "&Brake": the lives of the runs before it are in the work file
-  Aborted,            // the damage calculation or the work file stopped the simulation
+  Braked,             // "&Brake": the lives of the runs before it are in the work file; the last
+                      // result in memory stays as it was
+  Aborted,            // the damage calculation or the work file stopped the simulation; the last
+                      // result in memory stays as it was
   NoRandomVariables,  // no random input: nothing run or written, the last results as they were
   Refused,            // not a probabilistic job, or a random variable that cannot be drawn
 };
@@ -45,7 +47,10 @@ enum class McsOutcome {
 // damage calculation go back to those of the first run (FirstRunValues), so
 // that the records hold the job's inputs and its deterministic result. After
 // a complete run it reads the lives back (ReadMCSResults)
-// and, when they are usable, computes their statistics. A job that could draw
+// and, when they are usable, computes their statistics; runs that end
+// before (braked or stopped) read nothing back and leave the last result in
+// memory whole: its records, the view's choices and the counts its boxes
+// judge over, as they were before the simulation. A job that could draw
 // nothing (an undrawable variable, or no random variable at all) is refused
 // before anything is set or written. The panel state is idle again at the
 // end whatever the outcome.

@@ -116,7 +116,7 @@ TEST(CalcDamage, NominalOverloadIsAnImmediateCrack) {
   EXPECT_EQ(r.CrackMessageShown, 1);
   EXPECT_EQ(r.ImmediateCrackFlag, 1);
   // The next calculation without an overload clears the flag.
-  s.loadingData.StressMinOrMean = 0.0f;
+  s.loadingData.StressMinOrMean = s.loadingData.StressMinOrMeanInput = 0.0f;
   CalcDamage(s, host);
   EXPECT_EQ(s.results.ImmediateCrackFlag, 0);
 }
@@ -515,11 +515,12 @@ TEST(CalcDamage, FastSimulationKeepsItsReferenceInBothRecords) {
 TEST(CalcDamage, FastSimulationScalingBeyondSingleIsCarriedInDouble) {
   ProgramState s = FastSimulationJob();
   AsSimulationRun(s, 4);
-  s.mcsResults.DeterministicLife = 1e35f;  // a near-infinite first run
+  s.results.NotchedEnduranceRange = 2300.0f;  // a constant-amplitude life of ~1.1e10 cycles
+  s.mcsResults.DeterministicLife = 5e28f;     // a long, still finite first run
   s.results.FastSimReferenceLife = 1e10f;
   FakeHost host;
-  CalcDamage(s, host);  // constant-amplitude life ~1.8e5 x 1e35 / 1e10
-  const double expected = static_cast<double>(CyclesAt(100, 200, 3.5)) * 1e35f / 1e10f;
+  CalcDamage(s, host);  // ~1.1e10 x 5e28 is beyond Single, the quotient by 1e10 is not
+  const double expected = static_cast<double>(CyclesAt(2300, 200, 3.5)) * 5e28f / 1e10f;
   EXPECT_EQ(s.results.LifeBlocks, static_cast<float>(expected));
 
   s.results.FastSimReferenceLife = 1e-10f;  // beyond Single even in double's hands: infinite
@@ -527,30 +528,111 @@ TEST(CalcDamage, FastSimulationScalingBeyondSingleIsCarriedInDouble) {
   EXPECT_EQ(s.results.LifeBlocks, kInf);
 }
 
-TEST(CalcDamage, FastSimulationAfterACrackGivesZero) {
-  ProgramState s = OverloadJob();  // 510 MPa under local stress, the answer No
-  s.analysisOptions.StressApproach = 2;
-  s.analysisOptions.AnalysisKind = 2;
-  s.mcsSettings.FastSimulation = 1;
-  s.results.NotchedEnduranceRange = 100.0f;
-  FakeHost host;
-  host.QueueAnswer(kAnswerNo);
-  for (int32_t run = 0; run < 3; ++run) {
-    AsSimulationRun(s, run);
-    s.analysisOptions.LifeUnit = 3;
-    CalcDamage(s, host);
-    // Every run cracks: the first run's life is 0, the later ones scale the
-    // equivalent's life by 0 / that life. The crack's damage stays.
-    EXPECT_EQ(s.mcsResults.DeterministicLife, 0.0f) << "run " << run;
-    EXPECT_EQ(s.results.LifeBlocks, 0.0f) << "run " << run;
-    EXPECT_EQ(s.results.TotalDamage, 1.0f) << "run " << run;
-    EXPECT_EQ(s.results.MaxLevelDamage, 1.0f) << "run " << run;
-    EXPECT_EQ(s.analysisOptions.LifeUnit, 3) << "run " << run;
+// A history {0, 200, 0, 200, 0} and a spectrum of one level of range 200
+// about 100, the mean stress accounted, Su 500: a run at k = 2.6 takes them
+// beyond Su (520 MPa).
+ProgramState TwoHundredHistory() {
+  ProgramState s = HistoryJob({0, 200, 0, 200, 0});
+  s.analysisOptions.MeanStressOption = 2;
+  s.loadingDatabase.BatchHistoryMax[1] = 200.0f;
+  s.loadingData.LoadSmax = 200.0f;
+  s.loadingData.LoadSmin = 0.0f;
+  return s;
+}
+ProgramState OneLevelAboutAHundred() {
+  ProgramState s = MeanStressJob();
+  LoadingData& ld = s.loadingData;
+  s.analysisOptions.LoadingType = 2;
+  ld.SpectrumLevelCount = 1;
+  ld.LevelStress[1] = 1.0f;
+  ld.LevelCycles[1] = 1000.0f;
+  ld.CyclesPerBlock = 1000;
+  ld.StressInputMode = 2;
+  ld.StressRangeTo = ld.StressRange = 200.0f;
+  ld.StressMinOrMeanInput = ld.StressMinOrMean = 100.0f;
+  return s;
+}
+
+// On the same runs the fast algorithm cracks where the plain one cracks,
+// with the same messages, and goes on; beyond Su no equivalent is taken (it
+// would refuse the overload under nominal stress, or give a life under
+// local stress answered No). A first run that cracks leaves the fast
+// algorithm no reference: its later runs are calculated in full.
+TEST(CalcDamage, AFastRunBeyondSuCracksAsThePlainRunDoes) {
+  const struct {
+    const char* what;
+    std::function<ProgramState()> job;
+    int16_t approach;
+    std::vector<float> k;  // of the runs, from the first
+    std::vector<bool> cracks;
+  } cases[] = {
+      {"history, nominal", TwoHundredHistory, 1, {1.0f, 2.6f, 1.2f}, {false, true, false}},
+      {"spectrum, nominal", OneLevelAboutAHundred, 1, {1.0f, 2.6f, 1.2f}, {false, true, false}},
+      {"spectrum, local, No", OneLevelAboutAHundred, 2, {1.0f, 2.6f, 1.2f}, {false, true, false}},
+      {"spectrum, local, No, from the first run", OneLevelAboutAHundred, 2, {2.6f, 2.7f, 1.2f}, {true, true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct Simulated {
+      std::vector<float> lives;
+      std::vector<std::string> messages;
+      float reference = 0.0f;
+    };
+    const auto simulate = [&](int16_t fast) {
+      ProgramState s = c.job();
+      s.analysisOptions.StressApproach = c.approach;
+      s.analysisOptions.AnalysisKind = 2;
+      s.mcsSettings.FastSimulation = fast;
+      s.mcsSettings.NeglectFatigueLimit = 1;
+      FakeHost host;
+      host.QueueAnswer(kAnswerNo);
+      Simulated out;
+      for (int32_t run = 0; run < static_cast<int32_t>(c.k.size()); ++run) {
+        AsSimulationRun(s, run);
+        s.results.NotchedEnduranceRange = 100.0f;
+        s.loadingData.ScalingFactorApplied = c.k[run];
+        CalcDamage(s, host);
+        EXPECT_EQ(s.results.CalcAborted, 0) << "run " << run << host.Transcript();
+        out.lives.push_back(run == 0 ? s.mcsResults.DeterministicLife : s.results.LifeBlocks);
+        if (run == 0) out.reference = s.results.FastSimReferenceLife;
+      }
+      for (const FakeHost::Message& m : host.messages) out.messages.push_back(m.text);
+      return out;
+    };
+    const Simulated plain = simulate(0), fast = simulate(1);
+    for (size_t run = 0; run < c.cracks.size(); ++run) {
+      EXPECT_EQ(plain.lives[run] == 0.0f, c.cracks[run]) << "run " << run << ": " << plain.lives[run];
+      EXPECT_EQ(fast.lives[run] == 0.0f, c.cracks[run]) << "run " << run << ": " << fast.lives[run];
+      // One level: the equivalent is exact.
+      EXPECT_FLOAT_EQ(fast.lives[run], plain.lives[run]) << "run " << run;
+    }
+    EXPECT_EQ(fast.messages, plain.messages);
+    EXPECT_EQ(plain.messages.size(), 1u);
+    EXPECT_EQ(fast.reference == 0.0f, c.cracks[0]) << fast.reference;
   }
-  // The equivalent: k = (300 - 50) / 460 makes fM = 2, so 200 MPa effective.
-  EXPECT_EQ(s.results.FastSimReferenceLife, 176776.6875f);
-  EXPECT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(s.loadingData.StressMinOrMean, 460.0f);
+}
+
+// Each run of a simulation is checked against Su by its own loading: the
+// mean as typed scaled by the run's k, not the mean an earlier run left
+// scaled by its own k. Range 200 about 150: 250 k, within Su 500 for k up
+// to 2.
+TEST(CalcDamage, EachRunIsCheckedAgainstSuByItsOwnLoading) {
+  for (const int16_t fast : {0, 1}) {
+    ProgramState s = OneLevelAboutAHundred();
+    s.loadingData.StressMinOrMeanInput = s.loadingData.StressMinOrMean = 150.0f;
+    s.analysisOptions.AnalysisKind = 2;
+    s.mcsSettings.FastSimulation = fast;
+    FakeHost host;
+    const float k[] = {1.0f, 1.9f, 1.6f, 2.1f};
+    for (int32_t run = 0; run < 4; ++run) {
+      AsSimulationRun(s, run);
+      s.results.NotchedEnduranceRange = 100.0f;
+      s.loadingData.ScalingFactorApplied = k[run];
+      CalcDamage(s, host);
+      EXPECT_EQ(s.results.LifeBlocks == 0.0f, run == 3) << "k " << k[run] << ", fast " << fast;
+    }
+    EXPECT_EQ(host.messages.size(), 1u) << host.Transcript();
+  }
 }
 
 TEST(CalcDamage, LocalNotchFactorScalesTheOverloadCheck) {

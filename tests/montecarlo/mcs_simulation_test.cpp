@@ -584,7 +584,7 @@ TEST_F(McsSimulationTest, ABrakeAtTheFirstTickKeepsTheFirstLivesAndReadsNothingB
   BrakeAt brake(s, 1000000);
   EXPECT_EQ(RunMonteCarloCore(s, host, brake), McsOutcome::Braked);
   EXPECT_EQ(brake.shown, std::vector<int32_t>{290});
-  EXPECT_EQ(s.mcsSettings.SimulationsDone, 10);
+  EXPECT_EQ(s.mcsSettings.SimulationsDone, 0) << "no result in memory, as before";
   const std::vector<float> items = WorkFileItems(WorkPath());
   const std::vector<float> expected = OneCalculationPerRun(job, 10);
   ASSERT_EQ(items.size(), 11u);
@@ -593,6 +593,51 @@ TEST_F(McsSimulationTest, ABrakeAtTheFirstTickKeepsTheFirstLivesAndReadsNothingB
   EXPECT_EQ(s.mcsResults.ResultsReadStatus, -3);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(s.shellState.UiState, 1);
+}
+
+// A simulation that reads no lives back (braked, stopped by an overload or
+// by a work file that cannot be written) leaves the last result in memory
+// whole: its records, the view's choices and the counts that the view's
+// boxes judge over, not the stopped runs' count.
+TEST_F(McsSimulationTest, ASimulationThatReadsNothingBackLeavesTheLastResultWhole) {
+  struct Case {
+    const char* what;
+    McsOutcome outcome;
+    void (*change)(ProgramState&, const ScopedTempFolder&);
+  };
+  const Case cases[] = {
+      {"braked", McsOutcome::Braked, [](ProgramState&, const ScopedTempFolder&) {}},
+      {"an overloading run", McsOutcome::Aborted,
+       [](ProgramState& s, const ScopedTempFolder&) {
+         s.analysisOptions.MeanStressOption = 2;
+         s.analysisOptions.StressApproach = 2;
+         SetVariable(s, 2, 1, 0.4f, 0.2f, 3.0f);
+       }},
+      {"a work file that cannot be written", McsOutcome::Aborted,
+       [](ProgramState& s, const ScopedTempFolder& f) {
+         s.mcsSettings.WorkDir = (f.path() / "no such folder").string() + "/";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState s = HistoryMcsJob(folder, 200);
+    ASSERT_EQ(RunMonteCarloCore(s, host, progress), McsOutcome::Completed) << host.Transcript();
+    ChooseLifeFit(s, host, 1);
+    FitLowerTail(s, host);
+    s.mcsDisplay.ReliabilityInputMode = 1;
+    const McsResults results = s.mcsResults;
+    const McsDisplay display = s.mcsDisplay;
+    const McsSettings settings = s.mcsSettings;
+    s.mcsSettings.SimulationCount = 5000;
+    c.change(s, folder);
+    BrakeAt brake(s, 4000);
+    EXPECT_EQ(RunMonteCarloCore(s, host, brake), c.outcome);
+    EXPECT_TRUE(s.mcsResults == results);
+    EXPECT_TRUE(s.mcsDisplay == display);
+    EXPECT_EQ(s.mcsSettings.SimulationsDone, settings.SimulationsDone);
+    EXPECT_EQ(s.mcsSettings.SimulationsTarget, settings.SimulationsTarget);
+    host.messages.clear();
+  }
 }
 
 // A simulation stopped early, by Brake or by the program's end during a run,

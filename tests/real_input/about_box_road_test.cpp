@@ -138,7 +138,7 @@ TEST(AboutBoxRoad, OpenedWhileTheRunGoesItLeavesTheBrakeWithinReach) {
     }
   }));
   EXPECT_EQ(brakeCovered, "") << "Brake is out of reach while About is up";
-  EXPECT_LT(p.state.mcsSettings.SimulationsDone, p.state.mcsSettings.SimulationsTarget) << "the run was not braked";
+  EXPECT_FALSE(p.main.formShow().Visible()) << "the run was not braked: its results are on show";
   ASSERT_TRUE(about.frm_about.IsShowing());
   p.watchdog.Step("About closed after the braked run");
   p.user.Click(about.cmd_about);

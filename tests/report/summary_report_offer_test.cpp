@@ -72,8 +72,8 @@ class SummaryReportOffer : public ::testing::Test {
   McsProgress progress;
 };
 
-// The lives in memory: a simulation's, a results file's, a stopped
-// simulation's.
+// The lives in memory: a simulation's or a results file's, which a stopped
+// simulation leaves as they were.
 TEST_F(SummaryReportOffer, GoesOnlyWithTheLivesOfASimulationOfTheJob) {
   enum Act { kSimulate, kBrake, kOpenFile, kOpenShortFile };
   struct Case {
@@ -89,7 +89,8 @@ TEST_F(SummaryReportOffer, GoesOnlyWithTheLivesOfASimulationOfTheJob) {
       {"a file refused after a simulation", {kSimulate, kOpenShortFile}, true},
       {"a file refused after a file", {kOpenFile, kOpenShortFile}, false},
       {"a simulation braked after a file", {kOpenFile, kBrake}, false},
-      {"a simulation braked after a simulation", {kSimulate, kBrake}, false},
+      // Braked, the runs read nothing back: the last lives stay, the job's.
+      {"a simulation braked after a simulation", {kSimulate, kBrake}, true},
       {"simulated after a file", {kOpenFile, kSimulate}, true},
   };
   // The results file opened, made once by a simulation of the job.

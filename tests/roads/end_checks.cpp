@@ -27,6 +27,7 @@
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "roads/allowed_messages.h"
+#include "roads/fast_simulation_check.h"
 #include "roads/job_values.h"
 #include "roads/older_layouts.h"
 #include "roads/reach.h"
@@ -771,6 +772,10 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (auto f = TurningPointsGiveTheLife(run, made, saved)) found.push_back(*f);
   if (run.failure) return ended();
   if (auto f = OtherExtremeGivesTheLife(run, made, saved)) found.push_back(*f);
+  if (run.failure) return ended();
+  // Headless only, as the retyping: two more simulations.
+  if (which.shownValues)
+    if (auto f = FastSimulationAgrees(run, made, [&] { return Settle(run, made); })) found.push_back(*f);
   if (run.failure) return ended();
   if (which.shownValues)
     if (auto f = ShownValues(run, made, "first")) found.push_back(*f);

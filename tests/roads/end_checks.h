@@ -32,6 +32,9 @@
 //                   the same history repeated, begun at its other extreme
 //                   (the block turned round at its deepest valley or largest
 //                   peak), within the Single rounding of the sum's order;
+//   fast-simulation a probabilistic job on a history or a spectrum simulated
+//                   with "Fast Simulation Algorithm" ticked and cleared, on the
+//                   same draws (fast_simulation_check.h; headless only);
 //   test-data       the last test data file the road saved, opened in the
 //                   editor of a program started anew (test_data_file_check.h);
 //   and in both programs last, the material and the loading database

@@ -106,6 +106,23 @@ const std::vector<FoundRoad>& SeldomRoads() {
   8. click Cmd_Load_Db_Show "&Hide"
   9. click Cmd_Load_Db_OK "&Select"
 )"},
+      {"AFastSimulationBeyondSuCracksTheRunsThatThePlainOneCracks",
+       // A probabilistic spectrum of beta's batch whose range typed and a
+       // scattered k take some runs beyond Su: the end checks simulate it with
+       // and without the fast algorithm, which crack the same runs.
+       R"(road of seed 0, 11 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click chk_end_limit "Probabilistic"
+  3. click cmd_analysis_done "&OK"
+  4. menu mnu_loading "&Analysis > &Loading Data..."
+  5. folder list to "beta"
+  6. click cmd_data_do "&OK"
+  7. click cmd_data_do "&OK"
+  8. click Cmd_Load_Db_OK "&Select"
+  9. click cmd_data_next "&Next"
+  10. click load_distr(1) { click second window's chk_distr(3) "Log-normal"; type "0.4" into second window's txt_distr(0); type "3" into second window's txt_distr(2); click second window's cmd_ok }
+  11. type "500" into SSmaxt(0)
+)"},
   };
   return roads;
 }

@@ -1,5 +1,6 @@
 #include "roads/simulated_job.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -7,6 +8,7 @@
 
 #include "loading/selected_batch.h"
 #include "montecarlo/mcs_results_file.h"
+#include "montecarlo/mcs_results_messages.h"
 #include "program_state.h"
 #include "roads/road_user.h"
 #include "shell/ui/form_main.h"
@@ -74,9 +76,16 @@ void SimulatedJob::AfterStep(RoadUser& user) {
   std::optional<WorkFileSeen> now = WorkFileNow(user);
   const bool written = now && now != workFile_;
   workFile_ = std::move(now);
-  if (!written) return;
-  // A simulation stopped, or whose lives gave no result, shows none: Show
-  // Last has nothing to bring back.
+  // Whether lives were read back since the last step: their summary came.
+  const std::vector<ShownMessage> shown = user.Messages();
+  bool readBack = false;
+  for (size_t i = std::min(messagesSeen_, shown.size()); i < shown.size(); ++i)
+    readBack = readBack || shown[i].title == kMcsSummaryTitle;
+  messagesSeen_ = shown.size();
+  // A simulation stopped before its last run reads nothing back: the last
+  // results stay, for Show Last to bring back.
+  if (!written || !readBack) return;
+  // Lives that gave no result show none: Show Last has nothing to bring back.
   noted_.reset();
   history_.clear();
   if (!WorkFileResultsOnShow(user)) return;

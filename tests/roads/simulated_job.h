@@ -7,6 +7,7 @@
 // judged against it (the report tells the job in memory; beside a
 // simulation's results the job as it stands must be one that gives them).
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,7 +33,9 @@ class SimulatedJob {
  public:
   // After a step: where it wrote the program's simulation work file anew and
   // the second window shows the results read back from it, what the runs of
-  // the job in memory read is noted.
+  // the job in memory read is noted; where lives were read back that show no
+  // result, nothing is noted; a simulation stopped before its last run (no
+  // lives read back) leaves the note of the last results.
   void AfterStep(RoadUser& user);
 
   // Whether the second window shows the results of the simulation's work
@@ -47,6 +50,7 @@ class SimulatedJob {
 
  private:
   std::optional<WorkFileSeen> workFile_;
+  size_t messagesSeen_ = 0;  // the messages that came before the last step's end
   std::optional<SimulationInputs> noted_;
   std::vector<float> history_;  // the points of the history that the runs read (none for other loadings)
 };

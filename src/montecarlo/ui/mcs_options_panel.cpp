@@ -15,7 +15,6 @@
 #include "shell/ui/long_work_gate.h"
 #include "shell/ui/numeric_box.h"
 #include "shell/ui/shell_commands.h"
-#include "testdata/ui/test_data_editor_panel.h"
 
 namespace {
 
@@ -74,7 +73,6 @@ void McsOptionsPanel::cmd_MCS_opt_Click(int index) {
   if (index == 0) {
     if (running) return;
     const LongWorkScope work(main, long_work::kSimulation);
-    main.formShow().testData().frm_diag2.SetVisible(false);
     cmd_MCS_opt(1).SetCaption(kBrakeCaption);
     RunMonteCarloSimulation();
     Frm_MCS_opt.SetVisible(false);
@@ -94,7 +92,6 @@ void McsOptionsPanel::RunMonteCarloSimulation() {
   ProgramState& s = main.state();
   FormShow& show = main.formShow();
   if (s.analysisOptions.AnalysisKind != analysis_kind::kProbabilistic) return;
-  show.Res_prob(1).SetCaption("Fit:  No Fit");
   OptionsProgress progress(main);
   const McsOutcome outcome = RunMonteCarloCore(s, main.host(), progress);
   if (outcome == McsOutcome::NoRandomVariables || outcome == McsOutcome::Refused) {
@@ -103,10 +100,12 @@ void McsOptionsPanel::RunMonteCarloSimulation() {
   }
   Frm_MCS_opt.SetVisible(false);
   main.host().SetMousePointer(kPointerDefault);
-  // Show Last has nothing to show after a stopped simulation, nor after one
-  // whose lives give no result (they have replaced the last result).
-  if (outcome == McsOutcome::Braked || outcome == McsOutcome::Aborted || outcome == McsOutcome::NoResult)
-    DisableControl(main.menus().mnu_MCSres_L);
+  // The lives read back replace the last result, without a fit; a refused,
+  // stopped or braked simulation leaves the last result, Show Last with it
+  // and the second window as they were. Lives that give no result leave
+  // Show Last nothing to show.
+  if (outcome == McsOutcome::Completed || outcome == McsOutcome::NoResult) show.Res_prob(1).SetCaption("Fit:  No Fit");
+  if (outcome == McsOutcome::NoResult) DisableControl(main.menus().mnu_MCSres_L);
   // Lives without spread in their lower tail give no statistics, but the
   // view still shows the result.
   if (outcome == McsOutcome::Completed) {

@@ -20,6 +20,7 @@
 #include "support/mcs_replay.h"
 #include "support/no_number_refusal.h"
 #include "support/scoped_folder.h"
+#include "support/text_lines.h"
 #include "support/user_road.h"
 
 namespace {
@@ -120,8 +121,12 @@ TEST_F(McsOptionsTest, TheBrakeEndsTheSimulationAtTheTickThatNoticesIt) {
   };
   Press(opt.cmd_MCS_opt(0));
   host.onDoEvents = nullptr;
-  EXPECT_LT(state.mcsSettings.SimulationsDone, 500);
-  EXPECT_GT(state.mcsSettings.SimulationsDone, 0);
+  // The braked runs' lives are in the work file; the results in memory
+  // (none) are as they were.
+  const std::vector<std::string> work = FileLines((folder.path() / "zp1pl.res").string());
+  EXPECT_LT(work.size(), 21u + 500u);
+  EXPECT_GT(work.size(), 21u + 1u);
+  EXPECT_EQ(state.mcsSettings.SimulationsDone, 0);
   EXPECT_FALSE(main.formShow().Visible()) << "no results are shown";
   EXPECT_FALSE(main.menus().mnu_MCSres_L.Enabled());
   EXPECT_FALSE(opt.Frm_MCS_opt.Visible());
