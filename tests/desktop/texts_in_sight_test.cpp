@@ -1,12 +1,14 @@
 // The texts on show under a window manager, by real input, measured as the
 // geometry test measures them: none is cut or covered by its own frame, by
 // another control or by a frame of the window lying in front of it, and no
-// text drawn on a picture runs past it or into another. The window manager
-// takes the room of its title bar and border from the window, so the inner
-// area is that of the window framed on the desktop. The states: the loading
-// database's browser with the previews of each kind of the examples' batches
-// (Next pressed beside them), the master-curve screen of each loading type,
-// the results view of a simulation, and the test data editor of a set.
+// text drawn on a picture runs past it or into another, and every item of a
+// list shows whole in its row. The window manager takes the room of its title
+// bar and border from the window, so the inner area is that of the window
+// framed on the desktop. The states: the loading database's browser with the
+// previews of each kind of the examples' batches (Next pressed beside them),
+// the master-curve screen of each loading type, the results view of a
+// simulation, and the examples' material database with the test data editor
+// of a new set and of the examples' test data.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,6 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "geometry/window_covers.h"
 #include "loading/ui/loading_db_panel.h"
-#include "material/steel_sets.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "material/ui/sn_frame_panel.h"
@@ -28,6 +29,7 @@
 #include "real_input/real_user.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
+#include "testdata/ui/test_data_editor_panel.h"
 
 namespace real_input {
 namespace {
@@ -119,13 +121,17 @@ TEST(TextsInSight, TheResultsViewOfASimulation) {
   EXPECT_EQ(Faults(p.main.formShow()), std::vector<std::string>{});
 }
 
-// The material database of the folder "materials" edited, and the test data
-// of a new set opened in the editor.
+// The examples' material database (set names of up to 20 characters) in
+// the folder "materials" edited, the examples' test data opened in the
+// editor for a new set, fitted and taken into the database under the name of
+// their file.
 TEST(TextsInSight, TheTestDataEditor) {
   SKIP_WITHOUT_DESKTOP();
   RealProgram p("test_data_in_sight", [](const fs::path& folder) {
     fs::create_directory(folder / "materials");
-    WriteSteelsDatabase(folder / "materials");
+    const fs::path examples = fs::path(FLA_TESTS_DIR) / ".." / "examples";
+    for (const char* file : {"duvak.dat", "AlMgSi1_tests.sft"})
+      fs::copy_file(examples / file, folder / "materials" / file);
   });
   User& user = p.user;
   FormMain& main = p.main;
@@ -141,11 +147,28 @@ TEST(TextsInSight, TheTestDataEditor) {
   ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing());
   EXPECT_EQ(Faults(main), std::vector<std::string>{}) << "the material database";
   p.watchdog.Step("the test data editor");
-  user.Click(db.Text2(2));  // the set after the last: a new one
+  user.Click(db.Text2(3));  // the set after the last: a new one
   user.Click(db.cmd_fatigue_Db_Test);
-  ASSERT_TRUE(main.formShow().Visible());
+  FormShow& show = main.formShow();
+  ASSERT_TRUE(show.Visible());
   user.Wait(100);
-  EXPECT_EQ(Faults(main.formShow()), std::vector<std::string>{});
+  EXPECT_EQ(Faults(show), std::vector<std::string>{}) << "a new set";
+  p.watchdog.Step("the examples' test data");
+  TestDataEditorPanel& editor = show.testData();
+  user.AnswerFileDialog((p.folder.path() / "materials" / "AlMgSi1_tests.sft").string());
+  user.Click(editor.cmd_CLO_open);
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(p.state.testDataSet.TestPointCount, 10);
+  user.Wait(100);
+  EXPECT_EQ(Faults(show), std::vector<std::string>{}) << "the examples' test data";
+  user.Click(editor.cmd_CLO_OK);  // Fit
+  ASSERT_EQ(editor.cmd_CLO_OK.Caption(), "&OK");
+  user.Click(editor.cmd_CLO_OK);
+  ASSERT_TRUE(main.Visible());
+  ASSERT_EQ(db.Text2(3).Text(), "AlMgSi1_tests");
+  user.Wait(100);
+  EXPECT_EQ(Faults(main), std::vector<std::string>{}) << "a set named after its test data";
+  EXPECT_TRUE(user.Messages().empty());
 }
 
 }  // namespace

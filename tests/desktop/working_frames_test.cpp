@@ -50,7 +50,7 @@ bool ShownAsDrawn(QWidget& w) {
 
 TEST(WorkingFrames, TheLoadingDatabaseHidesTheDataServicesFrameBeneathItAndStandsWhole) {
   SKIP_WITHOUT_DESKTOP();
-  RealProgram p("loading_db_over_data_services", ldb_fixture::PutThreeBatches);
+  RealProgram p("db_over_services", ldb_fixture::PutThreeBatches);
   FormMain& main = p.main;
   ASSERT_NO_FATAL_FAILURE(BrowseTheLoadingDatabase(p, main.problemDefinition().chk_history));
   DataServicePanel& ds = main.dataService();

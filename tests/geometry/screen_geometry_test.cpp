@@ -1,12 +1,14 @@
 // What a new user sees on the screens the program supports, from 1366 x 768
 // to 2560 x 1440: the program is led through its main states headless, as a
-// user leads it, and in each state every visible label, text box and button
-// is measured on its real widget with its real font, and every text drawn on
-// a picture where its ink lies. A text shows whole (its control, its
-// containers, the controls lying over it and the window's frames in front of
-// it leave all of it in sight; a drawn text stays inside its picture and
-// runs into no other), no control reaches past its frame, and the main view
-// shows no frame that the job's loading type does not show.
+// user leads it, and in each state every visible label, text box (a grid's
+// cells among them) and button and every item of a list is measured on its
+// real widget with its real font, and every text drawn on a picture where
+// its ink lies. A text shows whole (its control, its containers, the
+// controls lying over it and the window's frames in front of it leave all
+// of it in sight; a list's item lies in its row without scrolling sideways;
+// a drawn text stays inside its picture and runs into no other), no control
+// reaches past its frame, and the main view shows no frame that the job's
+// loading type does not show.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -24,6 +26,7 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "geometry/covered_frames.h"
 #include "geometry/drawn_texts.h"
+#include "geometry/list_items.h"
 #include "geometry/shown_texts.h"
 #include "geometry/window_covers.h"
 #include "loading/loading_db_fixtures.h"
@@ -49,6 +52,9 @@
 #include "support/message_trace.h"
 #include "support/scoped_folder.h"
 #include "support/user_road.h"
+#include "testdata/test_data_file.h"
+#include "testdata/test_data_records.h"
+#include "testdata/ui/test_data_editor_panel.h"
 
 namespace {
 
@@ -98,9 +104,22 @@ void PutTheExamples(const std::filesystem::path& folder) {
   for (const char* file : {"duvdt.dat", "duvhs.3"}) std::filesystem::copy_file(kExamples / file, folder / file);
 }
 
+// A material database of one batch of six sets, with the values whose cell
+// texts are the longest: stresses of four digits and two decimals, a life at
+// the endurance limit of two thousand million cycles, r and Pn of seven
+// significant digits.
+std::string SixSetsText() {
+  std::string text = fdb_fixture::VersionLine(1) + " 6 \r\n";
+  for (int set = 1; set <= 6; ++set)
+    text += "\r\nSet " + std::to_string(set) +
+            "\r\n 1234.567  2147.483  12.34567 \r\n 97.72499 -.3333333  8765.432  5432.109 \r\n"
+            "Description & Reference:\r\n\r\nNo fatigue data\r\n 0  .1  0  0  0  0 \r\n";
+  return text + " 0 Widest values\r\n";
+}
+
 class ScreenGeometry : public ::testing::TestWithParam<Screen> {
  protected:
-  ScopedCurrentFolder folder{"screen_geometry"};
+  ScopedCurrentFolder folder{"geometry"};
   ProgramState state;
   FakeHost host;
   MessagesOnFailure trace{host};
@@ -129,6 +148,7 @@ class ScreenGeometry : public ::testing::TestWithParam<Screen> {
       if (!form->Visible()) continue;
       Report(where, CutTexts(*form));
       Report(where, CutDrawnTexts(*form));
+      Report(where, CutListItems(*form));
       Report(where, TextsUnderTheWindowsControls(*form, MainWindowFramesOverTheView(), MainWindowFramesInPlace()));
       Report(where, ControlsOutsideTheirFrames(*form));
       Report(where, FramesNotWholeInTheWindow(*form, WorkingFrameNames()));
@@ -196,6 +216,26 @@ class ScreenGeometry : public ::testing::TestWithParam<Screen> {
     ASSERT_EQ(state.loadingDbState.SelectedLoadingBatch, batch) << host.Transcript();
     if (main.dataService().frm_data_serv.IsShowing()) Press(main.dataService().cmd_data_next);
     ASSERT_TRUE(main.snInputs().frm_SN.IsShowing()) << host.Transcript();
+  }
+
+  // From the input view, the data services read the material database of
+  // `where` (the test's folder when empty).
+  void ReadTheMaterialDatabase(const std::filesystem::path& where = {}) {
+    DataServicePanel& ds = main.dataService();
+    Choose(main.menus().mnu_fatigue);
+    ASSERT_TRUE(ds.frm_data_serv.IsShowing());
+    ds.Dir1.SetPath((where.empty() ? folder.path() : where).string());
+    Press(ds.chk_Read_Dbase);
+    Press(ds.cmd_data_do);
+    ASSERT_GE(state.fatigueDbState.FatigueBatchCount, 1) << host.Transcript();
+  }
+
+  // From the data services, the material database opened for editing.
+  void EditTheMaterialDatabase() {
+    DataServicePanel& ds = main.dataService();
+    Press(ds.chk_Edit_Dbase);
+    Press(ds.cmd_data_do);
+    ASSERT_TRUE(main.fatigueDb().frm_Fatigue_Dbase.IsShowing()) << host.Transcript();
   }
 
   void Calculate() {
@@ -387,6 +427,106 @@ TEST_P(ScreenGeometry, TheMaterialDatabaseAndTheTestDataEditor) {
   Press(db.cmd_fatigue_Db_Test);
   ASSERT_TRUE(show.Visible()) << host.Transcript();
   Check("test data editor");
+}
+
+// The examples' material database (set names of up to 20 characters)
+// browsed and edited, and the examples' test data opened in the editor for a
+// new set and taken into the database under the name of their file.
+TEST_P(ScreenGeometry, TheExamplesMaterialDatabaseAndTestData) {
+  // The user's folders, the examples among them.
+  const std::filesystem::path databases = folder.path() / "Fatigue assessments" / "Material databases";
+  for (const char* kind : {"Aluminium alloys", "Structural steels", "Welded joints"})
+    std::filesystem::create_directories(databases / kind);
+  for (const char* file : {"duvak.dat", "AlMgSi1_tests.sft"})
+    std::filesystem::copy_file(kExamples / file, databases / file);
+  Press(analysis.Cmd_analysis_next);
+  ASSERT_NO_FATAL_FAILURE(ReadTheMaterialDatabase(databases));
+  DataServicePanel& ds = main.dataService();
+  Check("data services on the user's folders");
+  FatigueDbPanel& db = main.fatigueDb();
+  Press(ds.cmd_data_do);  // browse
+  ASSERT_TRUE(db.frm_Fatigue_Dbase.IsShowing()) << host.Transcript();
+  ASSERT_EQ(db.Text2(1).Text(), "AlMgSi1 T6 extrusion");
+  Check("material database browser, the examples");
+  Press(db.Text2(2));
+  Check("material database browser, the examples' third set picked");
+  Press(db.cmd_Fatigue_Db_Cancel);
+  ASSERT_NO_FATAL_FAILURE(EditTheMaterialDatabase());
+  Check("material database editor, the examples");
+
+  TestDataEditorPanel& editor = show.testData();
+  Press(db.Text2(3));  // the set after the last: a new one
+  Press(db.cmd_fatigue_Db_Test);
+  ASSERT_TRUE(show.Visible()) << host.Transcript();
+  host.openAnswers.push_back((databases / "AlMgSi1_tests.sft").string());
+  Press(editor.cmd_CLO_open);
+  ASSERT_EQ(state.testDataSet.TestPointCount, 10) << host.Transcript();
+  Check("test data editor, the examples' test data");
+  Press(editor.cmd_CLO_OK);  // Fit
+  ASSERT_EQ(editor.cmd_CLO_OK.Caption(), "&OK") << host.Transcript();
+  Check("test data editor, the examples' test data fitted");
+  Press(editor.cmd_CLO_OK);
+  ASSERT_TRUE(main.Visible()) << host.Transcript();
+  ASSERT_EQ(db.Text2(3).Text(), "AlMgSi1_tests");
+  Check("material database editor, a set named after its test data");
+  EXPECT_TRUE(host.messages.empty()) << host.Transcript();
+}
+
+// Six sets whose names are as long as a name cell lets a name be typed, of
+// the widest capital letter, and whose values show with the most digits
+// their cells give them (an r of seven significant digits among them).
+TEST_P(ScreenGeometry, SetNamesAsLongAsTheyCanBeTyped) {
+  std::ofstream(folder.path() / "duvak.dat", std::ios::binary) << SixSetsText();
+  Press(analysis.Cmd_analysis_next);
+  ASSERT_NO_FATAL_FAILURE(ReadTheMaterialDatabase());
+  ASSERT_NO_FATAL_FAILURE(EditTheMaterialDatabase());
+  FatigueDbPanel& db = main.fatigueDb();
+  const std::string longest(static_cast<size_t>(db.Text2(0).MaxLength()), 'W');
+  ASSERT_EQ(longest.size(), 9u);
+  for (int set = 0; set < 6; ++set) {
+    Press(db.Text2(set));
+    Enter(db.Text2(set), longest + "WWW");
+    ASSERT_EQ(db.Text2(set).Text(), longest) << host.Transcript();
+  }
+  Press(db.Lab1_fatigue_DB);  // the batch shown anew
+  Check("material database editor, the longest names typed");
+  EXPECT_TRUE(host.messages.empty()) << host.Transcript();
+}
+
+// The most points a set of test data holds, of four-digit stresses and
+// lives up to the largest count of cycles, scrolled to its last ten.
+TEST_P(ScreenGeometry, TestDataAtTheirWidest) {
+  TestDataSet widest;
+  for (int k = 1; k <= kTestPointMax; ++k) {
+    widest.TestStress[k] = 9999.99f - 100.0f * static_cast<float>(k);
+    widest.TestLife[k] = k == kTestPointMax ? 2147483647 : 1000000 * k;
+    widest.TestPointUsed[k] = 1;
+  }
+  widest.TestPointCount = kTestPointMax;
+  widest.TestSy = 1999.9f;
+  widest.TestSu = 9999.9f;
+  widest.TestStressRatio = -0.3333333f;
+  FakeHost quiet;
+  const std::string file = (folder.path() / "A long name of test data.sft").string();
+  ASSERT_TRUE(WriteTestDataFile(widest, file, quiet, "x")) << quiet.Transcript();
+  std::ofstream(folder.path() / "duvak.dat", std::ios::binary) << fdb_fixture::TwoSetBatchText();
+  Press(analysis.Cmd_analysis_next);
+  ASSERT_NO_FATAL_FAILURE(ReadTheMaterialDatabase());
+  ASSERT_NO_FATAL_FAILURE(EditTheMaterialDatabase());
+  FatigueDbPanel& db = main.fatigueDb();
+  Press(db.Text2(2));
+  Press(db.cmd_fatigue_Db_Test);
+  ASSERT_TRUE(show.Visible()) << host.Transcript();
+  TestDataEditorPanel& editor = show.testData();
+  host.openAnswers.push_back(file);
+  Press(editor.cmd_CLO_open);
+  ASSERT_EQ(state.testDataSet.TestPointCount, kTestPointMax) << host.Transcript();
+  Check("test data editor, the widest points");
+  editor.scroll_CLO.SetValue(editor.scroll_CLO.Max());
+  ASSERT_EQ(editor.lbl_CLOn(9).Caption(), std::to_string(kTestPointMax));
+  ASSERT_EQ(editor.txt_CLOn(9).Text(), "2.147E+9");
+  Check("test data editor, the widest points scrolled to the last");
+  EXPECT_TRUE(host.messages.empty()) << host.Transcript();
 }
 
 TEST_P(ScreenGeometry, AProbabilisticJob) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "geometry/drawn_texts.h"
+#include "geometry/list_items.h"
 #include "geometry/text_spots.h"
 #include "platform/ui/form.h"
 
@@ -142,7 +143,7 @@ const std::vector<std::string>& MainWindowFramesInPlace() {
 
 std::vector<ShownFault> TextsNotWholeInSight(const Form& form) {
   std::vector<ShownFault> faults = CutTexts(form);
-  for (auto more : {CutDrawnTexts(form),
+  for (auto more : {CutDrawnTexts(form), CutListItems(form),
                     TextsUnderTheWindowsControls(form, MainWindowFramesOverTheView(), MainWindowFramesInPlace()),
                     TextsUnderFrames(form)})
     faults.insert(faults.end(), more.begin(), more.end());

@@ -31,7 +31,8 @@ const std::vector<std::string>& MainWindowFramesInPlace();
 
 // Every text on show in `form` that is not whole in sight: cut or covered
 // in its frame (CutTexts), drawn past its picture or into another text
-// (CutDrawnTexts), or lying under a control of the window in front of it
+// (CutDrawnTexts), a list's item not whole in its row (CutListItems), or
+// lying under a control of the window in front of it
 // (TextsUnderTheWindowsControls, with the main window's frames over its
 // view), and the window's own labels under its frames (TextsUnderFrames).
 std::vector<ShownFault> TextsNotWholeInSight(const Form& form);

@@ -89,7 +89,9 @@ constexpr Row kRows[] = {
     {M, "cmd_analysis_done", P::Left, R::FromRefMiddle, -550, "frm_analysis"},
     {M, "Cmd_analysis_next", P::Left, R::FromRefMiddle, -1850, "frm_analysis"},
     // The database frames (the material database's left is worked out from
-    // 9500, not its width 9510). The loading database's frame opens over the
+    // 10580, not its width 10590: it stands 5 twips right of the middle). Its
+    // grid's columns are wide enough for set names of twenty characters on
+    // the smallest screen. The loading database's frame opens over the
     // data-services frame and is as wide as it (7510, not 7500): a narrower
     // one would leave an edge of the frame beneath in sight beside its own.
     {M, "frm_Load_Dbase", P::Top, R::WorkingTop},
@@ -98,8 +100,8 @@ constexpr Row kRows[] = {
     {M, "frm_Load_Dbase", P::Left, R::Centred, 7510},
     {M, "frm_Fatigue_Dbase", P::Top, R::WorkingTop},
     {M, "frm_Fatigue_Dbase", P::Height, R::Design, 5650},
-    {M, "frm_Fatigue_Dbase", P::Width, R::Design, 9510},
-    {M, "frm_Fatigue_Dbase", P::Left, R::Centred, 9500},
+    {M, "frm_Fatigue_Dbase", P::Width, R::Design, 10590},
+    {M, "frm_Fatigue_Dbase", P::Left, R::Centred, 10580},
     // The simulation-options frame.
     {M, "Frm_MCS_opt", P::FontSize, R::Design, 10},
     {M, "Frm_MCS_opt", P::Top, R::Design, 2860},
@@ -116,11 +118,11 @@ constexpr Row kRows[] = {
     {M, "frm_data_serv", P::Height, R::Design, 4695},
     {M, "frm_data_serv", P::Width, R::Design, 7510},
     {M, "frm_data_serv", P::Left, R::Centred, 7510},
-    {M, "frm_data_do", P::Left, R::FromRefMiddle, -3010, "frm_data_serv"},
+    {M, "frm_data_do", P::Left, R::FromRefMiddle, -3515, "frm_data_serv"},
     {M, "frm_data_do", P::Height, R::Relative},
     {M, "frm_data_do", P::Width, R::Relative},
     {M, "frm_data_do", P::Top, R::Relative},
-    {M, "frm_data_path", P::Left, R::FromRefMiddle, 395, "frm_data_serv"},
+    {M, "frm_data_path", P::Left, R::FromRefMiddle, -110, "frm_data_serv"},
     {M, "frm_data_path", P::Height, R::Relative},
     {M, "frm_data_path", P::Width, R::Relative},
     {M, "frm_data_path", P::Top, R::Relative},

@@ -271,7 +271,7 @@ void FitToText(QWidget& w, const FitRequest& r) {
   const std::optional<Need> need = NeedOf(w, r);
   int x = rect.x(), y = rect.y(), width = rect.width(), height = rect.height();
   if (need) {
-    GrowSpan(x, width, need->size.width(), need->across);
+    if (!r.gridCell) GrowSpan(x, width, need->size.width(), need->across);
     if (need->exactHeight)
       height = need->size.height();
     else

@@ -12,7 +12,8 @@
 //   the label it stands beside or over (else in the middle of its
 //   rectangle), and as wide as a text the program put there needs, about its
 //   middle; over a caption it covers the caption's whole number and nothing
-//   else, and it keeps clear of the words beside it;
+//   else, and it keeps clear of the words beside it. A cell of a grid keeps
+//   the width it is given, so that it never grows over the cells beside it;
 // - every control stays inside its frame or picture (inside the border and
 //   below a frame's caption): what reaches past the edge is cut off, and a
 //   control that grew past it moves back in;
@@ -49,6 +50,7 @@ struct FitRequest {
   QRect given;                      // the control's rectangle from its twips, parent's pixels
   QFont font;                       // the font the program gave the control
   bool programText = true;          // a text box's text was put there by the program, not typed
+  bool gridCell = false;            // a text box is a cell of a grid: it keeps its given width
   std::span<QWidget* const> labelsBeside;  // the labels on show beside a text box
 };
 

@@ -119,7 +119,7 @@ void Control::PlaceWidget() {
           c->widget_->geometry().intersects(row))
         labels.push_back(c->widget_);
   }
-  FitToText(*widget_, {given, DrawingFont(), ShowsProgramText(), labels});
+  FitToText(*widget_, {given, DrawingFont(), ShowsProgramText(), IsGridCell(), labels});
 }
 
 // A label's text keeps the text boxes on its row (`area`: where it was and

@@ -157,6 +157,8 @@ class Control {
   virtual bool KeepsGivenRect() const { return false; }
   // Whether the text on show is the program's (a text box's typed text is not).
   virtual bool ShowsProgramText() const { return true; }
+  // Whether the control is a cell of a grid, which keeps the width it is given.
+  virtual bool IsGridCell() const { return false; }
   // Places the widget alone by the fitting rule.
   void PlaceWidget();
   virtual void ApplyColours();

@@ -291,6 +291,7 @@ void Form::ApplyDesign(Control& c, const ControlDef& row) {
     x->SetBorderStyle(row.borderStyle < 0 ? kBorderFixedSingle : row.borderStyle);
     x->SetLocked(row.locked);
     x->SetMaxLength(row.maxLength);
+    x->SetGridCell(row.gridCell);
   } else if (auto* x = dynamic_cast<CommandButton*>(&c)) {
     x->SetCaption(caption);
     if (row.isDefault) x->SetDefault(true);
@@ -359,6 +360,7 @@ Control& Form::CloneControl(const Control& from, int index) {
     row.multiLine = x->MultiLine();
     row.locked = x->Locked();
     row.maxLength = x->MaxLength();
+    row.gridCell = x->GridCell();
     row.alignment = x->Alignment();
     row.borderStyle = x->BorderStyle();
   } else if (auto* x = dynamic_cast<const Label*>(&from)) {

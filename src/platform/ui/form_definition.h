@@ -27,6 +27,7 @@ struct ControlDef {
   int borderStyle = -1;  // -1 = the kind's usual border
   bool autoSize = false;
   bool multiLine = false, locked = false;
+  bool gridCell = false;  // text box: a cell of a grid, which keeps its given width
   int maxLength = 0;
   bool isDefault = false, isCancel = false;
   int value = 0;  // option button (0/1), check box, scroll bar

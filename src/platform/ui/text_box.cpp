@@ -117,6 +117,12 @@ void TextBox::SetBorderStyle(int style) {
   if (multi_) multi_->setFrameShape(style != kBorderNone ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
+void TextBox::SetGridCell(bool on) {
+  if (on == gridCell_) return;
+  gridCell_ = on;
+  GeometryChanged();
+}
+
 void TextBox::typeText(const std::string& text) {
   if (!UserMayAct(true)) return;
   const HandlerScope command(ParentForm());  // the focus taken and every key are one command

@@ -34,6 +34,10 @@ class TextBox : public Control {
   bool MultiLine() const { return multiLine_; }
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int style);
+  // A cell of a grid keeps the width it is given: a text wider than the cell
+  // is drawn condensed rather than over the cells beside it.
+  bool GridCell() const { return gridCell_; }
+  void SetGridCell(bool on);
 
   bool CanTakeFocus() const override { return true; }
   // A multi-line box that may be typed into takes Enter as a new line.
@@ -52,6 +56,7 @@ class TextBox : public Control {
   friend class Form;
   friend class ControlBridge;
   bool ShowsProgramText() const override { return !typed_; }
+  bool IsGridCell() const override { return gridCell_; }
   void UserEdited(const std::string& text);
   void ShowText();
 
@@ -65,4 +70,5 @@ class TextBox : public Control {
   int borderStyle_ = 1;
   bool showing_ = false;  // set while the widget is being updated by code
   bool typed_ = false;
+  bool gridCell_ = false;
 };

@@ -106,5 +106,10 @@ constexpr ControlDef MultiLine(ControlDef d) {
   d.multiLine = true;
   return d;
 }
+// A text box that is a cell of a grid: it keeps the width it is given.
+constexpr ControlDef GridCell(ControlDef d) {
+  d.gridCell = true;
+  return d;
+}
 
 }  // namespace rows

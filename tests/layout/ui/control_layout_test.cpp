@@ -46,7 +46,7 @@ TEST_F(ControlLayoutTest, TheGridScalesFromItsTopRowAndStaysAligned) {
   const Control& top = C("Text2", 0);
   EXPECT_EQ(top.Left(), 3600);
   EXPECT_EQ(top.Top(), 1650);
-  EXPECT_EQ(top.Width(), 1368.75f);
+  EXPECT_EQ(top.Width(), 1593.75f);
   EXPECT_EQ(top.Height(), 468.75f);
   EXPECT_EQ(top.FontSize(), 9.45f);
   EXPECT_EQ(C("Text9", 0).Top(), 4800);
@@ -110,7 +110,7 @@ TEST_F(ControlLayoutTest, LabelsAndLinesAtOneAndAHalf) {
   const LineControl& row8 = Line("Line3", 8);
   EXPECT_EQ(row8.X1(), 180);
   EXPECT_EQ(row8.Y1(), 6300);
-  EXPECT_EQ(row8.X2(), 14040);
+  EXPECT_EQ(row8.X2(), 15660);
   EXPECT_EQ(row8.Y2(), 6300);
   EXPECT_EQ(Line("Line5", 0).Y2(), 6300);
   EXPECT_EQ(Line("Line2").X2(), 10620);
@@ -193,7 +193,7 @@ TEST_F(ControlLayoutTest, ASecondCallDoesNothing) {
   EXPECT_EQ(C("Text2", 0).Left(), 4320);
   EXPECT_EQ(C("Label8", 0).FontSize(), 11.25f);
   EXPECT_EQ(C("SSmse").FontObjectSize(), 9.75);
-  EXPECT_EQ(Line("Line3", 8).X2(), 14040);
+  EXPECT_EQ(Line("Line3", 8).X2(), 15660);
 }
 
 // Which properties of which controls a pass writes, and how often.

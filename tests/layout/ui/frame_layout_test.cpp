@@ -40,8 +40,8 @@ TEST_F(FrameLayoutTest, AtScaleOneTheDesignNumbers) {
   EXPECT_EQ(Left("frm_analysis"), Sng((SW() - 8415.0) / 2));
   for (const char* f : {"frm_Load_Dbase", "frm_Fatigue_Dbase", "frm_about", "frm_data_serv", "frm_settings"})
     EXPECT_EQ(Top(f), Sng(SH() * 0.14)) << f;
-  EXPECT_EQ(Left("frm_Fatigue_Dbase"), Sng((SW() - 9500.0) / 2));
-  EXPECT_EQ(Width("frm_Fatigue_Dbase"), 9510);
+  EXPECT_EQ(Left("frm_Fatigue_Dbase"), Sng((SW() - 10580.0) / 2));
+  EXPECT_EQ(Width("frm_Fatigue_Dbase"), 10590);
   EXPECT_EQ(Left("frm_about"), Sng(SW() / 2.0 - 2768));
   EXPECT_EQ(Left("frm_settings"), Sng(SW() / 2.0 - 2708));
   EXPECT_EQ(Width("frm_settings"), 5415);
@@ -59,8 +59,8 @@ TEST_F(FrameLayoutTest, AtScaleOneTheDesignNumbers) {
       {"frm_anal_load_param", 4400, 600, 1935, 1215}, {"frm_anal_mean_stress", 6545, 600, 1575, 1212},
       {"frm_anal_ns", 6545, 1920, 1572, 1212},       {"Select_anal_option", 1707.5f, 3360, 4935, 270},
       {"Cmd_analysis_next", 2357.5f, 3960, 1095, 375}, {"cmd_analysis_done", 3657.5f, 3960, 1095, 375},
-      {"cmd_analysis_cancel", 4957.5f, 3960, 1095, 375}, {"frm_data_do", 745, 630, 3135, 2535},
-      {"frm_data_path", 4150, 630, 2535, 2535},      {"Select_data_option", 2007.5f, 3600, 3495, 270},
+      {"cmd_analysis_cancel", 4957.5f, 3960, 1095, 375}, {"frm_data_do", 240, 630, 3135, 2535},
+      {"frm_data_path", 3645, 630, 3620, 2535},      {"Select_data_option", 2007.5f, 3600, 3495, 270},
       {"cmd_data_next", 1985, 4095, 975, 375},       {"cmd_data_do", 3235, 4095, 975, 375},
       {"cmd_data_cancel", 4505, 4095, 975, 375},     {"frm_set_graphics", 1320, 735, 2775, 1905},
   };
@@ -104,10 +104,10 @@ TEST_F(FrameLayoutTest, AtScaleOneAndAHalfEverythingScales) {
   EXPECT_EQ(Left("frm_anal_ns"), Left("frm_anal_mean_stress"));
   EXPECT_EQ(Left("cmd_analysis_cancel"), Sng(12622.5 / 2 + 750 * 1.5));
   EXPECT_EQ(Width("cmd_analysis_cancel"), 1095);  // the buttons' sizes belong to the control scaling
-  EXPECT_EQ(Left("frm_Fatigue_Dbase"), Sng((SW() - 14250.0) / 2));
+  EXPECT_EQ(Left("frm_Fatigue_Dbase"), Sng((SW() - 15870.0) / 2));
   EXPECT_EQ(Left("frm_about"), Sng(SW() / 2.0 - 4152));
   EXPECT_EQ(Width("frm_data_serv"), 11265);
-  EXPECT_EQ(Left("frm_data_path"), Sng(11265 / 2.0 + 592.5));
+  EXPECT_EQ(Left("frm_data_path"), Sng(11265 / 2.0 - 165));
   EXPECT_EQ(Left("Select_data_option"), Sng((11265 - 3495 * 1.5) / 2));
   EXPECT_EQ(Width("Select_data_option"), 3495);  // read, not written
   EXPECT_EQ(Left("frm_set_graphics"), 1980);

@@ -46,7 +46,7 @@ std::vector<Design> Designs() {
       // The fatigue database's boxes and labels.
       {"refer_txt", -1, 2760, 360, 3615, 855, 8.4f},
       {"txt_Fatigue_Db", -1, 1200, 840, 375, 255, 9},
-      {"Txt1_Fatigue_DB", -1, 6840, 840, 2775, 255, 9},
+      {"Txt1_Fatigue_DB", -1, 7920, 840, 2775, 255, 9},
       {"Label20", 0, 150, 840, 945, 330, 9},
       {"Label20", 1, 2040, 840, 375, 330, 9, true},
       {"Label20", 2, 1560, 840, 345, 330, 9},
@@ -62,7 +62,7 @@ std::vector<Design> Designs() {
       {"Label27", -1, 240, 3920, 2085, 255, 8.4f},
       {"Label29", -1, 240, 2440, 2535, 285, 8.4f},
       {"Label30", -1, 240, 3180, 2535, 285, 8.4f},
-      {"Lab1_fatigue_DB", -1, 6600, 840, 2775, 360, 9},
+      {"Lab1_fatigue_DB", -1, 7680, 840, 2775, 360, 9},
       // The loading database.
       {"txt_Load_Db", -1, 1320, 600, 375, 345, 9},
       {"Label5", 0, 360, 600, 975, 345, 9},
@@ -119,21 +119,21 @@ std::vector<Design> Designs() {
     d.push_back({"Label12", i, 1200, 2640 + 240.0f * i, 2295, 255, 9});
     d.push_back({"Label13", i, 3480, 2640 + 240.0f * i, 1455, 255, 9});
   }
-  // The grid: rows from the top (Text8 above Text7), six columns 1080 apart.
+  // The grid: rows from the top (Text8 above Text7), six columns 1260 apart.
   const char* gridRows[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text7", "Text9"};
   for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 6; ++c) d.push_back({gridRows[r], c, 2880 + 1080.0f * c, 1320 + 360.0f * r, 1095, 375, 8.4f});
+    for (int c = 0; c < 6; ++c) d.push_back({gridRows[r], c, 2880 + 1260.0f * c, 1320 + 360.0f * r, 1275, 375, 8.4f});
   return d;
 }
 
 std::vector<LineDesign> LineDesigns() {
   std::vector<LineDesign> d = {
       {"Line1", -1, 360, 960, 7080, 960},   {"Line2", -1, 360, 5400, 7080, 5400},
-      {"Line6", -1, 120, 1260, 9360, 1260}, {"Line7", -1, 120, 4260, 9360, 4260},
+      {"Line6", -1, 120, 1260, 10440, 1260}, {"Line7", -1, 120, 4260, 10440, 4260},
       {"Line5", 0, 120, 1320, 120, 4200},   {"DMline", 0, 0, 1920, 3000, 1920},
       {"DMline", 1, 15, 4905, 3015, 4905},  {"DMline", 2, 0, 6720, 3000, 6720},
   };
-  for (int i = 0; i < 9; ++i) d.push_back({"Line3", i, 120, 1320 + 360.0f * i, 9360, 1320 + 360.0f * i});
+  for (int i = 0; i < 9; ++i) d.push_back({"Line3", i, 120, 1320 + 360.0f * i, 10440, 1320 + 360.0f * i});
   return d;
 }
 

@@ -30,7 +30,7 @@ class LayoutStartUpTest : public ::testing::Test {
 TEST_F(LayoutStartUpTest, ThePassesRunOnceInTheirOrder) {
   StartUp();
   ASSERT_EQ(state.layoutScales.ScaleX, 1.5f);
-  EXPECT_EQ(C("Text2", 5).Left(), 12420);
+  EXPECT_EQ(C("Text2", 5).Left(), 13770);
   EXPECT_EQ(C("Label20", 3).FontSize(), 12);
   EXPECT_EQ(C("SSmeant").Top(), 1800);
   EXPECT_EQ(main.line("Line7").Y1(), 6390);
@@ -64,7 +64,7 @@ TEST_F(LayoutStartUpTest, AFailingPassEndsAtItsThirdControlAndStartUpGoesOn) {
          EXPECT_EQ(m.label("Label3").FontObjectSize(), 9.75);  // its step before the failing one
          EXPECT_EQ(m.label("Label3").Top(), 1920);
          EXPECT_EQ(m.label("Label4").Top(), 2160);
-         EXPECT_EQ(m.line("Line3", 8).X2(), 9360);
+         EXPECT_EQ(m.line("Line3", 8).X2(), 10440);
          EXPECT_EQ(m.textBox("SSmeant").Top(), 1800);  // the next pass
        }},
       {"LayoutSpectrumLabels", [](FormMain& m) { m.line("DMline", 2).SetX1(FLT_MAX); },

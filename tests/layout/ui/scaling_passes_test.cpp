@@ -41,12 +41,12 @@ const Design kButtons[] = {
     {"Cmd_Load_Db_Prev", 480, 5640, 975, 375, 7.8},
     {"Cmd_Load_Db_Show", 3255, 5640, 975, 375, 7.8},
     {"Cmd_Load_Db_OK", 4800, 5640, 975, 375, 7.8},
-    {"cmd_Fatigue_Db_Cancel", 6720, 4800, 975, 375, 7.8},
-    {"cmd_fatigue_Db_Next", 3240, 4800, 975, 375, 7.8},
-    {"cmd_Fatigue_Db_Prev", 2040, 4800, 975, 375, 7.8},
-    {"cmd_Fatigue_Db_Del", 5520, 4800, 975, 375, 7.8},
-    {"cmd_fatigue_Db_OK", 5520, 4800, 975, 375, 8.4},
-    {"cmd_fatigue_Db_Test", 4440, 4800, 852, 372, 7.8},
+    {"cmd_Fatigue_Db_Cancel", 7260, 4800, 975, 375, 7.8},
+    {"cmd_fatigue_Db_Next", 3780, 4800, 975, 375, 7.8},
+    {"cmd_Fatigue_Db_Prev", 2580, 4800, 975, 375, 7.8},
+    {"cmd_Fatigue_Db_Del", 6060, 4800, 975, 375, 7.8},
+    {"cmd_fatigue_Db_OK", 6060, 4800, 975, 375, 8.4},
+    {"cmd_fatigue_Db_Test", 4980, 4800, 852, 372, 7.8},
     {"cmd_settings_done", 1500, 3720, 1095, 375, 7.8},
     {"cmd_settings_cancel", 2800, 3720, 1095, 375, 7.8},
 };
@@ -65,7 +65,7 @@ const Design kOptionControls[] = {
     {"chk_Read_Dbase", 240, 525, 2295, 375, 9},   {"Select_data_option", 2760, 3600, 3495, 270, 7.8, true},
     {"Select_anal_option", 1920, 3360, 4935, 270, 7.8, true},
     {"Select_settings_option", 960, 3120, 3495, 270, 7.8, true},
-    {"Dir1", 240, 360, 2052, 1584, 7.8},         {"Drive1", 240, 2040, 2055, 288, 7.8},
+    {"Dir1", 240, 360, 3137, 1584, 7.8},         {"Drive1", 240, 2040, 3140, 288, 7.8},
 };
 
 class ScalingPassesTest : public ::testing::Test {

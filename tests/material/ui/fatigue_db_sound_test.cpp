@@ -116,7 +116,7 @@ TEST_F(FatigueDbSound, CellsRefuseNumbersBeyondASingle) {
 }
 
 // "Batch No. 1 of 3": the batch on show under the batch-number box, the
-// count after "of"; every cell 1095 wide and 375 high.
+// count after "of"; every cell 1275 wide and 375 high.
 TEST_F(FatigueDbSound, TheHeaderReadsInOrderAndTheCellsHaveTheirSize) {
   const Label* inOrder[] = {&db.Label20(0), &db.Label20(3), &db.Label20(2), &db.Label20(1)};
   const char* captions[] = {"Batch No.", "1", "of", "3"};
@@ -129,7 +129,7 @@ TEST_F(FatigueDbSound, TheHeaderReadsInOrderAndTheCellsHaveTheirSize) {
   EXPECT_EQ(db.Label20(3).Left(), db.txt_Fatigue_Db.Left());
   EXPECT_EQ(db.Label20(3).Left(), 1200.0f);
   for (TextBox* cell : {&db.Text2(0), &db.Text5(3), &db.Text9(5)}) {
-    EXPECT_EQ(cell->Width(), 1095.0f) << cell->Name();
+    EXPECT_EQ(cell->Width(), 1275.0f) << cell->Name();
     EXPECT_EQ(cell->Height(), 375.0f) << cell->Name();
   }
 }

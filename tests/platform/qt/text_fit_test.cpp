@@ -6,11 +6,13 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QWidget>
 #include <cmath>
 #include <string>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/text_fit.h"
 #include "platform/ui/form.h"
 #include "support/fake_host.h"
 
@@ -152,6 +154,30 @@ TEST_F(TextFit, BoxesOfCloseRowsStandEachWithItsOwnCaption) {
         << caption->Caption();
   }
   EXPECT_FALSE(lowerBox.widget()->geometry().intersects(upperBox.widget()->geometry().adjusted(0, 0, 0, -2)));
+}
+
+// A cell of a grid keeps the width it is given: a text a little wider than
+// the cell is drawn condensed inside it, never over the cells beside it,
+// where a box that is no cell grows about its middle to its text.
+TEST_F(TextFit, AGridCellKeepsItsWidthAndCondensesItsText) {
+  const std::string name = "AlMgSi1 T6 extrusion";
+  TextBox& free = AddBox(name, 600, 600, 1395, 375);
+  TextBox* row[3];
+  for (int c = 0; c < 3; ++c) {
+    row[c] = &AddBox(c == 1 ? name : "S355", 600 + 1380.0f * c, 1200, 1395, 375);
+    row[c]->SetGridCell(true);
+  }
+  const QRect given = Given(*row[1]), shown = row[1]->widget()->geometry();
+  EXPECT_GT(free.widget()->width(), Given(free).width()) << "a box that is no cell grows";
+  EXPECT_EQ(shown.left(), given.left());
+  EXPECT_EQ(shown.width(), given.width());
+  auto* cell = qobject_cast<QLineEdit*>(row[1]->widget());
+  ASSERT_NE(cell, nullptr);
+  EXPECT_LT(cell->font().stretch(), 100);
+  EXPECT_GE(cell->font().stretch(), kMinStretch);
+  EXPECT_LE(QFontMetricsF(cell->font()).horizontalAdvance(QString::fromStdString(name)), shown.width() - 4.0)
+      << "the whole name inside the cell's border";
+  EXPECT_LT(shown.right(), row[2]->widget()->geometry().left() + 2) << "no further than the shared border";
 }
 
 }  // namespace
