@@ -83,6 +83,8 @@ float NominalScalingFactor(const ProgramState& s) {
   return l.ScalingFactorMean;
 }
 
+bool OneHistoryScalingFactor(const AnalysisOptions& a) { return !TwoEnds(a); }
+
 std::string NominalScalingFactorCaption(const ProgramState& s) {
   return kNominalScalingFactorLabel + Format(NominalScalingFactor(s), kScalingFactorMask);
 }
