@@ -7,6 +7,7 @@
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "loading/stress_pair.h"
+#include "material/sn_input_rules.h"
 #include "montecarlo/log_normal_parameters.h"
 #include "program_state.h"
 #include "shell/job_file.h"
@@ -39,7 +40,9 @@ void CommitMaterial(const JobFile& j, MaterialData& m) {
   m.SNExtensionCycles = MaterialData{}.SNExtensionCycles;
   m.Thickness = j.Thickness;
   m.ThicknessExponent = j.ThicknessExponent;
-  m.ThicknessFactor = j.ThicknessFactor;
+  // The factor the calculation works with is that of the thickness and
+  // exponent on show, as their boxes make it, whatever factor the file holds.
+  m.ThicknessFactor = ThicknessFactorOf(m.Thickness, m.ThicknessExponent);
   m.YoungModulus = j.YoungModulus;
   m.Su = j.Su;
   m.Sy = j.Sy;

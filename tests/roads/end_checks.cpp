@@ -27,6 +27,7 @@
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "roads/allowed_messages.h"
+#include "roads/hidden_inputs_check.h"
 #include "roads/job_values.h"
 #include "roads/older_layouts.h"
 #include "roads/reach.h"
@@ -768,6 +769,8 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (!run.Do(made, save)) return ended();
   const std::string savedBytes = FileBytes(made.Folders().File("final.sns"));
   if (savedBytes.empty()) return ended();
+  if (which.shownValues)
+    if (auto f = HiddenInputsFault(made)) found.push_back(*f);
   if (auto f = TurningPointsGiveTheLife(run, made, saved)) found.push_back(*f);
   if (run.failure) return ended();
   if (auto f = OtherExtremeGivesTheLife(run, made, saved)) found.push_back(*f);

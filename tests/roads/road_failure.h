@@ -15,6 +15,8 @@ namespace roads {
 //   resave       the job saved again after Open is another file
 //   same-program the job opened again in the program that made it differs from the job opened anew
 //   shown-value  a value box on show does not show the value in use
+//   hidden-input a value the calculation reads changes the life and nothing on show or in the report
+//                (hidden_inputs_check.h)
 //   print        what a print step wrote is not what the program shows (print_checks.h)
 //   results      a life, damage bar, master curve's point or summary report on show is not what a fresh
 //                calculation of the job as it stands gives (results_on_show.h)

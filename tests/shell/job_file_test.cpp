@@ -293,6 +293,34 @@ TEST_F(JobFileTest, TheSurvivalProbabilityComesWithTheJob) {
   }
 }
 
+// What a calculation reads of a job comes from what it shows: a file (made
+// by hand, or by another program) whose thickness factor is not the one of
+// its thickness and exponent, or whose stress loading has a load to stress
+// factor other than 1, opens with the factors of what it shows, as the
+// boxes make them: (25 / t)^k above 25 mm, else 1; 1 for a stress.
+TEST_F(JobFileTest, AJobOpensWithTheFactorsOfTheValuesItShows) {
+  struct Case {
+    float thickness, exponent, heldFactor, loadToStress, factor;
+  } cases[] = {
+      {25.0f, 0.25f, 1.5f, 2.0f, 1.0f},
+      {20.0f, 0.3f, 0.5f, 0.001f, 1.0f},
+      {50.0f, 0.25f, 1.0f, 1.0f, 0.840896415f},
+      {100.0f, 0.2f, 0.9f, 0.21f, 0.757858283f},
+  };
+  for (const Case& c : cases) {
+    auto saved = TypedInConstantAmplitudeJob();
+    saved->materialData.Thickness = c.thickness;
+    saved->materialData.ThicknessExponent = c.exponent;
+    saved->materialData.ThicknessFactor = c.heldFactor;
+    saved->loadingUnits.LoadToStressFactor = c.loadToStress;
+    ASSERT_TRUE(SaveJobFile(path, *saved, host));
+    auto opened = std::make_unique<ProgramState>();
+    ASSERT_TRUE(Open(*opened)) << host.Transcript();
+    EXPECT_FLOAT_EQ(opened->materialData.ThicknessFactor, c.factor) << c.thickness;
+    EXPECT_EQ(opened->loadingUnits.LoadToStressFactor, 1.0f) << c.thickness;
+  }
+}
+
 // The file keeps the extension as its ratio, not as No': a job opens with
 // no No' (the summary works it out from the job's ratio), as in a program
 // started anew, never with the No' of the job before.
