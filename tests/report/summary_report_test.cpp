@@ -440,6 +440,13 @@ const LineCase kLineCases[] = {
        s.mcsResults.LifeAtReliability = 1;
      },
      {Then(At(15, "Scaling factor"), 42, "    k =  2.0 {N10}"), Then(At(15, "No. of Points"), 43, " NOP =  5000")}},
+    {"a constant amplitude prints the extension it counts on below the knee",
+     [](ProgramState& s) {
+       s.analysisOptions.LoadingType = 3;
+       s.materialData.SNExtensionExponent = 5.0f;
+     },
+     {At(15, "S-N Curve Exponent             m =  5.0"), At(15, "SN-Extention:             Se'/Se =  0.0"),
+      At(15, "                              m' =  5.0"), At(15, "Survival Probability [%]      Pn =  50.0")}},
     {"a deterministic history prints the one k it is scaled by, before the extremes it gives",
      [](ProgramState& s) {
        History(s);

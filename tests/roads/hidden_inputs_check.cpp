@@ -252,7 +252,7 @@ Life LifeOf(const FreshResults& f) { return {f.calculated, f.lifeCaption, f.life
 std::string LifeText(const Life& l) {
   if (!l.calculated) return "no life";
   std::string text = l.caption.empty() ? NumberText(l.blocks) + " blocks" : l.caption;
-  if (l.master.size() > 1) text += " (master curve, first point " + NumberText(l.master[1]) + " blocks)";
+  if (l.master.size() > 2) text += " (master curve, first point " + NumberText(l.master[1]) + " blocks)";
   return text;
 }
 
