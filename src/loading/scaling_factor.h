@@ -56,6 +56,13 @@ void SettleScalingFactor(LoadingData& l, const AnalysisOptions& a);
 // Single.
 float HistoryScaleFor(const LoadingData& l, float applied);
 
+// The loading scaling factor k a job's calculation scales its loading by
+// (outside a simulation's runs, which draw it): a probabilistic job's
+// nominal k, ScalingFactorMean, which the k label of its loading diagram
+// shows; 1 for a deterministic job, which shows no such k (a job file may
+// hold another nominal k: it counts only where a simulation shows it).
+float NominalLoadingFactor(const ProgramState& s);
+
 // HistoryScaleFor the applied k, ScalingFactorApplied (the nominal k, or the
 // one drawn for a simulation's run).
 float SingleCaseHistoryScale(const LoadingData& l);
@@ -64,7 +71,7 @@ float SingleCaseHistoryScale(const LoadingData& l);
 // is shown and reported: the factor a single case scales the loading by, a
 // probabilistic one's runs before the drawn multiplier (that of its first
 // run, the nominal values): for a stress history HistoryScaleFor the nominal
-// k ScalingFactorMean, for any other loading ScalingFactorMean itself.
+// k NominalLoadingFactor, for any other loading NominalLoadingFactor itself.
 float NominalScalingFactor(const ProgramState& s);
 
 // Whether a job on a stress history works at one scaling factor k, which

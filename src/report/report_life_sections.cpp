@@ -30,7 +30,8 @@ void WriteComponentSection(ReportBuilder& r, const ProgramState& s, const Report
   // The notch radius in the report's length unit, as the thickness below it.
   if (cd.Kt > 1 && a.NotchSensitivityMode == notch_sensitivity::kAccount)
     r.Line("Notch Radius:  r =  ", Format(ReportProduct(cd.NotchRadius, s.unitSettings.LengthUnitFactor), NotchRadiusMask(s.unitSettings.LengthUnitFactor)));
-  if (a.StressApproach == stress_approach::kNominal && a.SNDataSpecimen == sn_data_specimen::kFeature) {
+  // The thickness effect counts in every job: its thickness is printed so.
+  {
     const MaterialData& m = s.materialData;
     const UnitSettings& u = s.unitSettings;
     const float shownThickness = ReportProduct(m.Thickness, u.LengthUnitFactor);

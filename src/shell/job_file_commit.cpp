@@ -44,10 +44,12 @@ void CommitMaterial(const JobFile& j, MaterialData& m) {
   // exponent on show, as their boxes make it, whatever factor the file holds.
   m.ThicknessFactor = ThicknessFactorOf(m.Thickness, m.ThicknessExponent);
   m.YoungModulus = j.YoungModulus;
-  m.Su = j.Su;
-  m.Sy = j.Sy;
+  // The strengths in use are the strengths shown (the boxes set both),
+  // whatever other copy the file holds.
   m.DataSu = j.DataSu;
   m.DataSy = j.DataSy;
+  m.Su = m.DataSu;
+  m.Sy = m.DataSy;
   m.EnduranceCycles = j.EnduranceCycles;
   m.MaterialSpareValue = j.MaterialSpareValue;
   // A file written before Pn was kept opens with the Pn of a program started
@@ -148,7 +150,7 @@ void CommitSimulation(const JobFile& j, ProgramState& s) {
   s.mcsResults.ProbabilityLevel = j.ProbabilityLevel;
   s.mcsResults.LowerTailLife = j.LowerTailLife;
   s.loadingData.ScalingFactorMean = j.ScalingFactorMean;
-  s.loadingData.ScalingFactorApplied = j.ScalingFactorMean;
+  s.loadingData.ScalingFactorApplied = NominalLoadingFactor(s);
 }
 
 }  // namespace

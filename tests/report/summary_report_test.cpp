@@ -440,6 +440,13 @@ const LineCase kLineCases[] = {
        s.mcsResults.LifeAtReliability = 1;
      },
      {Then(At(15, "Scaling factor"), 42, "    k =  2.0 {N10}"), Then(At(15, "No. of Points"), 43, " NOP =  5000")}},
+    {"a plain specimen prints the thickness whose effect counts",
+     [](ProgramState& s) {
+       s.analysisOptions.SNDataSpecimen = 2;
+       s.materialData.Thickness = 50.0f;
+     },
+     {At(15, "COMPONENT: "), At(15, "Hot Spot Thickness [mm]        t =  50.0"),
+      At(15, "Thickenss Effect Exponent      k =  0.25")}},
     {"a constant amplitude prints the extension it counts on below the knee",
      [](ProgramState& s) {
        s.analysisOptions.LoadingType = 3;

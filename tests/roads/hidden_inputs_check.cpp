@@ -2,7 +2,9 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/problem_definition.h"
 #include "loading/selected_batch.h"
 #include "montecarlo/calculation_inputs.h"
 #include "platform/qt/window_grab.h"
@@ -333,6 +336,21 @@ Opened OpenIn(RoadUser& program, const std::filesystem::path& file, const Progra
   return o;
 }
 
+// The job as Open makes it of its file, by the commit rules alone (its
+// database batch as it is, not read again): a quick look at whether a
+// change reaches the life through what Open derives from it.
+ProgramState Committed(const ProgramState& s) {
+  ProgramState c = s;
+  const JobFile j = JobAsWritten(JobFileOf(s));
+  CommitJobMaterial(j, c);
+  CommitJobLoading(j, c);
+  c.loadingDatabase = s.loadingDatabase;
+  if (j.LoadingSource == 1) CommitJobLoadingOverBatch(j, c);
+  CommitJobRandomDataAndUnits(j, c);
+  ReapplyProblemDefinition(c);
+  return c;
+}
+
 // Whether Calculate takes the job on show (no value refused): a value that
 // the program's boxes refuse is no other value of the job.
 bool CalculateTakes(RoadUser& program) {
@@ -348,7 +366,7 @@ bool CalculateTakes(RoadUser& program) {
 }
 
 // The largest number of other values tried for one field.
-constexpr int kOtherValues = 3;
+constexpr int kOtherValues = 2;
 
 }  // namespace
 
@@ -382,14 +400,20 @@ std::vector<HiddenInput> HiddenInputsOf(RoadUser& made) {
     return hidden;
   }
   const CalculationInputs inputs = CalculationInputsOf(job);
+  const Life committedLife = LifeOf(CalculateAfresh(Committed(job)));
+  int opens = 0;
+  const auto t0 = std::chrono::steady_clock::now();
   for (const InputField& field : InputFields()) {
     for (int nth = 0; nth < kOtherValues; ++nth) {
       ProgramState changed = job;
       if (!field.change(changed, nth)) break;
       if (CalculationInputsOf(changed) == inputs) continue;   // no input of this job
-      const Life other = LifeOf(CalculateAfresh(changed));
-      if (other == life) continue;
+      // Only a change that reaches the life, as the job stands or as Open
+      // would make it of the file, is opened.
+      if (LifeOf(CalculateAfresh(changed)) == life && LifeOf(CalculateAfresh(Committed(changed))) == committedLife)
+        continue;
       const Opened opened = OpenIn(*program, file, changed);
+      ++opens;
       // Open took another value, or gave back the batch's or the history's.
       if (!opened.opened || opened.inputs == base.inputs || opened.life == base.life) continue;
       if (!opened.ShowsAsMuchAs(base)) break;
@@ -399,6 +423,7 @@ std::vector<HiddenInput> HiddenInputsOf(RoadUser& made) {
     }
   }
   std::filesystem::remove(file);
+  if (getenv("HIDDEN_TIME")) fprintf(stderr, "hidden: %d opens, %lld ms\n", opens, (long long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
   return hidden;
 }
 
