@@ -447,6 +447,14 @@ const LineCase kLineCases[] = {
      },
      {At(15, "COMPONENT: "), At(15, "Hot Spot Thickness [mm]        t =  50.0"),
       At(15, "Thickenss Effect Exponent      k =  0.25")}},
+    {"local stresses with the notch sensitivity neglected print no notch, and the thickness",
+     [](ProgramState& s) {
+       s.analysisOptions.StressApproach = 2;
+       s.analysisOptions.SNDataSpecimen = 2;
+       s.materialData.Thickness = 40.0f;
+     },
+     {At(15, "COMPONENT: "), At(15, "----------"), At(15, "Hot Spot Thickness [mm]        t =  40.0"),
+      At(15, "Thickenss Effect Exponent      k =  0.25"), "", At(15, "OPTIONS: ")}},
     {"a constant amplitude prints the extension it counts on below the knee",
      [](ProgramState& s) {
        s.analysisOptions.LoadingType = 3;

@@ -634,15 +634,14 @@ Step TypedInto(const TextBox& box, const std::string& text) {
   return retype;
 }
 
-// The loading scaling factor k of a probabilistic job over a history, on
-// show in its label ("Scaling Factor  k = 2.0"), which opens the history's
-// factor for typing: its number, as the label shows it.
+// The loading scaling factor k of a job over a history that works at one k
+// (a probabilistic job, a single case), on show in its label ("Scaling
+// Factor  k = 2.0"), which opens the history's factor for typing: its
+// number, as the label shows it.
 std::string ShownScalingFactor(RoadUser& user) {
   const ProgramState& s = user.State();
   const Label& label = user.Main().loadingFrames().SHscal(0);
-  if (s.analysisOptions.AnalysisKind != analysis_kind::kProbabilistic ||
-      s.analysisOptions.LoadingType != loading_type::kHistory || !InReach(user.Main(), label))
-    return "";
+  if (s.analysisOptions.LoadingType != loading_type::kHistory || !InReach(user.Main(), label)) return "";
   const std::string caption = user.TextOf(label);
   const size_t at = caption.find("k = ");
   return at == std::string::npos ? "" : Shown(caption.substr(at + 4));

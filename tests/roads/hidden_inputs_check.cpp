@@ -2,9 +2,7 @@
 
 #include <QImage>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -401,8 +399,6 @@ std::vector<HiddenInput> HiddenInputsOf(RoadUser& made) {
   }
   const CalculationInputs inputs = CalculationInputsOf(job);
   const Life committedLife = LifeOf(CalculateAfresh(Committed(job)));
-  int opens = 0;
-  const auto t0 = std::chrono::steady_clock::now();
   for (const InputField& field : InputFields()) {
     for (int nth = 0; nth < kOtherValues; ++nth) {
       ProgramState changed = job;
@@ -413,7 +409,6 @@ std::vector<HiddenInput> HiddenInputsOf(RoadUser& made) {
       if (LifeOf(CalculateAfresh(changed)) == life && LifeOf(CalculateAfresh(Committed(changed))) == committedLife)
         continue;
       const Opened opened = OpenIn(*program, file, changed);
-      ++opens;
       // Open took another value, or gave back the batch's or the history's.
       if (!opened.opened || opened.inputs == base.inputs || opened.life == base.life) continue;
       if (!opened.ShowsAsMuchAs(base)) break;
@@ -423,7 +418,6 @@ std::vector<HiddenInput> HiddenInputsOf(RoadUser& made) {
     }
   }
   std::filesystem::remove(file);
-  if (getenv("HIDDEN_TIME")) fprintf(stderr, "hidden: %d opens, %lld ms\n", opens, (long long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
   return hidden;
 }
 
