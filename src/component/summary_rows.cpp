@@ -34,5 +34,6 @@ bool MeanStressNotchFactorShown(const ProgramState& s) {
 
 bool ExtensionBoxesShown(const ProgramState& s) {
   const int16_t type = s.analysisOptions.LoadingType;
-  return type == 1 || type == 2;
+  return type == loading_type::kHistory || type == loading_type::kSpectrum ||
+         type == loading_type::kConstantAmplitude;
 }

@@ -20,5 +20,8 @@ bool ThicknessRowsShown(const ProgramState& s);
 // The notch factor of the mean-stress effect: mean stress accounted with
 // S-N data of a feature specimen.
 bool MeanStressNotchFactorShown(const ProgramState& s);
-// The S-N extension rows with their value boxes: a history or a spectrum.
+// The S-N extension rows with their value boxes: a history, a spectrum or a
+// constant amplitude (which counts on the extension below the knee where
+// the fatigue limit is neglected); a distribution shows the rows without
+// boxes (it works without an extension).
 bool ExtensionBoxesShown(const ProgramState& s);

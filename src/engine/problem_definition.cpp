@@ -116,7 +116,7 @@ void ApplySpecimenNotchFactor(ProgramState& s) {
 
 void CommitProblemDefinition(ProgramState& s) {
   CommitTarget(s);
-  s.loadingData.ScalingFactorApplied = s.loadingData.ScalingFactorMean;
+  s.loadingData.ScalingFactorApplied = NominalLoadingFactor(s);
   CommitSpecimen(s);
   CommitNotchSensitivityAndApproach(s);
   ResetKtForLocalApproach(s);

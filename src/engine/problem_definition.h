@@ -37,7 +37,8 @@ void ApplySpecimenNotchFactor(ProgramState& s);
 // - target: AnalysisMode; a single case has no master-curve parameter (0) and
 //   takes the analysis kind from the parameter group, a master curve takes
 //   the parameter and is deterministic;
-// - ScalingFactorApplied := ScalingFactorMean;
+// - ScalingFactorApplied := the nominal k of the kind of analysis
+//   (NominalLoadingFactor);
 // - specimen with its tags and notch factor (ApplySpecimenNotchFactor);
 // - notch sensitivity and stress approach, the committed and the job's
 //   copies, with their tags; a local approach on a plain specimen without

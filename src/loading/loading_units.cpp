@@ -13,6 +13,7 @@ void FollowLoadingUnits(ProgramState& s) {
   LoadingUnits& lu = s.loadingUnits;
   const UnitSettings& us = s.unitSettings;
   if (lu.LoadQuantity == "Stress ") {
+    lu.LoadToStressFactor = 1.0f;
     lu.LoadUnitFactor = us.StressUnitFactor;
     lu.LoadUnitBracket = us.StressUnitBracket;
     lu.LoadUnit = us.StressUnit;

@@ -7,8 +7,9 @@ inline constexpr const char* kMicroSign = "\xC2\xB5";
 
 // The loading's unit texts and factors (LoadingUnits).
 
-// A loading given as stress (LoadQuantity "Stress ") takes the stress unit of
-// UnitSettings: LoadUnitFactor, LoadUnitBracket and LoadUnit. Any other is a
+// A loading given as stress (LoadQuantity "Stress ") is taken as it stands
+// (LoadToStressFactor 1) and shown in the stress unit of UnitSettings:
+// LoadUnitFactor, LoadUnitBracket and LoadUnit. Any other is a
 // strain loading shown in micro-strain ("[µstr]", "µstr"), whatever the unit
 // system; its factors follow the selected batch (or the history taken, which
 // a loading database read since does not give up): with history points the

@@ -77,11 +77,17 @@ float HistoryScaleFor(const LoadingData& l, float applied) { return l.ScalingFac
 
 float SingleCaseHistoryScale(const LoadingData& l) { return HistoryScaleFor(l, l.ScalingFactorApplied); }
 
-float NominalScalingFactor(const ProgramState& s) {
-  const LoadingData& l = s.loadingData;
-  if (s.analysisOptions.LoadingType == loading_type::kHistory) return HistoryScaleFor(l, l.ScalingFactorMean);
-  return l.ScalingFactorMean;
+float NominalLoadingFactor(const ProgramState& s) {
+  return s.analysisOptions.AnalysisKind == analysis_kind::kProbabilistic ? s.loadingData.ScalingFactorMean : 1.0f;
 }
+
+float NominalScalingFactor(const ProgramState& s) {
+  const float k = NominalLoadingFactor(s);
+  if (s.analysisOptions.LoadingType == loading_type::kHistory) return HistoryScaleFor(s.loadingData, k);
+  return k;
+}
+
+bool OneHistoryScalingFactor(const AnalysisOptions& a) { return !TwoEnds(a); }
 
 std::string NominalScalingFactorCaption(const ProgramState& s) {
   return kNominalScalingFactorLabel + Format(NominalScalingFactor(s), kScalingFactorMask);

@@ -56,19 +56,33 @@ void SettleScalingFactor(LoadingData& l, const AnalysisOptions& a);
 // Single.
 float HistoryScaleFor(const LoadingData& l, float applied);
 
+// The loading scaling factor k a job's calculation scales its loading by
+// (outside a simulation's runs, which draw it): a probabilistic job's
+// nominal k, ScalingFactorMean, which the k label of its loading diagram
+// shows; 1 for a deterministic job, which shows no such k (a job file may
+// hold another nominal k: it counts only where a simulation shows it).
+float NominalLoadingFactor(const ProgramState& s);
+
 // HistoryScaleFor the applied k, ScalingFactorApplied (the nominal k, or the
 // one drawn for a simulation's run).
 float SingleCaseHistoryScale(const LoadingData& l);
 
-// The loading scaling factor k of a probabilistic single case as it is shown
-// and reported: the factor its runs scale the loading by before the drawn
-// multiplier, which is that of its first run (the nominal values): for a
-// stress history HistoryScaleFor the nominal k ScalingFactorMean, for any
-// other loading ScalingFactorMean itself.
+// The loading scaling factor k of a job that calculates with one k, as it
+// is shown and reported: the factor a single case scales the loading by, a
+// probabilistic one's runs before the drawn multiplier (that of its first
+// run, the nominal values): for a stress history HistoryScaleFor the nominal
+// k NominalLoadingFactor, for any other loading NominalLoadingFactor itself.
 float NominalScalingFactor(const ProgramState& s);
 
-// The caption of the k label over a probabilistic job's loading diagram:
-// kNominalScalingFactorLabel and NominalScalingFactor by kScalingFactorMask.
+// Whether a job on a stress history works at one scaling factor k, which
+// the k label over the history and the summary report show: every job but
+// a master curve over the load level, which runs k between its two ends
+// (and shows those).
+bool OneHistoryScalingFactor(const AnalysisOptions& a);
+
+// The caption of the k label over a loading diagram (a probabilistic job's,
+// and a history's where it works at one k): kNominalScalingFactorLabel and
+// NominalScalingFactor by kScalingFactorMask.
 inline constexpr const char* kNominalScalingFactorLabel = "Scaling Factor  k = ";
 std::string NominalScalingFactorCaption(const ProgramState& s);
 

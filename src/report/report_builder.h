@@ -12,7 +12,7 @@ struct ReportColumns {
   int body;          // where every line begins
   int date;          // the date of the owner line
   int banner;        // the program banner
-  int scaling;       // the scaling factor's value (probabilistic)
+  int scaling;       // the scaling factor's value (probabilistic, or a history's one k)
   int historyLabel;  // the right-hand labels of the history and spectrum lines
   int stressLabel;   // the "SSmax" label of spectrum and constant amplitude
   int lifeHeading;   // "N" and the life unit over the master-curve table

@@ -16,12 +16,15 @@ void WriteComponentSection(ReportBuilder& r, const ProgramState& s, const Report
   const AnalysisOptions& a = s.analysisOptions;
   const ComponentData& cd = s.componentData;
   r.EmptyLines(1);
-  if (a.StressApproach == stress_approach::kLocal && a.NotchSensitivityMode == notch_sensitivity::kNeglect) return;
   r.Line("COMPONENT: ");
   r.Line("----------");
+  // Local stresses with the notch sensitivity neglected are the notch's
+  // own: no notch factor acts.
+  const bool notch =
+      !(a.StressApproach == stress_approach::kLocal && a.NotchSensitivityMode == notch_sensitivity::kNeglect);
   const bool localWithNotchSensitivity =
       a.StressApproach == stress_approach::kLocal && a.NotchSensitivityMode == notch_sensitivity::kAccount;
-  if (a.SNDataSpecimen == sn_data_specimen::kPlain && !localWithNotchSensitivity)
+  if (notch && a.SNDataSpecimen == sn_data_specimen::kPlain && !localWithNotchSensitivity)
     r.Line(captions.notchFactorLabel, Format(cd.Kt, "#0.0## "),
            a.AnalysisKind != analysis_kind::kDeterministic ? RandomVariableTag(s, 3) : "");
   if (a.SNDataSpecimen == sn_data_specimen::kPlain && localWithNotchSensitivity)
@@ -30,15 +33,14 @@ void WriteComponentSection(ReportBuilder& r, const ProgramState& s, const Report
   // The notch radius in the report's length unit, as the thickness below it.
   if (cd.Kt > 1 && a.NotchSensitivityMode == notch_sensitivity::kAccount)
     r.Line("Notch Radius:  r =  ", Format(ReportProduct(cd.NotchRadius, s.unitSettings.LengthUnitFactor), NotchRadiusMask(s.unitSettings.LengthUnitFactor)));
-  if (a.StressApproach == stress_approach::kNominal && a.SNDataSpecimen == sn_data_specimen::kFeature) {
-    const MaterialData& m = s.materialData;
-    const UnitSettings& u = s.unitSettings;
-    const float shownThickness = ReportProduct(m.Thickness, u.LengthUnitFactor);
-    r.Line("Hot Spot Thickness [", u.SmallLengthUnit,
-           "]        t =  ", Format(shownThickness, ThicknessMask(shownThickness)));
-    r.Line(r.Printed() ? "Thickness Effect Exponent      k =  " : "Thickenss Effect Exponent      k =  ",
-           Format(m.ThicknessExponent, "0.0#"));
-  }
+  // The thickness effect counts in every job: its thickness is printed so.
+  const MaterialData& m = s.materialData;
+  const UnitSettings& u = s.unitSettings;
+  const float shownThickness = ReportProduct(m.Thickness, u.LengthUnitFactor);
+  r.Line("Hot Spot Thickness [", u.SmallLengthUnit, "]        t =  ",
+         Format(shownThickness, ThicknessMask(shownThickness)));
+  r.Line(r.Printed() ? "Thickness Effect Exponent      k =  " : "Thickenss Effect Exponent      k =  ",
+         Format(m.ThicknessExponent, "0.0#"));
   r.EmptyLines(1);
 }
 

@@ -107,9 +107,14 @@ void WriteLoadingSection(ReportBuilder& r, const ProgramState& s) {
   r.Line("LOADING DATA: ", s.jobTexts.LoadingName);
   r.Line("-------------");
   r.Line("Type: ", a.StressApproachText, " - ", LoadingWord(s));
+  // The one k of a probabilistic job, with its random-variable tag; and of
+  // a deterministic one on a history, the factor its calculation scaled the
+  // history by, which gives the extremes that follow.
   if (a.AnalysisKind == analysis_kind::kProbabilistic)
     r.Line("Scaling factor", Tab{c.scaling}, "    k =  ", Format(NominalScalingFactor(s), kScalingFactorMask), " ",
            RandomVariableTag(s, 2));
+  else if (a.LoadingType == loading_type::kHistory && OneHistoryScalingFactor(a))
+    r.Line("Scaling factor", Tab{c.scaling}, "    k =  ", Format(ld.HistoryScaleUsed, kScalingFactorMask));
   if (a.LoadingType == loading_type::kHistory) WriteHistory(r, s);
   if (a.LoadingType == loading_type::kSpectrum) {
     r.Line("No. of Cycles", Tab{c.historyLabel}, "   N =  ", Format(ld.CyclesPerBlock, "######"));

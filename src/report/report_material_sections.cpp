@@ -40,7 +40,7 @@ void WriteEnduranceLimit(ReportBuilder& r, const ProgramState& s) {
 void WriteSNExtension(ReportBuilder& r, const ProgramState& s) {
   const MaterialData& m = s.materialData;
   const int16_t loading = s.analysisOptions.LoadingType;
-  if (!(m.SNExtensionRatio < 1) || loading == loading_type::kConstantAmplitude) return;
+  if (!(m.SNExtensionRatio < 1)) return;
   if (m.SNExtensionDisplay != 0)
     r.Line("SN-Extention: [cyc]          No' =  ", Format(m.SNExtensionCycles, "0E+0# "));
   else

@@ -18,7 +18,8 @@ void WriteSubjectLine(ReportBuilder& r, const ProgramState& s);
 void WriteMaterialSection(ReportBuilder& r, const ProgramState& s);
 // The loading: its type, history or spectrum or distribution values.
 void WriteLoadingSection(ReportBuilder& r, const ProgramState& s);
-// The component's notch and thickness (one empty line where none applies).
+// The component's notch (where a notch factor acts) and its thickness,
+// whose effect counts in every job.
 void WriteComponentSection(ReportBuilder& r, const ProgramState& s, const ReportCaptions& captions);
 // The analysis options and the damage to failure.
 void WriteOptionsSection(ReportBuilder& r, const ProgramState& s, const ReportCaptions& captions);

@@ -86,7 +86,10 @@ JobSources JobSourcesOf(const JobFile& job);
 // units, folders and material with its survival probability (a file without
 // it takes the Pn of a program started anew, 50 %, until the job's set, where
 // it has one, is found again); then No' := 0 (not in the
-// file: the summary box works it out from the job's ratio), SuUsed := Su, SyUsed := Sy, and SeFrom
+// file: the summary box works it out from the job's ratio), SuUsed := Su, SyUsed := Sy, the
+// thickness factor := that of the thickness and exponent (ThicknessFactorOf,
+// whatever factor the file holds: the calculation works with what the job
+// shows), and SeFrom
 // and SeTo := the ends of record 34 (the endurance limit the job calculated
 // with, and the upper end of its master curve), or Se at both ends in files
 // without it.
@@ -120,8 +123,9 @@ void CommitJobLoading(const JobFile& job, ProgramState& state);
 // simulation's runs are under way); then
 // ScalingFactorApplied := ScalingFactorMean, the unit system from the length
 // factor (exactly 1 SI, else US: every text and factor of UnitSettings), and
-// the loading units from LoadQuantity in memory (stress: the stress unit;
-// strain: micro-strain texts and factors by the selected batch's points).
+// the loading units from LoadQuantity in memory (stress: the stress unit and
+// a load to stress factor of 1, whatever the file holds; strain: micro-strain
+// texts and factors by the selected batch's points).
 void CommitJobRandomDataAndUnits(const JobFile& job, ProgramState& state);
 
 // Once the job's batch is taken again (which fills the loading from the

@@ -7,6 +7,7 @@
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "loading/stress_pair.h"
+#include "material/sn_input_rules.h"
 #include "montecarlo/log_normal_parameters.h"
 #include "program_state.h"
 #include "shell/job_file.h"
@@ -39,12 +40,16 @@ void CommitMaterial(const JobFile& j, MaterialData& m) {
   m.SNExtensionCycles = MaterialData{}.SNExtensionCycles;
   m.Thickness = j.Thickness;
   m.ThicknessExponent = j.ThicknessExponent;
-  m.ThicknessFactor = j.ThicknessFactor;
+  // The factor the calculation works with is that of the thickness and
+  // exponent on show, as their boxes make it, whatever factor the file holds.
+  m.ThicknessFactor = ThicknessFactorOf(m.Thickness, m.ThicknessExponent);
   m.YoungModulus = j.YoungModulus;
-  m.Su = j.Su;
-  m.Sy = j.Sy;
+  // The strengths in use are the strengths shown (the boxes set both),
+  // whatever other copy the file holds.
   m.DataSu = j.DataSu;
   m.DataSy = j.DataSy;
+  m.Su = m.DataSu;
+  m.Sy = m.DataSy;
   m.EnduranceCycles = j.EnduranceCycles;
   m.MaterialSpareValue = j.MaterialSpareValue;
   // A file written before Pn was kept opens with the Pn of a program started
@@ -145,7 +150,7 @@ void CommitSimulation(const JobFile& j, ProgramState& s) {
   s.mcsResults.ProbabilityLevel = j.ProbabilityLevel;
   s.mcsResults.LowerTailLife = j.LowerTailLife;
   s.loadingData.ScalingFactorMean = j.ScalingFactorMean;
-  s.loadingData.ScalingFactorApplied = j.ScalingFactorMean;
+  s.loadingData.ScalingFactorApplied = NominalLoadingFactor(s);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST(CommitProblemDefinition, CommitsTheWorkingCopiesWithTheirTagsAndFactors) {
     EXPECT_EQ(ao.StressApproachText + "|" + ao.SpecimenText + "|" + ao.NotchSensitivityText, c.texts);
     EXPECT_EQ(s.componentData.SpecimenNotchFactor, c.specimenFactor) << c.tags;
     EXPECT_EQ(s.componentData.Kf, c.kf) << c.tags;
-    EXPECT_EQ(s.loadingData.ScalingFactorApplied, 1.25f);
+    // The nominal k a simulation shows; a deterministic job shows none: 1.
+    EXPECT_EQ(s.loadingData.ScalingFactorApplied, c.kind == 2 ? 1.25f : 1.0f) << c.tags;
     EXPECT_EQ(s.loadingData.StressMinOrMean, 40.0f);
   }
 }
@@ -82,7 +83,7 @@ TEST(CommitProblemDefinition, ChangesNothingElse) {
   CommitProblemDefinition(s);
   expected.analysisOptions = s.analysisOptions;
   expected.componentData.SpecimenNotchFactor = 1.0f;
-  expected.loadingData.ScalingFactorApplied = 1.25f;
+  expected.loadingData.ScalingFactorApplied = 1.0f;  // a deterministic job's k
   EXPECT_EQ(s, expected);
 }
 

@@ -30,11 +30,11 @@ TEST(FollowLoadingUnits, StressLoadingTakesTheStressUnit) {
   for (bool us : {false, true}) {
     ProgramState s;
     s.unitSettings = Units(us);
-    s.loadingUnits.LoadToStressFactor = 0.5f;  // a stress loading leaves it alone
+    s.loadingUnits.LoadToStressFactor = 0.5f;  // a stress is taken as it stands
     FollowLoadingUnits(s);
     ProgramState expected;
     expected.unitSettings = s.unitSettings;
-    expected.loadingUnits.LoadToStressFactor = 0.5f;
+    expected.loadingUnits.LoadToStressFactor = 1.0f;
     expected.loadingUnits.LoadUnitFactor = s.unitSettings.StressUnitFactor;
     expected.loadingUnits.LoadUnitBracket = s.unitSettings.StressUnitBracket;
     expected.loadingUnits.LoadUnit = s.unitSettings.StressUnit;

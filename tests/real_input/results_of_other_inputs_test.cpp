@@ -9,18 +9,22 @@
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
 #include "real_input/loading_batch_road.h"
 #include "real_input/real_user.h"
 #include "real_input/users_folders.h"
+#include "real_input/written_summary.h"
 #include "shell/ui/main_menus.h"
 
 namespace real_input {
@@ -36,6 +40,12 @@ struct ExamplesFolder : UsersFolders {
 std::string LifeShown(RealProgram& p) {
   auto* label = qobject_cast<QLabel*>(p.main.dataBox().Result.widget());
   return label && label->isVisible() ? label->text().toStdString() : "";
+}
+
+// A label's text as the screen shows it.
+std::string LabelText(const Label& l) {
+  auto* label = qobject_cast<QLabel*>(l.widget());
+  return label ? label->text().toStdString() : "";
 }
 
 // Example 4 of the help (History, batch 3, "Butt weld, as welded")
@@ -121,6 +131,56 @@ TEST(ResultsOfOtherInputs, APointerMovedOverTheSeLabelRunsNoCheck) {
   EXPECT_EQ(checks, 0) << "a move over \"Se\" ran the check";
   EXPECT_EQ(LifeShown(p), life);
   se.widget()->removeEventFilter(&seen);
+}
+
+// Example 4 made a master curve over the load level up to a scaling factor
+// k of 2, calculated, then a single case again: it works at k = 2, and says
+// so. The label over the history and the summary report give the k
+// calculated with, beside the extremes of the history times k.
+TEST(ResultsOfOtherInputs, ASingleCaseAfterAMasterCurveShowsAndReportsTheFactorItCalculatesWith) {
+  ExamplesFolder folder;
+  RealProgram p("single_case_after_master_curve", {}, 180, folder.root.path());
+  User& user = p.user;
+  MainMenus& menus = p.main.menus();
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  ASSERT_NO_FATAL_FAILURE(CalculateExampleFour(p, folder));
+  ASSERT_TRUE(lf.SHscal(0).IsShowing()) << "example 4's k";
+  EXPECT_EQ(LabelText(lf.SHscal(0)), "Scaling Factor  k = 1.0");
+
+  p.watchdog.Step("the master curve over the load level, Max. Scaling Factor 2");
+  user.Choose(menus.mnu_target);
+  user.Click(pd.chk_master);
+  user.Click(pd.chk_load);
+  user.Click(pd.cmd_analysis_done);
+  ASSERT_TRUE(lf.SHscalt(0).IsShowing()) << user.Messages().size();
+  user.Click(lf.SHscal(0));
+  user.Retype(lf.SHscalt(0), "2");
+  user.Click(lf.Pic_Hist);
+  ASSERT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
+  user.Choose(menus.mnu_calculate);
+  ASSERT_TRUE(p.main.results().frm_master.IsShowing());
+
+  p.watchdog.Step("back to the single case, Calculate");
+  user.Choose(menus.mnu_target);
+  user.Click(pd.chk_single);
+  user.Click(pd.cmd_analysis_done);
+  user.Choose(menus.mnu_calculate);
+  const std::string life = LifeShown(p);
+  ASSERT_NE(life.find("1.941E+3 [blk]"), std::string::npos) << life;
+  ASSERT_TRUE(lf.SHscal(0).IsShowing()) << "the k of the life on show";
+  EXPECT_EQ(LabelText(lf.SHscal(0)), "Scaling Factor  k = 2.0");
+  EXPECT_EQ(LabelText(lf.SHSmax), "Smax = 400.0 MPa,  Smin = -300.0 MPa");
+
+  const std::vector<std::string> lines = WrittenSummary(p, folder.root.path() / "k2.txt");
+  const auto k = std::find_if(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.find("Scaling factor") != std::string::npos; });
+  ASSERT_NE(k, lines.end());
+  EXPECT_NE(k->find("    k =  2.0"), std::string::npos) << *k;
+  const auto smax = std::find_if(k, lines.end(), [](const std::string& l) { return l.find("Smax =") != std::string::npos; });
+  ASSERT_NE(smax, lines.end());
+  EXPECT_NE(smax->find("Smax =  400.0"), std::string::npos) << *smax;
+  EXPECT_NE((smax + 1)->find("Smin =  -300.0"), std::string::npos) << *(smax + 1);
 }
 
 }  // namespace

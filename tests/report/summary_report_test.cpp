@@ -344,7 +344,7 @@ TEST_F(SummaryReport, ABatchBeyondTheDatabaseStopsTheReport) {
   s.loadingDbState.SelectedLoadingBatch = 21;
   const ReportLines r = Report(s);
   EXPECT_EQ(r.error, "Subscript out of range");
-  EXPECT_EQ(r.lines.back(), At(15, "Type: Nominal Strs/Strn - History"));
+  EXPECT_EQ(r.lines.back(), Then(At(15, "Scaling factor"), 42, "    k =  0.0")) << "stops at the history's rows";
 }
 
 // The mean-stress text of a loading taken from a batch with a history, as
@@ -440,6 +440,36 @@ const LineCase kLineCases[] = {
        s.mcsResults.LifeAtReliability = 1;
      },
      {Then(At(15, "Scaling factor"), 42, "    k =  2.0 {N10}"), Then(At(15, "No. of Points"), 43, " NOP =  5000")}},
+    {"a plain specimen prints the thickness whose effect counts",
+     [](ProgramState& s) {
+       s.analysisOptions.SNDataSpecimen = 2;
+       s.materialData.Thickness = 50.0f;
+     },
+     {At(15, "COMPONENT: "), At(15, "Hot Spot Thickness [mm]        t =  50.0"),
+      At(15, "Thickenss Effect Exponent      k =  0.25")}},
+    {"local stresses with the notch sensitivity neglected print no notch, and the thickness",
+     [](ProgramState& s) {
+       s.analysisOptions.StressApproach = 2;
+       s.analysisOptions.SNDataSpecimen = 2;
+       s.materialData.Thickness = 40.0f;
+     },
+     {At(15, "COMPONENT: "), At(15, "----------"), At(15, "Hot Spot Thickness [mm]        t =  40.0"),
+      At(15, "Thickenss Effect Exponent      k =  0.25"), "", At(15, "OPTIONS: ")}},
+    {"a constant amplitude prints the extension it counts on below the knee",
+     [](ProgramState& s) {
+       s.analysisOptions.LoadingType = 3;
+       s.materialData.SNExtensionExponent = 5.0f;
+     },
+     {At(15, "S-N Curve Exponent             m =  5.0"), At(15, "SN-Extention:             Se'/Se =  0.0"),
+      At(15, "                              m' =  5.0"), At(15, "Survival Probability [%]      Pn =  50.0")}},
+    {"a deterministic history prints the one k it is scaled by, before the extremes it gives",
+     [](ProgramState& s) {
+       History(s);
+       s.loadingData.ScalingFactor = s.loadingData.ScalingFactorMax = s.loadingData.ScalingFactorMin = 2.0f;
+       s.loadingData.HistoryScaleUsed = 2.0f;
+     },
+     {Then(At(15, "Scaling factor"), 42, "    k =  2.0"), Then(At(15, "No. of Points"), 43, " NOP =  5000"),
+      Then(At(15, "Stress MAX [MPa]"), 43, "Smax =  240.0"), Then(At(15, "Stress MIN [MPa]"), 43, "Smin =  -160.0")}},
     {"a Weibull distribution from a database batch with a history",
      [](ProgramState& s) {
        s.analysisOptions.LoadingType = 4;

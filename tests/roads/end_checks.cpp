@@ -28,6 +28,7 @@
 #include "program_state.h"
 #include "roads/allowed_messages.h"
 #include "roads/fast_simulation_check.h"
+#include "roads/hidden_inputs_check.h"
 #include "roads/job_values.h"
 #include "roads/older_layouts.h"
 #include "roads/reach.h"
@@ -634,15 +635,14 @@ Step TypedInto(const TextBox& box, const std::string& text) {
   return retype;
 }
 
-// The loading scaling factor k of a probabilistic job over a history, on
-// show in its label ("Scaling Factor  k = 2.0"), which opens the history's
-// factor for typing: its number, as the label shows it.
+// The loading scaling factor k of a job over a history that works at one k
+// (a probabilistic job, a single case), on show in its label ("Scaling
+// Factor  k = 2.0"), which opens the history's factor for typing: its
+// number, as the label shows it.
 std::string ShownScalingFactor(RoadUser& user) {
   const ProgramState& s = user.State();
   const Label& label = user.Main().loadingFrames().SHscal(0);
-  if (s.analysisOptions.AnalysisKind != analysis_kind::kProbabilistic ||
-      s.analysisOptions.LoadingType != loading_type::kHistory || !InReach(user.Main(), label))
-    return "";
+  if (s.analysisOptions.LoadingType != loading_type::kHistory || !InReach(user.Main(), label)) return "";
   const std::string caption = user.TextOf(label);
   const size_t at = caption.find("k = ");
   return at == std::string::npos ? "" : Shown(caption.substr(at + 4));
@@ -769,6 +769,8 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (!run.Do(made, save)) return ended();
   const std::string savedBytes = FileBytes(made.Folders().File("final.sns"));
   if (savedBytes.empty()) return ended();
+  if (which.shownValues)
+    if (auto f = HiddenInputsFault(made)) found.push_back(*f);
   if (auto f = TurningPointsGiveTheLife(run, made, saved)) found.push_back(*f);
   if (run.failure) return ended();
   if (auto f = OtherExtremeGivesTheLife(run, made, saved)) found.push_back(*f);

@@ -15,8 +15,12 @@
 //                   its own text: the value in use is the value shown (within
 //                   the box's rounding), and where it is the very same value
 //                   the life is the same; so too the factor k that the label
-//                   over a probabilistic job's history shows, opened by its
+//                   over a history scaled by one k shows, opened by its
 //                   label and typed as the history's factor;
+//   hidden-input    each value the calculation reads, changed on its own in
+//                   a copy of the job opened in a program started anew: where
+//                   the life changes, what the job shows or prints changes
+//                   too (hidden_inputs_check.h; headless only);
 //   earlier layouts the job cut to each earlier layout of job files, and
 //                   with its texts unquoted, opens to the values it holds and
 //                   saved twice gives the same bytes;

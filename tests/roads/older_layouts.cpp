@@ -347,7 +347,8 @@ namespace {
 // Typed-in S-N data and loading, as earlier programs wrote them: in US
 // units, 32 records; a Weibull distribution typed in, 34 records; the same
 // with its distribution data, before the survival probability was kept.
-// A thickness is written in mm whatever the units on show (25.4 is 1 in).
+// A thickness is written in mm whatever the units on show (25.4 is 1 in),
+// with the thickness factor it gives ((25 / 25.4)^0.25).
 const char* const kRecords1To10US =
     "Analysis options\r\n\"Shaft 5' dia, shoulder\"\r\n 1  0  2  2  2  2  2  2 \r\n 1  .03937008  1 -1 \r\n"
     "[ksi]\rksi\rStress \r 1  .1450326 \r\n\r\n@\r\nMaterial data\r\n\"St 52-3, welded \"\r\n 2  0  0 \r\n";
@@ -389,7 +390,7 @@ const std::vector<std::pair<std::string, std::string>>& HandMadeTexts() {
   static const std::vector<std::pair<std::string, std::string>> jobs = {
       {"old_32_us.sns",
        std::string(kRecords1To10US) +
-           " 16  5  5  0  0  0  25.4  .25  1 \r\n 30000  75  51  75  51  5000000  .7 \r\n"
+           " 16  5  5  0  0  0  25.4  .25  .9960395 \r\n 30000  75  51  75  51  5000000  .7 \r\n"
            "Loading data\r\n\"Crane, runway \"\r\n 2  0 \r\n 8  16  1  14  16  2  2 \r\n 2.5  3  3  2.5  3  3 \r\n"
            " 1  1  1 \r\nDMSE(-)  \r\n" + kRandomData},
       {"old_34_weibull.sns",

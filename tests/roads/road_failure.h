@@ -17,6 +17,8 @@ namespace roads {
 //   shown-value  a value box on show does not show the value in use
 //   fast-simulation  the fast simulation algorithm cracks other runs, says otherwise or, where its
 //                equivalent is exact, gives other lives than the plain one (fast_simulation_check.h)
+//   hidden-input a value the calculation reads changes the life and nothing on show or in the report
+//                (hidden_inputs_check.h)
 //   print        what a print step wrote is not what the program shows (print_checks.h)
 //   results      a life, damage bar, master curve's point or summary report on show is not what a fresh
 //                calculation of the job as it stands gives (results_on_show.h)

@@ -293,6 +293,51 @@ TEST_F(JobFileTest, TheSurvivalProbabilityComesWithTheJob) {
   }
 }
 
+// What a calculation reads of a job comes from what it shows: a file (made
+// by hand, or by another program) whose thickness factor is not the one of
+// its thickness and exponent, whose stress loading has a load to stress
+// factor other than 1, whose strengths in use differ from the strengths
+// shown, or whose deterministic job holds a nominal loading factor k other
+// than 1 (which only a simulation's label shows), opens with the values of
+// what it shows, as the boxes make them: (25 / t)^k above 25 mm, else 1; 1
+// for a stress; the strengths shown; k = 1 (a probabilistic job's own k).
+TEST_F(JobFileTest, AJobOpensWithTheFactorsOfTheValuesItShows) {
+  struct Case {
+    float thickness, exponent, heldFactor, loadToStress, factor;
+    int16_t kind;
+    float k;
+  } cases[] = {
+      {25.0f, 0.25f, 1.5f, 2.0f, 1.0f, 1, 1.0f},
+      {20.0f, 0.3f, 0.5f, 0.001f, 1.0f, 2, 1.5f},
+      {50.0f, 0.25f, 1.0f, 1.0f, 0.840896415f, 1, 1.0f},
+      {100.0f, 0.2f, 0.9f, 0.21f, 0.757858283f, 2, 1.5f},
+  };
+  for (const Case& c : cases) {
+    auto saved = TypedInConstantAmplitudeJob();
+    saved->materialData.Thickness = c.thickness;
+    saved->materialData.ThicknessExponent = c.exponent;
+    saved->materialData.ThicknessFactor = c.heldFactor;
+    saved->loadingUnits.LoadToStressFactor = c.loadToStress;
+    saved->materialData.Su = 700.0f;
+    saved->materialData.Sy = 200.0f;
+    saved->analysisOptions.AnalysisKind = c.kind;
+    saved->loadingData.ScalingFactorMean = 1.5f;
+    ASSERT_TRUE(SaveJobFile(path, *saved, host));
+    auto opened = std::make_unique<ProgramState>();
+    ASSERT_TRUE(Open(*opened)) << host.Transcript();
+    const MaterialData& m = opened->materialData;
+    EXPECT_FLOAT_EQ(m.ThicknessFactor, c.factor) << c.thickness;
+    EXPECT_EQ(opened->loadingUnits.LoadToStressFactor, 1.0f) << c.thickness;
+    EXPECT_EQ(m.DataSu, 500.0f);
+    EXPECT_EQ(m.Su, m.DataSu) << "the strength shown";
+    EXPECT_EQ(m.SuUsed, m.DataSu);
+    EXPECT_EQ(m.Sy, m.DataSy);
+    EXPECT_EQ(m.SyUsed, m.DataSy);
+    EXPECT_EQ(opened->loadingData.ScalingFactorMean, 1.5f) << "the file's k is kept";
+    EXPECT_EQ(opened->loadingData.ScalingFactorApplied, c.k) << c.kind;
+  }
+}
+
 // The file keeps the extension as its ratio, not as No': a job opens with
 // no No' (the summary works it out from the job's ratio), as in a program
 // started anew, never with the No' of the job before.

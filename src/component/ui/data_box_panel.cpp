@@ -12,7 +12,6 @@
 namespace {
 
 bool Always(const ProgramState&) { return true; }
-bool ExtensionLabelsShown(const ProgramState& s) { return s.analysisOptions.LoadingType != 3; }
 
 // Which controls of the box are on show, by the job.
 struct ShownRule {
@@ -24,8 +23,8 @@ constexpr ShownRule kShown[] = {
     {"Subjt", -1, Always},
     {"Loadt", -1, Always},
     {"Materialt", -1, Always},
-    {"ExtSN", 0, ExtensionLabelsShown},
-    {"ExtSN", 1, ExtensionLabelsShown},
+    {"ExtSN", 0, Always},
+    {"ExtSN", 1, Always},
     {"ExtSNt", 0, ExtensionBoxesShown},
     {"ExtSNt", 1, ExtensionBoxesShown},
     {"SCF", 0, KtRowShown},
@@ -139,9 +138,9 @@ void DataBoxPanel::SetPointersAndTips() {
   const ProgramState& s = state();
   const AnalysisOptions& o = s.analysisOptions;
   const bool tipsHidden = s.shellState.ToolTipMode == 1;
-  const bool historyOrSpectrum = o.LoadingType == 1 || o.LoadingType == 2;
-  ExtSN(0).SetToolTipText(tipsHidden || o.LoadingType == 4 ? "" : "Right click to change the extention mode");
-  ExtSN(0).SetMousePointer(historyOrSpectrum ? kPointerCross : kPointerDefault);
+  const bool extension = ExtensionBoxesShown(s);
+  ExtSN(0).SetToolTipText(tipsHidden || !extension ? "" : "Right click to change the extention mode");
+  ExtSN(0).SetMousePointer(extension ? kPointerCross : kPointerDefault);
   if (KtRowShown(s)) {
     const bool toggles = o.SNDataSpecimen == 2 && o.NotchSensitivityMode == 1;
     SCF(0).SetMousePointer(toggles ? kPointerUpArrow : kPointerDefault);

@@ -215,7 +215,7 @@ class RowWalk {
 
   float TopOf(const Row& row) const {
     switch (row.top) {
-      case Top::KtRow: return (s_.analysisOptions.LoadingType == 3 ? 0.38f : 0.44f) * H_;
+      case Top::KtRow: return 0.44f * H_;
       case Top::Below: return Of(row.topOf).Top() + row.topValue * s_.layoutScales.ScaleY;
       case Top::OfHeight: break;
     }

@@ -3,6 +3,7 @@
 
 #include "engine/ui/damage_to_failure.h"
 
+#include "component/summary_rows.h"
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/engine_commands.h"
@@ -74,8 +75,7 @@ void DTFft_KeyDown(FormMain& main, int& keyCode, int /*shift*/) {
       box.Subj.click();
   } else if (keyCode == kKeyUp) {
     if (reliability) ClickSourceLabel(main);
-    if (s.analysisOptions.LoadingType == loading_type::kHistory ||
-        s.analysisOptions.LoadingType == loading_type::kSpectrum)
+    if (ExtensionBoxesShown(s))
       box.ExtSN(1).click();
     else
       ClickSourceLabel(main);

@@ -64,7 +64,7 @@ void ProblemDefinitionPanel::UpdateMainView() {
   if (ao.AnalysisMode == analysis_mode::kSingleCase ||
       ao.MasterCurveParameter == master_curve_parameter::kEnduranceLimit) {
     const std::string factor = Format(ld.ScalingFactorMax, kScalingFactorMask);
-    lf.SHscal(0).SetCaption("Scaling Factor = " + factor);
+    lf.SHscal(0).SetCaption(NominalScalingFactorCaption(s));
     lf.SHscalt(0).SetText(factor);
     ScaleHistoryExtremes(s);
     lf.SHSmax.SetCaption(HistoryCaption(s));

@@ -67,8 +67,13 @@ void PrintPaperHeading(FormMain& main, Surface& surface, const HistoryGeometry& 
   surface.SetFontSize(9 * fs);
   DrawPointAxis(surface, g, g.y0);
   PlaceText(surface, g.xc - 850 * fs, g.y1 + 50, lf.SHSmax.Caption());
-  if (main.state().analysisOptions.AnalysisKind == analysis_kind::kProbabilistic) {
+  // The one k the history is scaled by, as its label shows it; a
+  // probabilistic job's with its random-variable tag.
+  const AnalysisOptions& a = main.state().analysisOptions;
+  if (a.AnalysisKind == analysis_kind::kProbabilistic) {
     PlaceText(surface, g.xc - 550 * fs, g.y1 - 200 * fs, lf.SHscal(0).Caption() + "  " + lf.load_distr(0).Caption());
+  } else if (OneHistoryScalingFactor(a)) {
+    PlaceText(surface, g.xc - 550 * fs, g.y1 - 200 * fs, lf.SHscal(0).Caption());
   }
 }
 

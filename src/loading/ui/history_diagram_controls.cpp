@@ -50,12 +50,15 @@ void PlaceHistoryControls(FormMain& main, const PictureSpot& spot, const History
   l.HistMaxCaption = UnscaledHistoryCaption(s);
   lf.SHSmax.SetVisible(true);
 
+  // A probabilistic job's k, and the one k of every deterministic job but a
+  // master curve over the load level, whose two ends are typed in their
+  // boxes: the k label is on show whenever the history is scaled by one k.
   const bool probabilistic = a.AnalysisKind == analysis_kind::kProbabilistic;
-  const bool loadLevel = LoadLevelMasterCurve(a);
-  if (probabilistic) {
+  const bool oneFactor = probabilistic || OneHistoryScalingFactor(a);
+  if (oneFactor) {
     lf.SHscal(0).SetVisible(true);
-    lf.load_distr(0).SetVisible(true);
-  } else if (loadLevel) {
+    lf.load_distr(0).SetVisible(probabilistic);
+  } else {
     for (int i = 0; i <= 1; ++i) {
       lf.SHscal(i).SetVisible(true);
       lf.SHscalt(i).SetVisible(true);
@@ -65,8 +68,8 @@ void PlaceHistoryControls(FormMain& main, const PictureSpot& spot, const History
   const float top0 = g.y1 - 150 * sc.ScaleY;
   FillFactorRow(lf, spot, 0, "  Max. Scaling Factor = ", left, top0, l.ScalingFactorMax);
   FillFactorRow(lf, spot, 1, "  Min.  Scaling Factor = ", left, g.y1 - 380 * sc.ScaleY, l.ScalingFactorMin);
+  if (oneFactor) FillFactorRow(lf, spot, 0, kNominalScalingFactorLabel, left, top0, NominalScalingFactor(s));
   if (probabilistic) {
-    FillFactorRow(lf, spot, 0, kNominalScalingFactorLabel, left, top0, NominalScalingFactor(s));
     lf.load_distr(0).SetLeft(lf.SHscalt(0).Left() + lf.SHscalt(0).Width());
     lf.load_distr(0).SetTop(lf.SHscalt(0).Top());
   }

@@ -32,7 +32,6 @@ bool TwoFactorBoxes(const AnalysisOptions& a) {
 void LoadingFramesPanel::SHSmax_Click() {
   ProgramState& s = state();
   LoadingData& l = s.loadingData;
-  const AnalysisOptions& a = s.analysisOptions;
   Pic_Hist.SetFocus();
   SHSmax.SetCaption(l.HistMaxCaption);
   if (l.ScalingFactor < 0) {
@@ -43,11 +42,7 @@ void LoadingFramesPanel::SHSmax_Click() {
     DrawHistory();
     l.ScalingFactor = factor;
   }
-  if (Deterministic(a) && OneStressRange(a)) {
-    std::string& caption = s.shellState.CaptionBuf;
-    caption = std::string(10, ' ') + "Scaling Factor = ";
-    SHscal(0).SetCaption(caption);
-  }
+  // The k label stays as it is: the box opens over its number.
   TextBox& box = SHscalt(0);
   SHscal(0).SetVisible(true);
   box.SetBackColor(s.colourSettings.ColourLoading);
@@ -59,7 +54,11 @@ void LoadingFramesPanel::SHSmax_Click() {
 
 void LoadingFramesPanel::SHscal_Click(int index) {
   const AnalysisOptions& a = state().analysisOptions;
-  if (index == 0 && a.AnalysisKind == analysis_kind::kProbabilistic) {
+  // The k label of a job scaled by one k opens its factor, as the extremes
+  // do; while the factor is typed, a click on it keeps the box in hand.
+  const bool kLabel = a.AnalysisKind == analysis_kind::kProbabilistic ||
+                      (!TwoFactorBoxes(a) && !SHscalt(0).Visible());
+  if (index == 0 && kLabel) {
     SHSmax_Click();
   } else if (Deterministic(a) && (index == 0 || index == 1)) {
     SHscalt(index).SetFocus();
@@ -94,10 +93,7 @@ void LoadingFramesPanel::SHscalt_LostFocus(int index) {
     SHscal(index).SetCaption(caption);
   } else {
     box.SetVisible(false);
-    if (Deterministic(a))
-      SHscal(index).SetVisible(false);
-    else
-      SHscal(index).SetCaption(NominalScalingFactorCaption(s));
+    SHscal(index).SetCaption(NominalScalingFactorCaption(s));
     // The diagram scales itself to the history: only a change of side
     // (a negative factor, or the first positive one) draws it again.
     if ((l.ScalingFactor < 0 && l.HistoryStartFlag == 0) || (l.ScalingFactor > 0 && l.HistoryStartFlag == 1)) {

@@ -1,5 +1,6 @@
 #include "shell/ui/job_texts_panel.h"
 
+#include "component/summary_rows.h"
 #include "component/ui/data_box_panel.h"
 #include "engine/ui/engine_commands.h"
 #include "platform/runtime/seq_text.h"
@@ -111,7 +112,7 @@ void JobTextsPanel::Subjt_KeyDown(int KeyCode, int /*Shift*/) {
       Load_Click();
     else if (s.materialData.MaterialSource == kTypedIn)
       Material_Click();
-    else if (s.analysisOptions.LoadingType < 3)
+    else if (ExtensionBoxesShown(s))
       ExtSN_Click();
     else
       DTFf_Click();
@@ -140,7 +141,7 @@ void JobTextsPanel::Materialt_KeyDown(int KeyCode, int /*Shift*/) {
   } else if (KeyCode == kKeyDown) {
     if (s.analysisOptions.RelOption == 1)
       DTFf_Click();
-    else if (s.analysisOptions.LoadingType < 3)
+    else if (ExtensionBoxesShown(s))
       ExtSN_Click();
     else
       DTFf_Click();

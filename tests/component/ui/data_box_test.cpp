@@ -92,14 +92,18 @@ TEST_F(DataBoxTest, RowsFollowTheirLabelsAndTheKtRow) {
   for (TextBox* b : {&box.Subjt, &box.SCFt(0), &box.Reliabt, &box.DTFft, &box.ExtSNt(1)})
     EXPECT_EQ(b->BackColor(), state.colourSettings.ColourDataBox) << b->Name();
 
-  // A constant amplitude has no S-N extension rows; Kt and the rows under it move up.
+  // A constant amplitude below the knee counts on the extension (where the
+  // fatigue limit is neglected): it shows the extension rows as a spectrum
+  // does, with Kt and the rows under it where they are.
   state.analysisOptions.LoadingType = 3;
+  state.materialData.SNExtensionExponent = 5.0f;
   box.UpdateDataBox();
   for (Control* c : {static_cast<Control*>(&box.ExtSN(0)), static_cast<Control*>(&box.ExtSN(1)),
                      static_cast<Control*>(&box.ExtSNt(0)), static_cast<Control*>(&box.ExtSNt(1))})
-    EXPECT_FALSE(c->Visible()) << c->Name();
-  EXPECT_EQ(box.SCF(0).Top(), 0.38f * H);
-  EXPECT_EQ(box.DTFf.Top(), 0.38f * H + 990);
+    EXPECT_TRUE(c->Visible()) << c->Name();
+  EXPECT_EQ(box.ExtSNt(1).Text(), "5.0");
+  EXPECT_EQ(box.SCF(0).Top(), K);
+  EXPECT_EQ(box.DTFf.Top(), K + 990);
 }
 
 // A master curve over Kt: the Kt box shows the upper end that it edits.

@@ -297,7 +297,7 @@ TEST_F(ProblemDefinitionTest, OkInTheMainViewReadiesTheCalculation) {
   Ok();
   EXPECT_TRUE(main.menus().mnu_calculate.Enabled());
   EXPECT_FALSE(main.dataBox().Result.Visible());
-  EXPECT_EQ(main.loadingFrames().SHscal(0).Caption(), "Scaling Factor = 1.5");
+  EXPECT_EQ(main.loadingFrames().SHscalt(0).Text(), "1.5") << "the history's factor box follows the factor";
   EXPECT_EQ(state.resultsDisplay.DamageDisplayMode, -1);
   EXPECT_TRUE(main.results().frm_Dam.Visible());
 }

@@ -109,13 +109,16 @@ TEST_F(HistoryDiagram, ScreenLabelsFollowTheAnalysis) {
   LoadingFramesPanel& lf = ui.lf();
   RecordingSurface s;
 
-  // Single case: only the extremes.
+  // Single case: the extremes and the one k they are scaled by.
   Plot p = DrawOnScreen(s);
   const float xc = Sng((p.X0 + p.Xr) / 2.5);
   EXPECT_TRUE(lf.SHSmax.Visible());
   EXPECT_FLOAT_EQ(lf.SHSmax.Left(), xc - 1050 * 1.25f);
   EXPECT_FLOAT_EQ(lf.SHSmax.Top(), TopOnPicture(lf.Pic_Hist, p.Yt + 50 * 1.2f));
-  EXPECT_FALSE(lf.SHscal(0).Visible() || lf.SHscalt(0).Visible() || lf.load_distr(0).Visible());
+  EXPECT_TRUE(lf.SHscal(0).Visible());
+  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 2.0");
+  EXPECT_FLOAT_EQ(lf.SHscal(0).Top(), TopOnPicture(lf.Pic_Hist, p.Yt - 150 * 1.2f));
+  EXPECT_FALSE(lf.SHscal(1).Visible() || lf.SHscalt(0).Visible() || lf.load_distr(0).Visible());
 
   // A master curve over the load level: both rows with their boxes.
   ui.state.analysisOptions.AnalysisMode = 2;
@@ -164,6 +167,32 @@ TEST_F(HistoryDiagram, PaperPrintsThePointAxisAndTheCaptions) {
   EXPECT_NEAR(extremes->y, p.Yt + 50, 0.01);
   ASSERT_NE(FindText(page, "Scaling Factor  k = 1.0  {N 5%}"), nullptr);
   EXPECT_FALSE(Logged(page, "DrawWidth=5")) << "the history curve is always one pixel wide";
+}
+
+// A deterministic single case prints the one k its history is scaled by, as
+// its label shows it; a master curve over the load level, whose ends stand
+// in boxes, prints none.
+TEST_F(HistoryDiagram, PaperPrintsTheOneFactorOfADeterministicJob) {
+  SelectHistory({10, -20, 30});
+  LoadingData& l = ui.state.loadingData;
+  l.ScalingFactor = l.ScalingFactorMax = l.ScalingFactorMin = 2;
+  RecordingSurface screen;
+  DrawOnScreen(screen);
+  RecordingSurface page(kPageWidth, 8400, true);
+  DrawHistoryDiagram(ui.main, page, 2);
+  const float W = Sng(kPageWidth / 2.5), H = Sng(8400 / 2.6);
+  const Plot p = PlotOf(W, H);
+  const auto* k = FindText(page, "Scaling Factor  k = 2.0");
+  ASSERT_NE(k, nullptr) << page.LogText();
+  EXPECT_NEAR(k->x, Sng((p.X0 + p.Xr) / 2.5) - 550, 0.01);
+  ASSERT_NE(FindText(page, "Smax = 60.0 MPa,  Smin = -40.0 MPa"), nullptr) << page.LogText();
+
+  ui.state.analysisOptions.AnalysisMode = 2;
+  ui.state.analysisOptions.MasterCurveParameter = 1;
+  DrawOnScreen(screen);
+  RecordingSurface curve(kPageWidth, 8400, true);
+  DrawHistoryDiagram(ui.main, curve, 2);
+  for (const auto& t : curve.texts) EXPECT_EQ(t.text.find("Scaling Factor"), std::string::npos) << t.text;
 }
 
 TEST_F(HistoryDiagram, EmptyRangeOrOnePointDrawsOnlyTheAxes) {

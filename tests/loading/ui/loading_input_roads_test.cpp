@@ -234,4 +234,48 @@ TEST_F(LoadingInputRoads, AProbabilisticSingleCaseAfterAMasterCurveShowsTheFacto
   EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
 }
 
+// The same master curve, then the deterministic single case: it calculates
+// with the curve's upper end, and shows that k over the history, beside the
+// extremes it gives; its label opens the factor for typing, and keeps
+// showing the factor typed.
+TEST_F(LoadingInputRoads, ADeterministicSingleCaseAfterAMasterCurveShowsTheFactorItCalculatesWith) {
+  Program p;
+  ProgramState& s = p.state;
+  PutSelectedHistory(s, {10, -40, 120, 0, 60, -20});
+  ProblemDefinitionPanel& analysis = p.main.problemDefinition();
+  Press(analysis.chk_master);
+  Press(analysis.chk_history);
+  Press(analysis.chk_load);
+  Press(analysis.Cmd_analysis_next);
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  Press(lf.SHscal(1));
+  Enter(lf.SHscalt(1), "0.5");
+  Press(lf.SHscal(0));
+  Enter(lf.SHscalt(0), "2");
+  Choose(p.main.menus().mnu_calculate);
+  ASSERT_TRUE(p.main.results().frm_master.IsShowing()) << p.host.Transcript();
+
+  Choose(p.main.menus().mnu_target);
+  Press(analysis.chk_single);
+  Press(analysis.cmd_analysis_done);
+  ASSERT_EQ(s.analysisOptions.AnalysisKind, 1);
+  ASSERT_TRUE(lf.Pic_Hist.IsShowing());
+  EXPECT_EQ(SingleCaseHistoryScale(s.loadingData), 2.0f) << "the factor calculated with";
+  EXPECT_EQ(lf.SHSmax.Caption(), "Smax = 240.0 MPa,  Smin = -80.0 MPa");
+  ASSERT_TRUE(lf.SHscal(0).IsShowing()) << "the k calculated with is on show";
+  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 2.0");
+  EXPECT_FALSE(lf.SHscalt(0).IsShowing());
+
+  // Its label opens the factor; the factor typed is the one on show.
+  Press(lf.SHscal(0));
+  ASSERT_TRUE(lf.SHscalt(0).HasFocus());
+  Enter(lf.SHscalt(0), "1.5");
+  EXPECT_FALSE(lf.SHscalt(0).IsShowing());
+  ASSERT_TRUE(lf.SHscal(0).IsShowing());
+  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 1.5");
+  EXPECT_EQ(lf.SHSmax.Caption(), "Smax = 180.0 MPa,  Smin = -60.0 MPa");
+  EXPECT_EQ(SingleCaseHistoryScale(s.loadingData), 1.5f);
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+}
+
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(ScalingFactorInput, TheExtremesLabelOpensTheFactor) {
   EXPECT_TRUE(box0().HasFocus());
   EXPECT_TRUE(IsBeingEdited(box0()));
   EXPECT_EQ(box0().Text(), "1.0");
-  EXPECT_EQ(lf.SHscal(0).Caption(), "          Scaling Factor = ");
+  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 1.0") << "the box opens over the k on show";
   EXPECT_TRUE(lf.SHscal(0).IsShowing());
   EXPECT_FALSE(menus.mnu_Run.Enabled());
   EXPECT_EQ(lf.SHSmax.Caption(), "Smax = 100.0 MPa,  Smin = -50.0 MPa");
@@ -106,7 +106,8 @@ TEST_F(ScalingFactorInput, AnAcceptedFactorScalesTheExtremes) {
   EXPECT_EQ(lf.SHSmax.Caption(), "Smax = 9999.0 MPa,  Smin = -4999.5 MPa");
   EXPECT_EQ(host.doEventsCalls, drawings) << "a positive factor after the history was read: no redraw";
   EXPECT_FALSE(box0().Visible());
-  EXPECT_FALSE(lf.SHscal(0).Visible());
+  EXPECT_TRUE(lf.SHscal(0).Visible()) << "the k calculated with stays on show";
+  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 99.99");
   EXPECT_EQ(box0().Text(), "99.99");
   EXPECT_EQ(box0().ForeColor(), kStored);
   EXPECT_EQ(box0().BackColor(), state.colourSettings.ColourLoading);
