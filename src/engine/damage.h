@@ -40,6 +40,13 @@ float SettleNotchFactor(ProgramState& state);
 // calculated in full too (CalcDamage).
 bool FastEquivalentScales(const ProgramState& state);
 
+// Whether a loading wholly below the fatigue limit is counted on the S-N
+// curve (its extension) instead of living infinitely: only in a simulation
+// with "Neglect the Fatigue Limit", the option that its options show at each
+// Calculate. A deterministic job shows no such option, so the option it may
+// still hold (its start-up value, or a simulation's) never counts there.
+bool CountsBelowFatigueLimit(const ProgramState& state);
+
 // Whether a stress history cracks at once: under nominal stress with the
 // mean-stress effect accounted, the highest stress the calculation takes it
 // to (HighestCalculatedHistoryStress, by the run's k in a simulation) times

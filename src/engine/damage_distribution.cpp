@@ -94,7 +94,7 @@ void CalcLoadingPart(ProgramState& s, const MaterialPart& mp) {
   const MaterialData& md = s.materialData;
   const float S = s.loadingUnits.LoadToStressFactor * s.loadingData.StressRange;
   const float limit = res.NotchedEnduranceRange * mp.fR * md.ThicknessFactor;
-  const bool shortcut = s.mcsSettings.NeglectFatigueLimit == 0 && calc::BelowLimit(limit, S);
+  const bool shortcut = !CountsBelowFatigueLimit(s) && calc::BelowLimit(limit, S);
   if (shortcut || !(S > 0.0f)) {  // below the limit, or no stress at all: infinite
     res.LifeCycles = calc::kInfiniteLife;
   } else {

@@ -169,7 +169,7 @@ bool SetUpHistoryPoint(const ProgramState& s, const float* ranges, const float* 
   rule.extensionLimit = extension * hp.fR * tf;
   rule.enduranceLimit = hp.seN * hp.fR * tf;
   rule.numerator = tf * hp.fR * hp.seN;
-  hp.belowLimit = s.mcsSettings.NeglectFatigueLimit == 0 &&
+  hp.belowLimit = !CountsBelowFatigueLimit(s) &&
                   BelowLimit(rule.enduranceLimit, L * hp.fM * rule.absH * rangeMax);
   return true;
 }

@@ -169,7 +169,7 @@ bool CalcSpectrumPoint(ProgramState& s, Host& host, float& largest) {
     pt.extensionLimit = seN;
   }
   if (res.LevelDamage.size() < static_cast<size_t>(ld.LevelCount) + 1) res.LevelDamage.resize(ld.LevelCount + 1, 0.0f);
-  const bool shortcut = s.mcsSettings.NeglectFatigueLimit == 0 &&
+  const bool shortcut = !CountsBelowFatigueLimit(s) &&
                         BelowLimit(seN * pt.fR * md.ThicknessFactor, pt.fM * L * std::fabs(pt.upperRange));
   if (shortcut) {
     pt.damage = calc::kBelowLimitDamage;

@@ -119,7 +119,7 @@ class SpectrumLevelOrder : public ::testing::Test {
     host.answers.clear();
     s.loadingData.StressMinOrMeanInput = static_cast<float>(job.minOrMean);
     s.loadingData.ScalingFactorApplied = static_cast<float>(job.k);
-    s.mcsSettings.NeglectFatigueLimit = job.neglectLimit ? 1 : 0;
+    NeglectTheFatigueLimit(s, job.neglectLimit ? 1 : 0);
     return s;
   }
 

@@ -34,7 +34,7 @@ ProgramState JobOf(const std::vector<float>& history, const Job& job) {
   ProgramState s = HistoryJob(history);
   s.analysisOptions.MeanStressOption = job.meanOption;
   s.analysisOptions.StressApproach = 2;
-  s.mcsSettings.NeglectFatigueLimit = job.neglectLimit;
+  NeglectTheFatigueLimit(s, job.neglectLimit);
   s.loadingUnits.LoadToStressFactor = job.L;
   s.loadingData.ScalingFactorMax = job.h;
   s.componentData.Kf = job.kf;

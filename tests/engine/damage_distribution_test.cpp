@@ -68,7 +68,7 @@ TEST_F(DistributionTest, LifeIsTheConstantRangeLifeOverTheDrawnMoment) {
       {2, 1e-11f, 0.1f, 3.0f}, {2, 1e-4f, 0.25f}, {2, 0.01f, 0.5f},  {2, 0.1f, 0.75f},  {2, 0.3f, 1.0f},
       {3, -1.5f, 0.1f},        {3, -1.5f, 0.25f}, {3, -0.5f, 0.5f},  {3, -1.5f, 0.75f}, {3, -1.5f, 1.0f},
   };
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   for (const Case& c : cases) {
     for (const float m : {3.0f, 5.0f, 8.0f}) {
       if (m > c.mMax) continue;
@@ -115,7 +115,7 @@ TEST_F(DistributionTest, BelowTheLimitIsInfiniteOnlyWhileTheLimitHolds) {
   EXPECT_EQ(s.results.LifeCycles, kInf);
   EXPECT_EQ(s.results.LifeBlocks, kInf);
   EXPECT_EQ(s.results.InfiniteLifeFlag, 1);
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   Run();
   EXPECT_LT(s.results.LifeCycles, 1e29f);
   EXPECT_EQ(s.results.InfiniteLifeFlag, 0);
@@ -215,7 +215,7 @@ TEST_F(DistributionTest, WorkedFiguresToTheLastBit) {
 }
 
 TEST_F(DistributionTest, ZeroStressIsAnInfiniteLife) {
-  s.mcsSettings.NeglectFatigueLimit = 1;  // no shortcut: the closed form would divide by 0
+  NeglectTheFatigueLimit(s, 1);  // no shortcut: the closed form would divide by 0
   for (auto [range, scaling] : {std::pair{0.0f, 1.0f}, std::pair{200.0f, 0.0f}}) {
     s.loadingData.StressRangeTo = range;
     s.loadingData.ScalingFactorApplied = scaling;

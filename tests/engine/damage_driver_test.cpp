@@ -264,7 +264,7 @@ TEST(CalcDamage, AHistoryMasterCurveIsCheckedAtItsUpperEnd) {
 // damage, life and life unit as a deterministic calculation leaves them.
 TEST(CalcDamage, FastSimulationScalesTheConstantAmplitudeEquivalent) {
   ProgramState job = HistoryJob({0, 200, 0, 200, 0});
-  job.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(job, 1);
   job.results.NotchedEnduranceRange = 100.0f;
   job.loadingData.LoadSmax = 150.0f;
   job.loadingData.LoadSmin = -50.0f;
@@ -324,7 +324,7 @@ ProgramState SpectrumBelowTheLimit(float d) {
 // and are marked with the damage 1E-30 each (D = 2E-30).
 ProgramState LevelsBelowTheCutOff(float d) {
   ProgramState s = SpectrumBelowTheLimit(d);
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   s.materialData.SNExtensionRatio = 0.5f;
   s.loadingData.ScalingFactorApplied = 0.0f;
   return s;

@@ -91,7 +91,7 @@ TEST_F(HistoryTest, HistoriesWithoutDamagingCyclesHaveInfiniteLife) {
   };
   for (const Case& c : cases) {
     ProgramState s = HistoryJob(c.history);
-    s.mcsSettings.NeglectFatigueLimit = c.neglectLimit;
+    NeglectTheFatigueLimit(s, c.neglectLimit);
     s.materialData.SNExtensionRatio = 1.0f;
     Run(s);
     EXPECT_EQ(s.results.LifeCycles, kInf) << c.history.size() << " points";
@@ -106,7 +106,7 @@ TEST_F(HistoryTest, HistoriesWithoutDamagingCyclesHaveInfiniteLife) {
 
 TEST_F(HistoryTest, ScalingValueOfZeroDoesNoDamage) {
   ProgramState s = HistoryJob({0, 200, 0, 200, 0});
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   s.loadingData.ScalingFactorMax = 0.0f;
   Run(s);
   EXPECT_EQ(s.results.LifeBlocks, kInf);
@@ -137,7 +137,7 @@ TEST_F(HistoryTest, CycleAboveSuIsRefusedUnderEitherApproach) {
 TEST_F(HistoryTest, MeanStressCorrectsEachCycle) {
   ProgramState s = HistoryJob({0, 100, 0, 100, 0});  // range 100, mean 50
   s.analysisOptions.MeanStressOption = 2;
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   s.loadingData.ScalingFactorMax = 2.0f;  // range 200, mean 100
   Run(s);
   const float fM = 500.0f / 400.0f;
@@ -209,9 +209,9 @@ TEST_F(HistoryTest, WorkedFiguresToTheLastBit) {
     EXPECT_EQ(standard[1].mean, 75.0f);
     ProgramState s = HistoryJob(history);
     s.analysisOptions.MeanStressOption = c.meanStress;
-    s.mcsSettings.NeglectFatigueLimit = 1;
     s.materialData.SeFrom = 120.0f;
     s.results.KfUsed = 1.25f;
+    NeglectTheFatigueLimit(s, 1);
     s.componentData.Kf = 1.2f;
     s.materialData.SNStressRatio = 0.1f;
     s.materialData.SNExtensionRatio = 0.4f;
@@ -260,7 +260,7 @@ TEST_F(HistoryTest, TheDamageOfALongHistoryIsTheExactSumOfItsCycles) {
   const std::vector<RepeatedCycle> standard = RepeatedHistoryRainflow(walk);
   for (const float m : {3.0f, 5.0f}) {
     ProgramState s = HistoryJob(walk);
-    s.mcsSettings.NeglectFatigueLimit = 1;  // every cycle does damage on the one slope
+    NeglectTheFatigueLimit(s, 1);  // every cycle does damage on the one slope
     s.materialData.SNExponent = s.materialData.SNExtensionExponent = m;
     Run(s);
     ASSERT_EQ(s.results.CalcAborted, 0) << host.Transcript();
@@ -293,7 +293,7 @@ TEST_F(HistoryTest, LifeInBlocksBeyondSingleIsTheInfiniteLife) {
   // Cycles of 0.02 MPa on an extension of exponent 10 each do about 5e-44:
   // d / D is far beyond Single.
   ProgramState s = HistoryJob({0, 0.02f, 0, 0.02f, 0});
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   s.materialData.SNExtensionExponent = 10.0f;
   Run(s);
   EXPECT_GT(s.results.TotalDamage, 0.0f);
@@ -325,7 +325,7 @@ TEST_F(HistoryTest, AMeanStressFactorThatIsNotPositiveIsAnOverload) {
   ProgramState s = HistoryJob({135, 155});
   s.analysisOptions.MeanStressOption = 2;
   s.loadingUnits.LoadToStressFactor = 2.0f;
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   s.results.LifeBlocks = 77.0f;
   Run(s);
   ASSERT_EQ(host.messages.size(), 1u);

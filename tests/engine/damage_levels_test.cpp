@@ -51,7 +51,7 @@ TEST_F(SpectrumTest, ConstantAmplitudeBelowTheLimit) {
   EXPECT_EQ(s.results.MaxLevelDamage, 0.0f);
   EXPECT_EQ(s.results.InfiniteLifeFlag, 1);
 
-  s.mcsSettings.NeglectFatigueLimit = 1;  // counted on the extension with m'
+  NeglectTheFatigueLimit(s, 1);  // counted on the extension with m'
   Run();
   EXPECT_FLOAT_EQ(s.results.LifeBlocks, 1.0f / (1.0f / CyclesAt(100, 80, 5.0)));
   EXPECT_EQ(s.results.InfiniteLifeFlag, 0);
@@ -99,7 +99,7 @@ TEST_F(SpectrumTest, InputModesCorrectTheMeanStress) {
       {2, -50.0f, 500.0f / 550.0f},  // a negative mean lowers the effective range
   };
   s.loadingData.StressRangeTo = 100.0f;
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   for (const Case& c : cases) {
     s.loadingData.StressInputMode = c.mode;
     s.loadingData.StressMinOrMeanInput = c.minOrMean;
@@ -111,7 +111,7 @@ TEST_F(SpectrumTest, InputModesCorrectTheMeanStress) {
 TEST_F(SpectrumTest, RangeModeCorrectsEveryLevelWithTheReferenceMean) {
   s = MeanStressJob();
   SetSpectrum({{1.0f, 1.0f}, {0.5f, 1.0f}});
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   s.loadingData.StressRangeTo = 200.0f;
   s.loadingData.StressInputMode = 1;
   s.loadingData.StressMinOrMeanInput = 0.0f;  // reference mean 100
@@ -148,7 +148,7 @@ TEST_F(SpectrumTest, AMeanStressFactorThatIsNotPositiveIsAnOverload) {
   s.loadingUnits.LoadToStressFactor = 2.0f;  // k L Sm reaches Su
   s.loadingData.StressRangeTo = 10.0f;
   s.loadingData.StressMinOrMeanInput = 300.0f;
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   s.shellState.BeepEnabled = 0;
   Run();
   ASSERT_EQ(host.messages.size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(SpectrumTest, AMeanStressFactorThatIsNotPositiveIsAnOverload) {
 
 TEST_F(SpectrumTest, DataStressRatioNearOneKeepsFactorOne) {
   s = MeanStressJob();
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   Run();
   const float plain = s.results.LifeBlocks;
   s.materialData.SNStressRatio = 0.9f;  // Sm_r = 950 > Su: fR would be negative
@@ -169,7 +169,7 @@ TEST_F(SpectrumTest, DataStressRatioNearOneKeepsFactorOne) {
 }
 
 TEST_F(SpectrumTest, ZeroRangeOrZeroScalingDoesNoDamage) {
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   for (auto [range, scaling] : {std::pair{0.0f, 1.0f}, std::pair{200.0f, 0.0f}}) {
     s.loadingData.StressRangeTo = range;
     s.loadingData.ScalingFactorApplied = scaling;
@@ -195,7 +195,7 @@ TEST_F(SpectrumTest, LifeInCyclesBeyondSingleBecomesInfinite) {
 
 TEST_F(SpectrumTest, MasterCurveWritesPointsOneToTwentyOne) {
   s.analysisOptions.AnalysisMode = 2;
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   s.lifeResults.MasterLife.fill(-1.0f);
   struct Case {
     int16_t param;
@@ -269,7 +269,7 @@ TEST_F(SpectrumTest, WorkedFiguresToTheLastBit) {
     s.loadingData.StressRangeTo = c.rangeTo;
     s.loadingData.StressMinOrMeanInput = c.minOrMean;
     s.loadingData.StressInputMode = c.mode;
-    s.mcsSettings.NeglectFatigueLimit = c.neglectLimit;
+    NeglectTheFatigueLimit(s, c.neglectLimit);
     s.componentData.Kf = c.kf;
     s.materialData.SNExtensionRatio = c.ratio;
     s.materialData.ThicknessFactor = c.tf;
@@ -308,7 +308,7 @@ TEST_F(SpectrumTest, LifeInBlocksBeyondSingleIsTheInfiniteLife) {
   // 0.06 MPa on an extension of exponent 10: N = 3.3e38 still fits in Single,
   // but d / D = 10 / 3e-39 does not.
   s.loadingData.StressRangeTo = 0.06f;
-  s.mcsSettings.NeglectFatigueLimit = 1;
+  NeglectTheFatigueLimit(s, 1);
   s.materialData.SNExtensionExponent = 10.0f;
   s.analysisOptions.DamageToFailure = 10.0f;
   Run();

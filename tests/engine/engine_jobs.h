@@ -30,6 +30,19 @@ inline void AsSimulationRun(ProgramState& s, int32_t run) {
   s.mcsSettings.SimulationsDone = run;
 }
 
+// The fatigue limit neglected (`neglect` 1) or respected (0): a loading
+// wholly below it is counted on the S-N curve only where a simulation's
+// option says so, so a job that neglects it becomes a simulation's first run
+// with the plain algorithm, its Se as the run takes it (call it once Se and
+// the notch factor in use are set).
+inline void NeglectTheFatigueLimit(ProgramState& s, int16_t neglect = 1) {
+  s.mcsSettings.NeglectFatigueLimit = neglect;
+  if (neglect == 0) return;
+  s.analysisOptions.AnalysisKind = 2;
+  s.mcsSettings.FastSimulation = 0;
+  s.results.NotchedEnduranceRange = s.materialData.SeFrom / s.results.KfUsed;
+}
+
 // The same job with the mean stress accounted.
 inline ProgramState MeanStressJob() {
   ProgramState s = PlainJob();

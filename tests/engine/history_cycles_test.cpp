@@ -67,7 +67,7 @@ TEST(HistoryCycles, EachCycleDamageFollowsTheRuleToTheLastBit) {
     ProgramState s = HistoryJob(history);
     s.analysisOptions.MeanStressOption = job.meanOption;
     s.analysisOptions.StressApproach = 2;
-    s.mcsSettings.NeglectFatigueLimit = 1;
+    NeglectTheFatigueLimit(s, 1);
     s.loadingUnits.LoadToStressFactor = job.L;
     s.loadingData.ScalingFactorMax = job.h;
     s.componentData.Kf = job.kf;

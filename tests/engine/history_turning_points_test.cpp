@@ -286,7 +286,7 @@ TEST(HistoryTurningPoints, TheDamageOfAStationaryHistoryIsThatOfAnAstmCountOfIts
   for (const History& h : histories) {
     SCOPED_TRACE(h.what);
     ProgramState s = HistoryJob(h.points);
-    s.mcsSettings.NeglectFatigueLimit = 1;
+    NeglectTheFatigueLimit(s, 1);
     s.materialData.SNExtensionRatio = 0.0f;  // every cycle does damage on the one slope
     FakeHost host;
     CalcProgress none;

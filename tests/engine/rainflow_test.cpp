@@ -230,7 +230,7 @@ TEST(Rainflow, TheDamageOfAHistoryIsThatOfTheStandardsCountOfItRepeated) {
     for (const float m : {3.0f, 5.0f}) {
       SCOPED_TRACE(h.what + ", m " + std::to_string(m));
       ProgramState s = HistoryJob(h.points);
-      s.mcsSettings.NeglectFatigueLimit = 1;
+      NeglectTheFatigueLimit(s, 1);
       s.materialData.SNExtensionRatio = 0.0f;  // every cycle does damage on the one slope
       s.materialData.SNExponent = s.materialData.SNExtensionExponent = m;
       FakeHost host;

@@ -92,7 +92,7 @@ void OnTheCurve(ProgramState& s, const Options& o) {
   s.componentData.Kt = 1.6f;
   s.analysisOptions.MeanStressOption = o.meanOption;
   s.analysisOptions.StressApproach = o.approach;
-  s.mcsSettings.NeglectFatigueLimit = o.neglectLimit;
+  NeglectTheFatigueLimit(s, o.neglectLimit);
 }
 
 void TypeStresses(ProgramState& s, const Options& o) {

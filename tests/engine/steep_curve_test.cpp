@@ -172,7 +172,7 @@ TEST(SteepCurve, ADistributionsLifeBeyondDoubleTermsIsMinersSumOverItsLaw) {
   for (const Case& c : cases) {
     ProgramState s = Distribution(c.type, static_cast<float>(c.q), static_cast<float>(c.r));
     s.loadingData.StressRangeTo = c.S;
-    s.mcsSettings.NeglectFatigueLimit = c.neglectLimit;
+    NeglectTheFatigueLimit(s, c.neglectLimit);
     s.materialData.SNExponent = s.materialData.SNExtensionExponent = static_cast<float>(c.m);
     FakeHost host;
     CalcDamage(s, host);

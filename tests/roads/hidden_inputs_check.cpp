@@ -233,6 +233,16 @@ const InputField kUnits[] = {FIELD(loadingUnits, LoadToStressFactor)};
 static_assert(MemberCount<SimulationInputs>() == 8 && MemberCount<CalculationInputs>() == 4,
               "a part added to the calculation's inputs is listed here");
 
+// The simulation's options, which its options frame shows at each Calculate
+// of a simulation and CalculationInputsOf leaves out: a deterministic job
+// shows none of them, so none may change its life.
+const InputField kSimulationOptions[] = {
+    FIELD(mcsSettings, NeglectFatigueLimit),
+    FIELD(mcsSettings, FastSimulation),
+    FIELD(mcsSettings, RandomStart),
+    FIELD(mcsSettings, OptionN),
+};
+
 #undef FIELD
 #undef ROW
 
@@ -418,6 +428,18 @@ std::vector<HiddenInput> HiddenInputsOf(RoadUser& made) {
     }
   }
   std::filesystem::remove(file);
+  if (job.analysisOptions.AnalysisKind == analysis_kind::kDeterministic) {
+    for (const InputField& field : kSimulationOptions) {
+      for (int nth = 0; nth < kOtherValues; ++nth) {
+        ProgramState changed = job;
+        if (!field.change(changed, nth)) break;
+        const Life other = LifeOf(CalculateAfresh(changed));
+        if (other == life) continue;
+        hidden.push_back({field.name, field.text(job), field.text(changed), LifeText(life), LifeText(other)});
+        break;
+      }
+    }
+  }
   return hidden;
 }
 
