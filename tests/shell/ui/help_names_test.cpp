@@ -545,6 +545,9 @@ class HelpWalk : public ::testing::Test {
     ASSERT_TRUE(options.Frm_MCS_opt.IsShowing()) << p.host.Transcript();
     Look(p);
     if (fast != (options.chk_StartNo(3).Value() == 1)) Press(options.chk_StartNo(3));
+    // the same draws each time the walk runs: a random start could draw runs
+    // whose lives bring up no "Pf >" where the results view is looked at
+    if (options.chk_StartNo(0).Value() == 1) Press(options.chk_StartNo(0));
     Enter(options.No_simult, runs);
     bool looked = false;
     p.host.onDoEvents = [&] {
