@@ -146,7 +146,7 @@ TEST_F(FatigueDbBrowser, OkRefusesASetTheInputsWouldRefuse) {
     int column;
     const char *text, *title;
   } cases[] = {
-      {1, "Sorry, Data Incorrect! (| r | > 1) ", " Stress Ratio (r)"},
+      {1, "Sorry, Data Incorrect! (r >= 1)", " Stress Ratio (r)"},
       {0, "Sorry, Data Incorrect!  (Se too big)", " Endurance Limit (Se)"},
   };
   Browse();
