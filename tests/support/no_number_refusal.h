@@ -1,8 +1,8 @@
 #pragma once
 
-// The check that every number box refuses a text that is not wholly a
-// number: the message names the text, and the box and the job keep the
-// value they had.
+// The checks that a number box refuses a text that is not wholly a number,
+// or a number its bounds do not take: the message names the text or the
+// bound crossed, and the box and the job keep the value they had.
 
 #include <gtest/gtest.h>
 
