@@ -84,6 +84,7 @@ void StoreKtEntry(ProgramState& s, int index, float v) {
 }
 
 std::string NotchRadiusRefusal(float radius) {
+  if (std::isnan(radius)) return "(r too small)";  // a number other than 0 that no Single holds
   if (!(radius > 0.0f)) return "(r must be > 0)";
   if (std::isinf(radius)) return "(r too big)";  // beyond the Single range
   return "";

@@ -49,7 +49,8 @@ bool KtRangeEntry(const ProgramState& s);
 float KtBoxValue(const ProgramState& s, int index);
 
 // The notch radius in mm: above 0 ("(r must be > 0)"), and a Single
-// ("(r too big)" beyond its range).
+// ("(r too big)" beyond its range, "(r too small)" for a number other than 0
+// that it holds only as 0, NaN).
 std::string NotchRadiusRefusal(float radius);
 inline constexpr const char* kNotchRadiusTitle = " Notch Radius";
 // The mask that the radius box, its summary row and the report show the

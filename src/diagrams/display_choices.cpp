@@ -123,5 +123,5 @@ DistributionLawChange ChangeDistributionLaw(ProgramState& s, int type) {
 std::string DistributionQFault(const ProgramState& s) {
   const LoadingData& ld = s.loadingData;
   if (ld.DistributionType == 3) return ld.DistQ != 0 ? "" : "(Q = 0)";
-  return ld.DistQ > 0 ? "" : "(Q < 0)";
+  return ld.DistQ > 0 ? "" : BoundCrossed(ld.DistQ, 0, "(Q < 0)");
 }

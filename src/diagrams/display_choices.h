@@ -66,6 +66,6 @@ struct DistributionLawChange {
 DistributionLawChange ChangeDistributionLaw(ProgramState& s, int type);
 
 // Why the distribution parameter Q cannot be drawn: "(Q = 0)" for a
-// log-normal law at 0, "(Q < 0)" for another law at 0 or below; "" when it
-// can.
+// log-normal law at 0, "(Q < 0)" for another law below 0 and "(Q <= 0)" at
+// 0; "" when it can.
 std::string DistributionQFault(const ProgramState& s);

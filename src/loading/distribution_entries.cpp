@@ -42,15 +42,19 @@ float QInStress(const ProgramState& s, float v) {
 std::string DistributionParameterRefusal(const ProgramState& s, int index, float v) {
   const LoadingData& l = s.loadingData;
   const std::string name = NameOf(index);
-  if (!(v > 0)) return "(" + name + "< 0)";
-  const std::string tooBig = "(" + name + "> 100)";
+  if (std::isnan(v)) return "(" + name + " too small)";
+  if (!(v > 0)) return BoundCrossed(v, 0, "(" + name + "< 0)");
+  // Q of a Beta or Weibull law lies below 1000, R below 100.
   const bool qBounded = l.DistributionType == kBeta || l.DistributionType == kWeibull;
-  if (index == 0 ? (qBounded && v >= 1000) : v >= 100) return tooBig;
-  if (!std::isfinite(v)) return tooBig;
-  // A typed Weibull or log-normal must have a largest stress range to draw on.
+  const double upper = index == 0 ? 1000 : 100;
+  if ((index == 1 || qBounded) && !(v < upper))
+    return BoundCrossed(v, upper, "(" + name + "> " + NumberText(static_cast<int32_t>(upper)) + ")");
+  if (!std::isfinite(v)) return "(" + name + " too big)";
+  // A typed Weibull or log-normal must have a largest stress range to draw
+  // on: one a Single holds.
   const float q = index == 0 ? QInStress(s, v) : l.DistQInput;
   const float r = index == 1 ? v : l.DistRInput;
-  if (!std::isfinite(q) || !TypedDistributionPlaceable(l.DistributionType, q, r)) return tooBig;
+  if (!std::isfinite(q) || !TypedDistributionPlaceable(l.DistributionType, q, r)) return "(SS too big)";
   return "";
 }
 
@@ -101,7 +105,8 @@ std::string DistributionRangeTitle(const ProgramState& s) {
 }
 
 std::optional<std::string> DistributionRangeRefusal(const ProgramState& s, int box, float v) {
-  if (!(v >= 0)) return std::string();
+  if (std::isnan(v)) return std::string(" (SS too small)");
+  if (v < 0) return std::string(" (SS < 0)");
   const AnalysisOptions& a = s.analysisOptions;
   const LoadingData& l = s.loadingData;
   // A spectrum shown as a distribution: its ends are the spectrum's, and
@@ -155,7 +160,7 @@ std::optional<InputRefusal> DistributionMeanRefusal(const ProgramState& s, float
 
 std::string BlockVolumeRefusal(double volume) {
   const double n = std::nearbyint(volume);  // halves to even
-  if (!(n > 1)) return kBlockVolumeReason;
+  if (!(n > 1)) return BoundCrossed(n, 1, kBlockVolumeReason);
   if (n > std::numeric_limits<int32_t>::max()) return kBlockVolumeTooBig;
   return "";
 }

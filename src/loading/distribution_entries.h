@@ -15,13 +15,16 @@ struct ProgramState;
 // in MPa, Q of a log-normal one as the mean of ln S with S in MPa; the other
 // parameters have no unit. Stress values follow loading/stress_entries.h.
 
-// Why parameter `index` cannot take the typed value v: "(Q< 0)" or "(R< 0)"
-// for v <= 0; "(Q> 100)" for a Beta or Weibull Q of 1000 or more, "(R> 100)"
-// for R of 100 or more, and the same "> 100)" reason for a Weibull or
-// log-normal Q or R whose largest stress range (the diagram's Smax) would
-// lie beyond the Single range, or an infinite v (a typed number beyond the
-// Single range, BoxSingle). A number too small for a Single comes as NaN:
-// "(Q< 0)" or "(R< 0)". "" when accepted.
+// Why parameter `index` cannot take the typed value v, naming the bound
+// crossed (BoundCrossed): "(Q< 0)" or "(R< 0)" for v below 0, "(Q<= 0)" or
+// "(R<= 0)" for 0; "(Q> 1000)" for a Beta or Weibull Q above 1000 and
+// "(Q>= 1000)" for 1000, "(R> 100)" for R above 100 and "(R>= 100)" for 100
+// (also an infinite v, a typed number beyond the Single range, BoxSingle);
+// "(Q too big)" for an infinite log-normal Q, and "(SS too big)" for a
+// Weibull or log-normal Q or R whose largest stress range (the diagram's
+// Smax) would lie beyond the Single range. A number other than 0 too small
+// for a Single comes as NaN: "(Q too small)" or "(R too small)". "" when
+// accepted.
 std::string DistributionParameterRefusal(const ProgramState& s, int index, float v);
 // Stores an accepted parameter in use and as typed; a Weibull or log-normal
 // Q is turned from display units into MPa.
@@ -40,7 +43,7 @@ std::string ShownDistributionParameterRefusal(const ProgramState& s, int index);
 // What a law change refuses when the Q or R it converted would be refused
 // as its box shows it: the value converted, the text shown and the box's
 // reason for it ("The converted R = 2.6E-05, shown as 0.0, is refused by its
-// box (R< 0)"); "" when the box takes it.
+// box (R<= 0)"); "" when the box takes it.
 std::string ConvertedDistributionParameterRefusal(const ProgramState& s, int index);
 // " Distribution Parameter (Q)" or "... (R)".
 std::string DistributionParameterTitle(int index);
@@ -49,7 +52,8 @@ std::string DistributionParameterTitle(int index);
 // stress is neglected, else LoadQuantity & "Amplitude".
 std::string DistributionRangeTitle(const ProgramState& s);
 // Whether range `v` (stored form) may go into box `box`: refused when
-// negative or NaN (reason ""); for a spectrum shown as a distribution, as its
+// negative (" (SS < 0)") or NaN, a number too small for a Single
+// (" (SS too small)"); for a spectrum shown as a distribution, as its
 // own SS boxes refuse it beside the minimum (RangeBesideMinimumRefusal: a
 // negative implied mean, " (Sm < 0)"); beyond the Single range, also in
 // display units (" (SS too big)"); for a master curve over the load level
@@ -82,8 +86,8 @@ std::optional<InputRefusal> DistributionMeanRefusal(const ProgramState& s, float
 // The block volume n of a typed text: its number to the nearest whole number
 // (halves to even). Why it is refused, "" when n is taken: a text that is not
 // wholly a number (NotANumberReason, after a blank), kBlockVolumeReason for a
-// volume of 1 or less, kBlockVolumeTooBig for one that a 32-bit count cannot
-// hold.
+// volume below 1 (" (NS <= 1)" for 1, BoundCrossed), kBlockVolumeTooBig for
+// one that a 32-bit count cannot hold.
 std::string TypedBlockVolume(const std::string& text, int32_t& n);
 // The same check of a whole or typed block volume.
 std::string BlockVolumeRefusal(double volume);

@@ -29,8 +29,8 @@ bool TooBig(float v, float extreme) { return !(std::fabs(Sng(static_cast<double>
 std::string ScalingFactorRefusal(const ProgramState& s, int box, float v) {
   const LoadingDatabase& db = s.loadingDatabase;
   const int b = SelectedBatchOf(s);
-  // Infinite beyond the Single range either way: too big by magnitude. NaN
-  // (too small for a Single) fails this first check too.
+  if (std::isnan(v)) return "(RSF too small)";  // a number other than 0 that no Single holds
+  // Infinite beyond the Single range either way: too big by magnitude.
   if (TooBig(v, db.BatchHistoryMax[b]) || TooBig(v, db.BatchHistoryMin[b]) || !std::isfinite(v))
     return "(|RSF| to big)";
   if (v == 0) return "(RSF = 0)";

@@ -13,9 +13,10 @@ struct ProgramState;
 inline constexpr const char* kScalingFactorTitle = " Scaling Factor (RSF)";
 
 // Why factor `v` cannot go into box `box` (the text that follows "Sorry,
-// Data Incorrect! "), "" when it can: "(RSF = 0)" for 0 (also an empty or
-// non-numeric text), "(|RSF| to big)" when the scaled history would reach
-// 10000 (also for a number beyond the Single range, either sign), and for
+// Data Incorrect! "), "" when it can: "(RSF = 0)" for 0, "(RSF too small)"
+// for a number other than 0 too small for a Single (NaN, BoxSingle),
+// "(|RSF| to big)" when the scaled history would reach 10000 (also for a
+// number beyond the Single range, either sign), and for
 // the ends of a master curve over the load level "(RSFmax < RSFmin)" when
 // the lower end would exceed the upper by magnitude. Equal magnitudes pass;
 // signs are not compared.

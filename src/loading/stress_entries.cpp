@@ -153,7 +153,9 @@ std::optional<std::string> RangeBesideMinimumRefusal(const ProgramState& s, floa
   const bool negative =
       l.StressInputMode == 1 ? !(LargestLevelRange(s, v) / 2 + l.StressMinOrMean >= 0) : !(v >= 0);
   if (!negative) return std::nullopt;
-  return !(v > 0) ? "(SS < 0)" : "(Sm < 0)";
+  if (std::isnan(v)) return "(SS too small)";
+  // A range of 0 or more is refused for the negative mean it implies.
+  return v < 0 ? "(SS < 0)" : "(Sm < 0)";
 }
 
 std::optional<std::string> SpectrumRangeRefusal(const ProgramState& s, int box, float v) {
@@ -170,7 +172,7 @@ std::optional<std::string> SpectrumRangeRefusal(const ProgramState& s, int box, 
   } else {
     return std::nullopt;
   }
-  return MeanNeglected(s) ? std::string() : reason;
+  return reason;
 }
 
 std::string StoreSpectrumRange(ProgramState& s, int box, float v) {
@@ -202,7 +204,9 @@ std::optional<InputRefusal> NoNumberMeanRefusal(const std::string& text) {
 
 std::optional<InputRefusal> MeanStressRefusal(bool negativeMean, float v) {
   if (std::isinf(v) && v > 0) return InputRefusal{DataIncorrectText("(Sm too big)"), MsgIcon::Critical, kMeanStressTitle};
-  if (negativeMean || std::isnan(v)) return InputRefusal{kNoMeanStressEffect, MsgIcon::Information, kMeanStressTitle};
+  // A number too small to hold is no negative mean.
+  if (std::isnan(v)) return InputRefusal{DataIncorrectText("(Sm too small)"), MsgIcon::Critical, kMeanStressTitle};
+  if (negativeMean) return InputRefusal{kNoMeanStressEffect, MsgIcon::Information, kMeanStressTitle};
   return std::nullopt;
 }
 

@@ -83,10 +83,11 @@ void ZeroNeglectedMeanStress(ProgramState& s);
 // Why range `v` (stored form) cannot stand beside the minimum or mean in
 // use, nothing when it can: in range-and-minimum mode a range whose implied
 // mean (v x LargestLevelFactor / 2 + minimum) is negative, in amplitude-and-
-// mean mode a negative range; NaN fails both. "(SS < 0)" for v <= 0 or NaN,
-// else "(Sm < 0)". Every box of a spectrum's range asks it: the SS boxes,
-// and the range boxes of the spectrum shown as a distribution, whose ends
-// are the spectrum's.
+// mean mode a negative range; NaN fails both. "(SS < 0)" for v < 0,
+// "(SS too small)" for NaN (a number other than 0 too small for a Single),
+// else "(Sm < 0)" (a range of 0 or more beside too low a minimum). Every
+// box of a spectrum's range asks it: the SS boxes, and the range boxes of
+// the spectrum shown as a distribution, whose ends are the spectrum's.
 std::optional<std::string> RangeBesideMinimumRefusal(const ProgramState& s, float v);
 
 // Title of a refused range or amplitude: LoadQuantity & "Range (SS)" while
@@ -98,10 +99,9 @@ std::string SpectrumRangeTitle(const ProgramState& s);
 // a master curve over the load level an end that leaves the two out of order
 // (the lower beyond the upper by magnitude, each with the other's sign; an
 // upper end of 0 below a lower end above 0). Calculate checks the job's ends
-// by the same rule. Reasons: "" while the mean stress is neglected, else
-// "(SS < 0)" for v <= 0 or NaN, "(Sm < 0)" for a negative implied mean,
-// "(SSmax < SSmin)" for the order of the ends, "(SS too big)" for an
-// infinite v.
+// by the same rule. Reasons, whether the mean stress is accounted or
+// neglected: those of RangeBesideMinimumRefusal, "(SSmax < SSmin)" for the
+// order of the ends, "(SS too big)" for an infinite v.
 std::optional<std::string> SpectrumRangeRefusal(const ProgramState& s, int box, float v);
 // Stores an accepted range: MaxStressInput, StressRange and the box's end
 // (StressRangeFrom for box 1, StressRangeTo for box 0), and derives the
@@ -110,9 +110,11 @@ std::optional<std::string> SpectrumRangeRefusal(const ProgramState& s, int box, 
 std::string StoreSpectrumRange(ProgramState& s, int box, float v);
 // Why a mean or minimum `v` (MPa) is refused, nothing when it is taken: a
 // negative mean, or a minimum whose implied mean (with the range in use)
-// falls below 0 by more than 0.0015 MPa (also NaN): "Sorry, No mean stress effect for Sm < 0."
+// falls below 0 by more than 0.0015 MPa: "Sorry, No mean stress effect for Sm < 0."
 // (information icon); a value beyond the Single range: "Sorry, Data
-// Incorrect! (Sm too big)" (critical icon); both titled " Mean Stress Effect".
+// Incorrect! (Sm too big)", and a number other than 0 too small for a
+// Single (NaN): "Sorry, Data Incorrect! (Sm too small)" (critical icon);
+// all titled " Mean Stress Effect".
 std::optional<InputRefusal> SpectrumMeanRefusal(const ProgramState& s, float v);
 
 // The refusal of a mean or minimum typed as a text that is not wholly a

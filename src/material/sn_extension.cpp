@@ -95,3 +95,15 @@ ExtensionCyclesEntry CheckExtensionCycles(const MaterialData& md, float typed) {
     e.reason = "(No' > Nmax)";
   return e;
 }
+
+std::string ExtensionRatioRefusal(double ratio) {
+  if (std::isnan(ratio)) return "(Se'/Se too small)";
+  if (!(ratio >= 0)) return "(Se'/Se < 0)";
+  if (!(ratio <= 1)) return "(Se'/Se > 1)";
+  return "";
+}
+
+std::string ExtensionExponentRefusal(double mPrime, double m) {
+  if (!(mPrime >= m)) return "(m' < m)";
+  return std::isinf(mPrime) ? "(m' too big)" : "";
+}

@@ -50,6 +50,17 @@ void FillExtensionCycles(MaterialData& md);
 // that the damage is calculated with.
 void ExtensionCyclesFollowTheRatio(MaterialData& md);
 
+// The checks of the extension's boxes: the reason of a refusal (the text
+// that follows "Sorry, Data Incorrect! "), "" when the value is taken.
+// Se'/Se from 0 to 1 (both taken): "(Se'/Se < 0)", "(Se'/Se > 1)", and
+// "(Se'/Se too small)" for a number other than 0 too small for a Single
+// (NaN, BoxSingle).
+std::string ExtensionRatioRefusal(double ratio);
+// m' not below m (m itself taken): "(m' < m)", also for a number too small
+// for a Single, which lies below any m; "(m' too big)" beyond the Single
+// range.
+std::string ExtensionExponentRefusal(double mPrime, double m);
+
 // The mask No' is shown with in its box.
 inline constexpr const char* kExtensionCyclesMask = "0E+0";
 

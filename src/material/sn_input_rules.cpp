@@ -6,9 +6,10 @@
 
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
+#include "shell/user_messages.h"
 
 std::string SnExponentRefusal(double m) {
-  if (!(m > 1)) return "(m < 1)";
+  if (!(m > 1)) return BoundCrossed(m, 1, "(m < 1)");
   return std::isinf(m) ? "(m too big)" : "";
 }
 
@@ -23,15 +24,21 @@ std::string EnduranceCyclesRefusal(double no) {
 }
 
 std::string SurvivalProbabilityRefusal(double pn) {
+  if (std::isnan(pn)) return "(Pn too small)";
   if (!(pn > 0)) return "(Pn <= 0)";
   if (!(pn < 100)) return "(Pn >=100)";
   return "";
 }
 
-std::string StressRatioRefusal(double r) { return (r >= -1 && r < 1) ? "" : "(| r | > 1) "; }
+std::string StressRatioRefusal(double r) {
+  if (r >= -1 && r < 1) return "";
+  if (std::isnan(r)) return "(r too small)";
+  return r == 1 ? "(r >= 1)" : "(| r | > 1) ";  // -1 is taken, 1 is not
+}
 
 std::string EnduranceLimitRefusal(double se, bool twoBoxes, int index, double seFrom, double seTo) {
-  if (!(se > 0)) return " (Se < 0)";
+  if (std::isnan(se)) return " (Se too small)";
+  if (!(se > 0)) return BoundCrossed(se, 0, " (Se < 0)");
   if (twoBoxes && ((index == 0 && !(se <= seTo)) || (index == 1 && !(se >= seFrom)))) return " (Semax < Semin)";
   return std::isinf(se) ? " (Se too big)" : "";
 }
@@ -45,25 +52,29 @@ float EnduranceLimitEnd(float se, bool twoBoxes, int index, float seFrom, float 
 }
 
 std::string ThicknessRefusal(double t) {
-  if (!(t > 0)) return "(t < 0)";
+  if (std::isnan(t)) return "(t too small)";
+  if (!(t > 0)) return BoundCrossed(t, 0, "(t < 0)");
   return std::isinf(t) ? "(t too big)" : "";
 }
 
 std::string ThicknessExponentRefusal(double k) {
-  if (!(k > 0)) return "(k < 0)";
-  if (!(k < 1)) return "(k > 1)";
+  if (std::isnan(k)) return "(k too small)";
+  if (!(k > 0)) return BoundCrossed(k, 0, "(k < 0)");
+  if (!(k < 1)) return BoundCrossed(k, 1, "(k > 1)");
   return "";
 }
 
 std::string YieldStrengthRefusal(double sy, double su) {
-  if (!(sy > 0)) return "(Sy < 0)";
-  if (!(sy < su)) return "(Sy > Su)";
+  if (std::isnan(sy)) return "(Sy too small)";
+  if (!(sy > 0)) return BoundCrossed(sy, 0, "(Sy < 0)");
+  if (!(sy < su)) return BoundCrossed(sy, su, "(Sy > Su)");
   return "";
 }
 
 std::string UltimateStrengthRefusal(double su, double sy) {
-  if (!(su > 0)) return "(Su < 0)";
-  if (!(su > sy)) return "(Sy > Su)";
+  if (std::isnan(su)) return "(Su too small)";
+  if (!(su > 0)) return BoundCrossed(su, 0, "(Su < 0)");
+  if (!(su > sy)) return BoundCrossed(su, sy, "(Sy > Su)");
   return std::isinf(su) ? "(Su too big)" : "";
 }
 

@@ -5,10 +5,14 @@
 // The checks of the S-N curve inputs. Each returns the reason of a refusal
 // (the text that follows "Sorry, Data Incorrect! "), or "" when the value is
 // accepted. Values are in the stored units (MPa ranges for Se, MPa, mm).
-// A typed number beyond the field's range comes as an infinity (BoxSingle):
-// it is refused with the reason of the bound it passes, "too big" where the
-// input has no upper bound of its own; NaN (a number too small for the
-// field) fails every check and takes the first reason.
+// Each reason names the bound the value crosses, as it crosses it: below
+// or above a bound ("(m < 1)"), or at a bound the input does not take
+// ("(m <= 1)", BoundCrossed). A typed number beyond the field's range comes
+// as an infinity (BoxSingle): it is refused with the reason of the bound it
+// passes, "too big" where the input has no upper bound of its own. NaN (a
+// number other than 0 too small for the field) is refused with the reason
+// of a lower bound it lies below (m, No, E), or else as "too small" (Pn, r,
+// Se, t, k, Sy, Su: a bound of 0, or one it lies within).
 
 std::string SnExponentRefusal(double m);               // m > 1
 // No: 1e5 <= No <= 1e20 (bounds rounded to single precision), and within

@@ -134,7 +134,7 @@ ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
   if (R == 1.0) R = 1.0 - 1e-6;
   const double n = s.mcsSettings.SimulationsDone;
   const LawLives law = LawLivesOf(r);
-  if (!(n > 0)) return Refused("", Format(1.0 - R, kPfMask), kReliabilityTitle);
+  if (!(n > 0)) return Refused(" (no lives simulated)", Format(1.0 - R, kPfMask), kReliabilityTitle);
   const bool noFit = r.LifeFitKind == 1;
   const float least = noFit ? Sng(1.0 / n) : 1e-6f;
   const float share = Sng(law.n / n);
@@ -143,7 +143,8 @@ ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
     s.mcsDisplay.ReliabilityInputMode = 0;
     return Accepted(Format(1.0 - R, kPfMask), kFittedColour);
   }
-  // The refusals in order; a number that does not fit (NaN) takes the first.
+  // The refusals in order; a number other than 0 too small for a Single
+  // (NaN) lies below every share: as one below 1/N, or below 1E-6.
   if (noFit && !(x >= least)) {
     R = 1.0 - 1.0 / n;
     ResultsBoxEntry e;
@@ -153,7 +154,7 @@ ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
     e.icon = MsgIcon::Exclamation;
     return e;
   }
-  if (!(x <= share)) {
+  if (x > share) {
     std::string reason = " (Pf > " + Format(law.n / n, "0.00#E+##)");
     if (law.n < r.UsableLifeCount) reason += "\rChange input or increase Le.Tail ...";
     // A little below the share; a share too small for that (a result whose
@@ -169,7 +170,7 @@ ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x) {
   }
   if (x == 1.0f) {
     R = 0.001;
-    return Refused(" ", "0.999", kReliabilityTitle);
+    return Refused(" (Pf >= 1)", "0.999", kReliabilityTitle);
   }
   // Above 0.9991 and within the share: the stored value stands.
   s.mcsDisplay.ReliabilityInputMode = 0;
@@ -180,7 +181,9 @@ ResultsBoxEntry EnterReliableLife(ProgramState& s, float x) {
   McsResults& r = s.mcsResults;
   const double f = s.resultsDisplay.LifeUnitFactor;
   const float previous = r.LifeAtReliability;
-  if (!(x > 0.0f) || !(f > 0)) return Refused("", Format(previous * f, kLifeMask), kLifeTitle);
+  // A number other than 0 too small for a Single (NaN) lies below the
+  // smallest life.
+  if (x <= 0.0f) return Refused(" (Tr <= 0)", Format(previous * f, kLifeMask), kLifeTitle);
   const float least = Sng(r.SampleMin * f);
   const float largest = Sng(LawLivesOf(r).largest * 0.999 * f);
   if (!(x >= least)) return Refused(" (Tr < " + Format(least, kLifeMask) + ")", Format(r.SampleMin * 1.001 * f, kLifeMask), kLifeTitle);

@@ -59,11 +59,14 @@ std::optional<ResultsBoxEntry> NoNumberResultsEntry(const ProgramState& s, int i
 // within 1/N (no fit) or 1E-6 (a fit) and 0.9991 and the share of the lives
 // the law stands for. A Pf above that share is corrected to 0.001 below it,
 // or to the share itself where so little of the sample fails that nothing
-// the box takes lies 0.001 below it: the level stays below 1.
+// the box takes lies 0.001 below it: the level stays below 1. A Pf of 1
+// is refused " (Pf >= 1)" and corrected to 0.999; a number too small for a
+// Single (NaN) counts as one below 1/N or 1E-6.
 ResultsBoxEntry EnterFailureProbability(ProgramState& s, float x);
 // Box 1, the life Tr at the required reliability in the displayed unit:
-// within the smallest life and 0.999 times the largest of the law's lives.
-// A refused life leaves the stored one as it was.
+// within the smallest life and 0.999 times the largest of the law's lives
+// (" (Tr <= 0)" for a life of 0 or below; a number too small for a Single
+// lies below the smallest). A refused life leaves the stored one as it was.
 ResultsBoxEntry EnterReliableLife(ProgramState& s, float x);
 // Box 2, the lower-tail life in the displayed unit: from 1.299 times the
 // smallest to the largest finite life; an accepted one reads the result again

@@ -37,6 +37,17 @@ inline constexpr const char* kDataIncorrect = "Sorry, Data Incorrect!";
 // The text of a refused input: "Sorry, Data Incorrect! " followed by the reason.
 inline std::string DataIncorrectText(const std::string& reason) { return std::string(kDataIncorrect) + " " + reason; }
 
+// The reason of a value refused at a bound its box does not take: the
+// reason `beyond` of a value past the bound ("(m < 1)", "(k > 1)") where `v`
+// lies past it, and where `v` stands at the bound itself the same reason with
+// its comparison taking the bound in ("(m <= 1)", "(k >= 1)"), so that the
+// reason holds for the value typed. Every box names its bounds through it.
+inline std::string BoundCrossed(double v, double bound, const std::string& beyond) {
+  const auto sign = beyond.find_first_of("<>");
+  if (v != bound || sign == std::string::npos || beyond.compare(sign + 1, 1, "=") == 0) return beyond;
+  return beyond.substr(0, sign + 1) + "=" + beyond.substr(sign + 1);
+}
+
 // Why a box refuses a typed text that is not wholly a number (blanks at its
 // ends aside, WholeTypedNumber), naming the text: ("25O" is not a number);
 // "" when the text is a number, which the box then judges by its own rules.

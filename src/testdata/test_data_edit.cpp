@@ -88,11 +88,20 @@ bool TestDataNameTaken(const FatigueDatabase& db, int16_t batchCount, const std:
   return false;
 }
 
-bool TestFitStorable(const TestDataSet& set) {
-  int32_t life = 0;
-  return set.TestPointCount >= 2 && set.TestFitCoeff > 0 && set.TestFitSlope <= 0 &&
-         TryCLng(set.TestRefLife, life);
+std::string TestFitLineRefusal(const TestDataSet& set) {
+  if (!(set.TestFitCoeff > 0) || set.TestFitSlope < 0) return "";
+  return set.TestFitSlope == 0 ? "(the fitted line is flat)" : "(the fitted line rises)";
 }
+
+std::string TestFitStoreRefusal(const TestDataSet& set) {
+  if (!(set.TestFitCoeff > 0)) return "(no fit)";
+  if (!(set.TestPointCount >= 2)) return "(fewer than 2 points)";
+  if (!(set.TestFitSlope <= 0)) return TestFitLineRefusal(set);
+  if (int32_t life = 0; !TryCLng(set.TestRefLife, life)) return "(No > 2147483647)";
+  return "";
+}
+
+bool TestFitStorable(const TestDataSet& set) { return TestFitStoreRefusal(set).empty(); }
 
 void StoreTestDataFit(ProgramState& state, const std::string& name) {
   const TestDataSet& set = state.testDataSet;

@@ -33,8 +33,18 @@ int TestGridScrollMax(float count);
 // 1 .. batchCount.
 bool TestDataNameTaken(const FatigueDatabase& db, int16_t batchCount, const std::string& name);
 
-// Whether the last fit can go into a database set: a falling (or flat) line
-// through at least two points, at a reference life that fits a 32-bit life.
+// Why the last fit's line cannot stand for an S-N curve, the reason of the
+// refusal (the text that follows "Sorry, Data Incorrect! "): "(the fitted
+// line rises)" for a slope above 0, "(the fitted line is flat)" for a slope
+// of 0; "" for a falling line, and where there is no fit (no line drawn).
+std::string TestFitLineRefusal(const TestDataSet& set);
+
+// Why the last fit cannot go into a database set, "" when it can: "(no
+// fit)", "(fewer than 2 points)", a rising line (TestFitLineRefusal; a flat
+// one is stored, with m = 99.99), "(No > 2147483647)" for a reference life
+// beyond a 32-bit life.
+std::string TestFitStoreRefusal(const TestDataSet& set);
+// Whether the last fit can go into a database set: TestFitStoreRefusal is "".
 bool TestFitStorable(const TestDataSet& set);
 
 // Fills the marked data set of the batch on show with the test data of the

@@ -4,8 +4,10 @@
 #include <limits>
 #include <optional>
 
+#include "platform/runtime/format.h"
 #include "platform/runtime/typed_number.h"
 #include "platform/runtime/whole_numbers.h"
+#include "testdata/test_diagram_geometry.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ std::string TestLifeEntry(std::string_view text, int32_t& life) {
   if (TryCLng(single, life)) return "";
   return single > 0 ? "(N > 2147483647)" : "(N < -2147483648)";
 }
+
+std::string TestStressCellText(float stress, float factor) {
+  return stress != 0 ? Format(DisplayedStress(stress, factor), kStressCellMask) : "";
+}
+
+std::string TestLifeCellText(int32_t life) { return life != 0 ? Format(life, kLifeCellMask) : ""; }
 
 std::string TestHeaderEntry(int box, std::string_view text, float factor, float& value) {
   const double typed = BoxDouble(text);

@@ -25,6 +25,17 @@ std::string TestStressEntry(std::string_view text, float factor, float& stress);
 // 0, as 0.4 does.
 std::string TestLifeEntry(std::string_view text, int32_t& life);
 
+// What a point's cell of the grid shows of the value the point holds: a
+// stress (MPa) in the unit on show (`factor` per MPa) through
+// kStressCellMask, a life through kLifeCellMask; a value not given (0) as an
+// empty cell, every other one, a negative one too. Every fill of a cell
+// shows the point's value so (the scroll, the refill after a drawing or an
+// insertion, a value taken), and a refusal shows the value held again.
+inline constexpr const char* kStressCellMask = "###0.00";
+inline constexpr const char* kLifeCellMask = "0.000E+##";
+std::string TestStressCellText(float stress, float factor);
+std::string TestLifeCellText(int32_t life);
+
 // Header box 1 (Sy) and 2 (Su), typed in the unit on show and held in MPa,
 // and box 3 (R), as typed; each a Single: "(Sy too big)", "(Su too small)",
 // "(R too big)", ...

@@ -104,7 +104,8 @@ TEST(NotchInputs, AnAcceptedKtIsStored) {
 
 TEST(NotchInputs, NotchRadiusIsASingleAboveZero) {
   const float inf = std::numeric_limits<float>::infinity();
-  for (float r : {0.0f, -1.0f, -0.0f, -inf, std::nanf("")}) EXPECT_EQ(NotchRadiusRefusal(r), "(r must be > 0)") << r;
+  for (float r : {0.0f, -1.0f, -0.0f, -inf}) EXPECT_EQ(NotchRadiusRefusal(r), "(r must be > 0)") << r;
+  EXPECT_EQ(NotchRadiusRefusal(std::nanf("")), "(r too small)") << "a number other than 0 no Single holds";
   EXPECT_EQ(NotchRadiusRefusal(inf), "(r too big)") << "beyond the Single range";
   for (float r : {0.01f, 1.0f, FLT_MIN, FLT_MAX}) EXPECT_EQ(NotchRadiusRefusal(r), "") << r;
 }

@@ -256,9 +256,9 @@ TEST(DistributionLaw, AConvertedParameterItsBoxWouldRefuseAsShownKeepsTheLaw) {
     std::string reason;
   } cases[] = {
       {"a narrow log-normal again: R of 0.00003 shows 0.0", 3, 2, narrowQ, r, narrowTop, 3, 1,
-       "The converted R = 2.569902E-05, shown as 0.0, is refused by its box (R< 0)"},
+       "The converted R = 2.569902E-05, shown as 0.0, is refused by its box (R<= 0)"},
       {"the same of a database batch", 3, 1, narrowQ, r, narrowTop, 3, 1,
-       "The converted R = 2.569902E-05, shown as 0.0, is refused by its box (R< 0)"},
+       "The converted R = 2.569902E-05, shown as 0.0, is refused by its box (R<= 0)"},
       {"a typed log-normal over 0.5 MPa: Q shows -2.1", 1, 2, 2, 5, 0.5f, 3, 0,
        ", shown as -2.1, is refused by its box (Q< 0)"},
       {"the same of a database batch: its Q is relative", 1, 1, 2, 5, 0.5f, 3, -1, ""},
@@ -310,7 +310,7 @@ TEST(DistributionLaw, QFaultByLaw) {
     int16_t type;
     float q;
     const char* fault;
-  } cases[] = {{1, 2, ""}, {1, 0, "(Q < 0)"}, {2, -1, "(Q < 0)"}, {3, -1, ""}, {3, 0, "(Q = 0)"}, {3, 5, ""}};
+  } cases[] = {{1, 2, ""}, {1, 0, "(Q <= 0)"}, {2, -1, "(Q < 0)"}, {3, -1, ""}, {3, 0, "(Q = 0)"}, {3, 5, ""}};
   for (const Case& c : cases) {
     ProgramState s;
     s.loadingData.DistributionType = c.type;

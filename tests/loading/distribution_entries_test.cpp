@@ -30,28 +30,31 @@ TEST(DistributionParameterRefusal, LimitsByLaw) {
     float v;
     const char* reason;
   } cases[] = {
+      // Each reason names the bound crossed, at the bound inclusive.
       {1, 0, 500, ""},
-      {1, 0, 1000, "(Q> 100)"},  // 1000, not 100, with the "> 100)" text
-      {1, 0, 0, "(Q< 0)"},
+      {1, 0, 1000, "(Q>= 1000)"},
+      {1, 0, 1500, "(Q> 1000)"},
+      {1, 0, 0, "(Q<= 0)"},
       {2, 0, -1, "(Q< 0)"},
       {2, 0, 999, ""},
-      {2, 0, 1000, "(Q> 100)"},
-      {1, 1, 0, "(R< 0)"},
+      {2, 0, 1000, "(Q>= 1000)"},
+      {1, 1, 0, "(R<= 0)"},
       {1, 1, 99.9f, ""},
-      {1, 1, 100, "(R> 100)"},
-      {1, 0, kInf, "(Q> 100)"},
-      {3, 0, kInf, "(Q> 100)"},
+      {1, 1, 100, "(R>= 100)"},
+      {1, 1, 150, "(R> 100)"},
+      {1, 0, kInf, "(Q> 1000)"},
+      {3, 0, kInf, "(Q too big)"},  // a log-normal Q has no bound above
       {1, 1, kInf, "(R> 100)"},
-      {1, 0, std::numeric_limits<float>::quiet_NaN(), "(Q< 0)"},  // a typed number no Single holds
-      {3, 1, std::numeric_limits<float>::quiet_NaN(), "(R< 0)"},
+      {1, 0, std::numeric_limits<float>::quiet_NaN(), "(Q too small)"},  // a typed number no Single holds
+      {3, 1, std::numeric_limits<float>::quiet_NaN(), "(R too small)"},
       // A Weibull or log-normal needs a largest stress range within Single.
       {3, 0, 70, ""},  // with R = 3: Smax = exp(70 + 4.5 + 9.9)
-      {3, 0, 5000, "(Q> 100)"},
-      {3, 0, 90, "(Q> 100)"},
+      {3, 0, 5000, "(SS too big)"},
+      {3, 0, 90, "(SS too big)"},
       {3, 1, 10, ""},
-      {3, 1, 12, "(R> 100)"},
+      {3, 1, 12, "(SS too big)"},
       {2, 1, 0.05f, ""},
-      {2, 1, 1e-5f, "(R> 100)"},
+      {2, 1, 1e-5f, "(SS too big)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DistributionParameterRefusal(Law(c.type), c.index, c.v), c.reason)
@@ -80,10 +83,10 @@ TEST(StoreDistributionParameter, QInStressAndShownInDisplayUnits) {
 
 TEST(DistributionRange, NegativeAndTheOrderOfTheEnds) {
   ProgramState s = Law(1);
-  EXPECT_EQ(DistributionRangeRefusal(s, 1, -1), std::string());
-  EXPECT_EQ(DistributionRangeRefusal(s, 1, -kInf), std::string());
+  EXPECT_EQ(DistributionRangeRefusal(s, 1, -1), " (SS < 0)");
+  EXPECT_EQ(DistributionRangeRefusal(s, 1, -kInf), " (SS < 0)");
   EXPECT_EQ(DistributionRangeRefusal(s, 1, kInf), " (SS too big)");
-  EXPECT_EQ(DistributionRangeRefusal(s, 1, std::numeric_limits<float>::quiet_NaN()), std::string());
+  EXPECT_EQ(DistributionRangeRefusal(s, 1, std::numeric_limits<float>::quiet_NaN()), " (SS too small)");
   EXPECT_EQ(DistributionRangeRefusal(s, 0, 500), std::nullopt) << "a single case has no order";
   s.analysisOptions.AnalysisMode = 2;
   s.loadingData.StressRangeFrom = 50;
@@ -175,7 +178,8 @@ TEST(DistributionRange, ASpectrumsEndsStandBesideItsMinimumAsInItsOwnBoxes) {
       {2, 1, -150, 0, 150, " (Sm < 0)"},  // the batch's minimum beside a lower end of 150
       {2, 1, -150, 1, 299, " (Sm < 0)"},
       {2, 1, -150, 1, 300, std::nullopt},  // an implied mean of 0
-      {2, 1, -150, 0, 0, " (SS < 0)"},
+      {2, 1, -150, 0, 0, " (Sm < 0)"},  // a range of 0 is none below 0
+      {2, 1, -150, 0, -5, " (SS < 0)"},
       {3, 1, -10, 1, 10, " (Sm < 0)"},
       {2, 1, 0, 0, 0, std::nullopt},
       {2, 2, -150, 0, 150, std::nullopt},  // a mean is the mean whatever the range
@@ -205,12 +209,13 @@ TEST(DistributionRange, ASpectrumsEndsStandBesideItsMinimumAsInItsOwnBoxes) {
 TEST(DistributionMeanRefusal, ANegativeMeanAndOneBeyondTheSingleRange) {
   const char* negative = "Sorry, No mean stress effect for Sm < 0.";
   const char* tooBig = "Sorry, Data Incorrect! (Sm too big)";
+  const char* tooSmall = "Sorry, Data Incorrect! (Sm too small)";
   struct Case {
     int16_t inputMode;
     float v;
     const char* text;  // nullptr: taken
   } cases[] = {{1, -40, nullptr}, {1, -50, nullptr},  {1, -60, negative},   {2, -0.001f, negative},
-               {2, 10, nullptr},  {1, kInf, tooBig},  {2, -kInf, negative}, {1, std::nanf(""), negative}};
+               {2, 10, nullptr},  {1, kInf, tooBig},  {2, -kInf, negative}, {1, std::nanf(""), tooSmall}};
   for (const Case& c : cases) {
     ProgramState s = Law(1);
     s.loadingData.StressInputMode = c.inputMode;
@@ -222,18 +227,18 @@ TEST(DistributionMeanRefusal, ANegativeMeanAndOneBeyondTheSingleRange) {
     ASSERT_EQ(r.has_value(), c.text != nullptr) << c.inputMode << " " << c.v;
     if (!r) continue;
     EXPECT_EQ(r->text, c.text);
-    EXPECT_EQ(r->icon, c.text == tooBig ? MsgIcon::Critical : MsgIcon::Information);
+    EXPECT_EQ(r->icon, c.text == negative ? MsgIcon::Information : MsgIcon::Critical);
     EXPECT_EQ(r->title, " Mean Stress Effect");
   }
 }
 
 TEST(TypedBlockVolume, WholeCyclesAboveOneThatALongHolds) {
-  const std::string low = " (NS < 1)", high = " (NS > 2147483647)";
+  const std::string low = " (NS < 1)", one = " (NS <= 1)", high = " (NS > 2147483647)";
   struct Case {
     std::string typed;
     std::string reason;
     int32_t n;
-  } cases[] = {{"1", low, 0},     {"1.4", low, 0},      {"1.6", "", 2},         {"2.5", "", 2},
+  } cases[] = {{"1", one, 0},     {"1.4", one, 0},      {"1.6", "", 2},         {"2.5", "", 2},
                {"3.5", "", 4},    {"", " (\"\" is not a number)", 0}, {"abc", " (\"abc\" is not a number)", 0},        {"1e10", high, 0},
                {"-5", low, 0},    {"1000", "", 1000},   {"2147483647", "", 2147483647},
                {"1e39", high, 0}, {std::string(400, '9'), high, 0}, {"-1e39", low, 0}, {"1e-400", low, 0}};

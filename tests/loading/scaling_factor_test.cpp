@@ -32,9 +32,9 @@ TEST(CheckScalingFactor, TheScaledHistoryStaysBelow10000) {
       {"100", "(|RSF| to big)", 100},
       {"-100", "(|RSF| to big)", -100},
       {"-99.99", "", -99.99f},
-      {"1e400", "(|RSF| to big)", 0},  // no Single holds these: refused by the first check
+      {"1e400", "(|RSF| to big)", 0},  // no Single holds these
       {"1e39", "(|RSF| to big)", 0},
-      {"1e-50", "(|RSF| to big)", 0},
+      {"1e-50", "(RSF too small)", 0},
       {"0", "(RSF = 0)", 0},
       {"abc", "(\"abc\" is not a number)", 0},
       {"", "(\"\" is not a number)", 0},

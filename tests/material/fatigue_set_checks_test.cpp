@@ -29,7 +29,7 @@ TEST(FatigueSetRefusal, JudgesTheEnduranceLimitAsTheRangeTheJobHolds) {
       {1.7e38f, "", 3.4e38f},
       {FLT_MAX / 2, "", FLT_MAX},
       {80.0f, "", 160.0f},
-      {0.0f, " (Se < 0)", 0.0f},
+      {0.0f, " (Se <= 0)", 0.0f},
   };
   for (const Case& c : cases) {
     FatigueDatabase db;

@@ -30,6 +30,24 @@ TEST(SnExtension, AnExtensionExponentShownAsMIsM) {
   }
 }
 
+// The extension's boxes name the bound crossed; both ends of the ratio and
+// m' = m are taken.
+TEST(SnExtension, TheBoxesNameTheBoundCrossed) {
+  const double nan = std::nan("");
+  const double inf = INFINITY;
+  const struct {
+    double ratio;
+    const char* reason;
+  } ratios[] = {{-0.1, "(Se'/Se < 0)"}, {0, ""},         {1, ""},  {1.5, "(Se'/Se > 1)"},
+                {nan, "(Se'/Se too small)"}, {inf, "(Se'/Se > 1)"}, {-inf, "(Se'/Se < 0)"}};
+  for (const auto& c : ratios) EXPECT_EQ(ExtensionRatioRefusal(c.ratio), c.reason) << c.ratio;
+  const struct {
+    double mPrime;
+    const char* reason;
+  } exponents[] = {{3, "(m' < m)"}, {3.5, ""}, {8, ""}, {nan, "(m' < m)"}, {inf, "(m' too big)"}};
+  for (const auto& c : exponents) EXPECT_EQ(ExtensionExponentRefusal(c.mPrime, 3.5), c.reason) << c.mPrime;
+}
+
 // No and m' changed by another input than the extension boxes: the ratio
 // stays and No' is worked out from it where it is shown.
 TEST(SnExtension, ExtensionCyclesFollowTheRatio) {

@@ -13,8 +13,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
-// No check lets an infinity or NaN through; NaN (a typed number that does not
-// fit) gets the check's first reason, as a text without number would.
+// No check lets an infinity or NaN through; NaN (a typed number other than 0
+// that does not fit) gets the reason of a lower bound it lies below, or is
+// too small where the bound is 0 or lies around it.
 TEST(SnInputRules, InfinitiesAndNaNAreRefusedByEveryCheck) {
   const struct {
     const char* what;
@@ -23,14 +24,14 @@ TEST(SnInputRules, InfinitiesAndNaNAreRefusedByEveryCheck) {
   } checks[] = {
       {"m", SnExponentRefusal, "(m < 1)"},
       {"No", EnduranceCyclesRefusal, "(No < 1e5)"},
-      {"Pn", SurvivalProbabilityRefusal, "(Pn <= 0)"},
-      {"r", StressRatioRefusal, "(| r | > 1) "},
-      {"Se", [](double v) { return EnduranceLimitRefusal(v, true, 0, 100, 200); }, " (Se < 0)"},
-      {"Se max", [](double v) { return EnduranceLimitRefusal(v, true, 1, 100, 200); }, " (Se < 0)"},
-      {"t", ThicknessRefusal, "(t < 0)"},
-      {"k", ThicknessExponentRefusal, "(k < 0)"},
-      {"Sy", [](double v) { return YieldStrengthRefusal(v, 500); }, "(Sy < 0)"},
-      {"Su", [](double v) { return UltimateStrengthRefusal(v, 300); }, "(Su < 0)"},
+      {"Pn", SurvivalProbabilityRefusal, "(Pn too small)"},
+      {"r", StressRatioRefusal, "(r too small)"},
+      {"Se", [](double v) { return EnduranceLimitRefusal(v, true, 0, 100, 200); }, " (Se too small)"},
+      {"Se max", [](double v) { return EnduranceLimitRefusal(v, true, 1, 100, 200); }, " (Se too small)"},
+      {"t", ThicknessRefusal, "(t too small)"},
+      {"k", ThicknessExponentRefusal, "(k too small)"},
+      {"Sy", [](double v) { return YieldStrengthRefusal(v, 500); }, "(Sy too small)"},
+      {"Su", [](double v) { return UltimateStrengthRefusal(v, 300); }, "(Su too small)"},
       {"E", YoungModulusRefusal, "(E <10000)"},
   };
   for (const auto& c : checks) {
@@ -42,6 +43,54 @@ TEST(SnInputRules, InfinitiesAndNaNAreRefusedByEveryCheck) {
   EXPECT_EQ(EnduranceLimitRefusal(150, true, 0, 100, kNaN), " (Semax < Semin)");
   EXPECT_EQ(EnduranceLimitRefusal(150, true, 1, kNaN, 200), " (Semax < Semin)");
   EXPECT_EQ(YieldStrengthRefusal(300, kNaN), "(Sy > Su)");
+}
+
+// Each check names the bound the value crosses: past it with the bound's
+// own comparison, at a bound the input does not take with the comparison
+// that takes the bound in; the value just inside is taken.
+TEST(SnInputRules, EachReasonNamesTheBoundAsTheValueCrossesIt) {
+  const struct {
+    const char* what;
+    std::string (*check)(double);
+    double value;
+    const char* reason;
+  } cases[] = {
+      {"m", SnExponentRefusal, 0.5, "(m < 1)"},
+      {"m", SnExponentRefusal, 1, "(m <= 1)"},
+      {"m", SnExponentRefusal, 1.01, ""},
+      {"No", EnduranceCyclesRefusal, 99999, "(No < 1e5)"},
+      {"No", EnduranceCyclesRefusal, 1e5, ""},
+      {"No", EnduranceCyclesRefusal, 1e21, "(No > 1e20)"},
+      {"Pn", SurvivalProbabilityRefusal, -1, "(Pn <= 0)"},
+      {"Pn", SurvivalProbabilityRefusal, 0, "(Pn <= 0)"},
+      {"Pn", SurvivalProbabilityRefusal, 100, "(Pn >=100)"},
+      {"Pn", SurvivalProbabilityRefusal, 99.9, ""},
+      {"r", StressRatioRefusal, -1.01, "(| r | > 1) "},
+      {"r", StressRatioRefusal, -1, ""},
+      {"r", StressRatioRefusal, 1, "(r >= 1)"},
+      {"r", StressRatioRefusal, 1.5, "(| r | > 1) "},
+      {"Se", [](double v) { return EnduranceLimitRefusal(v, false, 0, 0, 0); }, -5, " (Se < 0)"},
+      {"Se", [](double v) { return EnduranceLimitRefusal(v, false, 0, 0, 0); }, 0, " (Se <= 0)"},
+      {"Se min", [](double v) { return EnduranceLimitRefusal(v, true, 0, 100, 200); }, 200, ""},
+      {"Se min", [](double v) { return EnduranceLimitRefusal(v, true, 0, 100, 200); }, 201, " (Semax < Semin)"},
+      {"t", ThicknessRefusal, -1, "(t < 0)"},
+      {"t", ThicknessRefusal, 0, "(t <= 0)"},
+      {"k", ThicknessExponentRefusal, -0.5, "(k < 0)"},
+      {"k", ThicknessExponentRefusal, 0, "(k <= 0)"},
+      {"k", ThicknessExponentRefusal, 0.99, ""},
+      {"k", ThicknessExponentRefusal, 1, "(k >= 1)"},
+      {"k", ThicknessExponentRefusal, 1.5, "(k > 1)"},
+      {"Sy", [](double v) { return YieldStrengthRefusal(v, 500); }, 0, "(Sy <= 0)"},
+      {"Sy", [](double v) { return YieldStrengthRefusal(v, 500); }, 500, "(Sy >= Su)"},
+      {"Sy", [](double v) { return YieldStrengthRefusal(v, 500); }, 501, "(Sy > Su)"},
+      {"Su", [](double v) { return UltimateStrengthRefusal(v, 300); }, -1, "(Su < 0)"},
+      {"Su", [](double v) { return UltimateStrengthRefusal(v, 300); }, 0, "(Su <= 0)"},
+      {"Su", [](double v) { return UltimateStrengthRefusal(v, 300); }, 300, "(Sy >= Su)"},
+      {"Su", [](double v) { return UltimateStrengthRefusal(v, 300); }, 299, "(Sy > Su)"},
+      {"E", YoungModulusRefusal, 9999, "(E <10000)"},
+      {"E", YoungModulusRefusal, 10000, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.check(c.value), c.reason) << c.what << " = " << c.value;
 }
 
 TEST(FatigueDbCellRefusal, InfinitiesAndNaNAreRefusedInEveryRow) {

@@ -208,7 +208,7 @@ TEST(DistributionDiagram, ALawWhoseConvertedRItsBoxWouldRefuseSaysWhatWasRefused
   const Shown refusal = user.Messages().back();
   EXPECT_EQ(refusal.title, " Distribution Parameter (R)");
   const std::string said = "Sorry, Data Incorrect! The converted R = ";
-  const std::string reason = ", shown as 0.0, is refused by its box (R< 0)";
+  const std::string reason = ", shown as 0.0, is refused by its box (R<= 0)";
   EXPECT_EQ(refusal.text.rfind(said, 0), 0u) << refusal.text;
   EXPECT_TRUE(refusal.text.ends_with(reason)) << refusal.text;
   if (refusal.text.size() > said.size() + reason.size()) {

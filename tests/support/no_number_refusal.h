@@ -1,8 +1,8 @@
 #pragma once
 
-// The check that every number box refuses a text that is not wholly a
-// number: the message names the text, and the box and the job keep the
-// value they had.
+// The checks that a number box refuses a text that is not wholly a number,
+// or a number its bounds do not take: the message names the text or the
+// bound crossed, and the box and the job keep the value they had.
 
 #include <gtest/gtest.h>
 
@@ -37,13 +37,13 @@ inline ProgramState ValuesOf(const ProgramState& s) {
 }
 
 // Types `text` into `box` (on show and enabled) and leaves it, as the user
-// does: exactly one message, the refusal naming the text with the box's own
-// `title`, and afterwards the box showing what it showed when the user
+// does: exactly one message, `message` with the box's own `title` and
+// `icon`, and afterwards the box showing what it showed when the user
 // entered it (or `restored`, the text its other refusals put back) and the
-// program's values as they were. `stem` begins the box's refusals.
-inline void ExpectNoNumberRefused(FakeHost& host, const ProgramState& state, TextBox& box, const std::string& text,
-                                  const std::string& title, std::optional<std::string> restored = std::nullopt,
-                                  const std::string& stem = "Sorry, Data Incorrect! ") {
+// program's values as they were.
+inline void ExpectRefused(FakeHost& host, const ProgramState& state, TextBox& box, const std::string& text,
+                          const std::string& message, const std::string& title,
+                          std::optional<std::string> restored = std::nullopt, MsgIcon icon = MsgIcon::Critical) {
   SCOPED_TRACE(box.Name() + " given \"" + text + "\"");
   ASSERT_TRUE(box.IsShowing()) << "not on show";
   ASSERT_TRUE(box.IsEnabledInForm()) << "disabled";
@@ -55,9 +55,17 @@ inline void ExpectNoNumberRefused(FakeHost& host, const ProgramState& state, Tex
   box.typeText(text);
   box.leave();
   ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
-  EXPECT_EQ(host.messages[0].text, NoNumberMessage(text, stem));
+  EXPECT_EQ(host.messages[0].text, message);
   EXPECT_EQ(host.messages[0].title, title);
-  EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(host.messages[0].icon, icon);
   EXPECT_EQ(box.Text(), restored.value_or(shown));
   EXPECT_TRUE(ValuesOf(state) == before);
+}
+
+// The same for a text that is no number: the refusal names the text. `stem`
+// begins the box's refusals.
+inline void ExpectNoNumberRefused(FakeHost& host, const ProgramState& state, TextBox& box, const std::string& text,
+                                  const std::string& title, std::optional<std::string> restored = std::nullopt,
+                                  const std::string& stem = "Sorry, Data Incorrect! ") {
+  ExpectRefused(host, state, box, text, NoNumberMessage(text, stem), title, restored);
 }

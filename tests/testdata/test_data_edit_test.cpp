@@ -144,6 +144,32 @@ TEST(TestDataEdit, OnlyAFallingFitAtA32BitLifeGoesIntoTheDatabase) {
   EXPECT_FALSE(TestFitStorable(set));
 }
 
+// Each refusal of a fit names its reason: for Store (a flat line is stored)
+// and for the line drawn (a flat one falls no more than a rising one).
+TEST(TestDataEdit, TheRefusalsOfAFitNameTheirReason) {
+  const struct {
+    float coeff, slope, refLife, count;
+    const char* store;
+    const char* line;
+  } cases[] = {
+      {1643, -0.146f, 2e6f, 5, "", ""},
+      {0, -0.146f, 2e6f, 5, "(no fit)", ""},
+      {1643, -0.146f, 2e6f, 1, "(fewer than 2 points)", ""},
+      {1643, 0.01f, 2e6f, 5, "(the fitted line rises)", "(the fitted line rises)"},
+      {1643, 0, 2e6f, 5, "", "(the fitted line is flat)"},
+      {1643, -0.146f, 3e9f, 5, "(No > 2147483647)", ""},
+  };
+  for (const auto& c : cases) {
+    TestDataSet set = WeldSeries();
+    set.TestFitCoeff = c.coeff;
+    set.TestFitSlope = c.slope;
+    set.TestRefLife = c.refLife;
+    set.TestPointCount = c.count;
+    EXPECT_EQ(TestFitStoreRefusal(set), c.store) << c.coeff << " " << c.slope << " " << c.refLife << " " << c.count;
+    EXPECT_EQ(TestFitLineRefusal(set), c.line) << c.coeff << " " << c.slope;
+  }
+}
+
 TEST(TestDataEdit, TheFitFillsTheMarkedDatabaseSet) {
   ProgramState state;
   state.fatigueDbState.CurrentFatigueBatch = 2;

@@ -42,11 +42,12 @@ void HideLife(FormMain& main) {
   main.dataBox().Result.SetVisible(false);
 }
 
-// Refuses a distribution parameter that is still being typed; true when refused.
+// Refuses a distribution parameter that is still being typed, its value not
+// yet taken by its box; true when refused.
 bool DistributionParameterUnfinished(FormMain& main) {
   TextBox& q = main.loadingFrames().DTt(0);
   if (main.state().analysisOptions.LoadingType != loading_type::kDistribution || !IsBeingEdited(q)) return false;
-  main.host().MsgBox(DataIncorrectText(""), MsgButtons::OKOnly, MsgIcon::Critical, 1, " Distribution Parameter");
+  main.host().MsgBox(DataIncorrectText("(Q not yet entered)"), MsgButtons::OKOnly, MsgIcon::Critical, 1, " Distribution Parameter");
   q.SetFocus();
   return true;
 }

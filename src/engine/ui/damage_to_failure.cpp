@@ -6,6 +6,7 @@
 #include "component/summary_rows.h"
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
+#include "engine/damage_to_failure_rule.h"
 #include "engine/ui/engine_commands.h"
 #include "montecarlo/calculation_inputs.h"
 #include "platform/runtime/format.h"
@@ -93,8 +94,7 @@ void DTFft_LostFocus(FormMain& main) {
   const std::string kept = Format(s.analysisOptions.DamageToFailure, kMask);
   if (RefuseNoNumber(s.shellState, main.host(), box.pic_DBox, dtf, kTitle, kept)) return;
   const float v = BoxSingle(dtf.Text());
-  if (!(v > 0.0f && v < 10.0f)) {
-    const std::string reason = !(v > 0.0f) ? "(DTF < 0)" : "(DTF >10)";
+  if (const std::string reason = DamageToFailureRefusal(v); !reason.empty()) {
     RefuseInput(s.shellState, main.host(), box.pic_DBox, dtf, DataIncorrectText(reason), kTitle, kept);
     return;
   }

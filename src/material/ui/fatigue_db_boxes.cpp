@@ -3,6 +3,7 @@
 #include <string>
 
 #include "material/fatigue_db_format.h"
+#include "material/typed_fatigue_batch.h"
 #include "material/ui/fatigue_db_panel.h"
 #include "platform/runtime/blanks.h"
 #include "platform/runtime/number_text.h"
@@ -48,11 +49,9 @@ void FatigueDbPanel::txt_Fatigue_Db_LostFocus() {
   }
   const int16_t old = st.CurrentFatigueBatch;
   const std::optional<int16_t> typed = TypedInteger(txt_Fatigue_Db.Text());
-  const bool readable = typed.has_value();
-  const int16_t n = typed.value_or(0);
-  const int last = BrowseMode() ? st.FatigueBatchCount : std::min<int>(st.FatigueBatchCount + 1, kFdbMaxBatches);
-  const bool accepted = !stay && readable && n >= 1 && n <= last && (BrowseMode() || st.ShownBatchSetCount >= 1);
-  if (accepted) {
+  const std::string refusal = FatigueBatchNumberRefusal(st, BrowseMode(), typed);
+  if (!stay && refusal.empty()) {
+    const int16_t n = *typed;
     st.CurrentFatigueBatch = n;
     if (n > st.FatigueBatchCount) {
       st.FatigueBatchCount = n;
@@ -60,7 +59,14 @@ void FatigueDbPanel::txt_Fatigue_Db_LostFocus() {
     }
     if (n != old) ShowFatigueDbBatch(n);
   } else {
-    Beep();
+    // The set in hand kept (No to giving it up) stays without a word; a
+    // number that names no batch to go to is refused with the numbers the
+    // box takes.
+    if (stay)
+      Beep();
+    else
+      AlertBox(state().shellState, main.host(), DataIncorrectText(refusal), MsgButtons::OKOnly, MsgIcon::Critical, 1,
+               "Material Database");
     st.CurrentFatigueBatch = old;
     txt_Fatigue_Db.SetText(NumberText(static_cast<int32_t>(old)));
   }

@@ -1,5 +1,4 @@
 // The S-N extension boxes of the job summary box: Se'/Se or No', and m'.
-#include <cmath>
 
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
@@ -77,11 +76,9 @@ void SnFramePanel::ExtSNt_LostFocus(int index) {
   std::string reason;
   ExtensionCyclesEntry cyclesEntry;
   if (index == 1) {
-    if (!(v >= md.SNExponent)) reason = "(m' < m)";
-    else if (std::isinf(v)) reason = "(m' too big)";
+    reason = ExtensionExponentRefusal(v, md.SNExponent);
   } else if (md.SNExtensionDisplay == 0) {
-    if (!(v >= 0)) reason = "(Se'/Se < 0)";
-    else if (!(v <= 1)) reason = "(Se'/Se > 1)";
+    reason = ExtensionRatioRefusal(v);
   } else {
     cyclesEntry = CheckExtensionCycles(md, v);
     reason = cyclesEntry.reason;

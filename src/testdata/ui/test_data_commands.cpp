@@ -175,8 +175,8 @@ void TestDataEditorPanel::StoreFit() {
     txt_Name.SetFocus();
     return;
   }
-  if (!TestFitStorable(s)) {
-    Message(kDataIncorrect, MsgButtons::OKOnly, MsgIcon::Critical, 1, kFitTitle);
+  if (const std::string reason = TestFitStoreRefusal(s); !reason.empty()) {
+    Message(DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1, kFitTitle);
     return;
   }
   // The set's yield strength goes into the database, whose file keeps it

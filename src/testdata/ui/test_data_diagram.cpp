@@ -13,6 +13,8 @@
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "shell/user_messages.h"
+#include "testdata/test_data_edit.h"
+#include "testdata/test_data_entries.h"
 #include "testdata/test_diagram_plot.h"
 #include "testdata/ui/test_data_captions.h"
 #include "testdata/ui/test_data_editor_panel.h"
@@ -61,9 +63,9 @@ void TestDataEditorPanel::DrawTestDataDiagram(Surface& target) {
   WriteRowsThroughMasks();
   if (s.TestFitSlope < 0) {
     EnableControl(cmd_CLO_OK);
-  } else if (s.TestFitCoeff > 0) {
+  } else if (const std::string reason = TestFitLineRefusal(s); !reason.empty()) {
     // A fitted line that does not fall.
-    Message(kDataIncorrect, MsgButtons::OKOnly, MsgIcon::Critical, 1, "Fatigue test data");
+    Message(DataIncorrectText(reason), MsgButtons::OKOnly, MsgIcon::Critical, 1, "Fatigue test data");
   }
 }
 
@@ -186,7 +188,7 @@ void TestDataEditorPanel::WriteRowsThroughMasks() {
   for (int k = s.TestGridTop; k <= last; ++k) {
     const int i = k - s.TestGridTop;
     lbl_CLOn(i).SetCaption(NumberText(static_cast<int32_t>(k)));
-    txt_CLOx(i).SetText(Format(DisplayedStress(s.TestStress[k], f), kStressCellMask));
-    txt_CLOn(i).SetText(Format(s.TestLife[k], kLifeCellMask));
+    txt_CLOx(i).SetText(TestStressCellText(s.TestStress[k], f));
+    txt_CLOn(i).SetText(TestLifeCellText(s.TestLife[k]));
   }
 }

@@ -55,13 +55,6 @@ float& HeaderField(TestDataSet& s, int index) {
   return index == 1 ? s.TestSy : index == 2 ? s.TestSu : s.TestStressRatio;
 }
 
-// A point's value as the grid shows it: a value not given (0) as an empty
-// cell, every other one, a negative one too, through the column's mask.
-std::string StressText(float stress, float factor) {
-  return stress != 0 ? Format(DisplayedStress(stress, factor), kStressCellMask) : "";
-}
-std::string LifeText(int32_t life) { return life != 0 ? Format(life, kLifeCellMask) : ""; }
-
 }  // namespace
 
 TextBox& TestDataEditorPanel::Cell(Column column, int row) const {
@@ -76,8 +69,8 @@ void TestDataEditorPanel::scroll_CLO_Change() {
     const int k = top + r;
     lbl_CLOn(r).SetCaption(NumberText(static_cast<int32_t>(k)));
     const bool inData = k <= kTestPointMax;
-    txt_CLOx(r).SetText(inData ? StressText(s.TestStress[k], f) : "");
-    txt_CLOn(r).SetText(inData ? LifeText(s.TestLife[k]) : "");
+    txt_CLOx(r).SetText(inData ? TestStressCellText(s.TestStress[k], f) : "");
+    txt_CLOn(r).SetText(inData ? TestLifeCellText(s.TestLife[k]) : "");
     const bool withinCount = static_cast<float>(r) < s.TestPointCount;
     for (TextBox* cell : {&txt_CLOx(r), &txt_CLOn(r)}) {
       cell->SetBackColor(withinCount ? kCellColour : kColourButtonFace);
@@ -151,15 +144,16 @@ void TestDataEditorPanel::CellLostFocus(Column column, int row) {
     // A text that is no number, or a value beyond its field: refused with
     // its reason; the point keeps its value, which the cell shows again.
     Message(DataIncorrectText(refusal), MsgButtons::OKOnly, MsgIcon::Critical, 1, typed);
-    cell.SetText(column == Column::Stress ? StressText(s.TestStress[k], f) : LifeText(s.TestLife[k]));
+    cell.SetText(column == Column::Stress ? TestStressCellText(s.TestStress[k], f) : TestLifeCellText(s.TestLife[k]));
     return;
   }
+  // The cell shows the value taken, as every fill of the grid shows it.
   if (column == Column::Stress) {
-    cell.SetText(Format(TypedSingle(typed).value_or(0.0f), kStressCellMask));
     s.TestStress[k] = stress;
+    cell.SetText(TestStressCellText(stress, f));
   } else {
-    cell.SetText(Format(TypedSingle(typed).value_or(0.0f), kLifeCellMask));
     s.TestLife[k] = life;
+    cell.SetText(TestLifeCellText(life));
   }
   s.TestDataModified = 1;
   CountValidTestPoints();

@@ -190,7 +190,7 @@ TEST_F(DisplayMenus, DistributionParameterChecks) {
     int16_t law;
     float q;
     const char* refusal;
-  } cases[] = {{1, 0, "Sorry, Data Incorrect! (Q < 0)"},
+  } cases[] = {{1, 0, "Sorry, Data Incorrect! (Q <= 0)"},
                {2, -1, "Sorry, Data Incorrect! (Q < 0)"},
                {3, 0, "Sorry, Data Incorrect! (Q = 0)"},
                {3, -1.5f, ""},

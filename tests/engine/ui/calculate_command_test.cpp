@@ -120,7 +120,7 @@ TEST_F(CalculateTest, UnfinishedDistributionParameterIsRefused) {
   main.dataBox().Result.SetVisible(true);
   mnu_calculate_Click(main);
   const FakeHost::Message& m = OnlyMessage();
-  EXPECT_EQ(m.text, "Sorry, Data Incorrect! ");
+  EXPECT_EQ(m.text, "Sorry, Data Incorrect! (Q not yet entered)");
   EXPECT_EQ(m.title, " Distribution Parameter");
   EXPECT_EQ(m.icon, MsgIcon::Critical);
   EXPECT_EQ(m.buttons, MsgButtons::OKOnly);
@@ -229,14 +229,14 @@ TEST_F(CalculateTest, LoadingValuesThatTheirBoxesRefuseAreNotCalculated) {
   const MsgIcon critical = MsgIcon::Critical;
   const char* distribution = " Distribution Parameter (Q)";
   const Case cases[] = {
-      {"Q of 0", 4, 1, 1, 0, 0, 100, 100, 0, 0, "Sorry, Data Incorrect! (Q< 0)", distribution, critical, &lf.DTt(0)},
-      {"R of 0", 4, 1, 1, 3, 0, 100, 100, 0, 0, "Sorry, Data Incorrect! (R< 0)", " Distribution Parameter (R)",
+      {"Q of 0", 4, 1, 1, 0, 0, 100, 100, 0, 0, "Sorry, Data Incorrect! (Q<= 0)", distribution, critical, &lf.DTt(0)},
+      {"R of 0", 4, 1, 1, 3, 0, 100, 100, 0, 0, "Sorry, Data Incorrect! (R<= 0)", " Distribution Parameter (R)",
        critical, &lf.DTt(1)},
-      {"a Beta Q of 1000", 4, 1, 1, 1000, 3, 100, 100, 0, 1000, "Sorry, Data Incorrect! (Q> 100)", distribution,
+      {"a Beta Q of 1000", 4, 1, 1, 1000, 3, 100, 100, 0, 1000, "Sorry, Data Incorrect! (Q>= 1000)", distribution,
        critical, &lf.DTt(0)},
       {"no block volume", 4, 1, 1, 3, 3, 100, 100, 0, 0, "Sorry, Data Incorrect! (NS < 1)", "Block volume", critical,
        &lf.DTvolumet},
-      {"a negative range", 4, 1, 1, 3, 3, -5, 100, 0, 1000, "Sorry, Data Incorrect!", "Stress Amplitude", critical,
+      {"a negative range", 4, 1, 1, 3, 3, -5, 100, 0, 1000, "Sorry, Data Incorrect! (SS < 0)", "Stress Amplitude", critical,
        &lf.DTSmaxt(1)},
       {"a negative distribution mean", 4, 1, 2, 3, 3, 100, 100, -10, 1000, "Sorry, No mean stress effect for Sm < 0.",
        " Mean Stress Effect", MsgIcon::Information, &lf.DTmeant},

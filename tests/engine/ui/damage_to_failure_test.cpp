@@ -68,8 +68,8 @@ TEST_F(DamageToFailureTest, RangeIsAboveZeroAndBelowTen) {
     const char* shown;
   };
   const Case cases[] = {
-      {"0", "(DTF < 0)", "1.0"}, {"-3", "(DTF < 0)", "1.0"}, {"abc", "(\"abc\" is not a number)", "1.0"},
-      {"10", "(DTF >10)", "1.0"}, {"9.999", nullptr, "9.999"}, {"0.5e1", nullptr, "5.0"},
+      {"0", "(DTF <= 0)", "1.0"}, {"-3", "(DTF < 0)", "1.0"}, {"abc", "(\"abc\" is not a number)", "1.0"},
+      {"10", "(DTF >=10)", "1.0"}, {"10.5", "(DTF >10)", "1.0"}, {"9.999", nullptr, "9.999"}, {"0.5e1", nullptr, "5.0"},
   };
   for (const Case& c : cases) {
     state.analysisOptions.DamageToFailure = 1.0f;

@@ -92,9 +92,9 @@ TEST_F(SpectrumInputs, RefusedStressesKeepTheStoredRange) {
       {"negative amplitude", 2, 2, 0, "-5", "Sorry, Data Incorrect! (SS < 0)", "Stress Amplitude (SS)", "50.0"},
       {"beyond Single", 2, 2, 0, "1e39", "Sorry, Data Incorrect! (SS too big)", "Stress Amplitude (SS)", "50.0"},
       {"beyond Single, negative", 2, 2, 0, "-1e39", "Sorry, Data Incorrect! (SS < 0)", "Stress Amplitude (SS)", "50.0"},
-      {"below Single", 1, 2, 0, "1e-50", "Sorry, Data Incorrect! (SS < 0)", "Stress Amplitude (SS)", "100.0"},
+      {"below Single", 1, 2, 0, "1e-50", "Sorry, Data Incorrect! (SS too small)", "Stress Amplitude (SS)", "100.0"},
       {"negative implied mean", 1, 2, -60, "100", "Sorry, Data Incorrect! (Sm < 0)", "Stress Amplitude (SS)", "100.0"},
-      {"mean stress neglected", 2, 1, 0, "-5", "Sorry, Data Incorrect! ", "Stress Range (SS)", "50.0"},
+      {"mean stress neglected", 2, 1, 0, "-5", "Sorry, Data Incorrect! (SS < 0)", "Stress Range (SS)", "50.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -55,18 +55,18 @@ TEST_F(DistributionInputs, TheParametersByLaw) {
     const char* restored;
   } cases[] = {
       {1, 0, "500", "", ""},
-      {1, 0, "1000", "Sorry, Data Incorrect! (Q> 100)", "3.0"},
+      {1, 0, "1000", "Sorry, Data Incorrect! (Q>= 1000)", "3.0"},
       {1, 0, "-2", "Sorry, Data Incorrect! (Q< 0)", "3.0"},
-      {1, 1, "0", "Sorry, Data Incorrect! (R< 0)", "3.0"},
+      {1, 1, "0", "Sorry, Data Incorrect! (R<= 0)", "3.0"},
       {1, 1, "99.9", "", ""},
       // beyond the Single range: the bound passed on the number's side
       {1, 1, "1e400", "Sorry, Data Incorrect! (R> 100)", "3.0"},
-      {1, 0, "1e39", "Sorry, Data Incorrect! (Q> 100)", "3.0"},
+      {1, 0, "1e39", "Sorry, Data Incorrect! (Q> 1000)", "3.0"},
       {1, 1, "1e39", "Sorry, Data Incorrect! (R> 100)", "3.0"},
-      {2, 0, "1e39", "Sorry, Data Incorrect! (Q> 100)", "3.0"},
+      {2, 0, "1e39", "Sorry, Data Incorrect! (Q> 1000)", "3.0"},
       {1, 0, "-1e39", "Sorry, Data Incorrect! (Q< 0)", "3.0"},
-      {1, 1, "1e-50", "Sorry, Data Incorrect! (R< 0)", "3.0"},  // too small for a Single: no number
-      {3, 0, "5000", "Sorry, Data Incorrect! (Q> 100)", "3.0"},  // no largest stress range within Single
+      {1, 1, "1e-50", "Sorry, Data Incorrect! (R too small)", "3.0"},  // too small for a Single
+      {3, 0, "5000", "Sorry, Data Incorrect! (SS too big)", "3.0"},  // no largest stress range within Single
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -351,9 +351,9 @@ TEST_F(DistributionInputs, TheStressRange) {
   const struct {
     const char* typed;
     const char* text;
-  } refused[] = {{"-1", "Sorry, Data Incorrect!"},
-                 {"-1e39", "Sorry, Data Incorrect!"},
-                 {"1e-50", "Sorry, Data Incorrect!"},
+  } refused[] = {{"-1", "Sorry, Data Incorrect! (SS < 0)"},
+                 {"-1e39", "Sorry, Data Incorrect! (SS < 0)"},
+                 {"1e-50", "Sorry, Data Incorrect! (SS too small)"},
                  {"1e400", "Sorry, Data Incorrect! (SS too big)"}};
   for (const auto& [typed, text] : refused) {
     Forget();
@@ -511,12 +511,13 @@ TEST_F(DistributionInputs, TextsThatAreNoNumberAreRefusedBesideASpectrum) {
 
 TEST_F(DistributionInputs, TheBlockVolume) {
   const char* tooFew = "Sorry, Data Incorrect! (NS < 1)";
+  const char* one = "Sorry, Data Incorrect! (NS <= 1)";  // the whole number of cycles taken
   const char* tooMany = "Sorry, Data Incorrect! (NS > 2147483647)";
   struct Case {
     const char* typed;
     const char* refusal;  // nullptr: accepted
     const char* caption;
-  } cases[] = {{"1", tooFew, ""},     {"1.4", tooFew, ""},   {"-1e39", tooFew, ""},       {"1e10", tooMany, ""},
+  } cases[] = {{"1", one, ""},     {"1.4", one, ""},   {"-1e39", tooFew, ""},       {"1e10", tooMany, ""},
                {"1e39", tooMany, ""}, {"1.6", nullptr, "n = 2 cyc"}, {"2500", nullptr, "n = 2500 cyc"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

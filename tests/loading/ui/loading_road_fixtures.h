@@ -60,6 +60,6 @@ struct DistributionRefusal {
   const char* typed;
 };
 inline std::array<DistributionRefusal, 2> DistributionRefusals(LoadingFramesPanel& lf) {
-  return {{{lf.DTt(0), "Sorry, Data Incorrect! (Q< 0)", " Distribution Parameter (Q)", "2"},
-           {lf.DTt(1), "Sorry, Data Incorrect! (R< 0)", " Distribution Parameter (R)", "5"}}};
+  return {{{lf.DTt(0), "Sorry, Data Incorrect! (Q<= 0)", " Distribution Parameter (Q)", "2"},
+           {lf.DTt(1), "Sorry, Data Incorrect! (R<= 0)", " Distribution Parameter (R)", "5"}}};
 }

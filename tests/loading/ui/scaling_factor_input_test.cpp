@@ -58,6 +58,7 @@ TEST_F(ScalingFactorInput, RefusedFactors) {
       {"-100", "Sorry, Data Incorrect! (|RSF| to big)"},
       {"1e400", "Sorry, Data Incorrect! (|RSF| to big)"},
       {"0", "Sorry, Data Incorrect! (RSF = 0)"},
+      {"1e-50", "Sorry, Data Incorrect! (RSF too small)"},
   };
   const LoadingData before = state.loadingData;
   for (const Case& c : cases) {

@@ -146,7 +146,7 @@ TEST_F(FatigueDbBrowser, OkRefusesASetTheInputsWouldRefuse) {
     int column;
     const char *text, *title;
   } cases[] = {
-      {1, "Sorry, Data Incorrect! (| r | > 1) ", " Stress Ratio (r)"},
+      {1, "Sorry, Data Incorrect! (r >= 1)", " Stress Ratio (r)"},
       {0, "Sorry, Data Incorrect!  (Se too big)", " Endurance Limit (Se)"},
   };
   Browse();
@@ -331,9 +331,14 @@ TEST_F(FatigueDbBrowser, JumpBeyondTwentyBatchesIsRefused) {
   ASSERT_EQ(ShownBatch(), "20");
   const int beeps = host.beeps;
   db.Label20(3).click();
+  host.messages.clear();
   db.txt_Fatigue_Db.typeText("21");
   db.txt_Fatigue_Db.leave();
   EXPECT_EQ(host.beeps, beeps + 1);
+  ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
+  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect! (Batch No. from 1 to 20)");
+  EXPECT_EQ(host.messages[0].title, "Material Database");
+  EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
   EXPECT_EQ(st.CurrentFatigueBatch, 20);
   EXPECT_EQ(st.FatigueBatchCount, 20);
   EXPECT_EQ(db.txt_Fatigue_Db.Text(), "20");

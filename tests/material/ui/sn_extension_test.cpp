@@ -60,7 +60,7 @@ TEST_F(SnExtension, NumbersBeyondASingleAreRefused) {
   } cases[] = {{"1e39", "(Se'/Se > 1)", "(m' too big)"},
                {huge, "(Se'/Se > 1)", "(m' too big)"},
                {"-1e39", "(Se'/Se < 0)", "(m' < m)"},
-               {"1e-50", "(Se'/Se < 0)", "(m' < m)"}};
+               {"1e-50", "(Se'/Se too small)", "(m' < m)"}};
   for (const auto& c : cases) {
     const std::string& typed = c.typed;
     for (int i : {0, 1}) {

@@ -56,7 +56,7 @@ TEST_F(SnInputs, RefusedValuesKeepTheDataAndReturnToTheBox) {
     std::string typed, text, title, restored;
   };
   const Case cases[] = {
-      {"m", [](SnFramePanel& p) -> TextBox& { return p.SNmt; }, "1", "Sorry, Data Incorrect! (m < 1)",
+      {"m", [](SnFramePanel& p) -> TextBox& { return p.SNmt; }, "1", "Sorry, Data Incorrect! (m <= 1)",
        " S-N Exponent (m)", "3.5"},
       {"No", [](SnFramePanel& p) -> TextBox& { return p.SNNot; }, "99999", "Sorry, Data Incorrect! (No < 1e5)",
        " Endurance Limit Life (No)", "2E+6"},
@@ -68,21 +68,21 @@ TEST_F(SnInputs, RefusedValuesKeepTheDataAndReturnToTheBox) {
        " Survival Probability (Pn)", "50."},
       {"Pn 0", [](SnFramePanel& p) -> TextBox& { return p.SNPnt; }, "0", "Sorry, Data Incorrect! (Pn <= 0)",
        " Survival Probability (Pn)", "50."},
-      {"r 1", [](SnFramePanel& p) -> TextBox& { return p.SNrt; }, "1", "Sorry, Data Incorrect! (| r | > 1) ",
+      {"r 1", [](SnFramePanel& p) -> TextBox& { return p.SNrt; }, "1", "Sorry, Data Incorrect! (r >= 1)",
        " Stress Ratio (r)", "-1.0"},
       {"r -1.01", [](SnFramePanel& p) -> TextBox& { return p.SNrt; }, "-1.01", "Sorry, Data Incorrect! (| r | > 1) ",
        " Stress Ratio (r)", "-1.0"},
-      {"Se 0", [](SnFramePanel& p) -> TextBox& { return p.SNset(0); }, "0", "Sorry, Data Incorrect!  (Se < 0)",
+      {"Se 0", [](SnFramePanel& p) -> TextBox& { return p.SNset(0); }, "0", "Sorry, Data Incorrect!  (Se <= 0)",
        " Endurance Limit (Se)", "50.0"},
       {"E", [](SnFramePanel& p) -> TextBox& { return p.SNEt; }, "9999", "Sorry, Data Incorrect! (E <10000)",
        " Young's Modulus (E)", "210000"},
-      {"t", [](SnFramePanel& p) -> TextBox& { return p.SNtht(0); }, "0", "Sorry, Data Incorrect! (t < 0)",
+      {"t", [](SnFramePanel& p) -> TextBox& { return p.SNtht(0); }, "0", "Sorry, Data Incorrect! (t <= 0)",
        " Thickness Effect (t)", "25.0"},
-      {"k", [](SnFramePanel& p) -> TextBox& { return p.SNtht(1); }, "1", "Sorry, Data Incorrect! (k > 1)",
+      {"k", [](SnFramePanel& p) -> TextBox& { return p.SNtht(1); }, "1", "Sorry, Data Incorrect! (k >= 1)",
        " Thickness Effect (k)", "0.25"},
-      {"Sy = Su", [](SnFramePanel& p) -> TextBox& { return p.SNtht(2); }, "500", "Sorry, Data Incorrect! (Sy > Su)",
+      {"Sy = Su", [](SnFramePanel& p) -> TextBox& { return p.SNtht(2); }, "500", "Sorry, Data Incorrect! (Sy >= Su)",
        " Thickness Effect (Sy)", "300.0"},
-      {"Su = Sy", [](SnFramePanel& p) -> TextBox& { return p.SNtht(3); }, "300", "Sorry, Data Incorrect! (Sy > Su)",
+      {"Su = Sy", [](SnFramePanel& p) -> TextBox& { return p.SNtht(3); }, "300", "Sorry, Data Incorrect! (Sy >= Su)",
        " Thickness Effect (Su)", "500.0"},
   };
   const MaterialData before = state.materialData;

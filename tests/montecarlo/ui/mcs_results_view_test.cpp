@@ -91,7 +91,7 @@ TEST_F(McsResultsViewTest, TheFailureProbabilityBox) {
   EXPECT_EQ(host.beeps, 0);
 
   Type(0, "1");
-  ExpectMessage("Sorry, Data Incorrect! ", "Reliability", MsgIcon::Critical);
+  ExpectMessage("Sorry, Data Incorrect! (Pf >= 1)", "Reliability", MsgIcon::Critical);
   EXPECT_EQ(show.Res_probT(0).Text(), "0.999");
   EXPECT_EQ(host.beeps, 1);
   EXPECT_DOUBLE_EQ(r.ProbabilityLevel, 0.001);
@@ -111,6 +111,9 @@ TEST_F(McsResultsViewTest, TheFailureProbabilityBox) {
   Type(0, "5E-7");
   ExpectMessage("Sorry, Data Incorrect! (Pf < 1E-6)", "Reliability", MsgIcon::Critical);
   EXPECT_EQ(show.Res_probT(0).Text(), "1E-06");
+  Type(0, "1e-50");  // too small for a Single: below 1E-6 too
+  ExpectMessage("Sorry, Data Incorrect! (Pf < 1E-6)", "Reliability", MsgIcon::Critical);
+  EXPECT_EQ(show.Res_probT(0).Text(), "1E-06");
   // Beyond the tail's share of the lives, the tail may be made larger.
   const double share = static_cast<double>(r.TailLifeCount) / state.mcsSettings.SimulationsDone;
   ASSERT_LT(r.TailLifeCount, r.UsableLifeCount);
@@ -125,7 +128,7 @@ TEST_F(McsResultsViewTest, TheLifeBoxKeepsTheStoredLifeOnARefusal) {
   const float f = state.resultsDisplay.LifeUnitFactor;
   const float stored = r.LifeAtReliability;
   Type(1, "0");
-  ExpectMessage("Sorry, Data Incorrect!", "Fatigue Life", MsgIcon::Critical);
+  ExpectMessage("Sorry, Data Incorrect! (Tr <= 0)", "Fatigue Life", MsgIcon::Critical);
   EXPECT_EQ(r.LifeAtReliability, stored);
   EXPECT_NE(show.Res_probT(1).Text(), "0");
 

@@ -139,7 +139,7 @@ TEST_F(JobViewReopenedTest, AMasterCurveRefusesAnUpperEndOfZeroBelowItsLowerEnd)
   const std::string shown = lf.SSmaxt(0).Text();
   Enter(lf.SSmaxt(0), "0");
   ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
-  EXPECT_EQ(p.host.messages[0].text, "Sorry, Data Incorrect! ");
+  EXPECT_EQ(p.host.messages[0].text, "Sorry, Data Incorrect! (SSmax < SSmin)");
   EXPECT_EQ(p.state.loadingData.StressRangeTo, upper);
   EXPECT_EQ(p.state.loadingData.StressRangeFrom, lower);
   EXPECT_EQ(lf.SSmaxt(0).Text(), shown);

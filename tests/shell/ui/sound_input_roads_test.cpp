@@ -69,7 +69,8 @@ TEST_F(SoundInputRoads, TypedTextsComeBackThroughSaveAndOpen) {
 // its own message and title, and nothing is stored: a huge number with the
 // reason of the upper bound it passes (or "too big" where the box has none),
 // a hugely negative one with that of the lower bound, and one too small to
-// be anything but 0 with the box's first reason. (The S-N extension boxes,
+// be anything but 0 with that of a lower bound it lies below (m, No) or as
+// "too small". (The S-N extension boxes,
 // hidden for a constant amplitude, have their rows in sn_extension_test.)
 TEST_F(SoundInputRoads, NumbersBeyondTheirFieldAreRefusedByTheirBox) {
   Program p;
@@ -80,18 +81,19 @@ TEST_F(SoundInputRoads, NumbersBeyondTheirFieldAreRefusedByTheirBox) {
     TextBox& box;
     const char* low;
     const char* high;
+    const char* tiny;
     const char* title;
   } boxes[] = {
-      {sn.SNmt, "(m < 1)", "(m too big)", " S-N Exponent (m)"},
-      {sn.SNset(0), " (Se < 0)", " (Se too big)", " Endurance Limit (Se)"},
-      {sn.SNNot, "(No < 1e5)", "(No > 1e20)", " Endurance Limit Life (No)"},
-      {sn.SNPnt, "(Pn <= 0)", "(Pn >=100)", " Survival Probability (Pn)"},
-      {sn.SNrt, "(| r | > 1) ", "(| r | > 1) ", " Stress Ratio (r)"},
-      {sn.SNtht(0), "(t < 0)", "(t too big)", " Thickness Effect (t)"},
-      {sn.SNtht(1), "(k < 0)", "(k > 1)", " Thickness Effect (k)"},
-      {sn.SNtht(2), "(Sy < 0)", "(Sy > Su)", " Thickness Effect (Sy)"},
-      {sn.SNtht(3), "(Su < 0)", "(Su too big)", " Thickness Effect (Su)"},
-      {box.DTFft, "(DTF < 0)", "(DTF >10)", " Damage to Failure (DTF)"},
+      {sn.SNmt, "(m < 1)", "(m too big)", "(m < 1)", " S-N Exponent (m)"},
+      {sn.SNset(0), " (Se < 0)", " (Se too big)", " (Se too small)", " Endurance Limit (Se)"},
+      {sn.SNNot, "(No < 1e5)", "(No > 1e20)", "(No < 1e5)", " Endurance Limit Life (No)"},
+      {sn.SNPnt, "(Pn <= 0)", "(Pn >=100)", "(Pn too small)", " Survival Probability (Pn)"},
+      {sn.SNrt, "(| r | > 1) ", "(| r | > 1) ", "(r too small)", " Stress Ratio (r)"},
+      {sn.SNtht(0), "(t < 0)", "(t too big)", "(t too small)", " Thickness Effect (t)"},
+      {sn.SNtht(1), "(k < 0)", "(k > 1)", "(k too small)", " Thickness Effect (k)"},
+      {sn.SNtht(2), "(Sy < 0)", "(Sy > Su)", "(Sy too small)", " Thickness Effect (Sy)"},
+      {sn.SNtht(3), "(Su < 0)", "(Su too big)", "(Su too small)", " Thickness Effect (Su)"},
+      {box.DTFft, "(DTF < 0)", "(DTF >10)", "(DTF too small)", " Damage to Failure (DTF)"},
   };
   const std::string huge(400, '9');
   const std::string texts[] = {"1e39", "-1e39", huge, "1e-50"};
@@ -102,7 +104,7 @@ TEST_F(SoundInputRoads, NumbersBeyondTheirFieldAreRefusedByTheirBox) {
       p.host.messages.clear();
       Enter(b.box, text);
       ASSERT_EQ(p.host.messages.size(), 1u) << b.box.Name() << " " << text.substr(0, 8);
-      const char* reason = text == "1e39" || text == huge ? b.high : b.low;
+      const char* reason = text == "1e39" || text == huge ? b.high : text == "1e-50" ? b.tiny : b.low;
       EXPECT_EQ(p.host.messages[0].text, "Sorry, Data Incorrect! "s + reason) << b.box.Name();
       EXPECT_EQ(p.host.messages[0].title, b.title);
       EXPECT_EQ(p.host.messages[0].icon, MsgIcon::Critical);

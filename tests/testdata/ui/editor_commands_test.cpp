@@ -157,6 +157,19 @@ TEST_F(EditorCommands, TypedSetFitsAndGoesIntoTheDatabaseWithOK) {
   EXPECT_EQ(set.TestDataModified, 0);
 }
 
+// A fit whose line rises is drawn, and its refusal says why; OK stays the
+// Fit it was.
+TEST_F(EditorCommands, ALineThatRisesIsRefusedWithItsReason) {
+  TypeNewSet(SetOf({{200, 1000}, {250, 10000}, {300, 100000}}));
+  Press(ed.cmd_CLO_OK);  // Fit
+  ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
+  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect! (the fitted line rises)");
+  EXPECT_EQ(host.messages[0].title, "Fatigue test data");
+  EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
+  EXPECT_GT(set.TestFitSlope, 0.0f);
+  EXPECT_EQ(ed.cmd_CLO_OK.Caption(), "&Fit");
+}
+
 TEST_F(EditorCommands, OKRefusesATakenNameAndAFitThatCannotBeStored) {
   TypeNewSet(WeldSeries());
   Press(ed.cmd_CLO_OK);  // Fit
@@ -178,13 +191,14 @@ TEST_F(EditorCommands, OKRefusesATakenNameAndAFitThatCannotBeStored) {
   set.TestFitSlope = 0.05f;
   Press(ed.cmd_CLO_OK);
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect!");
+  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect! (the fitted line rises)");
   EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
   // A reference life beyond 32 bits: refused too.
   set.TestFitSlope = -0.1f;
   set.TestRefLife = 5e9f;
   Press(ed.cmd_CLO_OK);
-  EXPECT_EQ(host.messages.size(), 2u);
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].text, "Sorry, Data Incorrect! (No > 2147483647)");
   // A yield strength that the database file cannot keep (it reads one below
   // 10 MPa back as 0.6 x Su): refused with the bound.
   set.TestRefLife = 2e6f;
@@ -206,7 +220,7 @@ TEST_F(EditorCommands, OKOfANewSetWithoutAFitIsRefused) {
   const FatigueDatabase before = state.fatigueDatabase;
   Press(ed.cmd_CLO_OK);
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect!");
+  EXPECT_EQ(host.messages[0].text, "Sorry, Data Incorrect! (no fit)");
   EXPECT_EQ(state.fatigueDatabase, before);
 }
 

@@ -288,8 +288,18 @@ TEST_F(EditorGrid, InsertAndDeleteAtTheCurrentPoint) {
 
   Press(ed.txt_CLOx(3));
   Press(ed.cmd_CLO_open);  // at point 4: an empty point, Fit waits for it
-  EXPECT_EQ(ed.txt_CLOx(3).Text(), "0.00");
-  EXPECT_EQ(ed.txt_CLOn(3).Text(), "0.000E+0");
+  EXPECT_EQ(ed.txt_CLOx(3).Text(), "") << "a value not given, as every fill of the grid shows it";
+  EXPECT_EQ(ed.txt_CLOn(3).Text(), "");
+  // A refusal there shows the cell as it was.
+  for (TextBox* cell : {&ed.txt_CLOx(3), &ed.txt_CLOn(3)}) {
+    const std::string shown = cell->Text();
+    Enter(*cell, "1e39");
+    ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
+    EXPECT_EQ(cell->Text(), shown);
+    host.messages.clear();
+  }
+  EXPECT_EQ(set.TestStress[4], 0.0f);
+  EXPECT_EQ(set.TestLife[4], 0);
   EXPECT_FALSE(ed.cmd_CLO_OK.Enabled());
 
   // Delete the empty point 4 again: asked, deleted, checked and refitted.
