@@ -1470,6 +1470,25 @@ const std::vector<FoundRoad>& FoundRoads() {
   4. type "0" into Text9(4)
   5. open the job "on_a_quoted_name.sns" [answer OK]
 )"},
+      {"ASummaryPrintedOverTwoPagesShowsEveryLine",
+       // A master curve's summary whose last point goes over to a second
+       // page: the check read the form feed that begins the page's text as
+       // part of the point's line.
+       R"(road of seed 160055775, 13 steps:
+  1. open the job "old_32_us.sns"
+  2. menu mnu_loading "&Analysis > &Loading Data..."
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_Next "&Next"
+  7. click Cmd_Load_Db_OK "&Select"
+  8. menu mnu_target "&Analysis > Define &Problem..."
+  9. click chk_master "Master Curve"
+  10. click cmd_analysis_done "&OK"
+  11. type "150" into SSmaxt(0)
+  12. menu mnu_calculate "&Run > &Calculate" [answer No]
+  13. print by mnu_pdoc "Resul&ts > Print Su&mmary > to  &Printer" to "print_1.pdf"
+)"},
   };
   return roads;
 }

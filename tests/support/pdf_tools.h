@@ -71,7 +71,8 @@ inline std::filesystem::path RenderPdfFirstPage(const std::filesystem::path& pdf
 inline std::string SingleBlanks(const std::string& text) {
   std::string out;
   for (char c : text) {
-    const bool blank = c == ' ' || c == '\t';
+    // pdftotext begins each later page with a form feed
+    const bool blank = c == ' ' || c == '\t' || c == '\f';
     if (blank && (out.empty() || out.back() == ' ')) continue;
     out += blank ? ' ' : c;
   }
