@@ -1470,6 +1470,25 @@ const std::vector<FoundRoad>& FoundRoads() {
   4. type "0" into Text9(4)
   5. open the job "on_a_quoted_name.sns" [answer OK]
 )"},
+      {"AFrameBroughtUpAfterARunUnderAboutKeepsTheWindowWhenAboutCloses",
+       // A Calculate beside the loading browser, About opened during it;
+       // Material Data once it had ended, then About's OK: About gave back
+       // the browser of Beta's batches over the data services on alpha.
+       R"(road of seed 15200272, 13 steps:
+  1. open the job "old_34_weibull.sns"
+  2. menu mnu_loading "&Analysis > &Loading Data..."
+  3. folder list to "beta"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_Prev "&Previous"
+  7. click Cmd_Load_Db_Next "&Next"
+  8. click Cmd_Load_Db_Next "&Next"
+  9. type "3.5" into SNmt
+  10. click Cmd_Load_Db_Prev "&Previous"
+  11. menu mnu_calculate "&Run > &Calculate" (while it works, at its look 1 at the events: menu mnu_about "&Help > About DUVAK...")
+  12. menu mnu_fatigue "&Analysis > &Material Data..."
+  13. click cmd_about "&OK"
+)"},
   };
   return roads;
 }
