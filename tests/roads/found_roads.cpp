@@ -1489,6 +1489,24 @@ const std::vector<FoundRoad>& FoundRoads() {
   12. menu mnu_fatigue "&Analysis > &Material Data..."
   13. click cmd_about "&OK"
 )"},
+      {"AnotherFoldersDatabaseReadLeavesTheSpectrumDrawnAsItsBatch",
+       // Another folder's loading database read gave up the selection of
+       // the spectrum's batch, and the diagram drawn after it scaled the
+       // batch's levels to the range typed, as no batch and not as the job
+       // opened anew draws them.
+       R"(road of seed 4402, 11 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_Next "&Next"
+  7. click Cmd_Load_Db_OK "&Select"
+  8. folder list to "delta"
+  9. click cmd_data_do "&OK"
+  10. click cmd_data_next "&Run"
+  11. type "100" into SSmaxt(0)
+)"},
   };
   return roads;
 }
