@@ -122,7 +122,7 @@ void BM_HistoryDiagramOnThePicture(benchmark::State& state) {
   CountingSurface counting(pic.surface());
   for (auto _ : state) {
     counting.calls = 0;
-    DrawHistoryDiagram(p.main, counting, 1);
+    DrawHistoryDiagram(p.main, counting);
   }
   Report(state, counting.calls, pic.surface().ScaleXToPixels(pic.surface().ScaleWidth()));
 }
@@ -131,11 +131,11 @@ void BM_HistoryDiagramRecorded(benchmark::State& state) {
   Program& p = TheProgram<Program>();
   p.Load(static_cast<int32_t>(state.range(0)));
   PictureBox& pic = p.main.loadingFrames().Pic_Hist;
-  DrawHistoryDiagram(p.main, pic.surface(), 1);  // places the picture
+  DrawHistoryDiagram(p.main, pic.surface());  // places the picture
   RecordingSurface s(pic.Width(), pic.Height());
   for (auto _ : state) {
     s.ClearLog();
-    DrawHistoryDiagram(p.main, s, 1);
+    DrawHistoryDiagram(p.main, s);
   }
   Report(state, DrawingCalls(s), pic.Width() / 15);
 }

@@ -19,7 +19,7 @@ bool LoadingReadyFor(int type, const ProgramState& s) {
     case 1:
       return db.BatchPointCount[b] >= 1;
     case 2:
-      return db.BatchLevelCount[b] > 0.0f && counted;
+      return LoadingLevelCount(s) > 0 && counted;
     case 4: {
       const int16_t source = s.loadingDbState.LoadingSource;
       return source == 2 || (source == 1 && db.BatchR[b] > 0.0f && counted);

@@ -157,6 +157,8 @@ void TakeHistoryOfBatch(ProgramState& s, std::vector<float>&& points, int32_t n)
 void TakeLevels(ProgramState& s, int b) {
   const LoadingDatabase& db = s.loadingDatabase;
   LoadingData& l = s.loadingData;
+  // A batch without levels leaves the loading none of a batch taken before.
+  l.SpectrumLevelCount = 0;
   if (!(db.BatchLevelCount[b] > 0.0f)) return;
   const int m = std::min<int>(CInt(std::fmin(db.BatchLevelCount[b], kLevelMax)), kLevelMax);
   for (int j = 1; j <= m; ++j) {

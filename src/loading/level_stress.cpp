@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 
+#include "loading/selected_batch.h"
 #include "program_state.h"
 
 namespace {
@@ -33,9 +34,8 @@ int UpperLevelOf(const LoadingDatabase::LevelRow& stress, int n) {
 
 float LargestLevelFactor(const ProgramState& s) {
   if (s.analysisOptions.LoadingType != loading_type::kSpectrum) return 1.0f;
-  const LoadingData& ld = s.loadingData;
-  const int n = std::clamp<int>(ld.SpectrumLevelCount, 0, kLevelMax);
-  return n < 1 ? 1.0f : ld.LevelStress[UpperLevelOf(ld.LevelStress, n)];
+  const int n = LoadingLevelCount(s);
+  return n < 1 ? 1.0f : s.loadingData.LevelStress[UpperLevelOf(s.loadingData.LevelStress, n)];
 }
 
 float ShownRangeFactor(const ProgramState& s) {

@@ -124,7 +124,7 @@ bool HoldsTheSelectedBatch(const ProgramState& s, const LoadingDatabase& read, i
 
 std::string LoadingDatabasePath(const std::string& folder) { return FileInFolder(folder, kLoadingDbFileName); }
 
-bool ReadLoadingDatabase(ProgramState& s, Host& host, const std::function<void()>& beforeSelectionGoes) {
+bool ReadLoadingDatabase(ProgramState& s, Host& host) {
   host.SetMousePointer(kPointerHourglass);
   FatigueDbState& folders = s.fatigueDbState;
   auto staging = std::make_unique<LoadingDatabase>();
@@ -142,7 +142,6 @@ bool ReadLoadingDatabase(ProgramState& s, Host& host, const std::function<void()
   }
   const int selected = s.loadingDbState.SelectedLoadingBatch;
   const bool keepsSelection = success && HoldsTheSelectedBatch(s, *staging, r.complete);
-  if (selected > 0 && !keepsSelection && beforeSelectionGoes) beforeSelectionGoes();
   if (success) {
     s.loadingDatabase = std::move(*staging);
     s.loadingDbState.LoadingBatchCount = static_cast<int16_t>(r.complete);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 class Host;
@@ -33,10 +32,9 @@ std::string LoadingDatabasePath(const std::string& folder);
 // it was taken from and the file holds it as taken at its number
 // (HoldsTheSameBatch; its row keeps the record time its history's file
 // gave): nothing of the job's loading is lost. Otherwise it is given up
-// (SelectedLoadingBatch 0), after `beforeSelectionGoes` has run (while the
-// batch is still selected and its database in memory); the row of the batch
-// the job's loading was taken from (kTakenBatchRow, batch_rows.h) stays, so
-// the loading stays that batch's and as ready as it was. The hourglass
-// pointer shows while the file is read. Returns whether the read ended as
-// a success.
-bool ReadLoadingDatabase(ProgramState& s, Host& host, const std::function<void()>& beforeSelectionGoes = {});
+// (SelectedLoadingBatch 0); the row of the batch the job's loading was
+// taken from (kTakenBatchRow, batch_rows.h) stays, so the loading stays that
+// batch's, as ready as it was and shown as it was (LoadingLevelCount). The
+// hourglass pointer shows while the file is read. Returns whether the read
+// ended as a success.
+bool ReadLoadingDatabase(ProgramState& s, Host& host);

@@ -20,16 +20,18 @@ int32_t HistoryPointsInUse(const ProgramState& s) {
   return std::clamp<int32_t>(s.loadingDatabase.BatchPointCount[SelectedBatchOf(s)], 0, available);
 }
 
-bool SpectrumOfSelectedBatch(const ProgramState& s) {
-  const int batch = s.loadingDbState.SelectedLoadingBatch;
-  if (s.analysisOptions.LoadingType != loading_type::kSpectrum || batch < 1 || !BatchInRecords(batch)) return false;
-  return s.loadingDatabase.BatchLevelCount[batch] > 0.0f;
+int LoadingLevelCount(const ProgramState& s) { return std::clamp<int>(s.loadingData.SpectrumLevelCount, 0, kLevelMax); }
+
+bool SpectrumOfLoadingBatch(const ProgramState& s) {
+  return s.analysisOptions.LoadingType == loading_type::kSpectrum && LoadingLevelCount(s) > 0;
 }
 
 void KeepLoadingAsTypedIn(ProgramState& s) {
   s.loadingDbState.SelectedLoadingBatch = 0;
   s.loadingDbState.LoadingSource = 2;
-  ClearBatchRow(s.loadingDatabase, kTakenBatchRow);  // a typed-in loading has no batch of its own
+  // A typed-in loading has no batch of its own, nor its levels.
+  ClearBatchRow(s.loadingDatabase, kTakenBatchRow);
+  s.loadingData.SpectrumLevelCount = 0;
 }
 
 void LeaveBatchForKeyboard(ProgramState& s) {

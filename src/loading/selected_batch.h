@@ -23,16 +23,27 @@ int32_t TakenHistoryPointCount(const ProgramState& s);
 // count, within the points held.
 int32_t HistoryPointsInUse(const ProgramState& s);
 
-// Whether the loading is a block spectrum of the batch selected in the
-// loading database in memory: a spectrum job on a selected batch with
-// levels, whose diagram, as a spectrum or as a distribution, is drawn from
-// the batch's row. A loading database read since has given up the
-// selection, and with it the display of the spectrum as a distribution.
-bool SpectrumOfSelectedBatch(const ProgramState& s);
+// The levels of the block spectrum the job's loading holds (0 .. kLevelMax):
+// those of the batch it was taken from, which taking it copies into the
+// loading (SpectrumLevelCount, LevelStress, LevelCycles) and into the
+// batch's row (SelectedBatchOf); none for a loading typed in or taken from a
+// batch without levels. A loading database read since gives up the
+// selection, not the loading: its levels stay, and row 0 keeps the batch.
+// The one rule for whether the job has a block spectrum of a batch or one
+// waiting for its batch: the calculation (SettleLevelCount, the largest
+// level), the boxes, and every drawing of the spectrum and of its damage
+// take the loading's levels by it, as the job opened anew has them.
+int LoadingLevelCount(const ProgramState& s);
+
+// Whether the loading is a block spectrum of a database batch: a spectrum
+// job whose loading holds its batch's levels (LoadingLevelCount), whose
+// diagram, as a spectrum or as a distribution, is drawn from the batch's row
+// (SelectedBatchOf), also after another loading database was read.
+bool SpectrumOfLoadingBatch(const ProgramState& s);
 
 // The loading in memory is kept as typed in: no batch selected, LoadingSource
-// 2, and no batch of its own (kTakenBatchRow cleared); its name and the
-// browsed batch stay.
+// 2, no batch of its own (kTakenBatchRow cleared) and no levels of one;
+// its name and the browsed batch stay.
 void KeepLoadingAsTypedIn(ProgramState& s);
 
 // The loading is given up as a database batch and taken as typed on the

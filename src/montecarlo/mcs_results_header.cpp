@@ -28,7 +28,7 @@ void PointsOf(const ProgramState& s, McsResultsHeader& h) {
   const int b = SelectedBatchOf(s);
   const int32_t points = s.loadingDatabase.BatchPointCount[b];
   const int16_t type = s.analysisOptions.LoadingType;
-  h.PointCount = type == 1 ? points : type == 2 ? s.loadingData.SpectrumLevelCount : type == 3 ? 1 : 0;
+  h.PointCount = type == 1 ? points : type == 2 ? LoadingLevelCount(s) : type == 3 ? 1 : 0;
   h.PointText = (points > 0 && (type == 2 || type == 4)) ? s.loadingData.BatchMseText2 : "1";
 }
 

@@ -203,8 +203,10 @@ void CommitJobLoading(const JobFile& j, ProgramState& s) {
   s.componentData.KtRowWording = wordings.KtRow;
   s.componentData.MseNotchWording = wordings.MseNotch;
   s.loadingDatabase.BatchLevelCount[SelectedBatchOf(s)] = 0;
-  // The job opened holds no batch until its own is taken again from its folder.
+  // The job opened holds no batch, nor its levels, until its own is taken
+  // again from its folder.
   ClearBatchRow(s.loadingDatabase, kTakenBatchRow);
+  s.loadingData.SpectrumLevelCount = 0;
   // A typed-in loading keeps the job's loading type: a spectrum or history
   // saved before its batch was taken opens as that, waiting for its batch. A
   // typed-in distribution of a file that does not keep its law and block

@@ -32,7 +32,8 @@ struct ShellState {
   std::string OwnerName = "Quorz";
   int32_t PressedLabelColour = 0;
   // While the About box is up: the UiState it found when it opened, and the
-  // ui_state code of the working frame it covers (0 none; about_box_state.h).
+  // ui_state code of the working frame it covers (0 none, -1 let go since;
+  // about_box_state.h).
   int16_t UiStateBeforeAbout = 1;
   int16_t AboutCoveredFrame = 0;
   std::string CaptionBuf;

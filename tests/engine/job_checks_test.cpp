@@ -26,6 +26,7 @@ TEST(LoadingReadyFor, FollowsTheSelectedBatch) {
     s.loadingDbState.LoadingSource = c.source;
     s.loadingDatabase.BatchPointCount[7] = c.points;
     s.loadingDatabase.BatchLevelCount[7] = c.levels;
+    s.loadingData.SpectrumLevelCount = static_cast<int16_t>(c.levels);  // as taking the batch copies them
     s.loadingDatabase.BatchR[7] = c.r;
     EXPECT_EQ(LoadingReadyFor(c.type, s), c.ready) << c.type << " " << c.source << " " << c.points;
   }
@@ -50,6 +51,7 @@ TEST(LoadingReadyFor, ASpectrumOrDistributionWaitsWhileTheBatchsCyclesPerBlockAr
     s.loadingDbState.LoadingSource = 1;
     s.loadingDatabase.BatchPointCount[7] = 9;
     s.loadingDatabase.BatchLevelCount[7] = 4;
+    s.loadingData.SpectrumLevelCount = 4;
     s.loadingDatabase.BatchR[7] = 2.5f;
     s.loadingDatabase.BatchBlockCycles[7] = c.blockCycles;
     EXPECT_EQ(LoadingReadyFor(c.type, s), c.ready) << c.type << " " << c.blockCycles;

@@ -208,6 +208,7 @@ TEST(ConfirmLoadingOnCommit, ReadyOrNotAndTheOfferOfTypedInParameters) {
     s.loadingDbState.LoadingSource = 1;
     s.loadingDbState.SelectedLoadingBatch = 3;
     s.loadingDatabase.BatchLevelCount[3] = c.levels;
+    s.loadingData.SpectrumLevelCount = static_cast<int16_t>(c.levels);  // as taking the batch copies them
     s.loadingDatabase.BatchR[3] = c.r;
     s.loadingData.DistQInput = 7.0f;
     s.wizardFlags.LoadingDataReady = true;
@@ -394,6 +395,7 @@ TEST(ReapplyProblemDefinition, ALoadingWithoutItsBatchIsNotReady) {
     s.loadingDbState.SelectedLoadingBatch = c.batch;
     s.loadingDatabase.BatchPointCount[1] = 9;
     s.loadingDatabase.BatchLevelCount[2] = 3;
+    if (c.batch == 2) s.loadingData.SpectrumLevelCount = 3;  // batch 2's levels, taken with it
     s.wizardFlags.LoadingDataReady = !c.ready;
     ReapplyProblemDefinition(s);
     EXPECT_EQ(s.wizardFlags.LoadingDataReady, c.ready) << c.type << " " << c.batch;

@@ -102,9 +102,8 @@ TEST(TakenBatch, AHistoryTakenKeepsItsPointsAndExtremesAfterAnotherDatabaseIsRea
 // Reading the database the batch was taken from again, where its file still
 // holds the batch at its number as taken, keeps the batch selected: its row
 // is the one taken (a history's record time its file's, not the
-// database's), the loading is ready, and nothing else happens before. Any
-// other read gives the selection up (the callback runs first, while the
-// batch is still selected), and the loading stays the batch taken, ready.
+// database's) and the loading is ready. Any other read gives the selection
+// up, and the loading stays the batch taken, ready, with its levels.
 TEST(TakenBatch, ReadingItsOwnDatabaseAgainKeepsTheBatchSelected) {
   ScopedTempFolder own{"taken_batch_own"}, copy{"taken_batch_copy"};
   ldb_fixture::PutThreeBatches(copy.path());
@@ -144,10 +143,10 @@ TEST(TakenBatch, ReadingItsOwnDatabaseAgainKeepsTheBatchSelected) {
     if (!c.fileThen.empty()) own.Write("duvdt.dat", c.fileThen);
 
     s.fatigueDbState.DatabaseDir = c.readFrom;
-    int selectedWhenGivenUp = -1;
-    ReadLoadingDatabase(s, host, [&] { selectedWhenGivenUp = s.loadingDbState.SelectedLoadingBatch; });
+    const int levels = LoadingLevelCount(s);
+    ReadLoadingDatabase(s, host);
     EXPECT_EQ(s.loadingDbState.SelectedLoadingBatch, c.kept ? c.batch : 0);
-    EXPECT_EQ(selectedWhenGivenUp, c.kept ? -1 : c.batch) << "the callback runs only where the selection goes";
+    EXPECT_EQ(LoadingLevelCount(s), levels);
     EXPECT_TRUE(s.wizardFlags.LoadingDataReady);
     EXPECT_TRUE(LoadingReadyFor(c.type, s));
     EXPECT_TRUE(RowOf(s.loadingDatabase, SelectedBatchOf(s)) == taken) << "the loading is the batch taken";

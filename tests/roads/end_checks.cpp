@@ -27,6 +27,7 @@
 #include "montecarlo/ui/mcs_options_panel.h"
 #include "program_state.h"
 #include "roads/allowed_messages.h"
+#include "roads/drawings_on_show.h"
 #include "roads/fast_simulation_check.h"
 #include "roads/hidden_inputs_check.h"
 #include "roads/job_values.h"
@@ -165,6 +166,7 @@ struct Calculated {
   std::string workFile;               // the simulation's work file (the lives, sorted) after it
   std::string report;                 // the summary report's bytes
   std::vector<std::string> texts;     // the texts on show in the main window
+  std::vector<DrawingOnShow> drawings;  // the loading and damage diagrams on show
 };
 
 // Blanks at the end of a line are not seen: lines are compared without them.
@@ -263,7 +265,16 @@ Calculated CalculateAndRead(RoadRun& run, RoadUser& user, const std::string& tag
   }
   seen.life = Life(user);
   seen.texts = ShownTexts(user);
+  seen.drawings = DrawingsOnShow(user);
   return seen;
+}
+
+// How two programs that show one job, each calculated alike, draw it
+// otherwise ("" where they do not): compared where both could calculate it
+// or neither could, as the texts are.
+std::string DrawnDifference(const Calculated& a, const Calculated& b, const char* aName, const char* bName) {
+  if (!a.viewUp || !b.viewUp || a.calculable != b.calculable) return "";
+  return DrawingsDifference(a.drawings, b.drawings, aName, bName);
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -823,6 +834,8 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (run.failure) return ended();
   const std::string diff = Difference(saved, opened, "made", "opened anew");
   if (!diff.empty()) found.push_back(Failure{"reopen", diff, 0});
+  if (const std::string drawn = DrawnDifference(saved, opened, "made", "opened anew"); !drawn.empty())
+    found.push_back(Failure{"drawn", "the job opened anew and calculated draws another loading or damage: " + drawn, 0});
   if (which.shownValues)
     if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
   if (run.failure) return ended();
@@ -856,6 +869,9 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (run.failure) return ended();
   const std::string same = Difference(opened, reopened, "opened anew", "opened in the program that made it");
   if (!same.empty()) found.push_back(Failure{"same-program", same, 0});
+  if (const std::string drawn = DrawnDifference(opened, reopened, "opened anew", "opened in the program that made it");
+      !drawn.empty())
+    found.push_back(Failure{"drawn", "the job opened again in the program that made it draws otherwise: " + drawn, 0});
   LookAtTheDatabases(run, made);
   return ended();
 }

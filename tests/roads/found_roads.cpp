@@ -1489,6 +1489,43 @@ const std::vector<FoundRoad>& FoundRoads() {
   12. menu mnu_calculate "&Run > &Calculate" [answer No]
   13. print by mnu_pdoc "Resul&ts > Print Su&mmary > to  &Printer" to "print_1.pdf"
 )"},
+      {"AFrameBroughtUpAfterARunUnderAboutKeepsTheWindowWhenAboutCloses",
+       // A Calculate beside the loading browser, About opened during it;
+       // Material Data once it had ended, then About's OK: About gave back
+       // the browser of Beta's batches over the data services on alpha.
+       R"(road of seed 15200272, 13 steps:
+  1. open the job "old_34_weibull.sns"
+  2. menu mnu_loading "&Analysis > &Loading Data..."
+  3. folder list to "beta"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_Prev "&Previous"
+  7. click Cmd_Load_Db_Next "&Next"
+  8. click Cmd_Load_Db_Next "&Next"
+  9. type "3.5" into SNmt
+  10. click Cmd_Load_Db_Prev "&Previous"
+  11. menu mnu_calculate "&Run > &Calculate" (while it works, at its look 1 at the events: menu mnu_about "&Help > About DUVAK...")
+  12. menu mnu_fatigue "&Analysis > &Material Data..."
+  13. click cmd_about "&OK"
+)"},
+      {"AnotherFoldersDatabaseReadLeavesTheSpectrumDrawnAsItsBatch",
+       // Another folder's loading database read gave up the selection of
+       // the spectrum's batch, and the diagram drawn after it scaled the
+       // batch's levels to the range typed, as no batch and not as the job
+       // opened anew draws them.
+       R"(road of seed 4402, 11 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "alpha"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_Next "&Next"
+  7. click Cmd_Load_Db_OK "&Select"
+  8. folder list to "delta"
+  9. click cmd_data_do "&OK"
+  10. click cmd_data_next "&Run"
+  11. type "100" into SSmaxt(0)
+)"},
   };
   return roads;
 }

@@ -111,8 +111,19 @@ void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
     events_.push_back("end-asked");
     events_.push_back(main.IsLoaded() ? "end-called-off" : "program-ended");
   }
+  NoteTheBatch(main, step);
   stepSaid_.clear();
   guide_.Done(main, step, fileWritten);
+}
+
+void RoadGenerator::NoteTheBatch(FormMain& main, const Step& step) {
+  const LoadingDbState& l = main.state().loadingDbState;
+  const bool givenUp = l.LoadingSource == 1 && l.SelectedLoadingBatch == 0;
+  if (selectedBefore_ > 0 && givenUp) events_.push_back("batch-selection-given-up");
+  if (sourceBefore_ == 1 && l.LoadingSource == 2) events_.push_back("batch-left-for-keyboard");
+  if (givenUp && step.act == Act::kMenu && step.control == "mnu_calculate") events_.push_back("given-up-batch-calculated");
+  selectedBefore_ = l.SelectedLoadingBatch;
+  sourceBefore_ = l.LoadingSource;
 }
 
 void RoadGenerator::During(HeadlessUser& user, Step& step, int look) {

@@ -32,7 +32,11 @@ class RoadGenerator : public Choices {
   // What happened on the road, for the runner's count, one word an event:
   // "dialog-opened", "dialog-ok", "dialog-cancel", "simulation-started",
   // "simulation-complete" (its results on show), "simulation-without-variables",
-  // "end-asked", "end-asked-during-work", "end-called-off", "program-ended".
+  // "end-asked", "end-asked-during-work", "end-called-off", "program-ended";
+  // "batch-selection-given-up" (another folder's loading database read,
+  // the loading still the batch's), "batch-left-for-keyboard",
+  // "given-up-batch-calculated" (Calculate of a loading whose selection
+  // was given up).
   const std::vector<std::string>& events() const { return events_; }
 
   int Answer(const FakeHost::Message& m, Step& step, size_t nth) override;
@@ -63,7 +67,11 @@ class RoadGenerator : public Choices {
   int testDataSaves_ = 0;
   std::vector<std::string> savedResults_;  // the results files saved (*.psn)
   std::vector<std::string> events_;
+  // Notes how the step left the job's batch (events()).
+  void NoteTheBatch(FormMain& main, const Step& step);
   std::vector<std::string> stepSaid_;  // the message boxes of the step at work
+  // The loading's batch selected and its source after the step before.
+  int16_t selectedBefore_ = 0, sourceBefore_ = 2;
   int saves_ = 0;
   int resultsSaved_ = 0;
   int reports_ = 0;

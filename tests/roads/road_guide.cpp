@@ -52,14 +52,19 @@ constexpr double kDeleteShare = 0.08;
 constexpr uint64_t kDeleteDraw = 0xde1e7edULL;
 constexpr double kQuitShare = 0.1;
 constexpr uint64_t kQuitDraw = 0x9017e7dULL;
+constexpr double kFoldersShare = 0.12;
+constexpr uint64_t kFoldersDraw = 0xf01de25ULL;
+// The folders aim takes a block spectrum this often, the type whose
+// diagram and damage bars draw its batch's levels.
+constexpr double kFoldersSpectrumShare = 0.5;
 // The share of the steps done during long work that ask the end, while the
 // quit aim holds its unsaved values.
 constexpr double kEndDuringWorkShare = 0.5;
 // The share of the offers' weight that the steps towards the aim get: more
 // for the longer roads to the aim.
 double Leaning(int aim) {
-  // batch, set, edit, changed, simulate, tests, master, display, delete, quit
-  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.6, 0.75, 0.6, 0.6, 0.65, 0.6};
+  // batch, set, edit, changed, simulate, tests, master, display, delete, quit, folders
+  static const double kShares[] = {0.5, 0.5, 0.65, 0.75, 0.6, 0.75, 0.6, 0.6, 0.65, 0.6, 0.6};
   return kShares[aim];
 }
 // The index of a wanted step that any element of its control array matches.
@@ -67,6 +72,8 @@ constexpr int kAnyIndex = -2;
 
 // The user's folders that hold databases.
 const char* const kUsersFolders[] = {"alpha", "beta"};
+// The folders that hold a loading database.
+const char* const kLoadingFolders[] = {"alpha", "beta", "delta"};
 
 Step Wanted(Act act, const std::string& control = "", int index = -1) {
   Step s;
@@ -206,11 +213,17 @@ RoadGuide::RoadGuide(RoadRng& rng, fs::path root, uint64_t seed) : rng_(rng), ro
     if (std::find(aims_.begin(), aims_.end(), Aim::kEdit) == aims_.end()) aims_.push_back(Aim::kEdit);
     aims_.push_back(Aim::kQuit);
   }
+  // Worked at first too, so that the road goes on from the job it leaves.
+  RoadRng folders(seed ^ kFoldersDraw);
+  if (folders.Chance(kFoldersShare)) {
+    aims_.insert(aims_.begin(), Aim::kFolders);
+    if (folders.Chance(kFoldersSpectrumShare)) loadingType_ = loading_type::kSpectrum;
+  }
 }
 
 std::string RoadGuide::Aims() const {
-  static const char* const kNames[] = {"batch",  "set",    "edit",   "changed", "simulate",
-                                       "tests",  "master", "display", "delete", "quit"};
+  static const char* const kNames[] = {"batch",  "set",    "edit",    "changed", "simulate", "tests",
+                                       "master", "display", "delete", "quit",    "folders"};
   std::string t;
   for (Aim a : aims_) t += (t.empty() ? "" : " ") + std::string(kNames[static_cast<int>(a)]);
   return t;
@@ -249,6 +262,7 @@ bool RoadGuide::Reached(FormMain& main, Aim aim) const {
     case Aim::kDisplay: return meanLabelClicked_;
     case Aim::kDelete: return deleted_;
     case Aim::kQuit: return quitAsked_;
+    case Aim::kFolders: return givenUpCalculated_;
   }
   return true;
 }
@@ -464,6 +478,37 @@ std::vector<Step> RoadGuide::TowardsQuit(FormMain& main) const {
   return {MenuCommand("mnu_calculate"), Click("cmd_analysis_done")};
 }
 
+// A batch taken and a value of its loading typed, then another folder's
+// loading database read (to a folder that holds one, Read there, OK),
+// which gives up the selection; then, back in the main view, Calculate.
+std::vector<Step> RoadGuide::TowardsFolders(FormMain& main) const {
+  const ProgramState& s = main.state();
+  const LoadingDbState& l = s.loadingDbState;
+  if (l.LoadingSource != 1) return TowardsBatch(main);
+  if (l.SelectedLoadingBatch == 0) {
+    if (std::vector<Step> closing = TowardsMainView(main); !closing.empty()) return closing;
+    return {MenuCommand("mnu_calculate"), MenuCommand("mnu_calculations")};
+  }
+  if (!loadingValueTyped_ && main.snInputs().frm_SN.IsShowing()) return {UpperEndTyped(s.analysisOptions.LoadingType)};
+  if (!ServiceUp(main, 1)) {
+    if (std::vector<Step> closing = TowardsMainView(main); !closing.empty()) return closing;
+    return {MenuCommand("mnu_loading")};
+  }
+  DataServicePanel& ds = main.dataService();
+  const std::string shown = RoadFolderName(root_, ds.Dir1.Path());
+  const std::string taken = RoadFolderName(root_, l.TakenLoadingFolder);
+  const bool another = shown != taken && std::find(std::begin(kLoadingFolders), std::end(kLoadingFolders), shown) !=
+                                             std::end(kLoadingFolders);
+  if (!another) {
+    std::vector<Step> steps;
+    for (const char* f : kLoadingFolders)
+      if (f != taken) steps.push_back(ToFolder(f));
+    return steps;
+  }
+  if (!ds.chk_Read_Dbase.Value()) return {Click("chk_Read_Dbase")};
+  return {Click("cmd_data_do")};
+}
+
 void RoadGuide::LeanDuringWork(FormMain& main, std::vector<Offer>& offers) const {
   if (std::find(aims_.begin(), aims_.end(), Aim::kQuit) == aims_.end() || quitAsked_) return;
   if (!FatigueDbHasUnsavedChanges(main.state().fatigueDbState)) return;
@@ -490,6 +535,7 @@ std::vector<Step> RoadGuide::Towards(FormMain& main, Aim aim) const {
     case Aim::kDisplay: return TowardsDisplay(main);
     case Aim::kDelete: return TowardsDelete(main);
     case Aim::kQuit: return TowardsQuit(main);
+    case Aim::kFolders: return TowardsFolders(main);
   }
   return {};
 }
@@ -553,6 +599,12 @@ void RoadGuide::Done(FormMain& main, const Step& step, bool fileWritten) {
   if (leaveUnsaved_ && edited_ && FatigueDbHasUnsavedChanges(s.fatigueDbState) && !ServiceUp(main, 2))
     leftUnsaved_ = true;
   if (leftUnsaved_ && AsksTheEnd(step)) quitAsked_ = true;
+  const LoadingDbState& l = s.loadingDbState;
+  if (step.act == Act::kType && l.LoadingSource == 1 && l.SelectedLoadingBatch > 0 &&
+      (step.control == "SSmaxt" || step.control == "DTSmaxt" || step.control == "SHscalt"))
+    loadingValueTyped_ = true;
+  if (step.act == Act::kMenu && step.control == "mnu_calculate" && l.LoadingSource == 1 && l.SelectedLoadingBatch == 0)
+    givenUpCalculated_ = true;
 }
 
 }  // namespace roads

@@ -22,6 +22,11 @@
 //   display  take a spectrum batch, show it as a distribution (its
 //            diagram's popup) and click the mean box's label.
 //   delete   mark a set in the material database's editor and delete it.
+//   folders  take a batch (as "batch" does) and type its range or scaling
+//            factor, then read another folder's loading database, which
+//            gives up the selection but not the loading, and calculate the
+//            job so (the checks at the end draw and calculate it again, and
+//            compare it with the job opened anew).
 //   quit     edit the material database's values and leave them unsaved
 //            (the editor's Exit, the data services' Cancel), then start
 //            long work (Calculate, or a simulation) and, while it lets the
@@ -64,7 +69,7 @@ class RoadGuide {
   std::vector<std::string> Reached() const;
 
  private:
-  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate, kTests, kMaster, kDisplay, kDelete, kQuit };
+  enum class Aim { kBatch, kSet, kEdit, kChanged, kSimulate, kTests, kMaster, kDisplay, kDelete, kQuit, kFolders };
   bool Reached(FormMain& main, Aim aim) const;
   // The steps that lead to the aim from where the program is now.
   std::vector<Step> Towards(FormMain& main, Aim aim) const;
@@ -78,6 +83,7 @@ class RoadGuide {
   std::vector<Step> TowardsDisplay(FormMain& main) const;
   std::vector<Step> TowardsDelete(FormMain& main) const;
   std::vector<Step> TowardsQuit(FormMain& main) const;
+  std::vector<Step> TowardsFolders(FormMain& main) const;
   // The material database files of the road's folders, with their times.
   std::string DatabaseFileBytes() const;
 
@@ -106,6 +112,8 @@ class RoadGuide {
   bool leaveUnsaved_ = false;      // the edit aim leaves its values unsaved (aim quit)
   bool leftUnsaved_ = false;       // and has left them so
   bool quitAsked_ = false;         // the program was asked to end while they were held
+  bool loadingValueTyped_ = false;  // the folders aim typed a value of the batch's loading
+  bool givenUpCalculated_ = false;  // and calculated it after another folder's database was read
 };
 
 }  // namespace roads

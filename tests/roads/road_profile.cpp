@@ -18,6 +18,8 @@ std::vector<std::string> ProfileOf(const ProgramState& s) {
   static const char* const kTypes[] = {"", "history", "spectrum", "constant", "distribution"};
   if (a.LoadingType >= 1 && a.LoadingType <= 4) p.push_back(kTypes[a.LoadingType]);
   mark(s.loadingDbState.LoadingSource == 1, "loading-db");
+  // Another folder's loading database read since the batch was taken.
+  mark(s.loadingDbState.LoadingSource == 1 && s.loadingDbState.SelectedLoadingBatch == 0, "batch-kept");
   mark(s.materialData.MaterialSource == 1, "material-db");
   mark(a.MeanStressOption == mean_stress_option::kAccount, "mean-stress");
   mark(a.SNDataSpecimen == sn_data_specimen::kPlain, "plain");

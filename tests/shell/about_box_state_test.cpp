@@ -44,6 +44,53 @@ TEST(AboutBoxState, ClosingGivesBackTheStateThatHoldsThen) {
   }
 }
 
+// Which command, let through while About is up, takes the window from it:
+// only once the main view is idle again and no work runs, and not About's
+// own, a menu's title, a scroll bar or a close box. About, once it has let
+// go, gives back no frame and leaves UiState as the commands set it.
+TEST(AboutBoxState, ACommandAfterTheWorkTakesTheWindowFromAbout) {
+  struct Case {
+    const char* what;
+    int16_t uiState, work;
+    UserCommand command;
+    bool takes;
+  };
+  const Case cases[] = {
+      {"a menu command after the run", kIdle, long_work::kNone, {"mnu_fatigue"}, true},
+      {"a button after the run", kIdle, long_work::kNone, {"Cmd_Load_Db_Next"}, true},
+      {"a box typed into after the run", kIdle, long_work::kNone, {"SNmt"}, true},
+      {"while the run goes", kIdle, long_work::kCalculation, {"mnu_fatigue"}, false},
+      {"About holds the view", kAboutOverLoadingDatabase, long_work::kNone, {"mnu_start", 1}, false},
+      {"About over no frame", kBusy, long_work::kNone, {"mnu_start", 1}, false},
+      {"About's OK", kIdle, long_work::kNone, {"cmd_about"}, false},
+      {"About again", kIdle, long_work::kNone, {"mnu_about"}, false},
+      {"a menu's title", kIdle, long_work::kNone, {"mnu_analysis", -1, true}, false},
+      {"a scroll bar", kIdle, long_work::kNone, {"VScroll1", -1, false, true}, false},
+      {"the close box", kIdle, long_work::kNone, {kMainWindowClosed}, false},
+      {"the bare window", kIdle, long_work::kNone, {""}, false},
+  };
+  for (const Case& c : cases) {
+    ShellState shell;
+    shell.UiState = kBusy;
+    AboutBoxOpened(shell, kAboutOverLoadingDatabase);
+    shell.UiState = c.uiState;
+    shell.LongWork = c.work;
+    EXPECT_EQ(CommandTakesTheWindowFromAbout(shell, c.command), c.takes) << c.what;
+  }
+  for (const int16_t setByTheCommand : {kIdle, kBusy}) {
+    ShellState shell;
+    shell.UiState = kBusy;
+    AboutBoxOpened(shell, kAboutOverLoadingDatabase);
+    shell.UiState = kIdle;  // the run has ended
+    AboutLetsGo(shell);
+    EXPECT_FALSE(CommandTakesTheWindowFromAbout(shell, {"mnu_loading"})) << "About has let go already";
+    shell.UiState = setByTheCommand;
+    AboutBoxClosed(shell);
+    EXPECT_EQ(shell.UiState, setByTheCommand);
+    EXPECT_EQ(shell.AboutCoveredFrame, kAboutLetGo) << "no frame comes back";
+  }
+}
+
 }  // namespace
 
 TEST(HelpOpens, WhileTheViewIsIdleOrLongWorkRuns) {

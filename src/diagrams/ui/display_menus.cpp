@@ -103,25 +103,19 @@ void ResultFramesPanel::pop_disp1_Click(int index) {
 void ResultFramesPanel::SwitchLoadingDisplay(int index) {
   ProgramState& s = main.state();
   LoadingFramesPanel& lf = main.loadingFrames();
-  const int batch = s.loadingDbState.SelectedLoadingBatch;
   if (index == 1) {
-    DrawDistributionDiagram(main, lf.Pic_Distr.surface(), batch);
+    DrawDistributionDiagram(main, lf.Pic_Distr.surface());
     lf.frm_Distr.SetVisible(true);
     lf.Pic_Distr.SetVisible(true);
     lf.frm_Spectr.SetVisible(false);
   } else {
     if (s.analysisOptions.LoadingType == 3) return;
-    DrawSpectrumDiagram(main, lf.Pic_Spectr.surface(), batch);
+    DrawSpectrumDiagram(main, lf.Pic_Spectr.surface());
     lf.frm_Spectr.SetVisible(true);
     lf.Pic_Spectr.SetVisible(true);
     lf.frm_Distr.SetVisible(false);
   }
   DrawDamageDiagram(main, Pic_Dam.surface());
-}
-
-void ResultFramesPanel::ShowSpectrumOverItsDistribution() {
-  const ProgramState& s = main.state();
-  if (main.loadingFrames().frm_Distr.Visible() && SpectrumOfSelectedBatch(s)) SwitchLoadingDisplay(2);
 }
 
 // Damage per bar (item 1) or cumulative; redrawn only when it changes.

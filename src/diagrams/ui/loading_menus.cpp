@@ -113,7 +113,7 @@ void ResultFramesPanel::Pic_Distr_Click() {
     lf.DTt(0).SetFocus();
     return;
   }
-  DrawDistributionDiagram(main, lf.Pic_Distr.surface(), s.loadingDbState.SelectedLoadingBatch);
+  DrawDistributionDiagram(main, lf.Pic_Distr.surface());
   lf.Pic_Distr.SetFocus();
   lf.Pic_Distr.surface().Refresh();
   main.host().DoEvents();

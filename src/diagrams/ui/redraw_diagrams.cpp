@@ -21,8 +21,7 @@ namespace {
 // is up. A batch with a distribution but no levels is no block spectrum: a
 // spectrum job on it waits for its batch and shows its own frame.
 bool KeepsDistributionDisplay(const ProgramState& s, const LoadingFramesPanel& lf) {
-  return lf.frm_Distr.Visible() && SpectrumOfSelectedBatch(s) &&
-         s.loadingDatabase.BatchR[s.loadingDbState.SelectedLoadingBatch] > 0;
+  return lf.frm_Distr.Visible() && SpectrumOfLoadingBatch(s) && s.loadingDatabase.BatchR[SelectedBatchOf(s)] > 0;
 }
 
 // The frames a loading type may show: a history its diagram and the damage
@@ -79,13 +78,12 @@ void RedrawDiagrams(FormMain& main) {
   ProgramState& s = main.state();
   LoadingFramesPanel& lf = main.loadingFrames();
   ResultFramesPanel& rf = main.results();
-  const int batch = s.loadingDbState.SelectedLoadingBatch;
   const int16_t type = s.analysisOptions.LoadingType;
   // The ends of a master curve are settled before the diagrams show them:
   // the lower end on show is the one the calculation and the job file take.
   SettleMasterCurveEnds(s);
   if (type == 1) {
-    DrawHistoryDiagram(main, lf.Pic_Hist.surface(), batch);
+    DrawHistoryDiagram(main, lf.Pic_Hist.surface());
     lf.frm_Hist.SetVisible(true);
     rf.frm_Dam.SetVisible(true);
     lf.frm_Distr.SetVisible(false);
@@ -93,9 +91,9 @@ void RedrawDiagrams(FormMain& main) {
   } else if (type == 2 || type == 3) {
     const bool asDistribution = KeepsDistributionDisplay(s, lf);
     if (asDistribution)
-      DrawDistributionDiagram(main, lf.Pic_Distr.surface(), batch);
+      DrawDistributionDiagram(main, lf.Pic_Distr.surface());
     else
-      DrawSpectrumDiagram(main, lf.Pic_Spectr.surface(), batch);
+      DrawSpectrumDiagram(main, lf.Pic_Spectr.surface());
     lf.frm_Spectr.SetVisible(!asDistribution);
     lf.frm_Distr.SetVisible(asDistribution);
     if (!rf.frm_Dam.Visible()) DrawDamageDiagram(main, rf.Pic_Dam.surface());
@@ -103,7 +101,7 @@ void RedrawDiagrams(FormMain& main) {
     lf.frm_Hist.SetVisible(false);
   } else if (type >= 4) {
     rf.frm_Dam.SetVisible(false);
-    DrawDistributionDiagram(main, lf.Pic_Distr.surface(), batch);
+    DrawDistributionDiagram(main, lf.Pic_Distr.surface());
     lf.frm_Distr.SetVisible(true);
     lf.frm_Spectr.SetVisible(false);
     lf.frm_Hist.SetVisible(false);

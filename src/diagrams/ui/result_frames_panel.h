@@ -22,10 +22,6 @@ class ResultFramesPanel {
   // Right button on the distribution diagram: back to the spectrum display,
   // or the distribution law of a loading distribution.
   void Pic_Distr_MouseDown(int button, int shift, float x, float y);
-  // A block spectrum on show as its batch's distribution comes back to its
-  // own diagram, as the display popup's spectrum item brings it back, drawn
-  // while its batch is still the one selected; any other display stays.
-  void ShowSpectrumOverItsDistribution();
   // Checks the distribution parameter Q and redraws the distribution
   // diagram, or refuses Q with a message and the focus on its box.
   void Pic_Distr_Click();

@@ -14,7 +14,6 @@
 #include "engine/ui/problem_definition_panel.h"
 #include "engine/ui/summary_progress.h"
 #include "loading/loading_value_checks.h"
-#include "loading/selected_batch.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_services.h"
 #include "material/ui/data_service_panel.h"
@@ -177,10 +176,9 @@ void mnu_calculate_Click(FormMain& main) {
     if (DistributionParameterUnfinished(main)) return;
   }
   LoadingFramesPanel& lf = main.loadingFrames();
-  const int batch = SelectedBatchOf(s);
   if (ao.AnalysisMode == analysis_mode::kMasterCurve && ao.MasterCurveParameter == master_curve_parameter::kLoadLevel &&
       (ao.LoadingType == loading_type::kSpectrum || ao.LoadingType == loading_type::kConstantAmplitude))
-    DrawSpectrumDiagram(main, lf.Pic_Spectr.surface(), batch);
+    DrawSpectrumDiagram(main, lf.Pic_Spectr.surface());
   if (s.loadingDbState.LoadingSource == 2 && ao.LoadingType == loading_type::kDistribution &&
       lf.Pic_Distr.MousePointer() == kPointerCross)
     main.results().Pic_Distr_Click();

@@ -10,7 +10,6 @@
 #include "engine/endurance_limit_range.h"
 #include "engine/job_checks.h"
 #include "engine/ui/problem_definition_panel.h"
-#include "loading/selected_batch.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_services.h"
@@ -100,7 +99,7 @@ void ShowDistributionDiagram(FormMain& main) {
   const bool loadLevel = LoadLevelMasterCurve(main.state().analysisOptions);
   LoadingData& l = main.state().loadingData;
   RaiseMasterCurveUpperEnd(main.state());
-  DrawDistributionDiagram(main, f.Pic_Distr.surface(), SelectedBatchOf(main.state()));
+  DrawDistributionDiagram(main, f.Pic_Distr.surface());
   f.frm_Distr.SetVisible(true);
   f.Pic_Distr.SetVisible(true);
   if (loadLevel && l.StressRangeTo == l.StressRangeFrom) f.DTSmaxt(0).SetFocus();
@@ -113,7 +112,7 @@ void ShowHistoryDiagram(FormMain& main) {
     f.frm_Hist.SetVisible(false);
     return;
   }
-  DrawHistoryDiagram(main, f.Pic_Hist.surface(), SelectedBatchOf(main.state()));
+  DrawHistoryDiagram(main, f.Pic_Hist.surface());
   f.frm_Hist.SetVisible(true);
   f.Pic_Hist.SetVisible(true);
   if (LoadLevelMasterCurve(main.state().analysisOptions)) f.SHSmax_Click();
@@ -125,7 +124,7 @@ void ShowSpectrumDiagram(FormMain& main) {
   LoadingData& l = main.state().loadingData;
   RaiseMasterCurveUpperEnd(main.state());
   LoadingFramesPanel& f = main.loadingFrames();
-  DrawSpectrumDiagram(main, f.Pic_Spectr.surface(), SelectedBatchOf(main.state()));
+  DrawSpectrumDiagram(main, f.Pic_Spectr.surface());
   f.frm_Spectr.SetVisible(true);
   f.Pic_Spectr.SetVisible(true);
   if (loadLevel && l.StressRangeTo == l.StressRangeFrom) f.SSmaxt(0).SetFocus();

@@ -23,7 +23,7 @@ void ShowSingleCaseLife(FormMain& main) {
   DataBoxPanel& box = main.dataBox();
   PictureBox& damage = main.results().Pic_Dam;
   const bool finite = s.results.InfiniteLifeFlag != 1;
-  const bool severalClasses = s.loadingDatabase.BatchLevelCount[SelectedBatchOf(s)] > 1.0f;
+  const bool severalClasses = LoadingLevelCount(s) > 1;
   if (finite && ao.LoadingType >= loading_type::kConstantAmplitude &&
       (!severalClasses || ao.LoadingType != loading_type::kDistribution)) {
     box.Result.SetMousePointer(kPointerDefault);
@@ -72,7 +72,7 @@ void ShowMasterCurve(FormMain& main) {
   if (s.results.InfiniteLifeFlag == 1) return;
   const int16_t type = s.analysisOptions.LoadingType;
   const bool unitsOffered = type == 1 || type == 2 ||
-                            (type == 4 && s.loadingDatabase.BatchLevelCount[SelectedBatchOf(s)] > 1.0f);
+                            (type == 4 && LoadingLevelCount(s) > 1);
   Label& life = rf.Lifelab(0);
   life.SetMousePointer(unitsOffered ? kPointerCross : kPointerDefault);
   life.SetToolTipText(unitsOffered ? "Right click to change units" : "");

@@ -33,7 +33,7 @@ bool AskToLeaveLoadingBatch(FormMain& main, int law) {
   // A Weibull or log-normal placed anew as typed has another largest range;
   // a single case has one range box.
   if (singleCase || s.loadingData.StressRangeTo != top) {
-    DrawDistributionDiagram(main, main.loadingFrames().Pic_Distr.surface(), SelectedBatchOf(s));
+    DrawDistributionDiagram(main, main.loadingFrames().Pic_Distr.surface());
   }
   return true;
 }

@@ -50,9 +50,10 @@ SpectrumGeometry GeometryOf(const ProgramState& s, int b, const DiagramPlace& p)
   const LoadingDatabase& db = s.loadingDatabase;
   SpectrumGeometry g = FrameOf(p.W, p.H);
   g.batch = b;
-  const bool levels = b != 0 && db.BatchLevelCount[b] != 0;
   // A batch's spectrum is scaled to its largest level, whether or not it
-  // stands at 1.
+  // stands at 1, also once another loading database was read (its row is
+  // then row 0); a spectrum without levels to its range as typed.
+  const bool levels = LoadingLevelCount(s) > 0;
   g.Sref = levels ? BatchLargestStressOf(db, b, LevelCountOf(db.BatchLevelCount[b])) : s.loadingData.StressRangeTo;
   if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) {
     g.N = 1;
@@ -192,12 +193,12 @@ void DrawSpectrumAxes(Surface& surface, const SpectrumGeometry& g, int32_t colou
 
 }  // namespace
 
-void DrawSpectrumDiagram(FormMain& main, Surface& target, int /*batch*/) {
+void DrawSpectrumDiagram(FormMain& main, Surface& target) {
   ProgramState& s = main.state();
   LoadingFramesPanel& lf = main.loadingFrames();
   const int b = SelectedBatchOf(s);
   SetSpectrumEntryControls(main);
-  if (b == 0 || s.loadingDatabase.BatchLevelCount[b] == 0) DeriveTypedStressPair(s.loadingData);
+  if (LoadingLevelCount(s) == 0) DeriveTypedStressPair(s.loadingData);
   ResetDiagramPen(target);
   const bool screen = !OnPaper(DiagramSurfaceOf(target));
   if (screen) {

@@ -24,7 +24,6 @@
 #include "platform/host.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
-#include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 
@@ -136,8 +135,7 @@ void DrawSpectrumView(FormMain& main, Surface& surface, const DistributionGeomet
     surface.SetFillColor(s.colourSettings.InvalidFieldColour);
   }
   SetTip(main.loadingFrames().DTSmaxt(1), "", s);
-  int16_t count = 0;
-  const int n = TryCInt(db.BatchLevelCount[b], count) ? std::min<int>(count, kLevelMax) : 0;
+  const int n = LoadingLevelCount(s);
   if (n < 1) return;
   const auto& cycles = db.BatchLevelCycles[b];
   const float cmax = *std::max_element(cycles.begin() + 1, cycles.begin() + n + 1);
@@ -167,7 +165,7 @@ void DrawDistributionAxes(Surface& surface, const DistributionGeometry& g) {
 
 }  // namespace
 
-void DrawDistributionDiagram(FormMain& main, Surface& target, int batch) {
+void DrawDistributionDiagram(FormMain& main, Surface& target) {
   ProgramState& s = main.state();
   LoadingFramesPanel& lf = main.loadingFrames();
   s.loadingData.DistQ = s.loadingData.DistQInput;
@@ -183,7 +181,7 @@ void DrawDistributionDiagram(FormMain& main, Surface& target, int batch) {
       PlaceLoadingDiagram(main, target, kDistributionPlacement, lf.frm_Distr, lf.Pic_Distr, width, height);
   target.SetFontSize(9);
   ScaleToDiagram(target, width, height, p);
-  const DistributionGeometry g = GeometryOf(p.W, p.H, p.f, BatchRow(batch));
+  const DistributionGeometry g = GeometryOf(p.W, p.H, p.f, SelectedBatchOf(s));
   if (!screen) PrintPaperHeading(main, target, g);
   target.SetFontName("Microsoft Sans Serif");
   target.SetFontSize(6.5 * g.FK);

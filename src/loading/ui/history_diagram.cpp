@@ -14,6 +14,7 @@
 #include "loading/diagram_axes.h"
 #include "loading/diagram_placement.h"
 #include "loading/scaling_factor.h"
+#include "loading/selected_batch.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_diagram_parts.h"
 #include "loading/ui/loading_frames_panel.h"
@@ -104,10 +105,10 @@ void HideScalingControls(LoadingFramesPanel& lf) {
 
 }  // namespace
 
-void DrawHistoryDiagram(FormMain& main, Surface& target, int batch) {
+void DrawHistoryDiagram(FormMain& main, Surface& target) {
   ProgramState& s = main.state();
   LoadingFramesPanel& lf = main.loadingFrames();
-  const int b = BatchRow(batch);
+  const int b = SelectedBatchOf(s);
   ResetDiagramPen(target);
   const bool screen = !OnPaper(DiagramSurfaceOf(target));
   if (screen) {

@@ -133,11 +133,11 @@ void LoadingFramesPanel::WithdrawResults(bool reliability, bool printMenus) {
 }
 
 void LoadingFramesPanel::DrawSpectrum() {
-  DrawSpectrumDiagram(main, Pic_Spectr.surface(), state().loadingDbState.SelectedLoadingBatch);
+  DrawSpectrumDiagram(main, Pic_Spectr.surface());
 }
 void LoadingFramesPanel::DrawDistribution() {
-  DrawDistributionDiagram(main, Pic_Distr.surface(), state().loadingDbState.SelectedLoadingBatch);
+  DrawDistributionDiagram(main, Pic_Distr.surface());
 }
 void LoadingFramesPanel::DrawHistory() {
-  DrawHistoryDiagram(main, Pic_Hist.surface(), state().loadingDbState.SelectedLoadingBatch);
+  DrawHistoryDiagram(main, Pic_Hist.surface());
 }

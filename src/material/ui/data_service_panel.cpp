@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "loading/loading_db_file.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_services.h"
 #include "material/data_service_folders.h"
@@ -165,10 +166,9 @@ void DataServicePanel::OpenDatabase() {
   }
   if (!Fatigue()) {
     // A read that fails keeps the database in memory, with its folder. A
-    // read that gives up the selected batch gives up with it the display of
-    // a block spectrum as the batch's distribution: the spectrum shows its
-    // own diagram, as the job opened anew shows it.
-    ReadLoadingDatabase(main);
+    // read that gives up the selected batch leaves the job's loading, and
+    // what shows it, as they were: the batch taken is kept in row 0.
+    ReadLoadingDatabase(s, main.host());
     if (s.loadingDbState.LoadingBatchCount >= 1) {
       EnableControl(chk_Input_Dbase);
       SelectOption(chk_Input_Dbase);

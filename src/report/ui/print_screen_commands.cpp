@@ -2,7 +2,6 @@
 // again on the printer, or on the hidden picture saved as a bitmap.
 
 #include "diagrams/ui/diagram_services.h"
-#include "loading/selected_batch.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_services.h"
 #include "platform/draw/hidden_picture.h"
@@ -23,19 +22,18 @@ std::vector<ScreenDrawing> OwnDrawings(FormMain& main) {
 }
 
 void DrawOne(FormMain& main, Surface& target, ScreenDrawing drawing) {
-  const int batch = SelectedBatchOf(main.state());
   switch (drawing) {
     case ScreenDrawing::SNCurve:
       DrawSNCurve(main, target);
       break;
     case ScreenDrawing::History:
-      DrawHistoryDiagram(main, target, batch);
+      DrawHistoryDiagram(main, target);
       break;
     case ScreenDrawing::Spectrum:
-      DrawSpectrumDiagram(main, target, batch);
+      DrawSpectrumDiagram(main, target);
       break;
     case ScreenDrawing::Distribution:
-      DrawDistributionDiagram(main, target, batch);
+      DrawDistributionDiagram(main, target);
       break;
     case ScreenDrawing::Damage:
       DrawDamageDiagram(main, target);

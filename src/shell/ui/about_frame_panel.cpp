@@ -4,6 +4,8 @@
 
 #include "loading/ui/loading_db_panel.h"
 #include "montecarlo/ui/mcs_options_panel.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/user_input.h"
 #include "program_state.h"
 #include "shell/about_box_state.h"
 #include "shell/ui/form_main.h"
@@ -67,6 +69,29 @@ void AboutFramePanel::mnu_about_Click() {
   }
 }
 
+namespace {
+
+// Whether the input is aimed at `frame` or a control inside it.
+bool AimedInside(const UserInput& in, const Frame& frame) {
+  for (const Control* c = in.control; c; c = c->Container())
+    if (c == &frame) return true;
+  return false;
+}
+
+}  // namespace
+
+void AboutFramePanel::CommandComes(const UserInput& in, const UserCommand& command) {
+  if (!frm_about.Visible() || AimedInside(in, frm_about)) return;
+  const Form* window = in.control ? &in.control->ParentForm() : in.menu ? &in.menu->ParentForm() : nullptr;
+  ShellState& shell = main.state().shellState;
+  if (window != &main || !CommandTakesTheWindowFromAbout(shell, command)) return;
+  AboutLetsGo(shell);
+  // The browser About closed leaves the input view's loading diagram as
+  // its own closing does.
+  for (Frame* diagram : diagramsHidden_) diagram->SetVisible(true);
+  diagramsHidden_.clear();
+}
+
 void AboutFramePanel::cmd_about_Click() {
   ShellState& shell = main.state().shellState;
   // Only what opening hid comes back; the print and colour items keep the
@@ -80,7 +105,8 @@ void AboutFramePanel::cmd_about_Click() {
   for (Frame* diagram : diagramsHidden_) diagram->SetVisible(true);
   diagramsHidden_.clear();
   // The covered frame is taken from About's own record: a run that ended
-  // while About was up has set UiState idle over the code that named it.
+  // while About was up has set UiState idle over the code that named it
+  // (and a command since has made About let go of it).
   for (const CoveredFrame& c : kCovered)
     if (shell.AboutCoveredFrame == c.uiState) main.frame(c.frame).SetVisible(true);
   // No preview is on show: "S&how" offers them again.

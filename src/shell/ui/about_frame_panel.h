@@ -5,6 +5,8 @@
 #include "platform/ui/form.h"
 
 class FormMain;
+struct UserCommand;
+struct UserInput;
 
 // The About frame `frm_about`, the "&Help" menu's commands and the title
 // block of the empty main view (`Label1` .. `Label4`).
@@ -22,6 +24,12 @@ class AboutFramePanel {
   // and the UiState come back; the previews stay put away; About goes back
   // to its place.
   void cmd_about_Click();
+  // A user's command let through to the main window while About is up:
+  // one that takes the window from it (CommandTakesTheWindowFromAbout),
+  // aimed elsewhere than at About, finds the window as the covered frame's
+  // own closing leaves it. The loading diagram About hid comes back now, and
+  // About's "&OK" gives back no frame over what the command brings up.
+  void CommandComes(const UserInput& in, const UserCommand& command);
   // "&Contents": the program's help ("duvak.hlp") while the main view is idle or
   // long work runs (HelpOpens).
   void mnu_hlp_ind_Click();

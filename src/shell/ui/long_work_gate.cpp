@@ -1,6 +1,7 @@
 #include "shell/ui/long_work_gate.h"
 
 #include "program_state.h"
+#include "shell/ui/about_frame_panel.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/warranty_dialog.h"
@@ -52,10 +53,18 @@ void RunWaitingCommand(FormMain& main) {
   main.menu(name, index).click();
 }
 
+// The input gate: long work's rule, then About's (a command let through
+// after the work About opened over has ended takes the window from it).
+bool AdmitUserInput(FormMain& main, const UserInput& in) {
+  if (!AdmitDuringWork(main, in)) return false;
+  if (in.starts) main.about().CommandComes(in, CommandOf(main, in));
+  return true;
+}
+
 }  // namespace
 
 void InstallLongWorkGate(FormMain& main) {
-  const auto gate = [&main](const UserInput& in) { return AdmitDuringWork(main, in); };
+  const auto gate = [&main](const UserInput& in) { return AdmitUserInput(main, in); };
   main.inputGate = gate;
   main.formShow().inputGate = gate;
   main.dialog().inputGate = gate;

@@ -7,7 +7,6 @@
 #include "loading/batch_selection.h"
 #include "loading/loading_units.h"
 #include "loading/scaling_factor.h"
-#include "loading/selected_batch.h"
 #include "loading/ui/loading_db_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "loading/ui/loading_services.h"
@@ -24,7 +23,6 @@ void RedrawInNewUnits(FormMain& main) {
   ProgramState& s = main.state();
   ResultFramesPanel& rf = main.results();
   LoadingFramesPanel& lf = main.loadingFrames();
-  const int batch = SelectedBatchOf(s);
   if (rf.pic_master.IsShowing()) DrawMasterCurve(main, rf.pic_master.surface(), rf.pic_master1.surface());
   DrawSNCurve(main, main.snInputs().Pic_SN.surface());
   switch (s.analysisOptions.LoadingType) {
@@ -33,11 +31,11 @@ void RedrawInNewUnits(FormMain& main) {
       lf.SHSmax.SetCaption(HistoryCaption(s));
       break;
     case loading_type::kDistribution:
-      DrawDistributionDiagram(main, lf.Pic_Distr.surface(), batch);
+      DrawDistributionDiagram(main, lf.Pic_Distr.surface());
       break;
     case loading_type::kSpectrum:
     case loading_type::kConstantAmplitude:
-      DrawSpectrumDiagram(main, lf.Pic_Spectr.surface(), batch);
+      DrawSpectrumDiagram(main, lf.Pic_Spectr.surface());
       break;
     default:
       break;

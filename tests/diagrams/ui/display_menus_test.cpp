@@ -108,17 +108,21 @@ TEST_F(DisplayMenus, ATypedSpectrumLeavesTheDistributionFrame) {
   state.analysisOptions.LoadingType = 2;
   state.loadingDbState.SelectedLoadingBatch = 0;
   state.loadingDbState.LoadingSource = 2;
+  state.loadingData.SpectrumLevelCount = 0;  // a typed-in loading holds no batch levels
   lf.frm_Distr.SetVisible(true);
   HideFramesOfOtherLoadingTypes(main);
   EXPECT_FALSE(lf.frm_Distr.Visible());
   // A batch's spectrum shown as its distribution keeps it.
+  state.loadingData.SpectrumLevelCount = 3;
   state.loadingDbState.SelectedLoadingBatch = 1;
   state.loadingDbState.LoadingSource = 1;
   state.loadingDatabase.BatchR[1] = 3;
   lf.frm_Distr.SetVisible(true);
   HideFramesOfOtherLoadingTypes(main);
   EXPECT_TRUE(lf.frm_Distr.Visible());
+  // A batch without levels is no block spectrum.
   state.loadingDatabase.BatchLevelCount[1] = 0;
+  state.loadingData.SpectrumLevelCount = 0;
   HideFramesOfOtherLoadingTypes(main);
   EXPECT_FALSE(lf.frm_Distr.Visible());
 }

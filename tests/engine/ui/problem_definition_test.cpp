@@ -265,6 +265,7 @@ TEST_F(ProblemDefinitionTest, MeanStressQuestionOnOk) {
   state.loadingDbState.SelectedLoadingBatch = 2;
   state.loadingDatabase.BatchPointCount[2] = 5;
   state.loadingDatabase.BatchLevelCount[2] = 5;
+  state.loadingData.SpectrumLevelCount = 5;  // the batch's levels, taken with it
   Open();
   p.chk_spectrum.click();
   host.QueueAnswer(kAnswerNo);

@@ -39,6 +39,7 @@ class SpectrumDiagram : public ::testing::Test {
     db.BatchLevelCount[1] = static_cast<float>(k);
     db.BatchBlockCycles[1] = total;
     db.BatchUpper[1] = 1;
+    ui.state.loadingData.SpectrumLevelCount = static_cast<int16_t>(k);  // as taking the batch copies them
     ui.state.loadingDbState.SelectedLoadingBatch = 1;
     ui.state.analysisOptions.LoadingType = 2;
   }
@@ -52,13 +53,13 @@ class SpectrumDiagram : public ::testing::Test {
   }
 
   Plot DrawOnScreen(RecordingSurface& s) {
-    DrawSpectrumDiagram(ui.main, s, ui.state.loadingDbState.SelectedLoadingBatch);
+    DrawSpectrumDiagram(ui.main, s);
     const PictureBox& pic = ui.lf().Pic_Spectr;
     return PlotOf(pic.Width(), pic.Height(), ui.state.layoutScales.FontScale);
   }
 
   Plot DrawOnPage(RecordingSurface& page) {
-    DrawSpectrumDiagram(ui.main, page, ui.state.loadingDbState.SelectedLoadingBatch);
+    DrawSpectrumDiagram(ui.main, page);
     const float W = Sng(page.Width() / 2.45);
     return PlotOf(W, Sng(W * 0.7), 1);
   }

@@ -34,7 +34,7 @@ void TakeTheExamplesSpectrum(LoadingUi& ui) {
   ui.state.analysisOptions.LoadingType = 2;
   ui.state.loadingDbState.SelectedLoadingBatch = 1;
   ui.state.loadingDbState.LoadingSource = 1;
-  ui.state.loadingData.LevelCount = 8;
+  ui.state.loadingData.LevelCount = ui.state.loadingData.SpectrumLevelCount = 8;
 }
 
 // The loading diagram on the screen: every level's bar is as high as its
@@ -44,7 +44,7 @@ TEST(SpectrumLevelStresses, TheLoadingDiagramDrawsEachLevelAtItsStress) {
   LoadingUi ui;
   ASSERT_NO_FATAL_FAILURE(TakeTheExamplesSpectrum(ui));
   RecordingSurface screen(kPageWidth, 9000);
-  DrawSpectrumDiagram(ui.main, screen, 1);
+  DrawSpectrumDiagram(ui.main, screen);
   const std::vector<RecordedLine> bars = RecordedLines(screen, kPurple, Surface::kBox);
   ASSERT_EQ(bars.size(), 8u);
   // The stress axis: the longest upright black line, from the base line up

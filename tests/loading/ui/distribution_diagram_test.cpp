@@ -40,7 +40,7 @@ class DistributionDiagram : public ::testing::Test {
   }
 
   Plot DrawOnScreen(RecordingSurface& s) {
-    DrawDistributionDiagram(ui.main, s, ui.state.loadingDbState.SelectedLoadingBatch);
+    DrawDistributionDiagram(ui.main, s);
     return PlotOf(ui.lf().Pic_Distr.Width(), ui.lf().Pic_Distr.Height());
   }
 
@@ -55,6 +55,7 @@ class DistributionDiagram : public ::testing::Test {
       db.BatchLevelCycles[1][i] = cycles * static_cast<float>(i);
     }
     db.BatchLevelCount[1] = static_cast<float>(n);
+    ui.state.loadingData.SpectrumLevelCount = static_cast<int16_t>(n);  // as taking the batch copies them
     db.BatchUpper[1] = 200;
     db.BatchLower[1] = 50;
     db.BatchR[1] = 2;
@@ -129,7 +130,7 @@ TEST_F(DistributionDiagram, OnPaperTheAreaIsNotFilledAndTheCaptionsArePrinted) {
   RecordingSurface screen;
   DrawOnScreen(screen);
   RecordingSurface page(kPageWidth, 8640, true);
-  DrawDistributionDiagram(ui.main, page, 0);
+  DrawDistributionDiagram(ui.main, page);
   const Plot p = PlotOf(Sng(kPageWidth / 2.5), Sng(8640 / 2.6));
   const auto lines = RecordedLines(page);
   EXPECT_EQ(CountColour(lines, ui.state.colourSettings.InvalidFieldColour, Surface::kFilledBox), 0);
@@ -186,7 +187,7 @@ TEST_F(DistributionDiagram, TypedWeibullOrLogNormalWithoutShapeDrawsOnlyTheAxes)
     ui.state.loadingData.StressRangeTo = 250;
     for (const bool paper : {false, true}) {
       RecordingSurface s(kPageWidth, 9000, paper);
-      DrawDistributionDiagram(ui.main, s, 0);
+      DrawDistributionDiagram(ui.main, s);
       const auto lines = RecordedLines(s);
       EXPECT_EQ(CountColour(lines, kPurple), 0) << type;
       EXPECT_EQ(s.LogText().find("nan"), std::string::npos) << type;
@@ -202,7 +203,7 @@ TEST_F(DistributionDiagram, SpectrumViewOfA500LevelBatchLeavesTheDatabaseAsItWas
   const LoadingDatabase before = ui.state.loadingDatabase;
   for (const bool paper : {false, true}) {
     RecordingSurface s(kPageWidth, 9000, paper);
-    DrawDistributionDiagram(ui.main, s, 1);
+    DrawDistributionDiagram(ui.main, s);
     const auto lines = RecordedLines(s);
     EXPECT_EQ(CountColour(lines, kPurple, Surface::kBox), kLevelMax) << paper;
     // The last bar runs from the lowest level down one level width.
@@ -258,7 +259,7 @@ TEST_F(DistributionDiagram, PreviewIsAGreyAxedCurveWithoutTexts) {
   db.BatchDistType[3] = -1;
   Type(1, 3, 3);
   RecordingSurface s;
-  DrawDistributionDiagram(ui.main, s, 0);
+  DrawDistributionDiagram(ui.main, s);
   const LoadingData inUse = ui.state.loadingData;
   LoadingDbPanel& browser = ui.main.loadingDb();
   browser.Pic_DistrSh.SetBackColor(0xFFFFFF);

@@ -32,7 +32,12 @@ class DistributionInputs : public LoadingInputs {
   void ShowSpectrumAsDistribution() {
     state.loadingDbState.SelectedLoadingBatch = 3;
     state.loadingDbState.LoadingSource = 1;
+    // Two levels, at the upper stress and half of it, which taking the
+    // batch copies into the loading.
     state.loadingDatabase.BatchLevelCount[3] = 2;
+    state.loadingDatabase.BatchLevelStress[3][1] = state.loadingData.LevelStress[1] = 1.0f;
+    state.loadingDatabase.BatchLevelStress[3][2] = state.loadingData.LevelStress[2] = 0.5f;
+    state.loadingData.SpectrumLevelCount = 2;
     state.loadingDatabase.BatchQ[3] = 2;
     state.loadingDatabase.BatchR[3] = 4;
     Show(2);

@@ -47,7 +47,7 @@ class HistoryDiagram : public ::testing::Test {
   Plot DrawOnScreen(RecordingSurface& s) {
     const float W = Sng(ui.FrameWidth() * 0.96), H = Sng(ui.FrameHeight() * 0.92);
     s.Resize(W, H);
-    DrawHistoryDiagram(ui.main, s, ui.state.loadingDbState.SelectedLoadingBatch);
+    DrawHistoryDiagram(ui.main, s);
     return PlotOf(W, H);
   }
 
@@ -153,7 +153,7 @@ TEST_F(HistoryDiagram, PaperPrintsThePointAxisAndTheCaptions) {
   DrawOnScreen(screen);
   ui.lf().load_distr(0).SetCaption("{N 5%}");
   RecordingSurface page(kPageWidth, 8400, true);
-  DrawHistoryDiagram(ui.main, page, 2);
+  DrawHistoryDiagram(ui.main, page);
   const float W = Sng(kPageWidth / 2.5), H = Sng(8400 / 2.6);
   const Plot p = PlotOf(W, H);
   const auto lines = RecordedLines(page);
@@ -179,7 +179,7 @@ TEST_F(HistoryDiagram, PaperPrintsTheOneFactorOfADeterministicJob) {
   RecordingSurface screen;
   DrawOnScreen(screen);
   RecordingSurface page(kPageWidth, 8400, true);
-  DrawHistoryDiagram(ui.main, page, 2);
+  DrawHistoryDiagram(ui.main, page);
   const float W = Sng(kPageWidth / 2.5), H = Sng(8400 / 2.6);
   const Plot p = PlotOf(W, H);
   const auto* k = FindText(page, "Scaling Factor  k = 2.0");
@@ -191,7 +191,7 @@ TEST_F(HistoryDiagram, PaperPrintsTheOneFactorOfADeterministicJob) {
   ui.state.analysisOptions.MasterCurveParameter = 1;
   DrawOnScreen(screen);
   RecordingSurface curve(kPageWidth, 8400, true);
-  DrawHistoryDiagram(ui.main, curve, 2);
+  DrawHistoryDiagram(ui.main, curve);
   for (const auto& t : curve.texts) EXPECT_EQ(t.text.find("Scaling Factor"), std::string::npos) << t.text;
 }
 
@@ -208,7 +208,7 @@ TEST_F(HistoryDiagram, EmptyRangeOrOnePointDrawsOnlyTheAxes) {
     for (const bool paper : {false, true}) {
       RecordingSurface s(kPageWidth, 9000, paper);
       if (paper) {
-        DrawHistoryDiagram(ui.main, s, c.batch);
+        DrawHistoryDiagram(ui.main, s);
       } else {
         DrawOnScreen(s);
       }

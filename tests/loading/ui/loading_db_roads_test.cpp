@@ -17,6 +17,7 @@
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
+#include "platform/draw/surface.h"
 #include "platform/runtime/sng.h"
 #include "program_state.h"
 #include "shell/ui/main_menus.h"
@@ -40,8 +41,8 @@ class LoadingDbRoads : public ::testing::Test {
   }
 
   // From the problem definition of loading type `type` to the browser on
-  // batch 1 of the folder's database.
-  void ToTheBrowser(Program& p, OptionButton& type) {
+  // batch 1 of the folder's database (of `batches` batches).
+  void ToTheBrowser(Program& p, OptionButton& type, int batches = 3) {
     Press(type);
     Press(p.main.problemDefinition().Cmd_analysis_next);
     DataServicePanel& ds = p.main.dataService();
@@ -52,7 +53,7 @@ class LoadingDbRoads : public ::testing::Test {
     ds.Dir1.SetPath(loads.string());
     Press(ds.cmd_data_do);  // read
     ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
-    ASSERT_EQ(p.state.loadingDbState.LoadingBatchCount, 3);
+    ASSERT_EQ(p.state.loadingDbState.LoadingBatchCount, batches);
     ASSERT_TRUE(ds.chk_Input_Dbase.Value()) << "a read database is offered for browsing";
     Press(ds.cmd_data_do);  // browse
     ASSERT_TRUE(p.main.loadingDb().frm_Load_Dbase.IsShowing());
@@ -898,3 +899,118 @@ TEST_F(LoadingDbRoads, TheBatchBoxRefusesATextThatIsNoNumber) {
 }
 
 }  // namespace
+
+// What the input view draws of a spectrum job: which loading frame is up,
+// the pixels of its picture and of the damage bars, and the life.
+struct SpectrumOnShow {
+  bool asDistribution = false;
+  std::vector<int32_t> loading, damage;
+  std::string life;
+
+  bool operator==(const SpectrumOnShow&) const = default;
+};
+
+std::vector<int32_t> PixelsOf(PictureBox& pic) {
+  std::vector<int32_t> pixels;
+  for (double y = 0; y < pic.Height(); y += 30)
+    for (double x = 0; x < pic.Width(); x += 30) pixels.push_back(pic.surface().Point(x, y));
+  return pixels;
+}
+
+// The job calculated, and its diagrams drawn again (Settings > Tip Text >
+// Show redraws those on show).
+SpectrumOnShow CalculatedAndDrawn(Program& p) {
+  Choose(p.main.menus().mnu_calculate);
+  Choose(p.main.menus().mnu_tool(0));
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  SpectrumOnShow shown;
+  shown.asDistribution = lf.frm_Distr.IsShowing();
+  EXPECT_NE(shown.asDistribution, lf.frm_Spectr.IsShowing()) << "one loading frame is up";
+  shown.loading = PixelsOf(shown.asDistribution ? lf.Pic_Distr : lf.Pic_Spectr);
+  shown.damage = PixelsOf(p.main.results().Pic_Dam);
+  shown.life = p.main.dataBox().Result.Caption();
+  return shown;
+}
+
+// A block spectrum batch taken, its range typed below the batch's (the
+// diagram is the batch's, scaled to its largest level), shown as a spectrum
+// or as its distribution: reading another folder's loading database gives
+// up the selection, not the loading, and what is on show after it is what
+// the job gives: as before the read, and as the job saved then and opened
+// in a program started anew shows it once it is shown the same way.
+TEST_F(LoadingDbRoads, AnotherFoldersDatabaseReadLeavesTheSpectrumShownAsTheJobGivesIt) {
+  Batch spectrum = ldb_fixture::SpectrumBatch("Gust spectrum with its law",
+                                              {{"1", "10"}, {"0.6", "990"}, {"0.3", "99000"}}, "240", "72", "100000");
+  spectrum.q = "2";
+  spectrum.r = "3";
+  Put("duvdt.dat", ldb_fixture::DatabaseText(-2, {spectrum}));
+  const std::filesystem::path other = folder.path() / "other";
+  ldb_fixture::PutThreeBatches(other);
+  const std::string job = (folder.path() / "spectrum.sns").string();
+  for (const bool asDistribution : {false, true}) {
+    SCOPED_TRACE(asDistribution ? "shown as a distribution" : "shown as a spectrum");
+    const auto showAsChosen = [&](Program& p) {
+      if (asDistribution)
+        RightClick(p.host, p.main.loadingFrames().Pic_Spectr, "Display Loading &Distribution");
+    };
+    Program p;
+    DataServicePanel& ds = p.main.dataService();
+    ToTheBrowser(p, p.main.problemDefinition().chk_spectrum, 1);
+    Press(p.main.loadingDb().Cmd_Load_Db_OK);
+    Press(ds.cmd_data_next);
+    ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << p.host.Transcript();
+    Enter(p.main.loadingFrames().SSmaxt(0), "100");  // the amplitude of a range of 200
+    showAsChosen(p);
+    const SpectrumOnShow before = CalculatedAndDrawn(p);
+    ASSERT_NE(before.life.find("Fatigue life:"), std::string::npos) << p.host.Transcript();
+    ASSERT_EQ(before.asDistribution, asDistribution);
+
+    Choose(p.main.menus().mnu_loading);
+    ds.Dir1.SetPath(other.string());
+    Press(ds.cmd_data_do);  // read
+    ASSERT_EQ(p.state.loadingDbState.SelectedLoadingBatch, 0) << "another folder's database gives up the selection";
+    Press(ds.cmd_data_cancel);
+    EXPECT_TRUE(CalculatedAndDrawn(p) == before) << "the read changed what is on show";
+
+    SaveJobAs(p, job);
+    Program anew;
+    OpenJobFile(anew, job);
+    ASSERT_TRUE(anew.main.snInputs().frm_SN.IsShowing()) << anew.host.Transcript();
+    showAsChosen(anew);
+    EXPECT_TRUE(CalculatedAndDrawn(anew) == before) << "the job opened anew shows another loading";
+    EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  }
+}
+
+// A spectrum job on a batch whose largest level stands above 1, left for
+// the keyboard (Distribution defined, its question answered Yes) and then
+// defined a spectrum again, waits for its batch: its range box shows the
+// range as typed, as the job saved then and opened anew shows it, not one
+// scaled by the levels of the batch left.
+TEST_F(LoadingDbRoads, ASpectrumLeftForTheKeyboardShowsItsRangeAsTheJobOpenedAnew) {
+  Put("duvdt.dat", ldb_fixture::DatabaseText(-2, {ldb_fixture::SpectrumBatch(
+                                                  "High", {{"1.25", "5"}, {"0.875", "50"}, {"0.5", "500"}}, "160",
+                                                  "20", "555")}));
+  Program p;
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  ToTheBrowser(p, pd.chk_spectrum, 1);
+  Press(p.main.loadingDb().Cmd_Load_Db_OK);
+  Press(p.main.dataService().cmd_data_next);
+  ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << p.host.Transcript();
+  EXPECT_EQ(p.main.loadingFrames().SSmaxt(0).Text(), "100.0") << "the largest level, 200 MPa, as an amplitude";
+  Choose(p.main.menus().mnu_target);
+  Press(pd.chk_beta_distrib);
+  p.host.QueueAnswer(kAnswerYes);  // no distribution in the batch: typed in
+  Press(pd.cmd_analysis_done);
+  ASSERT_EQ(p.state.loadingDbState.LoadingSource, 2) << p.host.Transcript();
+  Choose(p.main.menus().mnu_target);
+  Press(pd.chk_spectrum);
+  Press(pd.cmd_analysis_done);
+  const std::string shown = p.main.loadingFrames().SSmaxt(0).Text();
+  const std::string job = (folder.path() / "waiting.sns").string();
+  SaveJobAs(p, job);
+  Program anew;
+  OpenJobFile(anew, job);
+  EXPECT_EQ(shown, anew.main.loadingFrames().SSmaxt(0).Text());
+  EXPECT_FALSE(p.main.menus().mnu_Run.Enabled()) << "the spectrum waits for its batch";
+}

@@ -33,7 +33,7 @@ TEST(LoadingDiagramImages, SpectrumBarsAreFilledOnTheScreenAndOutlinedInTheBitma
 
   // The screen picture: a point inside the bar reads the fill colour.
   Surface& screen = ui.lf().Pic_Spectr.surface();
-  DrawSpectrumDiagram(ui.main, screen, 0);
+  DrawSpectrumDiagram(ui.main, screen);
   const PictureBox& pic = ui.lf().Pic_Spectr;
   const float W = pic.Width(), H = pic.Height();
   const float x0 = Sng(0.1 * W), x1 = Sng(0.9 * W), y0 = Sng(0.15 * H);
@@ -45,7 +45,7 @@ TEST(LoadingDiagramImages, SpectrumBarsAreFilledOnTheScreenAndOutlinedInTheBitma
   printer2.SetWidth(12000);
   printer2.SetHeight(9000);
   printer2.Cls();
-  DrawSpectrumDiagram(ui.main, printer2, 0);
+  DrawSpectrumDiagram(ui.main, printer2);
   const std::string file = (folder.path() / "spectrum.bmp").string();
   ASSERT_TRUE(printer2.SaveBitmap(file).ok);
   QImage back;
@@ -88,7 +88,7 @@ TEST(LoadingDiagramImages, TenMillionHistoryPointsShowTheirExtremes) {
 
   PictureBox& pic = ui.lf().Pic_Hist;
   Surface& s = pic.surface();
-  DrawHistoryDiagram(ui.main, s, 1);
+  DrawHistoryDiagram(ui.main, s);
   const float H = pic.Height();
   // The maximum lies at 0.81 H and the minimum at 0.185 H of the diagram.
   const int top = static_cast<int>(std::floor(s.ScaleYToPixels(0.81 * H - s.ScaleTop())));

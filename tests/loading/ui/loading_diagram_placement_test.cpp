@@ -12,7 +12,7 @@
 
 namespace {
 
-using DrawFn = void (*)(FormMain&, Surface&, int);
+using DrawFn = void (*)(FormMain&, Surface&);
 
 struct Diagram {
   const char* name;
@@ -86,7 +86,7 @@ TEST_F(LoadingDiagramPlacement, ScreenPictureFillsItsFrameInTheUpperRightQuarter
   for (const Diagram& d : kDiagrams) {
     ui.state.analysisOptions.LoadingType = d.loadingType;
     RecordingSurface s;
-    d.draw(ui.main, s, 0);
+    d.draw(ui.main, s);
     const Frame& frame = ui.main.frame(d.frameName);
     const PictureBox& pic = ui.main.picture(d.pictureName);
     EXPECT_EQ(frame.Left(), ui.main.ScaleWidth() / 2) << d.name;
@@ -109,7 +109,7 @@ TEST_F(LoadingDiagramPlacement, HiddenPictureHoldsTheDiagramRightOfItsMiddle) {
   for (const Diagram& d : kDiagrams) {
     ui.state.analysisOptions.LoadingType = d.loadingType;
     RecordingSurface s(9000, 6750, false, true);
-    d.draw(ui.main, s, 0);
+    d.draw(ui.main, s);
     const Place p{Sng(9000 / 2.04), Sng(6750 / 2.09), Sng(9000 * 0.5051), Sng(6750 / d.printer2Oy), 1.1f};
     ExpectScale(s, 9000, 6750, p, d.name);
     ExpectPaperFrame(s, d, p, d.name);
@@ -122,7 +122,7 @@ TEST_F(LoadingDiagramPlacement, PrinterPagesInThreeBandsOfTheirRatio) {
     ui.state.analysisOptions.LoadingType = d.loadingType;
     for (const double height : kPageHeights) {
       RecordingSurface s(kPageWidth, height, true);
-      d.draw(ui.main, s, 0);
+      d.draw(ui.main, s);
       const Place p = PrinterPlace(kPageWidth, height);
       const std::string what = std::string(d.name) + " page " + ShortNumber(height);
       ExpectScale(s, kPageWidth, height, p, what.c_str());

@@ -94,11 +94,11 @@ class SpectrumDrawings : public ::testing::Test {
 
     for (const bool paper : {false, true}) {
       RecordingSurface spectrum(kPageWidth, 9000, paper);
-      DrawSpectrumDiagram(ui.main, spectrum, b);
+      DrawSpectrumDiagram(ui.main, spectrum);
       d.bars[paper ? "loading diagram on paper" : "loading diagram"] =
           RecordedLines(spectrum, kSpectrumPurple, paper ? Surface::kSegment : Surface::kBox);
       RecordingSurface distribution(kPageWidth, 9000, paper);
-      DrawDistributionDiagram(ui.main, distribution, b);
+      DrawDistributionDiagram(ui.main, distribution);
       d.bars[paper ? "shown as a distribution on paper" : "shown as a distribution"] =
           RecordedLines(distribution, kSpectrumPurple, Surface::kBox);
     }

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/loading_db_fixtures.h"
+#include "loading/ui/loading_db_panel.h"
+#include "material/ui/data_service_panel.h"
+#include "material/ui/sn_frame_panel.h"
 #include "program_state.h"
+#include "shell/job_file.h"
+#include "shell/job_fixtures.h"
+#include "shell/long_work.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/settings_frame_panel.h"
 #include "shell/ui/warranty_dialog.h"
 #include "support/fake_host.h"
 #include "support/scoped_folder.h"
+#include "support/user_road.h"
 
 namespace {
 
@@ -149,3 +159,47 @@ TEST_F(AboutTest, HelpOnlyWhileIdleAndSilentOtherwise) {
 }
 
 }  // namespace
+
+// A run that ends under About leaves the commands working: a command that
+// brings up another frame takes the window, and closing About then gives
+// back nothing it covered (here the loading database browser, which would
+// list the other folder's batches beside the material data's folder).
+TEST(AboutOverARun, AFrameBroughtUpSinceKeepsTheWindow) {
+  ScopedCurrentFolder folder{"about_over_a_run"};
+  const std::filesystem::path loads = folder.path() / "loads";
+  ldb_fixture::PutLongHistory(loads, 20000);
+  const std::string job = (folder.path() / "history.sns").string();
+  {
+    FakeHost quiet;
+    ASSERT_TRUE(SaveJobFile(job, *LongHistoryJob(loads.string()), quiet));
+  }
+  Program p;
+  OpenJobFile(p, job);
+  Choose(p.main.menus().mnu_loading);
+  DataServicePanel& ds = p.main.dataService();
+  ds.Dir1.SetPath(loads.string());
+  Press(ds.cmd_data_do);  // read
+  Press(ds.cmd_data_do);  // browse
+  LoadingDbPanel& browser = p.main.loadingDb();
+  ASSERT_TRUE(browser.frm_Load_Dbase.IsShowing());
+  Enter(p.main.snInputs().SNmt, "3.5");  // a value typed beside the browser offers Calculate again
+
+  bool opened = false;
+  p.host.yieldIntervalMs = 0;
+  p.host.onDoEvents = [&] {
+    if (opened || p.state.shellState.LongWork != long_work::kCalculation) return;
+    opened = true;
+    Choose(p.main.menus().mnu_about);
+  };
+  Choose(p.main.menus().mnu_calculate);
+  p.host.onDoEvents = nullptr;
+  ASSERT_TRUE(opened) << "no events came through during the calculation";
+  ASSERT_TRUE(p.main.about().frm_about.IsShowing());
+  ASSERT_FALSE(browser.frm_Load_Dbase.Visible()) << "About covers the browser";
+
+  Choose(p.main.menus().mnu_fatigue);
+  ASSERT_TRUE(ds.frm_data_serv.IsShowing());
+  Press(p.main.about().cmd_about);
+  EXPECT_FALSE(browser.frm_Load_Dbase.Visible()) << "the browser came back over the material data";
+  EXPECT_TRUE(ds.frm_data_serv.IsShowing());
+}

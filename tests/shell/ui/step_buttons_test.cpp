@@ -39,6 +39,7 @@ class StepButtonsTest : public ::testing::Test {
   // What the loading browser's OK does with a spectrum batch.
   void SelectSpectrumBatch(int16_t batch) {
     state.loadingDatabase.BatchLevelCount[batch] = 12;
+    state.loadingData.SpectrumLevelCount = 12;
     state.loadingDbState.SelectedLoadingBatch = batch;
     state.loadingDbState.LoadingSource = 1;
     state.wizardFlags.LoadingDataReady = true;
