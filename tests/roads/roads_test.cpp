@@ -46,7 +46,7 @@ TEST_P(RoadActingDuringWork, KeepsThePromises) {
   EXPECT_FALSE(o.failure) << "the road of seed " << GetParam() << " failed:" << found << "\n" << Describe(o.road);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RoadActingDuringWork, ::testing::Values(uint64_t{5027}, uint64_t{5020}, uint64_t{5243}),
+INSTANTIATE_TEST_SUITE_P(Seeds, RoadActingDuringWork, ::testing::Values(uint64_t{5027}, uint64_t{5023}, uint64_t{5243}),
                          [](const ::testing::TestParamInfo<uint64_t>& info) { return std::to_string(info.param); });
 
 }  // namespace
