@@ -11,6 +11,10 @@ struct MaterialData {
   int32_t EnduranceCycles = 2000000;  // No
   float SNExponent = 3.5f;            // m
   float SNExtensionExponent = 3.5f;   // m'
+  // The m' the user typed while a larger m stands in its place (0: none);
+  // it comes back when m comes down again (ApplySnExponent). Not kept in
+  // the job file: a job opened tells a typed m' by m' differing from m.
+  float TypedExtensionExponent = 0.0f;
   float SNExtensionRatio = 0.0f;      // Se'/Se, 0 = no extension
   float SNExtensionCycles = 0.0f;     // No'
   int16_t SNExtensionDisplay = 0;     // 0 as Se'/Se, 1 as No'

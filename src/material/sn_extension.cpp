@@ -52,10 +52,27 @@ float EnteredExtensionExponent(const MaterialData& md, float mPrime) {
 }
 
 void ApplyExtensionExponent(MaterialData& md, float mPrime) {
+  // m' as it was leaves the ratio: worked out again from No', it could come
+  // out a rounding off.
+  const bool changed = mPrime != md.SNExtensionExponent;
   md.SNExtensionExponent = mPrime;
-  if (md.SNExtensionDisplay != 0 && md.SNExtensionCycles > 0)
+  md.TypedExtensionExponent = 0.0f;
+  if (changed && md.SNExtensionDisplay != 0 && md.SNExtensionCycles > 0)
     md.SNExtensionRatio = ExtensionRatioOf(md, md.SNExtensionCycles, mPrime);
   md.SNExtensionCycles = ExtensionCyclesOf(md, mPrime);
+}
+
+void ApplySnExponent(MaterialData& md, float m) {
+  const float typed = md.TypedExtensionExponent > 0.0f                 ? md.TypedExtensionExponent
+                      : md.SNExtensionExponent != md.SNExponent ? md.SNExtensionExponent
+                                                                      : 0.0f;
+  md.SNExponent = m;
+  const bool typedStands = typed > 0.0f && typed >= m;
+  md.TypedExtensionExponent = typed > 0.0f && !typedStands ? typed : 0.0f;
+  const float mPrime = typedStands ? typed : m;
+  if (md.SNExtensionExponent == mPrime) return;
+  md.SNExtensionExponent = mPrime;
+  ExtensionCyclesFollowTheRatio(md);
 }
 
 void FillExtensionCycles(MaterialData& md) {

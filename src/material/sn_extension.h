@@ -32,10 +32,22 @@ void ApplyExtensionCycles(MaterialData& md, float cycles);
 // else `mPrime`.
 float EnteredExtensionExponent(const MaterialData& md, float mPrime);
 
-// m' := `mPrime`; the quantity on show keeps its value and the other follows:
-// with the ratio shown (or no No' yet) No' follows the ratio, with No' shown
-// the ratio follows No', and No' is then that of the new ratio.
+// m' typed := `mPrime`; the quantity on show keeps its value and the other
+// follows: with the ratio shown (or no No' yet) No' follows the ratio, with
+// No' shown the ratio follows No' (not where m' stays as it was), and No'
+// is then that of the new ratio.
+// An m' typed stays as typed when m changes (ApplySnExponent); one typed
+// equal to m follows m.
 void ApplyExtensionExponent(MaterialData& md, float mPrime);
+
+// m := `m`, and m' with it. An m' the user never typed is m itself and
+// follows m, up and down; an m' typed stays as typed while m does not
+// exceed it, and where m does, m stands in its place until m comes down
+// again. m' typed is told by m' differing from m (so a job opened tells it
+// too) or by the typed m' a larger m stands in place of. The extension
+// keeps its ratio Se'/Se, and No' follows (as after a typed No): m undone
+// leaves the extension as it was.
+void ApplySnExponent(MaterialData& md, float m);
 
 // With the extension shown as No': a ratio of 0 becomes 1 / Se (Se' = 1 MPa)
 // and No' is worked out again for it; a No' of 0 becomes

@@ -7,6 +7,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "shell/user_messages.h"
+#include "program_state.h"
 
 std::string SnExponentRefusal(double m) {
   if (!(m > 1)) return BoundCrossed(m, 1, "(m < 1)");
@@ -86,4 +87,10 @@ std::string YoungModulusRefusal(double e) {
 float ThicknessFactorOf(float t, float k) {
   if (t > 25.0f) return Sng(std::pow(25.0 / static_cast<double>(t), static_cast<double>(k)));
   return 1.0f;
+}
+
+void GiveUpMaterialSet(ProgramState& s) {
+  s.fatigueDbState.CurrentFatigueBatch = 0;
+  s.materialData.MaterialSource = 2;
+  s.jobTexts.MaterialName = "???";
 }

@@ -38,6 +38,13 @@ std::string YieldStrengthRefusal(double sy, double su);   // 0 < Sy < Su
 std::string UltimateStrengthRefusal(double su, double sy);  // Su > 0 and Su > Sy
 std::string YoungModulusRefusal(double e);             // E >= 10000
 
+struct ProgramState;
+
+// A database set given up for values typed in (Yes to "abandon the data
+// batch"): the job's S-N data stay as they are, now typed in, under the
+// name "???", and no set of the browser is the job's.
+void GiveUpMaterialSet(ProgramState& s);
+
 // The thickness factor: (25 / t)^k for t above 25 mm, else exactly 1.
 float ThicknessFactorOf(float t, float k);
 

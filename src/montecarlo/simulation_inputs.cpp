@@ -17,6 +17,7 @@ MaterialData MaterialInputs(MaterialData m) {
   m.SNExtensionDisplay = 0;
   m.MaterialSpareValue = 0.0f;
   m.MaterialSource = 0;
+  m.TypedExtensionExponent = 0.0f;  // what m' comes back to when m comes down
   return m;
 }
 
@@ -44,6 +45,8 @@ LoadingValues LoadingInputs(LoadingValues l, int16_t type) {
   // The stresses in use: each calculation scales them from StressRangeTo and
   // StressMinOrMeanInput by the scaling factor applied.
   l.StressRange = l.StressMinOrMean = 0.0f;
+  // The range typed last, in whichever box: what the boxes hold is read.
+  l.MaxStressInput = 0.0f;
   l.SpectrumSmax = l.SpectrumSmin = l.LoadSmax = l.LoadSmin = 0.0f;
   l.CyclesPerBlock = 0;
   l.LevelCount = 0;

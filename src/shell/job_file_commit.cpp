@@ -32,6 +32,8 @@ void CommitMaterial(const JobFile& j, MaterialData& m) {
   m.MaterialSource = j.MaterialSource;
   m.SNExponent = j.SNExponent;
   m.SNExtensionExponent = j.SNExtensionExponent;
+  // The file keeps m' only: an m' other than m is one the user typed.
+  m.TypedExtensionExponent = MaterialData{}.TypedExtensionExponent;
   m.SNStressRatio = j.SNStressRatio;
   m.SNExtensionRatio = j.SNExtensionRatio;
   m.SNExtensionDisplay = j.SNExtensionDisplay;

@@ -48,6 +48,80 @@ TEST(SnExtension, TheBoxesNameTheBoundCrossed) {
   for (const auto& c : exponents) EXPECT_EQ(ExtensionExponentRefusal(c.mPrime, 3.5), c.reason) << c.mPrime;
 }
 
+// m typed, m' with it: an m' never typed (equal to m) follows m both ways;
+// a typed one (other than m) stays, m above it standing in its place until
+// m comes down; the ratio stays and No' follows it.
+TEST(SnExtension, MPrimeFollowsMUnlessTyped) {
+  struct Case {
+    const char* name;
+    float m, mPrime, typed;  // before: m, m' in use, the typed m' a larger m stands for
+    float newM;
+    float mPrimeAfter, typedAfter;
+  };
+  const Case cases[] = {
+      {"never typed, up", 6, 6, 0, 60, 60, 0},
+      {"never typed, down", 60, 60, 0, 6, 6, 0},
+      {"typed above m, m below it", 3.5f, 5, 0, 4, 5, 0},
+      {"typed above m, m over it", 3.5f, 5, 0, 8, 8, 5},
+      {"m over a typed m', m down again", 8, 8, 5, 4, 5, 0},
+      {"m over a typed m', m still over it", 8, 8, 5, 6, 6, 5},
+      {"m up to a typed m'", 3.5f, 5, 0, 5, 5, 0},
+      {"m' below m (a file by hand), m typed", 6, 5, 0, 6, 6, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MaterialData md;
+    md.SNExponent = c.m;
+    md.SNExtensionExponent = c.mPrime;
+    md.TypedExtensionExponent = c.typed;
+    md.SNExtensionRatio = 0.4f;
+    ApplySnExponent(md, c.newM);
+    EXPECT_EQ(md.SNExponent, c.newM);
+    EXPECT_EQ(md.SNExtensionExponent, c.mPrimeAfter);
+    EXPECT_EQ(md.TypedExtensionExponent, c.typedAfter);
+    EXPECT_EQ(md.SNExtensionRatio, 0.4f);
+  }
+  // There and back: the extension as it was, shown as No' too.
+  for (int16_t display : {0, 1}) {
+    MaterialData md;
+    md.SNExponent = md.SNExtensionExponent = 6;
+    md.SNExtensionDisplay = display;
+    ApplyExtensionRatio(md, 0.37f);
+    FillExtensionCycles(md);
+    const MaterialData before = md;
+    ApplySnExponent(md, 60);
+    ApplySnExponent(md, 6);
+    EXPECT_EQ(md.SNExtensionRatio, before.SNExtensionRatio) << display;
+    EXPECT_EQ(md.SNExtensionExponent, 6.0f) << display;
+    EXPECT_EQ(md.TypedExtensionExponent, 0.0f) << display;
+    // No' on show is the one shown before (with the ratio shown it is
+    // worked out when it is needed).
+    if (display == 1) EXPECT_EQ(md.SNExtensionCycles, before.SNExtensionCycles);
+  }
+}
+
+// m' typed as it was, with No' shown, leaves the ratio as it is: worked
+// out again from No' it would come out a rounding off.
+TEST(SnExtension, MPrimeTypedAsItWasLeavesTheRatio) {
+  int roundingsOff = 0;
+  for (float ratio : {0.37f, 0.123f, 0.777f, 0.456f, 0.9f, 0.05f, 0.61f, 0.2345f}) {
+    for (float mPrime : {3.5f, 6.0f, 8.3f, 12.0f}) {
+      MaterialData md;
+      md.SNExponent = 3.5f;
+      md.SNExtensionExponent = mPrime;
+      md.SNExtensionDisplay = 1;
+      ApplyExtensionRatio(md, ratio);
+      FillExtensionCycles(md);
+      roundingsOff += ExtensionRatioOf(md, md.SNExtensionCycles, mPrime) != ratio;
+      const MaterialData before = md;
+      ApplyExtensionExponent(md, mPrime);
+      EXPECT_EQ(md.SNExtensionRatio, before.SNExtensionRatio) << ratio << " " << mPrime;
+      EXPECT_EQ(md.SNExtensionCycles, before.SNExtensionCycles) << ratio << " " << mPrime;
+    }
+  }
+  EXPECT_GT(roundingsOff, 0) << "no case where the ratio worked out again from No' comes out a rounding off";
+}
+
 // No and m' changed by another input than the extension boxes: the ratio
 // stays and No' is worked out from it where it is shown.
 TEST(SnExtension, ExtensionCyclesFollowTheRatio) {

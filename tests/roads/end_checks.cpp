@@ -544,25 +544,6 @@ MaybeFailure CheckTheJobAsLeft(RoadRun& run, RoadUser& made, const LeftJob& left
 // shown unit to the program's (inches to mm).
 constexpr double kLargestUnitFactor = 25.4;
 
-// The relative rounding of what follows from a box's value. A typed
-// Weibull's or log-normal's largest range is worked out from its Q and R
-// (loading/distribution_shape.cpp: a Weibull's Q x (-ln 0.0002)^(1/R), a
-// log-normal's e^(Q + R^2/2 + 3.3 R)); Q or R retyped within its box's
-// rounding moves that range by the law's sensitivity to them, which is more
-// than the box's own relative rounding: a log-normal's Q is a logarithm, whose
-// absolute rounding is the range's relative one.
-double RoundingOfWhatFollows(const ProgramState& s, const TextBox& box, double value, double half) {
-  const double relative = value != 0 ? half / std::fabs(value) : 0;
-  const LoadingData& l = s.loadingData;
-  if (box.Name() != "DTt" || s.loadingDbState.LoadingSource != 2) return relative;
-  const double r = std::fabs(l.DistR);
-  double logarithmic = 0;  // the rounding of ln(largest range)
-  if (l.DistributionType == 3) logarithmic = box.Index() == 0 ? half : half * (r + 3.3);
-  if (l.DistributionType == 2 && box.Index() == 1 && r > half)
-    logarithmic = std::log(-std::log(0.0002)) * half / ((r - half) * (r - half));
-  return std::max(relative, std::expm1(logarithmic));
-}
-
 // The value boxes on show in the main window's input view.
 std::vector<TextBox*> ValueBoxes(RoadUser& user) {
   std::vector<TextBox*> boxes;

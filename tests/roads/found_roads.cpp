@@ -1526,6 +1526,22 @@ const std::vector<FoundRoad>& FoundRoads() {
   10. click cmd_data_next "&Run"
   11. type "100" into SSmaxt(0)
 )"},
+      {"AnMPrimeNeverTypedFollowsMTypedAndTypedBack",
+       // m typed on a database set as 60, then as the 3.5 it was: m' had
+       // followed m up to 60 and stayed there, a job other than the one
+       // on show before the typo.
+       R"(road of seed 0, 10 steps:
+  1. click chk_constant "Constant"
+  2. click Cmd_analysis_next "&Next"
+  3. menu mnu_fatigue "&Analysis > &Material Data..."
+  4. folder list to "alpha"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click cmd_fatigue_Db_OK "&Select"
+  8. menu mnu_calculate "&Run > &Calculate"
+  9. type "60" into SNmt [answer Yes]
+  10. type "3.5" into SNmt
+)"},
   };
   return roads;
 }

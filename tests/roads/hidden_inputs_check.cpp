@@ -114,6 +114,7 @@ const InputField kMaterial[] = {
     FIELD(materialData, EnduranceCycles),
     FIELD(materialData, SNExponent),
     FIELD(materialData, SNExtensionExponent),
+    FIELD(materialData, TypedExtensionExponent),
     FIELD(materialData, SNExtensionRatio),
     FIELD(materialData, SNExtensionCycles),
     FIELD(materialData, SNExtensionDisplay),

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct ProgramState;
+class TextBox;
 
 namespace roads {
 
@@ -42,5 +43,11 @@ std::vector<std::string> ResaveDifferences(const std::string& saved, const std::
 // scale: "6.0" 0.05, "2E+6" 5E+5, "1.25" 0.005), and the number it shows;
 // false where the text shows no number.
 bool ShownRounding(const std::string& text, double& value, double& halfUnit);
+
+// The relative rounding of what follows from the value `value` of `box`
+// shown to half a unit `half` of its last digit: the box's own relative
+// rounding, or more where a value follows from it by a steeper law (a
+// typed Weibull's or log-normal's largest range from Q and R).
+double RoundingOfWhatFollows(const ProgramState& s, const TextBox& box, double value, double half);
 
 }  // namespace roads

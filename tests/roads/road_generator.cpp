@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/text_box.h"
 #include "program_state.h"
 #include "roads/colour_steps.h"
 #include "roads/end_steps.h"
@@ -21,6 +23,9 @@ namespace roads {
 namespace {
 // How often a typed value is one that the box refuses.
 constexpr double kRefusedValueShare = 0.08;
+// How often a typed value is typed back in the step after it: the text its
+// box showed before.
+constexpr double kTypedBackShare = 0.3;
 // How often a popup menu is closed without a choice.
 constexpr double kNoPopupChoiceShare = 0.1;
 // The most steps done in the random-variable dialog before OK or Cancel.
@@ -50,6 +55,15 @@ std::string RoadGenerator::TestDataFile(const Step& step) {
 }
 
 bool RoadGenerator::NextStep(FormMain& main, Step& step) {
+  typing_.reset();
+  typedBackGiven_ = false;
+  // A value typed back: the box's text before the road's last step.
+  if (std::optional<Step> back = std::exchange(typedBack_, std::nullopt); back && typedBackRng_.Chance(kTypedBackShare) &&
+                                                                          WithinReach(main, *back)) {
+    step = *back;
+    typedBackGiven_ = true;
+    return true;
+  }
   std::vector<Offer> offers = Offered(main, savedJobs_, savedResults_);
   if (offers.empty()) return false;
   guide_.Lean(main, offers, savedJobs_);
@@ -57,6 +71,13 @@ bool RoadGenerator::NextStep(FormMain& main, Step& step) {
   for (const Offer& o : offers) weights.push_back(o.weight);
   step = offers[rng_.Pick(weights)].step;
   FillIn(main, step, guide_.JobToOpen());
+  // The text the box shows now, to type back in the next step.
+  if (step.act == Act::kType)
+    if (const auto* box = dynamic_cast<const TextBox*>(ControlOf(main, step)); box && !box->Text().empty()) {
+      typing_ = step;
+      typing_->text = box->Text();
+      typing_->answers.clear();
+    }
   return true;
 }
 
@@ -85,6 +106,11 @@ void RoadGenerator::FillIn(FormMain& main, Step& step, const std::string& jobToO
 }
 
 void RoadGenerator::Done(FormMain& main, const Step& step, bool fileWritten) {
+  // A typed step's box may get its text back next (not after work let
+  // other steps through).
+  if (typing_ && step.during.empty() && step.act == Act::kType && step.control == typing_->control &&
+      step.index == typing_->index && step.window == typing_->window)
+    typedBack_ = std::exchange(typing_, std::nullopt);
   if (step.act == Act::kSaveJob && fileWritten) {
     savedJobs_.push_back(step.text);
     // Its cuts to the earlier layouts (road_run.h), where they were written.

@@ -8,6 +8,7 @@
 // random-variable dialog; all drawn from the road's seed.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,15 @@ namespace roads {
 class RoadGenerator : public Choices {
  public:
   // `root`: the road's folder.
-  RoadGenerator(uint64_t seed, const std::filesystem::path& root) : rng_(seed), guide_(rng_, root, seed), root_(root) {}
+  RoadGenerator(uint64_t seed, const std::filesystem::path& root)
+      : rng_(seed), typedBackRng_(seed ^ kTypedBackStream), guide_(rng_, root, seed), root_(root) {}
 
   RoadRng& rng() { return rng_; }
   // The next step, among those the program offers now; false when none is offered.
   bool NextStep(FormMain& main, Step& step);
+  // Whether the last step NextStep gave types a value back (an extra step:
+  // the road's length counts the others).
+  bool TypedBack() const { return typedBackGiven_; }
   // After the step: the jobs it saved (a save that wrote no file saved none).
   void Done(FormMain& main, const Step& step, bool fileWritten);
   const RoadGuide& guide() const { return guide_; }
@@ -57,6 +62,11 @@ class RoadGenerator : public Choices {
   std::string TestDataFile(const Step& step);
 
   RoadRng rng_;
+  // Whether a value typed is typed back, drawn apart from the road's other
+  // draws: a value typed back leaves the program as it was, so that the
+  // road goes on as the same seed made it without the step typed back.
+  static constexpr uint64_t kTypedBackStream = 0x9E3779B97F4A7C15ull;
+  RoadRng typedBackRng_;
   RoadGuide guide_;
   std::filesystem::path root_;
   // The jobs there are to open: the hand-made ones of earlier layouts in
@@ -72,6 +82,11 @@ class RoadGenerator : public Choices {
   std::vector<std::string> stepSaid_;  // the message boxes of the step at work
   // The loading's batch selected and its source after the step before.
   int16_t selectedBefore_ = 0, sourceBefore_ = 2;
+  // The road's last step where it typed into a box, with the box's text
+  // before it: the next step may type that text back (typed_back_check.h).
+  std::optional<Step> typedBack_;
+  std::optional<Step> typing_;
+  bool typedBackGiven_ = false;
   int saves_ = 0;
   int resultsSaved_ = 0;
   int reports_ = 0;

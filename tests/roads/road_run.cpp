@@ -64,6 +64,7 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   const FolderScene scene = SceneBeforeStep(user);
   // The job before an Open, which an Open called off leaves as it was.
   const std::string jobBefore = step.act == Act::kOpenJob && !atTheEnd_ ? JobText(user.State()) : "";
+  if (!atTheEnd_) typedBack.BeforeStep(user, step);
   const bool performed = user.Perform(step);
   if (Tracing()) {
     std::cerr << (atTheEnd_ ? "  check: " : "  step: ") << Describe(step) << (performed ? "" : "  (not within reach)") << "\n";
@@ -112,6 +113,11 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
   if (!failure && (failure = ReportOfferedFault(user, step, judged))) failure->step = stepNumber_;
   if (!failure && (failure = resultsOnShow.AfterStep(user, step, judged))) failure->step = stepNumber_;
   if (!failure && (failure = ColourFault(user, step))) failure->step = stepNumber_;
+  if (!atTheEnd_) {
+    // A typed value's message that asks nothing refuses it.
+    const bool refused = std::any_of(said.begin(), said.end(), [](const ShownMessage& m) { return !m.question; });
+    if (MaybeFailure f = typedBack.AfterStep(user, step, refused); f && !failure) failure = f, failure->step = stepNumber_;
+  }
   const std::vector<std::string> opened = user.TakeJobsOpened();
   if (!failure && !atTheEnd_ && step.act == Act::kOpenJob && !CalledOffByARefusal(user, step, state, said, jobBefore))
     NoteOpenedJob(user, step, said);
@@ -217,13 +223,14 @@ RoadOutcome MakeRoad(uint64_t seed, RoadLength length) {
   RoadGenerator generator(seed, folders.root());
   Road road;
   road.seed = seed;
-  const int steps = generator.rng().Between(length.fewest, length.most);
+  int steps = generator.rng().Between(length.fewest, length.most);
   if (Tracing()) std::cerr << "  aims: " << generator.guide().Aims() << "\n";
   RoadRun run;
   user.UseChoices(&generator);
   for (int i = 0; i < steps && !run.failure && !user.ProgramEnded(); ++i) {
     Step step;
     if (!generator.NextStep(user.Main(), step)) break;
+    if (generator.TypedBack()) ++steps;  // an extra step
     const bool done = run.Do(user, step);
     road.steps.push_back(step);
     for (const Step& d : step.during) generator.Done(user.Main(), d, std::filesystem::exists(folders.File(d.text)));

@@ -18,6 +18,7 @@
 #include "roads/results_on_show.h"
 #include "roads/simulated_job.h"
 #include "roads/test_data_file_check.h"
+#include "roads/typed_back_check.h"
 
 namespace roads {
 
@@ -53,6 +54,8 @@ class RoadRun {
   SimulatedJob simulatedJob;
   // The results on show judged against a fresh calculation of the job.
   ResultsOnShow resultsOnShow;
+  // A value typed and then typed back leaves no trace.
+  TypedBackCheck typedBack;
 
  private:
   static bool CalledOffByARefusal(RoadUser& user, const Step& step, const BeforeStep& before,

@@ -43,13 +43,6 @@ void DataBoxPanel::BeginEditing(TextBox& box) {
   PaintForEditing(box);
 }
 
-void DataBoxPanel::HideLifeAndDamage() {
-  Result.SetVisible(false);
-  main.results().Pic_Dam.SetVisible(false);
-  DisableControl(main.menus().mnu_form);
-  DisableControl(main.menus().mnu_report);
-}
-
 void DataBoxPanel::ShowAccepted(TextBox& box, const std::string& text, float twipsPerChar) {
   box.SetText(text);
   box.SetWidth(Sng(static_cast<double>(text.size()) * twipsPerChar * state().layoutScales.FontScale));
@@ -103,7 +96,6 @@ void DataBoxPanel::SCFt_LostFocus(int index) {
   StoreKtEntry(s, index, v);
   // The box shows the value accepted: Kt itself, or the end of a Kt range.
   ShowAccepted(box, Format(v, kKtMask), 100);
-  HideLifeAndDamage();
   EnableRunWhenReady(main);
   const bool radius = NotchRadiusShown(s);
   Reliab.SetVisible(radius);
@@ -136,9 +128,6 @@ void DataBoxPanel::Reliabt_LostFocus() {
   }
   cd.NotchRadius = r;
   ShowAccepted(Reliabt, shown(), 100);
-  ScattFact.SetVisible(false);
-  main.results().Pic_Rel.SetVisible(false);
-  HideLifeAndDamage();
   EnableRunWhenReady(main);
 }
 
@@ -154,8 +143,6 @@ void DataBoxPanel::DBmse_Click(int) {
     if (!DBmset(2).HasFocus()) EnableRunWhenReady(main);
     return;
   }
-  HideLifeAndDamage();
-  main.results().Pic_Rel.SetVisible(false);
   if (s.materialData.SuUsed <= 1.0f) CalcEffectiveStrengths(s, main.host());
   // The hidden notch-factor row follows: the other wording and Kf.
   ToggleMseNotchWording(s);

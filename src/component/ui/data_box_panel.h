@@ -91,5 +91,4 @@ class DataBoxPanel {
   // A box left without typing keeps its value (LeftUntyped) and Run comes back.
   bool KeptUntyped(TextBox& box);
   void BeginEditing(TextBox& box);
-  void HideLifeAndDamage();
 };

@@ -118,5 +118,4 @@ void ResultFramesPanel::Pic_Distr_Click() {
   lf.Pic_Distr.surface().Refresh();
   main.host().DoEvents();
   EnableControl(main.menus().mnu_Run);
-  main.dataBox().Result.SetVisible(false);
 }

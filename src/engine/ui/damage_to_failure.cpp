@@ -50,10 +50,9 @@ void RescaleLifeOnShow(FormMain& main) {
     }
     KeepCalculatedInputs(s);  // the life on show is now that of the new d
     ShowFatigueLife(main, s.analysisOptions.LifeUnit);
-  } else {
-    box.Result.SetVisible(false);
-    main.results().Pic_Dam.SetVisible(false);
   }
+  // Any other result on show is another d's: the check after the command
+  // takes it away.
 }
 
 }  // namespace
@@ -98,19 +97,23 @@ void DTFft_LostFocus(FormMain& main) {
     RefuseInput(s.shellState, main.host(), box.pic_DBox, dtf, DataIncorrectText(reason), kTitle, kept);
     return;
   }
+  const bool changed = v != s.analysisOptions.DamageToFailure;
   s.analysisOptions.DamageToFailure = v;
   const std::string shown = Format(v, kMask);
   dtf.SetText(shown);
   dtf.SetWidth(120.0f * static_cast<float>(shown.size()) * s.layoutScales.FontScale);
   PaintAccepted(dtf, s.colourSettings.ColourDataBox);
-  if (s.analysisOptions.RelOption == 1) {
-    box.ScattFact.SetVisible(false);
-    main.results().Pic_Rel.SetVisible(false);
-  }
-  RescaleLifeOnShow(main);
+  // d as it was leaves what is on show; a new one rescales the life.
   MainMenus& m = main.menus();
-  DisableControl(m.mnu_form);
-  DisableControl(m.mnu_report);
+  if (changed) {
+    if (s.analysisOptions.RelOption == 1) {
+      box.ScattFact.SetVisible(false);
+      main.results().Pic_Rel.SetVisible(false);
+    }
+    RescaleLifeOnShow(main);
+    DisableControl(m.mnu_form);
+    DisableControl(m.mnu_report);
+  }
   EnableControl(m.mnu_calculate);
   EnableRunWhenReady(main);
 }

@@ -12,6 +12,7 @@
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/numeric_box.h"
+#include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
 void LoadingFramesPanel::SSmax_Click(int index) { SSmaxt(index).SetFocus(); }
@@ -76,7 +77,7 @@ void LoadingFramesPanel::SSmaxt_LostFocus(int index) {
   SSrng(index).SetCaption(tag);
   ShowAccepted(box, StressValueText(shown), DiagramColourAt(Pic_Spectr, box));
   if (OneStressRange(s.analysisOptions)) DrawSpectrum();
-  WithdrawResults(true, true);
+  EnableRunWhenReady(main);
 }
 
 void LoadingFramesPanel::SSmeant_LostFocus() {
@@ -101,7 +102,7 @@ void LoadingFramesPanel::SSmeant_LostFocus() {
   caption = MeanRowPrefix(s) + StressCaption(s, l.StressMinOrMean * unit);
   SSmean.SetCaption(caption);
   ShowAccepted(SSmeant, StressValueText(l.StressMinOrMean * unit), DiagramColourAt(Pic_Spectr, SSmeant));
-  WithdrawResults(true, false);
+  EnableRunWhenReady(main);
 }
 
 void LoadingFramesPanel::SSmean_Click() {

@@ -18,6 +18,7 @@
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/numeric_box.h"
+#include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
 namespace {
@@ -130,7 +131,7 @@ void LoadingFramesPanel::DTt_LostFocus(int index) {
   StoreDistributionParameter(s, index, v);
   DrawDistribution();
   PaintAccepted(box, s.colourSettings.ColourLoading);
-  WithdrawResults(true, true);
+  EnableRunWhenReady(main);
 }
 
 void LoadingFramesPanel::DTSmaxt_LostFocus(int index) {
@@ -153,7 +154,7 @@ void LoadingFramesPanel::DTSmaxt_LostFocus(int index) {
   const float shown = ShownStressRange(s, v);
   DTSmax(index).SetCaption(StressCaption(s, shown));
   ShowAccepted(box, StressValueText(shown), s.colourSettings.ColourLoading);
-  WithdrawResults(true, true);
+  EnableRunWhenReady(main);
 }
 
 void LoadingFramesPanel::DTmeant_LostFocus() {
@@ -178,7 +179,7 @@ void LoadingFramesPanel::DTmeant_LostFocus() {
   StoreStressMinOrMean(s, v);
   DTmean.SetCaption(MeanRowPrefix(s) + StressCaption(s, v * unit));
   ShowAccepted(DTmeant, StressValueText(v * unit), DiagramColourAt(Pic_Distr, DTmeant));
-  WithdrawResults(false, true);
+  EnableRunWhenReady(main);
 }
 
 void LoadingFramesPanel::DTvolumet_LostFocus() {
@@ -195,7 +196,7 @@ void LoadingFramesPanel::DTvolumet_LostFocus() {
   }
   DTvolume.SetCaption("n = " + NumberText(n) + " cyc");
   ShowAccepted(DTvolumet, DTvolumet.Text(), s.colourSettings.ColourLoading);
-  WithdrawResults(true, true);
+  EnableRunWhenReady(main);
 }
 
 // ---- the switches

@@ -117,21 +117,6 @@ int32_t LoadingFramesPanel::DiagramColourAt(PictureBox& picture, const TextBox& 
   return DiagramColourUnder(box, PictureSpot{picture.surface(), picture.Width(), picture.Height()});
 }
 
-void LoadingFramesPanel::WithdrawResults(bool reliability, bool printMenus) {
-  MainMenus& m = main.menus();
-  main.dataBox().Result.SetVisible(false);
-  main.results().Pic_Dam.SetVisible(false);
-  if (reliability) {
-    main.dataBox().ScattFact.SetVisible(false);
-    main.results().Pic_Rel.SetVisible(false);
-  }
-  if (printMenus) {
-    DisableControl(m.mnu_form);
-    DisableControl(m.mnu_report);
-  }
-  EnableRunWhenReady(main);
-}
-
 void LoadingFramesPanel::DrawSpectrum() {
   DrawSpectrumDiagram(main, Pic_Spectr.surface());
 }

@@ -115,11 +115,6 @@ class LoadingFramesPanel {
   void ShowAccepted(TextBox& box, const std::string& text, int32_t backColour);
   // The colour of `picture`'s diagram under the box's upper left corner.
   int32_t DiagramColourAt(PictureBox& picture, const TextBox& box) const;
-  // Results on show are out of date: the life and the damage diagram are
-  // hidden, with `reliability` the scatter factor and the reliability
-  // picture too, with `printMenus` the print menus are switched off; "&Run"
-  // comes back when the loading data are ready.
-  void WithdrawResults(bool reliability, bool printMenus);
   void DrawSpectrum();
   void DrawDistribution();
   void DrawHistory();

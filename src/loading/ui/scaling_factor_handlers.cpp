@@ -12,6 +12,7 @@
 #include "shell/ui/control_utilities.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/numeric_box.h"
+#include "shell/ui/shell_commands.h"
 #include "shell/user_messages.h"
 
 namespace {
@@ -107,5 +108,5 @@ void LoadingFramesPanel::SHscalt_LostFocus(int index) {
   box.SetText(Format(Deterministic(a) ? l.ScalingFactor : NominalScalingFactor(s), kScalingFactorMask));
   box.SetBackColor(s.colourSettings.ColourLoading);
   box.SetForeColor(kStoredForeColour);
-  WithdrawResults(false, true);
+  EnableRunWhenReady(main);
 }

@@ -296,7 +296,8 @@ void FatigueDbPanel::cmd_fatigue_Db_OK_Click() {
   md.EnduranceCycles = db.FdbNo[b][k];
   md.SNStressRatio = db.FdbR[b][k];
   md.DataSu = db.FdbSu[b][k];
-  md.SNExtensionExponent = md.SNExponent;
+  md.SNExtensionExponent = md.SNExponent;  // m' follows the set's m
+  md.TypedExtensionExponent = 0.0f;
   md.Su = md.DataSu;
   md.Sy = md.DataSy;
   // The name as the job's box and file keep it (a name beginning with a

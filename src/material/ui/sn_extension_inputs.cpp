@@ -98,11 +98,6 @@ void SnFramePanel::ExtSNt_LostFocus(int index) {
     box.SetText(FirstBoxText(md));
   }
   PaintAccepted(box, s.colourSettings.ColourDataBox);
-  main.dataBox().Result.SetVisible(false);
-  DisableControl(main.menus().mnu_form);
-  DisableControl(main.menus().mnu_report);
-  main.results().Pic_Dam.SetVisible(false);
-  main.results().Pic_Rel.SetVisible(false);
   DrawSN();
   EnableRunWhenReady(main);
 }

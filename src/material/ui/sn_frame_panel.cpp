@@ -137,9 +137,7 @@ void SnFramePanel::ConfirmAbandonMaterialBatch() {
                               "Would you like to abandon the data batch\rand input arbitrary parameters through the keyboard?",
                               MsgButtons::YesNo, MsgIcon::Question, 1, " Fatigue Data");
   if (answer == kAnswerYes) {
-    s.fatigueDbState.CurrentFatigueBatch = 0;
-    s.materialData.MaterialSource = 2;
-    s.jobTexts.MaterialName = "???";
+    GiveUpMaterialSet(s);
     main.dataBox().Materialt.SetText(s.jobTexts.MaterialName);
     if (MeanStressAccounted()) CalcEffectiveStrengths(s, main.host());
   } else {
@@ -306,11 +304,10 @@ void SnFramePanel::SNmt_LostFocus() {
     Refuse(SNmt, reason, kTitleSnExponent, Format(md.SNExponent, "#0.0#"));
     return;
   }
-  md.SNExponent = v;
+  // m' follows m where the user never typed it; one typed stays as typed.
+  ApplySnExponent(md, v);
   SNm.SetCaption("m = " + Format(md.SNExponent, "#0.0#"));
   Accepted(SNmt, Format(md.SNExponent, "#0.0#"), 100, state().colourSettings.ColourSN);
-  // The extension never falls below the curve: m' follows a larger m.
-  if (md.SNExtensionExponent < md.SNExponent) ApplyExtensionExponent(md, md.SNExponent);
   // The summary shows m' (m itself for a distribution) as now in use.
   UpdateDataBox();
   const int type = state().analysisOptions.LoadingType;

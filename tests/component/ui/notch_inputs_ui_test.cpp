@@ -5,6 +5,7 @@
 
 #include "data_box_fixture.h"
 #include "diagrams/ui/result_frames_panel.h"
+#include "montecarlo/calculation_inputs.h"
 #include "shell/ui/numeric_box.h"
 #include "shell/unit_settings.h"
 
@@ -26,6 +27,7 @@ TEST_F(DataBoxTest, KtIsAcceptedFromOneToTwenty) {
   }
   box.Result.SetVisible(true);
   main.menus().mnu_form.SetEnabled(true);
+  KeepCalculatedInputs(state);  // the life of the job as it stands
   kt.SetFocus();
   EXPECT_FALSE(main.menus().mnu_Run.Enabled());
   EXPECT_TRUE(IsBeingEdited(kt));
@@ -145,6 +147,7 @@ TEST_F(DataBoxTest, NotchRadius) {
   host.messages.clear();
   main.results().Pic_Rel.SetVisible(true);
   box.ScattFact.SetVisible(true);
+  KeepCalculatedInputs(state);  // the results of the job as it stands
   Enter(box.Reliabt, "0.01");
   EXPECT_EQ(state.componentData.NotchRadius, 0.01f);
   Enter(box.Reliabt, "0.5");
@@ -310,10 +313,12 @@ TEST_F(DataBoxTest, TheMeanStressLineWithoutTheNotchFactorRow) {
   box.Result.SetVisible(true);
   main.results().Pic_Rel.SetVisible(true);
   main.menus().mnu_report.SetEnabled(true);
+  KeepCalculatedInputs(state);
   box.DBmse(0).click();
-  EXPECT_FALSE(box.Result.Visible());
-  EXPECT_FALSE(main.results().Pic_Rel.Visible());
-  EXPECT_FALSE(main.menus().mnu_report.Enabled());
+  // The row's wording is no input: the results of the job stay.
+  EXPECT_TRUE(box.Result.Visible());
+  EXPECT_TRUE(main.results().Pic_Rel.Visible());
+  EXPECT_TRUE(main.menus().mnu_report.Enabled());
   EXPECT_EQ(box.DDBmse(2).Caption(), "Kf = ");
   EXPECT_EQ(box.DBmset(2).Text(), "2.25");
   EXPECT_FALSE(box.DBmset(2).Visible());

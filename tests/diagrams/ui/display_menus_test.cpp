@@ -221,7 +221,8 @@ TEST_F(DisplayMenus, DistributionParameterChecks) {
     } else {
       EXPECT_TRUE(host.messages.empty());
       EXPECT_TRUE(menus.mnu_Run.Enabled());
-      EXPECT_FALSE(main.dataBox().Result.Visible());
+      // A redraw changes nothing the calculation reads: a life on show stays.
+      EXPECT_TRUE(main.dataBox().Result.Visible());
     }
   }
   // Not for a spectrum.

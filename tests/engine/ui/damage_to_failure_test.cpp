@@ -5,6 +5,7 @@
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/engine_commands.h"
+#include "montecarlo/calculation_inputs.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/numeric_box.h"
@@ -111,9 +112,12 @@ TEST_F(DamageToFailureTest, InfiniteLifeWithoutDamageStaysInfinite) {
   EXPECT_TRUE(box.Result.Visible());
 }
 
+// A master curve's results are another d's: the check after the command
+// takes them away (shell/ui/results_on_show.h).
 TEST_F(DamageToFailureTest, MasterCurveHidesTheLifeInsteadOfRescaling) {
   state.analysisOptions.AnalysisMode = 2;
   main.results().Pic_Dam.SetVisible(true);
+  KeepCalculatedInputs(state);
   Type("3");
   EXPECT_FALSE(box.Result.Visible());
   EXPECT_FALSE(main.results().Pic_Dam.Visible());

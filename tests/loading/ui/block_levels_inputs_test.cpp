@@ -170,7 +170,7 @@ TEST_F(SpectrumInputs, TheMeanOrMinimum) {
     EXPECT_EQ(state.loadingData.StressMinOrMeanInput, state.loadingData.StressMinOrMean);
     EXPECT_FALSE(LifeShown());
     EXPECT_FALSE(ReliabilityShown());
-    EXPECT_TRUE(PrintMenusOn()) << "the mean leaves the print menus alone";
+    EXPECT_FALSE(PrintMenusOn()) << "a new mean takes the results away whole";
     EXPECT_EQ(lf.SSmean.Caption(), c.caption);
   }
 }

@@ -475,7 +475,7 @@ TEST_F(DistributionInputs, TheMeanOrMinimum) {
   EXPECT_EQ(lf.DTmean.Caption(), "Min. Stress =  -40.0  MPa");
   EXPECT_EQ(lf.DTmeant.Text(), "-40.0");
   EXPECT_FALSE(LifeShown());
-  EXPECT_TRUE(ReliabilityShown()) << "the mean leaves the reliability alone";
+  EXPECT_FALSE(ReliabilityShown()) << "a new mean takes the results away whole";
   EXPECT_FALSE(PrintMenusOn());
 
   Forget();

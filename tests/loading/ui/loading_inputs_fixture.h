@@ -8,6 +8,7 @@
 #include "diagrams/ui/diagram_services.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "loading/ui/loading_frames_panel.h"
+#include "montecarlo/calculation_inputs.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "support/fake_host.h"
@@ -42,8 +43,11 @@ class LoadingInputs : public ::testing::Test {
     box.typeText(text);
     box.leave();
   }
-  // Results on show, as after a calculation, with the print menus on.
+  // Results on show, as after a calculation of the job as it stands, with
+  // the print menus on: a change of what the calculation reads takes them
+  // away (shell/ui/results_on_show.h).
   void ShowResults() {
+    KeepCalculatedInputs(state);
     main.dataBox().Result.SetVisible(true);
     main.dataBox().ScattFact.SetVisible(true);
     main.results().Pic_Dam.SetVisible(true);

@@ -114,7 +114,7 @@ TEST_F(ScalingFactorInput, AnAcceptedFactorScalesTheExtremes) {
   EXPECT_EQ(box0().BackColor(), state.colourSettings.ColourLoading);
   EXPECT_FALSE(LifeShown());
   EXPECT_FALSE(PrintMenusOn());
-  EXPECT_TRUE(ReliabilityShown());
+  EXPECT_FALSE(ReliabilityShown()) << "a new factor takes the results away whole";
   EXPECT_TRUE(menus.mnu_Run.Enabled());
 
   // A negative factor mirrors the history: the diagram is drawn again.
