@@ -96,7 +96,9 @@ TEST(SnExtension, MPrimeFollowsMUnlessTyped) {
     EXPECT_EQ(md.TypedExtensionExponent, 0.0f) << display;
     // No' on show is the one shown before (with the ratio shown it is
     // worked out when it is needed).
-    if (display == 1) EXPECT_EQ(md.SNExtensionCycles, before.SNExtensionCycles);
+    if (display == 1) {
+      EXPECT_EQ(md.SNExtensionCycles, before.SNExtensionCycles);
+    }
   }
 }
 
