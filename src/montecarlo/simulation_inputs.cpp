@@ -1,5 +1,6 @@
 #include "montecarlo/simulation_inputs.h"
 
+#include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
 #include "montecarlo/mcs_run_inputs.h"
 #include "program_state.h"
@@ -96,6 +97,9 @@ SimulationInputs SimulationInputsOf(const ProgramState& s) {
                       BatchRowOf(s),
                       {},
                       {m.SimulationCount, m.RandomStart, m.NeglectFatigueLimit, m.OptionN, m.FastSimulation}};
+  // A master curve between two factors runs from its lower one: the factor
+  // typed last, in whichever box, is one of its ends.
+  if (!OneHistoryScalingFactor(s.analysisOptions)) in.loading.ScalingFactor = 0.0f;
   // The runs draw Se and k where they have a law, Kt only for S-N data of a
   // plain specimen.
   for (const int slot : {1, 2})

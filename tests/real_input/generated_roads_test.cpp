@@ -39,7 +39,7 @@ TEST_P(GeneratedRoadByRealInput, KeepsThePromises) {
 // in a cell); and a road with keys in the fatigue database's grid and the
 // pointer moved over a picture.
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedRoadByRealInput,
-                         ::testing::Values(uint64_t{104}, uint64_t{49}, uint64_t{287}, uint64_t{214}, uint64_t{247}),
+                         ::testing::Values(uint64_t{104}, uint64_t{49}, uint64_t{287}, uint64_t{214}, uint64_t{227}),
                          [](const ::testing::TestParamInfo<uint64_t>& info) { return std::to_string(info.param); });
 
 }  // namespace

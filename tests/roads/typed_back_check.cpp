@@ -98,11 +98,15 @@ ProgramState AsItWasWithTheAnswers(const ProgramState& before, const ProgramStat
   return expected;
 }
 
-// The material database editor's marks of the set in hand (the marker
-// beside its column, its scatter label), which a click into a cell of the
-// set moves there: the click's, not the value's.
+// What a click into a cell puts in hand, the click's, not the value's: the
+// material database editor's marks of the set (the marker beside its
+// column, its scatter label), and the test data editor's buttons, which a
+// click into a point's cell turns to the cells' commands (Insert, Delete,
+// Close).
 bool SelectionMark(const std::string& line) {
-  return line.starts_with("refer_pic(") || line.starts_with("dN_distr(3): ");
+  for (const char* mark : {"refer_pic(", "dN_distr(3): ", "cmd_CLO_open: ", "cmd_CLO_Del: ", "cmd_CLO_canc: "})
+    if (line.starts_with(mark)) return true;
+  return false;
 }
 
 // The first value the calculation reads (by the fields of its input

@@ -17,7 +17,8 @@
 // range follows from Q and R), a master curve given up for a typed law is
 // a single case; there the job alone is judged. The click into the box
 // does what it does apart from the value: another box in hand is left (no
-// check then), a set of the material database's editor is marked.
+// check then), a set of the material database's editor is marked, the test
+// data editor's buttons turn to the commands of its cells.
 //
 // The generator makes such a step now and then right after a typed one
 // (RoadGenerator::NextStep), into whichever box the road typed into, and a
