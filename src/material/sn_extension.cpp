@@ -68,7 +68,9 @@ void ApplySnExponent(MaterialData& md, float m) {
                                                                       : 0.0f;
   md.SNExponent = m;
   const bool typedStands = typed > 0.0f && typed >= m;
-  md.TypedExtensionExponent = typed > 0.0f && !typedStands ? typed : 0.0f;
+  // An m typed up to the typed m' stands in its place too: m coming down
+  // again gives the typed m' back.
+  md.TypedExtensionExponent = typed > 0.0f && (!typedStands || typed == m) ? typed : 0.0f;
   const float mPrime = typedStands ? typed : m;
   if (md.SNExtensionExponent == mPrime) return;
   md.SNExtensionExponent = mPrime;

@@ -65,7 +65,8 @@ TEST(SnExtension, MPrimeFollowsMUnlessTyped) {
       {"typed above m, m over it", 3.5f, 5, 0, 8, 8, 5},
       {"m over a typed m', m down again", 8, 8, 5, 4, 5, 0},
       {"m over a typed m', m still over it", 8, 8, 5, 6, 6, 5},
-      {"m up to a typed m'", 3.5f, 5, 0, 5, 5, 0},
+      {"m up to a typed m'", 3.5f, 5, 0, 5, 5, 5},
+      {"m at a typed m', m down again", 5, 5, 5, 3.5f, 5, 0},
       {"m' below m (a file by hand), m typed", 6, 5, 0, 6, 6, 5},
   };
   for (const Case& c : cases) {
