@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "loading/ui/spectrum_drawings.h"
+#include "loading/ui/block_loading_drawings.h"
 
 namespace {
 

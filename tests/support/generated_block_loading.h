@@ -15,7 +15,7 @@
 #include "loading/loading_db_fixtures.h"
 #include "roads/road_rng.h"
 
-namespace generated_spectrum {
+namespace generated_block_loading {
 
 struct Level {
   float rel = 1.0f;     // relative to the batch's upper stress
@@ -84,4 +84,4 @@ inline std::string DatabaseText(const std::vector<Spectrum>& spectra) {
   return ldb_fixture::DatabaseText(-2, batches);
 }
 
-}  // namespace generated_spectrum
+}  // namespace generated_block_loading

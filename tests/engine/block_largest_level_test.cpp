@@ -29,7 +29,7 @@
 #include "montecarlo/mcs_results_header.h"
 #include "report/summary_report.h"
 #include "support/fake_host.h"
-#include "support/generated_spectrum.h"
+#include "support/generated_block_loading.h"
 #include "support/mcs_replay.h"
 #include "support/recording_surface.h"
 #include "support/message_trace.h"
@@ -37,7 +37,7 @@
 
 namespace {
 
-namespace gs = generated_spectrum;
+namespace gs = generated_block_loading;
 
 constexpr float kInfinite = 1e29f;
 
@@ -210,18 +210,25 @@ void ExpectSameOutcome(const Outcome& a, const Outcome& b) {
   ExpectSameDamage(a.results.MaxLevelDamage, b.results.MaxLevelDamage, "largest damage");
 }
 
+// Twenty spectra of one level of one cycle each, their ranges from 15 to
+// 1,000 MPa.
+std::vector<gs::Spectrum> OneLevelSpectra(roads::RoadRng& rng) {
+  std::vector<gs::Spectrum> spectra;
+  for (int i = 0; i < 20; ++i) {
+    gs::Spectrum one = gs::Draw(rng, 1, 0.2, 2.5);
+    one.levels[0].cycles = 1.0f;
+    spectra.push_back(one);
+  }
+  return spectra;
+}
+
 TEST_F(SpectrumLargestLevel, OneLevelOfOneCycleIsTheConstantAmplitudeAtItsStress) {
   roads::RoadRng rng(20261214);
   OutcomeCount count;
   for (int group = 0; group < 3; ++group) {
     // Ranges from 15 to 1,000 MPa: below the cut-off, on the extension,
     // above the endurance range, beyond Sy and Su.
-    std::vector<gs::Spectrum> spectra;
-    for (int i = 0; i < 20; ++i) {
-      gs::Spectrum one = gs::Draw(rng, 1, 0.2, 2.5);
-      one.levels[0].cycles = 1.0f;
-      spectra.push_back(one);
-    }
+    const std::vector<gs::Spectrum> spectra = OneLevelSpectra(rng);
     ReadDatabaseOf(spectra);
     for (const Options& o : OptionGrid(rng)) {
       for (int b = 1; b <= 20; ++b) {
@@ -248,12 +255,7 @@ TEST_F(SpectrumLargestLevel, OneLevelOfOneCycleIsTheConstantAmplitudeAtItsStress
 // and the two give the same life.
 TEST_F(SpectrumLargestLevel, MeanAndMinimumSwitchAsTheConstantAmplitudeAtItsStress) {
   roads::RoadRng rng(1214);
-  std::vector<gs::Spectrum> spectra;
-  for (int i = 0; i < 20; ++i) {
-    gs::Spectrum one = gs::Draw(rng, 1, 0.2, 2.5);
-    one.levels[0].cycles = 1.0f;
-    spectra.push_back(one);
-  }
+  const std::vector<gs::Spectrum> spectra = OneLevelSpectra(rng);
   ReadDatabaseOf(spectra);
   for (const Options& o : OptionGrid(rng)) {
     if (o.meanOption != mean_stress_option::kAccount) continue;
