@@ -117,9 +117,10 @@ struct Results {
   std::string MasterMseLabel;
   float HistoryProgress = 0.0f;
   // Largest and smallest range of the last rainflow counting (0 and 10000
-  // when no cycle was counted).
+  // when no cycle was counted), and the cycles it counted.
   float CountedRangeMax = 0.0f;
   float CountedRangeMin = 0.0f;
+  int32_t CountedCycleCount = 0;
   float FastSimReferenceLife = 0.0f;
 
   bool operator==(const Results&) const = default;

@@ -40,6 +40,17 @@ float SettleNotchFactor(ProgramState& state);
 // calculated in full too (CalcDamage).
 bool FastEquivalentScales(const ProgramState& state);
 
+// Whether the routine of a single case would refuse its loading with
+// "Nominal stress exceeds Su! Can't continue...", told without calculating
+// it. A constant amplitude or block spectrum, at the applied k, by the whole
+// loading's mean-stress factor and each level's maximum and factor (none
+// where the loading lies wholly below the fatigue limit); a history, at the
+// scaling value of the run, by the whole-history factor and each cycle of
+// the last counting. CalcDamage asks before a later fast run takes the
+// equivalent, so that the fast runs stop where the plain ones do.
+bool SpectrumRefusedAsOverload(const ProgramState& state);
+bool HistoryRefusedAsOverload(ProgramState& state);
+
 // Whether a loading wholly below the fatigue limit is counted on the S-N
 // curve (its extension) instead of living infinitely: only in a simulation
 // with "Neglect the Fatigue Limit", the option that its options show at each

@@ -171,6 +171,19 @@ void Dispatch(ProgramState& s, Host& host, CalcProgress& progress) {
   }
 }
 
+// Whether the routine of the loading type would refuse the loading as an
+// overload; a distribution's never does.
+bool RoutineRefusesOverload(ProgramState& s) {
+  switch (s.analysisOptions.LoadingType) {
+    case loading_type::kDistribution:
+      return false;
+    case loading_type::kHistory:
+      return HistoryRefusedAsOverload(s);
+    default:
+      return SpectrumRefusedAsOverload(s);
+  }
+}
+
 // What the constant-amplitude equivalent of a fast simulation changes beside
 // the life it is run for: the job's stress inputs (a history's give way to
 // its range and mean), the damage of the job's own calculation and the life
@@ -318,9 +331,11 @@ void CalcDamage(ProgramState& s, Host& host, CalcProgress& progress) {
   const bool cracked = ImmediateCrack(s, host, beyondSu);
   // A later run of a fast simulation takes the scaled equivalent where it
   // stands for the loading: within Su, and with a reference from the first
-  // run. Beyond Su the loading's own rules decide, as in the plain runs: the
-  // crack above, the question, the refusal, or the life calculated in full.
-  const bool scaled = fast && laterRun && !cracked && !beyondSu && FastEquivalentScales(s);
+  // run. Beyond Su, or where the loading's routine would refuse it, the
+  // loading's own rules decide, as in the plain runs: the crack above, the
+  // question, the refusal, or the life calculated in full.
+  const bool scaled =
+      fast && laterRun && !cracked && !beyondSu && FastEquivalentScales(s) && !RoutineRefusesOverload(s);
   if (!cracked && !scaled) Dispatch(s, host, progress);
   if (!laterRun) s.mcsResults.DeterministicLife = res.LifeBlocks;
   if (fast && !laterRun) KeepFastReference(s, host, !cracked && !beyondSu && res.CalcAborted == 0);

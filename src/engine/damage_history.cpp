@@ -36,6 +36,7 @@ int32_t CountHistory(ProgramState& s, Host& host) {
 
 void SetCountedExtremes(ProgramState& s, int32_t c) {
   CountedRangeExtremes(s.loadingData.RainflowRanges.data(), c, s.results.CountedRangeMax, s.results.CountedRangeMin);
+  s.results.CountedCycleCount = c;
 }
 
 // Whole-history factor from the last counted cycle, that of the history
@@ -172,6 +173,42 @@ bool SetUpHistoryPoint(const ProgramState& s, const float* ranges, const float* 
   hp.belowLimit = !CountsBelowFatigueLimit(s) &&
                   BelowLimit(rule.enduranceLimit, L * hp.fM * rule.absH * rangeMax);
   return true;
+}
+
+namespace {
+
+// Whether a counted cycle within Su can have a mean-stress factor that is
+// not positive. The factor's yield-limited mean stress stays below Sy where
+// the notch is elastic and at L x (Sy - Kf L range / 2) where it yields, so
+// it can reach Su only where max(1, L) x Sy comes near it (a margin kept for
+// the Single roundings). Elsewhere no cycle need be looked at, and a fast
+// run stays as fast as the history is long.
+bool CycleFactorCanFail(const CycleRule& rule) {
+  return rule.accountMean && std::max(1.0f, rule.L) * rule.sy >= 0.999f * rule.su;
+}
+
+}  // namespace
+
+bool HistoryRefusedAsOverload(ProgramState& s) {
+  LoadingData& ld = s.loadingData;
+  const int32_t c = std::min<int32_t>(s.results.CountedCycleCount, static_cast<int32_t>(ld.RainflowRanges.size()) - 1);
+  if (c <= 0 || ld.RainflowMeans.size() <= static_cast<size_t>(c)) return false;
+  // The scaling value a single case calculates with, as the routine sets it.
+  const float kept = ld.HistoryScaleUsed;
+  ld.HistoryScaleUsed = SingleCaseHistoryScale(ld);
+  HistoryPoint hp;
+  const float* const ranges = ld.RainflowRanges.data();
+  const float* const means = ld.RainflowMeans.data();
+  bool refused = !SetUpHistoryPoint(s, ranges, means, c, s.results.CountedRangeMax, true, hp);
+  ld.HistoryScaleUsed = kept;
+  if (refused || hp.belowLimit || !CycleFactorCanFail(hp.rule)) return refused;
+  CycleBatch batch;
+  for (int32_t first = 1; first <= c && !refused; first += kCycleBatch) {
+    const int count = static_cast<int>(std::min<int32_t>(kCycleBatch, c - first + 1));
+    DecideCycleBatch(hp.rule, ranges + first, means + first, count, batch.base, batch.e, batch.verdict);
+    refused = std::find(batch.verdict, batch.verdict + count, uint8_t{kCycleOverload}) != batch.verdict + count;
+  }
+  return refused;
 }
 
 LoopTotals BelowLimitTotals() {

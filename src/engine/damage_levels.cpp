@@ -24,6 +24,8 @@ namespace {
 using calc::BelowLimit;
 
 struct SpectrumPoint {
+  float sr = 0.0f;              // the upper range of the loading
+  float smm = 0.0f;             // and its minimum or mean
   float fR = 1.0f;
   float fM = 1.0f;
   float extensionLimit = 0.0f;  // Se'
@@ -52,11 +54,10 @@ bool KeepsLevelDamages(const ProgramState& s) {
          (s.analysisOptions.LoadingType == loading_type::kSpectrum || s.mcsSettings.FastSimulation == 0);
 }
 
-// Whole-loading factor from the largest level, of range `sr`. Returns false
-// on a factor that is not positive.
-bool WholeLoadingFactor(const ProgramState& s, float sr, float& fM) {
+// Whole-loading factor from the largest level, of range `sr`, over the
+// minimum or mean `smm`. Returns false on a factor that is not positive.
+bool WholeLoadingFactor(const ProgramState& s, float sr, float smm, float& fM) {
   const LoadingData& ld = s.loadingData;
-  const float smm = ld.StressMinOrMean;
   const float kf = s.componentData.Kf, L = s.loadingUnits.LoadToStressFactor;
   const float sy = s.materialData.SyUsed, su = s.materialData.SuUsed;
   float smax, sm;
@@ -95,16 +96,17 @@ bool LevelFactor(const ProgramState& s, float smaxI, float smI, float range, flo
   return fMi > 0.0f;
 }
 
-// Damage of level i; false when the routine must stop (overload refused).
-bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
-  LoadingData& ld = s.loadingData;
-  const MaterialData& md = s.materialData;
+// Level i's range and mean-stress factor (1 unless the mean stress is
+// accounted); false when the level refuses the loading: its nominal maximum
+// beyond Su, or its mean-stress factor not positive.
+bool LevelLoading(const ProgramState& s, int i, const SpectrumPoint& pt, float& range, float& fMi) {
+  const LoadingData& ld = s.loadingData;
   const float L = s.loadingUnits.LoadToStressFactor;
-  const float sr = ld.StressRange, smm = ld.StressMinOrMean;
+  const float sr = pt.sr, smm = pt.smm;
   const float rel = RelativeLevelStress(s, i);
   // The level's range: its stress relative to the upper stress times the
   // upper range, whether or not a level stands at 1.
-  const float range = std::fabs(sr) * rel;
+  range = std::fabs(sr) * rel;
   float smaxI, smI;
   if (IsRangeMode(ld)) {
     smaxI = sr > 0.0f ? sr * rel + smm : smm;
@@ -113,12 +115,19 @@ bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
     smaxI = sr * rel / 2.0f + smm;
     smI = smm;
   }
-  if (L * smaxI > md.SuUsed && s.analysisOptions.StressApproach == 1) {
-    RefuseOverload(s, host);
-    return false;
-  }
-  float fMi = 1.0f;
-  if (s.analysisOptions.MeanStressOption == mean_stress_option::kAccount && !LevelFactor(s, smaxI, smI, range, fMi)) {
+  if (L * smaxI > s.materialData.SuUsed && s.analysisOptions.StressApproach == 1) return false;
+  fMi = 1.0f;
+  return s.analysisOptions.MeanStressOption != mean_stress_option::kAccount || LevelFactor(s, smaxI, smI, range, fMi);
+}
+
+// Damage of level i; false when the routine must stop (overload refused).
+bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
+  const LoadingData& ld = s.loadingData;
+  const MaterialData& md = s.materialData;
+  const float L = s.loadingUnits.LoadToStressFactor;
+  const float rel = RelativeLevelStress(s, i);
+  float range = 0.0f, fMi = 1.0f;
+  if (!LevelLoading(s, i, pt, range, fMi)) {
     RefuseOverload(s, host);
     return false;
   }
@@ -141,26 +150,43 @@ bool LevelDamage(ProgramState& s, Host& host, int i, SpectrumPoint& pt) {
   return true;
 }
 
+// The point's upper range `sr` over the minimum or mean `smm`: its largest
+// level, and with the mean stress accounted the factors of the whole loading
+// and of the S-N data. False when the whole loading's factor refuses it.
+bool SetUpPoint(const ProgramState& s, float sr, float smm, SpectrumPoint& pt) {
+  const MaterialData& md = s.materialData;
+  pt.sr = sr;
+  pt.smm = smm;
+  // The loading is judged by its largest level, whatever its relative stress.
+  pt.upperRel = LargestLevelFactor(s);
+  pt.upperRange = sr * pt.upperRel;
+  if (s.analysisOptions.MeanStressOption != mean_stress_option::kAccount) return true;
+  if (!WholeLoadingFactor(s, pt.upperRange, smm, pt.fM)) return false;
+  pt.fR = DataMeanStressFactor(md.SuUsed, DataMeanStress(md, s.results.NotchedEnduranceRange));
+  return true;
+}
+
+// Whether the whole loading lies below the fatigue limit, and so harms
+// nothing without a level being looked at.
+bool PointBelowLimit(const ProgramState& s, const SpectrumPoint& pt) {
+  const MaterialData& md = s.materialData;
+  return !CountsBelowFatigueLimit(s) &&
+         BelowLimit(s.results.NotchedEnduranceRange * pt.fR * md.ThicknessFactor,
+                    pt.fM * s.loadingUnits.LoadToStressFactor * std::fabs(pt.upperRange));
+}
+
 // One point: damage of a block and the life. False when refused.
 bool CalcSpectrumPoint(ProgramState& s, Host& host, float& largest) {
   Results& res = s.results;
   LoadingData& ld = s.loadingData;
   const MaterialData& md = s.materialData;
-  const float L = s.loadingUnits.LoadToStressFactor;
   res.SNSlopeUsed = md.SNExponent;
   const float seN = res.NotchedEnduranceRange;
   SpectrumPoint pt;
-  const float smR = DataMeanStress(md, seN);
   pt.extensionLimit = seN * md.SNExtensionRatio;
-  // The loading is judged by its largest level, whatever its relative stress.
-  pt.upperRel = LargestLevelFactor(s);
-  pt.upperRange = ld.StressRange * pt.upperRel;
-  if (s.analysisOptions.MeanStressOption == mean_stress_option::kAccount) {
-    if (!WholeLoadingFactor(s, pt.upperRange, pt.fM)) {
-      RefuseOverload(s, host);
-      return false;
-    }
-    pt.fR = DataMeanStressFactor(md.SuUsed, smR);
+  if (!SetUpPoint(s, ld.StressRange, ld.StressMinOrMean, pt)) {
+    RefuseOverload(s, host);
+    return false;
   }
   SettleLevelCount(s);
   if (s.analysisOptions.LoadingType == loading_type::kConstantAmplitude) {
@@ -169,9 +195,7 @@ bool CalcSpectrumPoint(ProgramState& s, Host& host, float& largest) {
     pt.extensionLimit = seN;
   }
   if (res.LevelDamage.size() < static_cast<size_t>(ld.LevelCount) + 1) res.LevelDamage.resize(ld.LevelCount + 1, 0.0f);
-  const bool shortcut = !CountsBelowFatigueLimit(s) &&
-                        BelowLimit(seN * pt.fR * md.ThicknessFactor, pt.fM * L * std::fabs(pt.upperRange));
-  if (shortcut) {
+  if (PointBelowLimit(s, pt)) {
     pt.damage = calc::kBelowLimitDamage;
   } else {
     for (int i = 1; i <= ld.LevelCount; ++i) {
@@ -202,6 +226,19 @@ bool CalcSpectrumPoint(ProgramState& s, Host& host, float& largest) {
 }
 
 }  // namespace
+
+bool SpectrumRefusedAsOverload(const ProgramState& s) {
+  const LoadingData& ld = s.loadingData;
+  SpectrumPoint pt;
+  const float k = ld.ScalingFactorApplied;
+  if (!SetUpPoint(s, ld.StressRangeTo * k, ld.StressMinOrMeanInput * k, pt)) return true;
+  if (PointBelowLimit(s, pt)) return false;
+  float range = 0.0f, fMi = 1.0f;
+  for (int i = 1; i <= ld.LevelCount; ++i) {
+    if (!LevelLoading(s, i, pt, range, fMi)) return true;
+  }
+  return false;
+}
 
 void CalcDamageSpectrum(ProgramState& s, Host& host) {
   const AnalysisOptions& ao = s.analysisOptions;

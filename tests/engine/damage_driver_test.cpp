@@ -612,6 +612,84 @@ TEST(CalcDamage, AFastRunBeyondSuCracksAsThePlainRunDoes) {
   }
 }
 
+// Loadings within Su that the routine refuses at some k for a mean-stress
+// factor that is not positive (Su 500, Sy 300):
+// - a spectrum of ranges 300 and 75 about 0 (ranges typed), notch factor 3:
+//   at k = 1.2 the small level takes the large one's mean, 180, with the
+//   notch factor 3 of its elastic maximum 90: 3 x 180 > Su;
+// - a history of loads whose cycle 125-145 (load-to-stress factor 2)
+//   yields at k = 1.05 and has the factor 500 / (500 - 2 (300 - 21)) < 0;
+//   once as the whole history, once as a cycle before a harmless last one.
+ProgramState SmallLevelAboutTheLargeOnesMean() {
+  ProgramState s = OneLevelAboutAHundred();
+  LoadingData& ld = s.loadingData;
+  ld.SpectrumLevelCount = 2;
+  ld.LevelStress[2] = 0.25f;
+  ld.LevelCycles[1] = 2.0f;
+  ld.LevelCycles[2] = 2000.0f;
+  ld.CyclesPerBlock = 2002;
+  ld.StressInputMode = 1;
+  ld.StressRangeTo = ld.StressRange = 300.0f;
+  ld.StressMinOrMeanInput = ld.StressMinOrMean = 0.0f;
+  s.materialData.KtInput = 3.0f;
+  s.componentData.SpecimenNotchFactor = 3.0f;
+  return s;
+}
+ProgramState YieldingLoads(const std::vector<float>& points) {
+  ProgramState s = HistoryJob(points);
+  s.analysisOptions.MeanStressOption = 2;
+  s.loadingUnits.LoadToStressFactor = 2.0f;
+  s.loadingDatabase.BatchHistoryMax[1] = 145.0f;
+  s.loadingData.LoadSmax = 145.0f;
+  s.loadingData.LoadSmin = points.front();
+  return s;
+}
+
+// On the same runs a fast run stops with the plain run's refusal where the
+// loading's routine refuses it, though within Su, instead of taking the
+// equivalent; the runs before it go on in both.
+TEST(CalcDamage, AFastRunThatTheRoutineRefusesIsRefusedAsThePlainRun) {
+  const struct {
+    const char* what;
+    std::function<ProgramState()> job;
+    std::vector<float> k;  // of the runs, from the first; the last is refused
+  } cases[] = {
+      {"spectrum, a level's factor", SmallLevelAboutTheLargeOnesMean, {1.0f, 1.1f, 1.2f}},
+      {"history, the whole history's factor", [] { return YieldingLoads({125, 145, 125, 145, 125}); },
+       {1.0f, 1.02f, 1.05f}},
+      {"history, a cycle's factor", [] { return YieldingLoads({0, 145, 125, 145, 0}); }, {1.0f, 1.02f, 1.05f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto simulate = [&](int16_t fast) {
+      ProgramState s = c.job();
+      s.materialData.SuUsed = 500.0f;
+      s.materialData.SyUsed = 300.0f;
+      s.analysisOptions.AnalysisKind = 2;
+      s.mcsSettings.FastSimulation = fast;
+      FakeHost host;
+      for (int32_t run = 0; run < static_cast<int32_t>(c.k.size()); ++run) {
+        AsSimulationRun(s, run);
+        s.results.NotchedEnduranceRange = 100.0f;
+        s.loadingData.ScalingFactorApplied = s.loadingData.ScalingFactor = c.k[run];
+        CalcDamage(s, host);
+        EXPECT_EQ(s.results.CalcAborted != 0, run + 1 == static_cast<int32_t>(c.k.size()))
+            << "run " << run << ", fast " << fast << host.Transcript();
+        if (run == 0) {
+          EXPECT_GT(s.results.LifeBlocks, 0.0f);
+        }
+      }
+      if (fast == 1) {
+        EXPECT_GT(s.results.FastSimReferenceLife, 0.0f);  // the later runs could scale
+      }
+      return host.Transcript();
+    };
+    const std::string plain = simulate(0), fast = simulate(1);
+    EXPECT_EQ(fast, plain);
+    EXPECT_NE(plain.find("Nominal stress exceeds Su! Can't continue..."), std::string::npos);
+  }
+}
+
 // Each run of a simulation is checked against Su by its own loading: the
 // mean as typed scaled by the run's k, not the mean an earlier run left
 // scaled by its own k. Range 200 about 150: 250 k, within Su 500 for k up

@@ -1542,6 +1542,28 @@ const std::vector<FoundRoad>& FoundRoads() {
   9. type "60" into SNmt [answer Yes]
   10. type "3.5" into SNmt
 )"},
+      {"AFastRunThatTheRoutineRefusesStopsAsThePlainRunDoes",
+       // A spectrum of beta's batch with ranges typed, a notch factor 3 and
+       // a log-normal k: a run whose small level takes the large one's mean
+       // beyond what its mean-stress factor allows stopped the plain
+       // simulation, while the fast one took the equivalent without a word.
+       R"(road of seed 4288, 15 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click Cmd_analysis_next "&Next"
+  3. folder list to "beta"
+  4. click cmd_data_do "&OK"
+  5. click cmd_data_do "&OK"
+  6. click Cmd_Load_Db_OK "&Select"
+  7. menu mnu_calculations "&Run > Check/Change &Input Data..."
+  8. right-click Pic_Spectr, choose "Display Loading &Distribution"
+  9. click DTmean
+  10. menu mnu_target "&Analysis > Define &Problem..."
+  11. click chk_end_limit "Probabilistic"
+  12. click Cmd_analysis_next "Run"
+  13. type "0" into SSmeant
+  14. click cmd_MCS_opt(1) "&Cancel"
+  15. click load_distr(1) { click second window's chk_distr(3) "Log-normal"; type "1.5" into second window's txt_distr(2); click second window's cmd_ok }
+)"},
   };
   return roads;
 }
