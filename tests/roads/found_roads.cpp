@@ -1564,6 +1564,24 @@ const std::vector<FoundRoad>& FoundRoads() {
   14. click cmd_MCS_opt(1) "&Cancel"
   15. click load_distr(1) { click second window's chk_distr(3) "Log-normal"; type "1.5" into second window's txt_distr(2); click second window's cmd_ok }
 )"},
+      {"ABrakedSimulationsReferenceLifeIsOfTheJobItRan",
+       // Kt and the extension typed in the simulation options, then O&K and
+       // Brake: the label shows the reference life of the braked job, as it
+       // stands, beside the last results of the job before.
+       R"(road of seed 471613585, 12 steps:
+  1. click chk_end_limit "Probabilistic"
+  2. click chk_local "Local Strs/Strn"
+  3. click chk_ns_account "Account"
+  4. click Cmd_analysis_next "Next"
+  5. click load_distr(1) { click second window's chk_distr(5) "Exponential"; click second window's cmd_ok }
+  6. menu mnu_calculate "&Run > &Calculate"
+  7. click cmd_MCS_opt(0) "O&K" [answer OK]
+  8. menu second window's mnu_back "&Back > to &Main menu"
+  9. menu mnu_calculate "&Run > &Calculate"
+  10. type "1" into SCFt(0)
+  11. type "0.8" into ExtSNt(0)
+  12. click cmd_MCS_opt(0) "O&K" (while it works, at its look 1 at the events: click cmd_MCS_opt(1) "&Brake")
+)"},
   };
   return roads;
 }

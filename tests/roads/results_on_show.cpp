@@ -197,12 +197,14 @@ MaybeFound ReportFault(FormMain& main, const ProgramState& s, const FreshResults
 }
 
 // A simulation's results: a deterministic life is none of them, and the
-// runs of the job as it stands read what the simulation's read.
+// runs of the job as it stands read what the simulation's read: the life
+// label's, the last simulation that ran (braked too); the report's, the
+// last one whose lives were read back.
 MaybeFound SimulationFault(RoadUser& user, bool lifeShown, const SimulatedJob& job) {
   const std::string caption = lifeShown ? user.TextOf(user.Main().dataBox().Result) : "";
   if (caption.rfind("Fatigue life:", 0) == 0)
     return Found{"the life label", "shows a deterministic life \"" + caption + "\" for a probabilistic job"};
-  if (const std::string other = job.Difference(user); !other.empty())
+  if (const std::string other = lifeShown ? job.LabelDifference(user) : job.Difference(user); !other.empty())
     return Found{lifeShown ? "the life label" : "the summary report offered",
                  "tells a simulation whose runs read other values of " + other + " than the job's would"};
   return std::nullopt;

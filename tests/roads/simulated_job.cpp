@@ -72,6 +72,10 @@ bool SimulatedJob::WorkFileResultsOnShow(RoadUser& user) {
          fs::path(s.mcsResults.ResultsPath).filename() == kMcsWorkFileName;
 }
 
+SimulatedJob::Noted SimulatedJob::NoteOf(RoadUser& user) {
+  return Noted{SimulationInputsOf(user.State()), HistoryTheRunsRead(user.State())};
+}
+
 void SimulatedJob::AfterStep(RoadUser& user) {
   std::optional<WorkFileSeen> now = WorkFileNow(user);
   const bool written = now && now != workFile_;
@@ -82,22 +86,28 @@ void SimulatedJob::AfterStep(RoadUser& user) {
   for (size_t i = std::min(messagesSeen_, shown.size()); i < shown.size(); ++i)
     readBack = readBack || shown[i].title == kMcsSummaryTitle;
   messagesSeen_ = shown.size();
+  if (!written) return;
+  // A simulation that ran put its first run's reference life on the main
+  // window, braked or not.
+  labelNoted_ = NoteOf(user);
   // A simulation stopped before its last run reads nothing back: the last
   // results stay, for Show Last to bring back.
-  if (!written || !readBack) return;
+  if (!readBack) return;
   // Lives that gave no result show none: Show Last has nothing to bring back.
   noted_.reset();
-  history_.clear();
-  if (!WorkFileResultsOnShow(user)) return;
-  noted_ = SimulationInputsOf(user.State());
-  history_ = HistoryTheRunsRead(user.State());
+  if (WorkFileResultsOnShow(user)) noted_ = NoteOf(user);
 }
 
-std::string SimulatedJob::Difference(RoadUser& user) const {
-  if (!noted_) return "";
-  std::string differ = InputsDifference(*noted_, SimulationInputsOf(user.State()));
-  if (HistoryTheRunsRead(user.State()) != history_) differ += (differ.empty() ? "" : ", ") + std::string("the history's points");
+std::string SimulatedJob::DifferenceFrom(const std::optional<Noted>& noted, RoadUser& user) {
+  if (!noted) return "";
+  std::string differ = InputsDifference(noted->inputs, SimulationInputsOf(user.State()));
+  if (HistoryTheRunsRead(user.State()) != noted->history)
+    differ += (differ.empty() ? "" : ", ") + std::string("the history's points");
   return differ;
 }
+
+std::string SimulatedJob::Difference(RoadUser& user) const { return DifferenceFrom(noted_, user); }
+
+std::string SimulatedJob::LabelDifference(RoadUser& user) const { return DifferenceFrom(labelNoted_, user); }
 
 }  // namespace roads

@@ -48,11 +48,25 @@ class SimulatedJob {
   // point by point, whatever the program's record of them says.
   std::string Difference(RoadUser& user) const;
 
+  // The same for the simulation whose first run put its reference life on
+  // the main window's life label: the last one that ran, also where it was
+  // braked and its lives were not read back.
+  std::string LabelDifference(RoadUser& user) const;
+
  private:
+  // What the runs of a simulation read, and the points of the history they
+  // read (none for other loadings).
+  struct Noted {
+    SimulationInputs inputs;
+    std::vector<float> history;
+  };
+  static Noted NoteOf(RoadUser& user);
+  static std::string DifferenceFrom(const std::optional<Noted>& noted, RoadUser& user);
+
   std::optional<WorkFileSeen> workFile_;
   size_t messagesSeen_ = 0;  // the messages that came before the last step's end
-  std::optional<SimulationInputs> noted_;
-  std::vector<float> history_;  // the points of the history that the runs read (none for other loadings)
+  std::optional<Noted> noted_;       // of the results on show
+  std::optional<Noted> labelNoted_;  // of the reference life on the main window
 };
 
 }  // namespace roads
