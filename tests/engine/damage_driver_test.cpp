@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/damage.h"
@@ -539,19 +540,26 @@ ProgramState TwoHundredHistory() {
   s.loadingData.LoadSmin = 0.0f;
   return s;
 }
-ProgramState OneLevelAboutAHundred() {
+// A block spectrum job, the mean stress accounted: its levels {relative
+// stress, cycles}, its upper range and its minimum (`inputMode` 1) or mean (2).
+ProgramState SpectrumJob(const std::vector<std::pair<float, float>>& levels, int16_t inputMode, float range,
+                         float minOrMean) {
   ProgramState s = MeanStressJob();
   LoadingData& ld = s.loadingData;
   s.analysisOptions.LoadingType = 2;
-  ld.SpectrumLevelCount = 1;
-  ld.LevelStress[1] = 1.0f;
-  ld.LevelCycles[1] = 1000.0f;
-  ld.CyclesPerBlock = 1000;
-  ld.StressInputMode = 2;
-  ld.StressRangeTo = ld.StressRange = 200.0f;
-  ld.StressMinOrMeanInput = ld.StressMinOrMean = 100.0f;
+  ld.SpectrumLevelCount = static_cast<int16_t>(levels.size());
+  ld.CyclesPerBlock = 0;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    ld.LevelStress[i + 1] = levels[i].first;
+    ld.LevelCycles[i + 1] = levels[i].second;
+    ld.CyclesPerBlock += static_cast<int32_t>(levels[i].second);
+  }
+  ld.StressInputMode = inputMode;
+  ld.StressRangeTo = ld.StressRange = range;
+  ld.StressMinOrMeanInput = ld.StressMinOrMean = minOrMean;
   return s;
 }
+ProgramState OneLevelAboutAHundred() { return SpectrumJob({{1.0f, 1000.0f}}, 2, 200.0f, 100.0f); }
 
 // On the same runs the fast algorithm cracks where the plain one cracks,
 // with the same messages, and goes on; beyond Su no equivalent is taken (it
@@ -621,16 +629,7 @@ TEST(CalcDamage, AFastRunBeyondSuCracksAsThePlainRunDoes) {
 //   yields at k = 1.05 and has the factor 500 / (500 - 2 (300 - 21)) < 0;
 //   once as the whole history, once as a cycle before a harmless last one.
 ProgramState SmallLevelAboutTheLargeOnesMean() {
-  ProgramState s = OneLevelAboutAHundred();
-  LoadingData& ld = s.loadingData;
-  ld.SpectrumLevelCount = 2;
-  ld.LevelStress[2] = 0.25f;
-  ld.LevelCycles[1] = 2.0f;
-  ld.LevelCycles[2] = 2000.0f;
-  ld.CyclesPerBlock = 2002;
-  ld.StressInputMode = 1;
-  ld.StressRangeTo = ld.StressRange = 300.0f;
-  ld.StressMinOrMeanInput = ld.StressMinOrMean = 0.0f;
+  ProgramState s = SpectrumJob({{1.0f, 2.0f}, {0.25f, 2000.0f}}, 1, 300.0f, 0.0f);
   s.materialData.KtInput = 3.0f;
   s.componentData.SpecimenNotchFactor = 3.0f;
   return s;
