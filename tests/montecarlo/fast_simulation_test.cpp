@@ -1,8 +1,10 @@
 // The fast simulation algorithm against the plain one on the same draws,
 // over generated jobs (histories and block spectra, the mean stress
 // neglected or accounted, nominal or local stresses, loadings within Su and
-// beyond it in some runs or in the first): every run that the plain
-// algorithm cracks at once the fast one cracks too, with the same messages,
+// beyond it in some runs or in the first, and spectra that the damage
+// calculation refuses within Su): every run that the plain algorithm cracks
+// at once or refuses the fast one cracks or refuses too, with the same
+// messages,
 // a simulation that the plain algorithm finishes the fast one finishes, and
 // where the constant-amplitude equivalent is exact (a spectrum of one level)
 // the lives are equal.
@@ -76,12 +78,17 @@ std::vector<float> HistoryPoints(JobDraws& d, float low, float high, bool altern
   return points;
 }
 
-GeneratedJob Generate(uint64_t seed, const std::string& workDir) {
+// A job drawn from `seed`. `meanRefusals` draws only spectra of several
+// levels whose ranges are typed, the mean stress accounted under nominal
+// stress with Kt 3 and Sy 480: each smaller level takes the largest one's
+// mean with the notch factor of its elastic maximum, and the damage
+// calculation refuses some runs within Su for its mean-stress factor.
+GeneratedJob Generate(uint64_t seed, const std::string& workDir, bool meanRefusals = false) {
   JobDraws d(seed);
   GeneratedJob job;
-  const bool history = d.Coin();
-  const bool account = d.Coin();
-  const bool nominal = d.Coin();
+  const bool history = d.Coin() && !meanRefusals;
+  const bool account = d.Coin() || meanRefusals;
+  const bool nominal = d.Coin() || meanRefusals;
   // The largest stress of the nominal loading, as a share of Su: within Su,
   // near it (drawn factors take some runs beyond it), or beyond it at once.
   const float share = std::array<float, 4>{0.4f, 0.75f, 0.9f, 1.1f}[d.Pick(4)];
@@ -96,11 +103,12 @@ GeneratedJob Generate(uint64_t seed, const std::string& workDir) {
     s.loadingDatabase.BatchHistoryMin[1] = low;
     what << "history " << (alternating ? "alternating " : "") << low << " .. " << top;
   } else {
-    const int levels = d.Coin() ? 1 : 2 + d.Pick(3);
+    const int levels = d.Coin() && !meanRefusals ? 1 : 2 + d.Pick(3);
     PutSpectrum(s, d, levels);
     job.exact = levels == 1;
     LoadingData& ld = s.loadingData;
     ld.StressInputMode = static_cast<int16_t>(1 + d.Pick(2));
+    if (meanRefusals) ld.StressInputMode = 1;
     // Range and minimum (or mean) whose largest stress is `top`; a
     // neglected mean stress is 0, as the input view leaves it.
     const float range = account ? d.Between(150.0, std::min(450.0, 1.6 * top)) : top * ld.StressInputMode;
@@ -115,7 +123,8 @@ GeneratedJob Generate(uint64_t seed, const std::string& workDir) {
   s.analysisOptions.SNDataSpecimen = 1;
   s.analysisOptions.DamageToFailure = d.Coin() ? 1.0f : 0.5f;
   s.materialData.SuUsed = su;
-  s.materialData.SyUsed = 400.0f;
+  s.materialData.SyUsed = meanRefusals ? 480.0f : 400.0f;
+  if (meanRefusals) s.materialData.KtInput = s.componentData.SpecimenNotchFactor = 3.0f;
   s.materialData.SNExponent = d.Between(3.0, 6.0);
   s.materialData.SNExtensionRatio = d.Coin() ? 0.0f : 0.5f;
   s.materialData.SNExtensionExponent = d.Between(5.0, 9.0);
@@ -131,7 +140,7 @@ GeneratedJob Generate(uint64_t seed, const std::string& workDir) {
   what << (account ? ", mean accounted" : ", mean neglected") << (nominal ? ", nominal" : ", local")
        << (nominal ? "" : job.localAnswer == kAnswerNo ? " (No)" : " (Yes)") << ", largest stress " << share
        << " Su, m " << s.materialData.SNExponent << ", fatigue limit "
-       << (s.mcsSettings.NeglectFatigueLimit ? "neglected" : "kept");
+       << (s.mcsSettings.NeglectFatigueLimit ? "neglected" : "kept") << (meanRefusals ? ", Kt 3, Sy 480" : "");
   job.what = what.str();
   job.state = s;
   return job;
@@ -228,6 +237,19 @@ TEST(FastSimulation, CracksAndMessagesOfThePlainRunsAndTheirLivesWhereTheEquival
   EXPECT_GE(reached.crackedFirst, 2);
   EXPECT_GE(reached.refused, 4);
   EXPECT_GE(reached.exact, 8);
+}
+
+TEST(FastSimulation, RefusesTheRunsThatThePlainOneRefusesWithinSu) {
+  ScopedTempFolder folder("fast_simulation");
+  const std::string workDir = folder.path().string() + "/";
+  Reached reached;
+  for (uint64_t seed = 1; seed <= kJobs / 2; ++seed) {
+    const GeneratedJob job = Generate(seed, workDir, true);
+    SCOPED_TRACE("job " + std::to_string(seed) + ": " + job.what);
+    CompareRuns(job, reached);
+    CompareSimulations(job);
+  }
+  EXPECT_GE(reached.refused, 4);
 }
 
 }  // namespace
