@@ -1582,6 +1582,64 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. type "0.8" into ExtSNt(0)
   12. click cmd_MCS_opt(0) "O&K" (while it works, at its look 1 at the events: click cmd_MCS_opt(1) "&Brake")
 )"},
+      {"AnOpenCalledOffByATextThatIsNoNumberOpensNothing",
+       // "2,5" in a cell of the material database's editor, then Open: the
+       // cell refuses the text, the user stays in it, and the Open is called
+       // off; the roads took the job as it stood for the job opened.
+       R"(road of seed 902433139, 5 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. type "2,5" into Text8(4)
+  5. open the job "on_a_set_of_pn_100.sns" [answer OK]
+)"},
+      {"APointCountTypedBackAndTurnedAwayKeepsThePoints",
+       // The point count typed back down, its question whether to delete
+       // the last point answered No: the count stays, as the user chose.
+       R"(road of seed 902432614, 11 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. click chk_Edit_Dbase "Edit the Data-Base"
+  3. click cmd_data_do "&OK"
+  4. click Text7(0)
+  5. click cmd_fatigue_Db_Test "&Test Data"
+  6. type "3" into second window's txt_points(0)
+  7. type "1.200E+06" into second window's txt_CLOn(1)
+  8. click second window's cmd_CLO_open "&Insert"
+  9. type "210.00" into second window's txt_CLOx(1)
+  10. type "5" into second window's txt_points(0)
+  11. type "4" into second window's txt_points(0) [answer No]
+)"},
+      {"APointTypedBackAfterAFitLeavesTheCellsCommands",
+       // After Fit, a point typed and typed back: the buttons stay the
+       // cells' commands (Fit among them) that the typing brought up.
+       R"(road of seed 902433633, 26 steps:
+  1. menu mnu_fatigue "&Analysis > &Material Data..."
+  2. folder list to "beta"
+  3. click cmd_data_do "&OK"
+  4. click chk_Edit_Dbase "Edit the Data-Base"
+  5. click cmd_data_do "&OK"
+  6. click Text2(3)
+  7. click cmd_fatigue_Db_Test "&Test Data"
+  8. type "235" into second window's txt_points(1)
+  9. type "3" into second window's txt_points(0)
+  10. type "150.00" into second window's txt_CLOx(2)
+  11. type "6" into second window's txt_points(0)
+  12. type "150.00" into second window's txt_CLOx(3)
+  13. type "6.300E+05" into second window's txt_CLOn(5)
+  14. type "6.300E+05" into second window's txt_CLOn(2)
+  15. type "180.50" into second window's txt_CLOx(4)
+  16. type "510" into second window's txt_points(2)
+  17. type "6.300E+05" into second window's txt_CLOn(3)
+  18. type "2.500E+05" into second window's txt_CLOn(1)
+  19. type "1.200E+05" into second window's txt_CLOn(0)
+  20. type "210.00" into second window's txt_CLOx(1)
+  21. type "150.00" into second window's txt_CLOx(0)
+  22. type "6.300E+05" into second window's txt_CLOn(4)
+  23. type "120.00" into second window's txt_CLOx(5)
+  24. click second window's cmd_CLO_OK "&Fit"
+  25. type "210.00" into second window's txt_CLOx(5)
+  26. type "120.00" into second window's txt_CLOx(5)
+)"},
   };
   return roads;
 }

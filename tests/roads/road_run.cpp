@@ -141,7 +141,10 @@ bool RoadRun::Do(RoadUser& user, Step& step) {
 // user saw the refusal and the job is as it was before the step.
 bool RoadRun::CalledOffByARefusal(RoadUser& user, const Step& step, const BeforeStep& before,
                                   const std::vector<ShownMessage>& said, const std::string& jobBefore) {
-  const auto refusal = [&](const ShownMessage& m) { return AllowingRule(step, before, m) == "refused value"; };
+  const auto refusal = [&](const ShownMessage& m) {
+    const std::string rule = AllowingRule(step, before, m);
+    return rule == "refused value" || rule == "a text that is no number refused where it was typed";
+  };
   return std::any_of(said.begin(), said.end(), refusal) && JobText(user.State()) == jobBefore;
 }
 

@@ -102,9 +102,10 @@ ProgramState AsItWasWithTheAnswers(const ProgramState& before, const ProgramStat
 // material database editor's marks of the set (the marker beside its
 // column, its scatter label), and the test data editor's buttons, which a
 // click into a point's cell turns to the cells' commands (Insert, Delete,
-// Close).
+// Close, Fit).
 bool SelectionMark(const std::string& line) {
-  for (const char* mark : {"refer_pic(", "dN_distr(3): ", "cmd_CLO_open: ", "cmd_CLO_Del: ", "cmd_CLO_canc: "})
+  for (const char* mark :
+       {"refer_pic(", "dN_distr(3): ", "cmd_CLO_open: ", "cmd_CLO_Del: ", "cmd_CLO_canc: ", "cmd_CLO_OK: "})
     if (line.starts_with(mark)) return true;
   return false;
 }
@@ -173,6 +174,10 @@ MaybeFailure TypedBackCheck::AfterStep(RoadUser& user, const Step& step, bool re
   if (step.control != was->step.control || step.index != was->step.index || step.window != was->step.window ||
       step.text != was->boxText || refused || SimulationQueryBox(step) || user.ProgramEnded())
     return std::nullopt;
+  // A text typed back that a question answered No or Cancel turned away
+  // (the points it would delete) is not taken: the box keeps the other.
+  for (const std::string& answer : step.answers)
+    if (answer == "No" || answer == "Cancel") return std::nullopt;
   const std::string box = ElementName(step.control, step.index);
   const std::string where = box + " typed \"" + was->step.text + "\", then its \"" + step.text + "\" back: ";
   const ProgramState& after = user.State();
