@@ -12,13 +12,12 @@ namespace {
 constexpr float kLowest = 1.0f;
 constexpr float kHighest = 20.0f;
 
-// " (Kt < 1)" or " (Kt > 20)" for a value outside 1 to 20; "" inside.
-std::string RangeRefusal(float v, bool ktWording) {
+}  // namespace
+
+std::string NotchFactorRangeRefusal(float v, bool ktWording) {
   if (v >= kLowest && v <= kHighest) return "";
   return " (" + NotchWord(ktWording) + (!(v >= kLowest) ? " < 1)" : " > 20)");  // NaN: as no number
 }
-
-}  // namespace
 
 std::string NotchToggleTip(bool ktWording) {
   return ktWording ? "Click to change for Notch Factor, Kf" : "Click to change for SCF, Kt";
@@ -64,7 +63,7 @@ float KtBoxValue(const ProgramState& s, int index) {
 }
 
 std::string KtEntryRefusal(const ProgramState& s, int index, float v, bool ktWording) {
-  if (std::string range = RangeRefusal(v, ktWording); !range.empty()) return range;
+  if (std::string range = NotchFactorRangeRefusal(v, ktWording); !range.empty()) return range;
   if (!KtRangeEntry(s)) return "";
   const ComponentData& cd = s.componentData;
   const bool inOrder = index == 1 ? v <= cd.KtTo : v >= cd.KtFrom;
@@ -100,7 +99,7 @@ float EnteredNotchRadius(const std::string& text, float kept, float lengthFactor
   return BoxSingleKeeping(text, NotchRadiusText(kept, lengthFactor), kept, lengthFactor);
 }
 
-std::string MeanStressNotchFactorRefusal(float v, bool ktWording) { return RangeRefusal(v, ktWording); }
+std::string MeanStressNotchFactorRefusal(float v, bool ktWording) { return NotchFactorRangeRefusal(v, ktWording); }
 
 void StoreMeanStressNotchFactor(ProgramState& s, float v) {
   s.componentData.Kf = v;

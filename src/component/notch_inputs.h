@@ -33,6 +33,9 @@ void ToggleMseNotchWording(ProgramState& s);
 // The title of a refused Kt (or Kf) value.
 std::string NotchFactorTitle(bool ktWording);
 
+// A notch factor's own range, 1 to 20: " (Kt < 1)" or " (Kt > 20)" (Kf
+// for the Kf wording) outside it, NaN as below; "" inside.
+std::string NotchFactorRangeRefusal(float v, bool ktWording);
 // The Kt box: 1 to 20; for a master curve over Kt, the upper end (index 0)
 // not below the lower end and the lower end (index 1) not above the upper.
 std::string KtEntryRefusal(const ProgramState& s, int index, float v, bool ktWording);

@@ -83,6 +83,8 @@ void CheckNumbers(const JobFile& j) {
   if (!(j.ProbabilityLevel >= 0 && j.ProbabilityLevel < 1)) {
     Refuse("probability level = " + NumberText(j.ProbabilityLevel) + " (expected 0 or more and below 1)");
   }
+  // the Kt box's own rule: the notch factors of the calculation follow Kt
+  if (!NotchFactorRangeRefusal(j.Kt, true).empty()) Refuse("Kt = " + NumberText(j.Kt) + " (expected 1 to 20)");
   // the notch radius box's own rule: the notch sensitivity divides by it
   if (j.NotchRadius && !NotchRadiusRefusal(*j.NotchRadius).empty())
     Refuse("notch radius = " + NumberText(*j.NotchRadius) + " (expected above 0)");

@@ -1640,6 +1640,28 @@ const std::vector<FoundRoad>& FoundRoads() {
   25. type "210.00" into second window's txt_CLOx(5)
   26. type "120.00" into second window's txt_CLOx(5)
 )"},
+      {"AJobFileWhoseKtNoBoxTakesIsRefusedAtOpen",
+       // A feature specimen's data under local stress, the notch
+       // sensitivity accounted: the job holds Kt 1 and shows no Kt row. A
+       // file holding Kt 0.6 opened to a life of one cycle with nothing on
+       // show to tell why; Open now refuses a Kt that the Kt box refuses.
+       R"(road of seed 550198958, 15 steps:
+  1. click chk_local "Local Strs/Strn"
+  2. click Cmd_analysis_next "&Next"
+  3. menu mnu_target "&Analysis > Define &Problem..."
+  4. click chk_spectrum "Spectrum"
+  5. click chk_ns_account "Account"
+  6. click Cmd_analysis_next "&Next"
+  7. folder list to "beta"
+  8. click cmd_data_do "&OK"
+  9. click cmd_data_do "&OK"
+  10. click Cmd_Load_Db_OK "&Select"
+  11. menu mnu_fatigue "&Analysis > &Material Data..."
+  12. folder list to "beta"
+  13. click cmd_data_do "&OK"
+  14. click cmd_data_do "&OK"
+  15. click cmd_fatigue_Db_OK "&Select"
+)"},
   };
   return roads;
 }

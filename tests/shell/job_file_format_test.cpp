@@ -407,6 +407,8 @@ TEST(CheckJobFile, RefusesCodesIndicesFactorsAndCountsOutOfRange) {
       {[](JobFile& j) { j.YoungModulus = 0; }, "Young's modulus = 0 (expected 10000 or more)"},
       {[](JobFile& j) { j.YoungModulus = 9999; }, "Young's modulus = 9999 (expected 10000 or more)"},
       {[](JobFile& j) { j.LoadQuantity = "Force "; }, "loading quantity \"Force \" (expected Stress or Strain)"},
+      {[](JobFile& j) { j.Kt = 0.6f; }, "Kt = .6 (expected 1 to 20)"},
+      {[](JobFile& j) { j.Kt = 21.0f; }, "Kt = 21 (expected 1 to 20)"},
       {[](JobFile& j) { j.NotchRadius = 0.0f; }, "notch radius = 0 (expected above 0)"},
       {[](JobFile& j) { j.NotchRadius = -0.5f; }, "notch radius = -.5 (expected above 0)"},
       {[](JobFile& j) { j.AnalysisMode = j.MasterCurveParameter = 2, j.EnduranceLimitEnds = JobRange{160, 80}; },
