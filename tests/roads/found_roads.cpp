@@ -1662,6 +1662,27 @@ const std::vector<FoundRoad>& FoundRoads() {
   14. click cmd_data_do "&OK"
   15. click cmd_fatigue_Db_OK "&Select"
 )"},
+      {"ASpectrumShownAsADistributionFollowsTheUnits",
+       // A spectrum's master curve shown as a distribution, the units
+       // switched to US and back: the range box kept its ksi number, which
+       // typed back became the range in MPa.
+       R"(road of seed 761529872, 15 steps:
+  1. click chk_spectrum "Spectrum"
+  2. click chk_master "Master Curve"
+  3. click Cmd_analysis_next "&Next"
+  4. menu mnu_US "&Settings > &Units > U&S"
+  5. folder list to "beta"
+  6. click cmd_data_do "&OK"
+  7. click cmd_data_do "&OK"
+  8. click Cmd_Load_Db_OK "&Select"
+  9. click cmd_data_next "&Next"
+  10. right-click Pic_Spectr, choose "Display Loading &Distribution"
+  11. click DTmean
+  12. click DTrng(0)
+  13. menu mnu_SI "&Settings > &Units > S&I"
+  14. type "200" into DTSmaxt(0) [answer OK]
+  15. type "21.75" into DTSmaxt(0)
+)"},
   };
   return roads;
 }

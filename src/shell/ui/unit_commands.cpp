@@ -36,6 +36,10 @@ void RedrawInNewUnits(FormMain& main) {
     case loading_type::kSpectrum:
     case loading_type::kConstantAmplitude:
       DrawSpectrumDiagram(main, lf.Pic_Spectr.surface());
+      // A block spectrum shown as a distribution: its stress rows and boxes
+      // in the new units as well.
+      if (s.analysisOptions.LoadingType == loading_type::kSpectrum && lf.frm_Distr.Visible())
+        DrawDistributionDiagram(main, lf.Pic_Distr.surface());
       break;
     default:
       break;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/problem_definition_panel.h"
@@ -46,6 +48,29 @@ TEST_F(DiagramRoads, CalculatedSpectrumShowsItsCumulativeDamage) {
   EXPECT_EQ(rf.frm_Dam.Caption(), "Results:  Cumulative Damage");
   EXPECT_EQ(p.state.resultsDisplay.DamageDisplayMode, 1);
   EXPECT_TRUE(rf.Pic_Dam.IsShowing());
+  EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+}
+
+// The units switched while a block spectrum is shown as a distribution: its
+// range box follows them (it kept the other system's number, which a value
+// typed back then took as the range).
+TEST_F(DiagramRoads, ASpectrumShownAsADistributionShowsItsRangeInTheUnitsChosen) {
+  Program p;
+  PutSpectrumBatch(p.state);
+  ProblemDefinitionPanel& analysis = p.main.problemDefinition();
+  Press(analysis.chk_spectrum);
+  Press(analysis.Cmd_analysis_next);
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  RightClick(p.host, lf.Pic_Spectr, "Display Loading &Distribution");
+  ASSERT_TRUE(lf.Pic_Distr.IsShowing());
+  ASSERT_TRUE(lf.DTSmaxt(1).IsShowing());
+  const std::string si = lf.DTSmaxt(1).Text();
+  MainMenus& menus = p.main.menus();
+  Choose(menus.mnu_US);
+  const std::string us = lf.DTSmaxt(1).Text();
+  EXPECT_NEAR(std::stod(us) * 6.894757, std::stod(si), 0.01 * std::stod(si)) << us << " ksi, " << si << " MPa";
+  Choose(menus.mnu_SI);
+  EXPECT_EQ(lf.DTSmaxt(1).Text(), si);
   EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
 }
 
