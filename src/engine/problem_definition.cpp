@@ -114,6 +114,22 @@ void ApplySpecimenNotchFactor(ProgramState& s) {
   FollowShownNotchFactor(s);
 }
 
+// A loading typed by its range that a single case (or a master curve over
+// Se) calculates at its one range box, StressRangeTo: the range typed last
+// and the range in use follow it, so that the report and the job file tell
+// the range the box shows, whichever end of a master curve over the load
+// level was typed last.
+namespace {
+void SettleSingleStressRange(ProgramState& s) {
+  const AnalysisOptions& a = s.analysisOptions;
+  LoadingData& ld = s.loadingData;
+  const bool oneRange = a.AnalysisMode != analysis_mode::kMasterCurve ||
+                        a.MasterCurveParameter == master_curve_parameter::kEnduranceLimit;
+  if (a.LoadingType == loading_type::kHistory || !oneRange) return;
+  ld.MaxStressInput = ld.StressRange = ld.StressRangeTo;
+}
+}  // namespace
+
 void CommitProblemDefinition(ProgramState& s) {
   CommitTarget(s);
   s.loadingData.ScalingFactorApplied = NominalLoadingFactor(s);
@@ -126,6 +142,7 @@ void CommitProblemDefinition(ProgramState& s) {
   // factor's upper end.
   SettleEnduranceLimit(s.materialData, s.analysisOptions);
   SettleScalingFactor(s.loadingData, s.analysisOptions);
+  SettleSingleStressRange(s);
   FollowLoadingUnits(s);
   // The batch's strengths name its notch factor for a feature specimen only.
   FollowBatchStrengthTexts(s);

@@ -35,6 +35,33 @@ ProgramState WithWorkingCopies(const Working& w) {
   return s;
 }
 
+// A master curve over the load level whose lower end was typed last, made a
+// single case (or a master curve over Se): the range typed last and the
+// range in use follow the one range box, its upper end, as the report and
+// the job file tell them; a load-level master curve keeps them, and so
+// does a history.
+TEST(CommitProblemDefinition, ASingleRangeFollowsTheUpperEndOfTheLoadLevelCurveItLeaves) {
+  const struct {
+    Working w;
+    float expected;
+  } cases[] = {
+      {{1, 1, 3, 1, 1, 1, 1}, 827.4f},  // single case, constant amplitude
+      {{1, 1, 2, 1, 1, 1, 1}, 827.4f},  // single case, spectrum
+      {{2, 2, 3, 1, 1, 1, 1}, 827.4f},  // master curve over Se
+      {{2, 1, 3, 1, 1, 1, 1}, 100.0f},  // master curve over the load level
+      {{1, 1, 1, 1, 1, 1, 1}, 100.0f},  // history
+  };
+  for (const auto& c : cases) {
+    ProgramState s = WithWorkingCopies(c.w);
+    LoadingData& ld = s.loadingData;
+    ld.StressRangeTo = 827.4f;
+    ld.StressRangeFrom = ld.MaxStressInput = ld.StressRange = 100.0f;
+    CommitProblemDefinition(s);
+    EXPECT_EQ(ld.MaxStressInput, c.expected) << c.w.mode << " " << c.w.parameter << " " << c.w.type;
+    EXPECT_EQ(ld.StressRange, c.expected) << c.w.mode << " " << c.w.parameter << " " << c.w.type;
+  }
+}
+
 TEST(CommitProblemDefinition, CommitsTheWorkingCopiesWithTheirTagsAndFactors) {
   struct Case {
     Working w;

@@ -1683,6 +1683,21 @@ const std::vector<FoundRoad>& FoundRoads() {
   14. type "200" into DTSmaxt(0) [answer OK]
   15. type "21.75" into DTSmaxt(0)
 )"},
+      {"ASingleCaseMadeOfALoadLevelCurveTellsTheRangeItsBoxShows",
+       // The upper end typed, a lower end above it refused and stored again
+       // as it was, then Single Case: the box showed the upper end, the
+       // report and the job file the lower end typed last.
+       R"(road of seed 97879425, 9 steps:
+  1. click chk_master "Master Curve"
+  2. click Cmd_analysis_next "&Next"
+  3. menu mnu_US "&Settings > &Units > U&S"
+  4. type "60" into SSmaxt(0)
+  5. type "90" into SSmaxt(1) [answer OK]
+  6. click SSrng(1)
+  7. menu mnu_target "&Analysis > Define &Problem..."
+  8. click chk_single "Single Case"
+  9. click cmd_analysis_done "&OK"
+)"},
   };
   return roads;
 }
