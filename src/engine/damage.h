@@ -49,7 +49,7 @@ bool FastEquivalentScales(const ProgramState& state);
 // the last counting. CalcDamage asks before a later fast run takes the
 // equivalent, so that the fast runs stop where the plain ones do.
 bool SpectrumRefusedAsOverload(const ProgramState& state);
-bool HistoryRefusedAsOverload(ProgramState& state);
+bool HistoryRefusedAsOverload(const ProgramState& state);
 
 // Whether a loading wholly below the fatigue limit is counted on the S-N
 // curve (its extension) instead of living infinitely: only in a simulation

@@ -173,7 +173,7 @@ void Dispatch(ProgramState& s, Host& host, CalcProgress& progress) {
 
 // Whether the routine of the loading type would refuse the loading as an
 // overload; a distribution's never does.
-bool RoutineRefusesOverload(ProgramState& s) {
+bool RoutineRefusesOverload(const ProgramState& s) {
   switch (s.analysisOptions.LoadingType) {
     case loading_type::kDistribution:
       return false;

@@ -143,12 +143,15 @@ void CountedRangeExtremes(const float* ranges, int32_t c, float& largest, float&
   smallest = mn;
 }
 
-bool SetUpHistoryPoint(const ProgramState& s, const float* ranges, const float* means, int32_t c, float rangeMax,
-                       bool lastPoint, HistoryPoint& hp) {
+namespace {
+
+// SetUpHistoryPoint at the scaling value `h`.
+bool SetUpHistoryPointAt(const ProgramState& s, float h, const float* ranges, const float* means, int32_t c,
+                         float rangeMax, bool lastPoint, HistoryPoint& hp) {
   const MaterialData& md = s.materialData;
   const float L = s.loadingUnits.LoadToStressFactor, tf = md.ThicknessFactor;
   CycleRule& rule = hp.rule;
-  rule.h = s.loadingData.HistoryScaleUsed;
+  rule.h = h;
   rule.absH = std::fabs(rule.h);
   rule.L = L;
   rule.kf = s.componentData.Kf;
@@ -175,8 +178,6 @@ bool SetUpHistoryPoint(const ProgramState& s, const float* ranges, const float* 
   return true;
 }
 
-namespace {
-
 // Whether a counted cycle within Su can have a mean-stress factor that is
 // not positive. The factor's yield-limited mean stress stays below Sy where
 // the notch is elastic and at L x (Sy - Kf L range / 2) where it yields, so
@@ -189,18 +190,21 @@ bool CycleFactorCanFail(const CycleRule& rule) {
 
 }  // namespace
 
-bool HistoryRefusedAsOverload(ProgramState& s) {
-  LoadingData& ld = s.loadingData;
+bool SetUpHistoryPoint(const ProgramState& s, const float* ranges, const float* means, int32_t c, float rangeMax,
+                       bool lastPoint, HistoryPoint& hp) {
+  return SetUpHistoryPointAt(s, s.loadingData.HistoryScaleUsed, ranges, means, c, rangeMax, lastPoint, hp);
+}
+
+bool HistoryRefusedAsOverload(const ProgramState& s) {
+  const LoadingData& ld = s.loadingData;
   const int32_t c = std::min<int32_t>(s.results.CountedCycleCount, static_cast<int32_t>(ld.RainflowRanges.size()) - 1);
   if (c <= 0 || ld.RainflowMeans.size() <= static_cast<size_t>(c)) return false;
-  // The scaling value a single case calculates with, as the routine sets it.
-  const float kept = ld.HistoryScaleUsed;
-  ld.HistoryScaleUsed = SingleCaseHistoryScale(ld);
   HistoryPoint hp;
   const float* const ranges = ld.RainflowRanges.data();
   const float* const means = ld.RainflowMeans.data();
-  bool refused = !SetUpHistoryPoint(s, ranges, means, c, s.results.CountedRangeMax, true, hp);
-  ld.HistoryScaleUsed = kept;
+  // At the scaling value a single case calculates with, as the routine sets it.
+  bool refused =
+      !SetUpHistoryPointAt(s, SingleCaseHistoryScale(ld), ranges, means, c, s.results.CountedRangeMax, true, hp);
   if (refused || hp.belowLimit || !CycleFactorCanFail(hp.rule)) return refused;
   CycleBatch batch;
   for (int32_t first = 1; first <= c && !refused; first += kCycleBatch) {

@@ -65,6 +65,18 @@ constexpr const char* kNoDistributionQuestion =
     "Would you like to abandon the data batch\r"
     "and input arbitrary parameters through the keyboard?";
 
+// A loading typed by its range that the job calculates at its one range box,
+// StressRangeTo (anything but a master curve over the load level): the range
+// typed last and the range in use follow it, so that the report and the job
+// file tell the range the box shows, whichever end of a master curve over
+// the load level was typed last.
+void SettleSingleStressRange(ProgramState& s) {
+  const AnalysisOptions& a = s.analysisOptions;
+  if (a.LoadingType == loading_type::kHistory || LoadLevelMasterCurve(a)) return;
+  LoadingData& ld = s.loadingData;
+  ld.MaxStressInput = ld.StressRange = ld.StressRangeTo;
+}
+
 }  // namespace
 
 OptionTags StressApproachTagsOf(int16_t approach) {
@@ -113,22 +125,6 @@ void ApplySpecimenNotchFactor(ProgramState& s) {
   // last typed into the other specimen's row.
   FollowShownNotchFactor(s);
 }
-
-// A loading typed by its range that a single case (or a master curve over
-// Se) calculates at its one range box, StressRangeTo: the range typed last
-// and the range in use follow it, so that the report and the job file tell
-// the range the box shows, whichever end of a master curve over the load
-// level was typed last.
-namespace {
-void SettleSingleStressRange(ProgramState& s) {
-  const AnalysisOptions& a = s.analysisOptions;
-  LoadingData& ld = s.loadingData;
-  const bool oneRange = a.AnalysisMode != analysis_mode::kMasterCurve ||
-                        a.MasterCurveParameter == master_curve_parameter::kEnduranceLimit;
-  if (a.LoadingType == loading_type::kHistory || !oneRange) return;
-  ld.MaxStressInput = ld.StressRange = ld.StressRangeTo;
-}
-}  // namespace
 
 void CommitProblemDefinition(ProgramState& s) {
   CommitTarget(s);

@@ -108,6 +108,14 @@ struct Outcome {
   std::vector<std::string> messages;
 };
 
+// A one-level spectrum's range: its level times its upper stress; and the
+// trace that names it beside the constant amplitude at that range.
+float OneLevelRange(const gs::Spectrum& one) { return one.levels[0].rel * one.upper; }
+std::string AgainstTheConstantAmplitude(const gs::Spectrum& one) {
+  return "one level at " + gs::Text(one.levels[0].rel) + " over " + gs::Text(one.upper) +
+         " MPa against the constant amplitude of " + gs::Text(OneLevelRange(one)) + " MPa";
+}
+
 class SpectrumLargestLevel : public ::testing::Test {
  protected:
   // The spectra (at most 20) written into the database of the folder and
@@ -233,11 +241,9 @@ TEST_F(SpectrumLargestLevel, OneLevelOfOneCycleIsTheConstantAmplitudeAtItsStress
     for (const Options& o : OptionGrid(rng)) {
       for (int b = 1; b <= 20; ++b) {
         const gs::Spectrum& one = spectra[b - 1];
-        const float range = one.levels[0].rel * one.upper;
-        SCOPED_TRACE(o.Text() + ": one level at " + gs::Text(one.levels[0].rel) + " over " + gs::Text(one.upper) +
-                     " MPa against the constant amplitude of " + gs::Text(range) + " MPa");
+        SCOPED_TRACE(o.Text() + ": " + AgainstTheConstantAmplitude(one));
         ProgramState spectrum = SpectrumJob(b, o);
-        ProgramState constant = ConstantAmplitudeJob(range, o);
+        ProgramState constant = ConstantAmplitudeJob(OneLevelRange(one), o);
         const Outcome a = Calculate(spectrum, o);
         const Outcome c = Calculate(constant, o);
         ExpectSameOutcome(a, c);
@@ -261,9 +267,8 @@ TEST_F(SpectrumLargestLevel, MeanAndMinimumSwitchAsTheConstantAmplitudeAtItsStre
     if (o.meanOption != mean_stress_option::kAccount) continue;
     for (int b = 1; b <= 20; ++b) {
       const gs::Spectrum& one = spectra[b - 1];
-      const float range = one.levels[0].rel * one.upper;
-      SCOPED_TRACE(o.Text() + ": one level at " + gs::Text(one.levels[0].rel) + " over " + gs::Text(one.upper) +
-                   " MPa against the constant amplitude of " + gs::Text(range) + " MPa");
+      const float range = OneLevelRange(one);
+      SCOPED_TRACE(o.Text() + ": " + AgainstTheConstantAmplitude(one));
       ProgramState spectrum = SpectrumJob(b, o);
       ProgramState constant = ConstantAmplitudeJob(range, o);
       SwitchMeanAndMinimum(spectrum);
@@ -289,7 +294,7 @@ TEST_F(SpectrumLargestLevel, BoxesJudgeTheMinimumAsTheConstantAmplitudeAtItsStre
   o.inputMode = 1;
   for (int b = 1; b <= 20; ++b) {
     const gs::Spectrum& one = spectra[b - 1];
-    const float range = one.levels[0].rel * one.upper;
+    const float range = OneLevelRange(one);
     for (const double part : {-0.7, -0.55, -0.45, -0.3, -0.1}) {
       o.minOrMean = static_cast<float>(part * range);
       SCOPED_TRACE("a minimum of " + gs::Text(o.minOrMean) + " MPa beside one level at " +
