@@ -1582,6 +1582,24 @@ const std::vector<FoundRoad>& FoundRoads() {
   11. type "0.8" into ExtSNt(0)
   12. click cmd_MCS_opt(0) "O&K" (while it works, at its look 1 at the events: click cmd_MCS_opt(1) "&Brake")
 )"},
+      {"TheHistorysScalingFactorTypedBackAfterARefusalPutsItsBoxAway",
+       // The history's scaling factor opened by a click on its caption, 0
+       // refused, then its 1.0 typed back: the box is put away as leaving
+       // it with any value taken does; the roads took its going for a trace.
+       R"(road of seed 292883208, 12 steps:
+  1. click chk_history "History"
+  2. click cmd_analysis_done "&OK"
+  3. menu mnu_loading "&Analysis > &Loading Data..."
+  4. folder list to "beta"
+  5. click cmd_data_do "&OK"
+  6. click cmd_data_do "&OK"
+  7. click Cmd_Load_Db_Next "&Next"
+  8. click Cmd_Load_Db_OK "&Select"
+  9. click cmd_data_next "&Next"
+  10. click SHSmax
+  11. type "0" into SHscalt(0) [answer OK]
+  12. type "1.0" into SHscalt(0)
+)"},
       {"AnOpenCalledOffByATextThatIsNoNumberOpensNothing",
        // "2,5" in a cell of the material database's editor, then Open: the
        // cell refuses the text, the user stays in it, and the Open is called

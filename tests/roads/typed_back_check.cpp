@@ -127,6 +127,15 @@ std::string InputBeyond(const ProgramState& expected, const ProgramState& after,
   return "";
 }
 
+// A box opened to type one value (the history's single scaling factor,
+// opened by a click on the history's caption) is put away when it is left
+// with its value taken, whatever the value: where the typed box is no
+// longer on show, its going is the leaving's, not the value's.
+void DropBoxPutAway(std::vector<std::string>& before, const std::vector<std::string>& now, const std::string& box) {
+  const auto ofBox = [&](const std::string& line) { return line.starts_with(box + ": "); };
+  if (std::none_of(now.begin(), now.end(), ofBox)) std::erase_if(before, ofBox);
+}
+
 std::string Lines(const std::vector<std::string>& lines) {
   std::string t;
   for (const std::string& l : lines) t += "\n      " + l;
@@ -208,6 +217,7 @@ MaybeFailure TypedBackCheck::AfterStep(RoadUser& user, const Step& step, bool re
   std::copy_if(was->shown.begin(), was->shown.end(), std::back_inserter(before), judged);
   const std::vector<std::string> shown = WindowTexts(user);
   std::copy_if(shown.begin(), shown.end(), std::back_inserter(now), judged);
+  DropBoxPutAway(before, now, box);
   if (before.size() == now.size() &&
       std::equal(before.begin(), before.end(), now.begin(),
                  [&](const std::string& x, const std::string& y) { return AlikeWithin(x, y, within, near0); }))

@@ -18,7 +18,9 @@
 // a single case; there the job alone is judged. The click into the box
 // does what it does apart from the value: another box in hand is left (no
 // check then), a set of the material database's editor is marked, the test
-// data editor's buttons turn to the commands of its cells.
+// data editor's buttons turn to the commands of its cells. A box opened to
+// type one value (the history's single scaling factor) is put away when it
+// is left with its value taken, the value typed back too.
 //
 // The generator makes such a step now and then right after a typed one
 // (RoadGenerator::NextStep), into whichever box the road typed into, and a
