@@ -175,11 +175,12 @@ void TypeAndLeave(User& user, TextBox& box, const std::string& text) {
   user.Click(*box.Container());
 }
 
-// A steep Beta (Q 60, R 1.5) turned log-normal, then log-normal again for a
-// typed Q of 0.5: the fit gives an R of about 0.00003, which its box would
+// A steep Beta (Q 200, R 5) turned log-normal: nearly all its weight lies
+// in one block, and the fit gives an R of about 0.00009, which its box would
 // show as "0.0" and refuse. Nothing was typed into R: the refusal says what
 // was refused, the R converted, the text it would show and the box's own
-// reason for that text; the law and the R on show stay.
+// reason for that text; the law and the R on show stay. A Beta of Q 3 and
+// R 3 chosen again converts nothing (a fit to its own blocks gives 2.994).
 TEST(DistributionDiagram, ALawWhoseConvertedRItsBoxWouldRefuseSaysWhatWasRefused) {
   RealProgram p("converted_r_refused");
   User& user = p.user;
@@ -187,19 +188,13 @@ TEST(DistributionDiagram, ALawWhoseConvertedRItsBoxWouldRefuseSaysWhatWasRefused
   user.Click(pd.chk_beta_distrib);
   user.Click(pd.Cmd_analysis_next);
   LoadingFramesPanel& lf = p.main.loadingFrames();
-  TypeAndLeave(user, lf.DTt(1), "1.5");
-  TypeAndLeave(user, lf.DTt(0), "60");
-  p.watchdog.Step("a Q of 0 refused, then the log-normal from the law menu it opens");
-  user.AnswerMessageByKey(Qt::Key_Return);
-  user.AnswerPopup("Log-Norm Distribution");
-  TypeAndLeave(user, lf.DTt(0), "0");
-  ASSERT_TRUE(user.AllAnswered());
-  ASSERT_EQ(lf.frm_Distr.Caption(), "Loading: Log-norm Distribution");
-  TypeAndLeave(user, lf.DTt(0), "0.5");
+  TypeAndLeave(user, lf.DTt(1), "5");
+  TypeAndLeave(user, lf.DTt(0), "200");
+  ASSERT_EQ(lf.frm_Distr.Caption(), "Loading: Beta Distribution");
   const std::string r = ShownText(lf.DTt(1));
   const size_t before = user.Messages().size();
 
-  p.watchdog.Step("the log-normal again from the diagram's menu");
+  p.watchdog.Step("the log-normal from the diagram's menu");
   user.AnswerPopup("Log-Norm Distribution");
   user.AnswerMessageByKey(Qt::Key_Return);
   user.Click(lf.Pic_Distr, Qt::RightButton);
@@ -216,8 +211,17 @@ TEST(DistributionDiagram, ALawWhoseConvertedRItsBoxWouldRefuseSaysWhatWasRefused
     EXPECT_GT(std::stod(value), 0.0) << value << ": the R converted, not the 0 it would show";
     EXPECT_LT(std::stod(value), 0.05) << value;
   }
-  EXPECT_EQ(lf.frm_Distr.Caption(), "Loading: Log-norm Distribution");
+  EXPECT_EQ(lf.frm_Distr.Caption(), "Loading: Beta Distribution");
   EXPECT_EQ(ShownText(lf.DTt(1)), r);
+
+  p.watchdog.Step("a Beta of Q 3, R 3 chosen again");
+  TypeAndLeave(user, lf.DTt(0), "3");
+  TypeAndLeave(user, lf.DTt(1), "3");
+  user.AnswerPopup("Beta Distribution");
+  user.Click(lf.Pic_Distr, Qt::RightButton);
+  ASSERT_TRUE(user.AllAnswered());
+  EXPECT_EQ(user.Messages().size(), before + 1) << "no question, no refusal";
+  EXPECT_EQ(ShownText(lf.DTt(0)) + " " + ShownText(lf.DTt(1)), "3.0 3.0") << "nothing converted";
 }
 
 // Which loading frames are on show: the spectrum's, the distribution's.

@@ -69,6 +69,13 @@ bool ResultFramesPanel::AbandonBatchForLaw(int law) {
 void ResultFramesPanel::ChooseDistributionLaw(int index) {
   ProgramState& s = main.state();
   LoadingFramesPanel& lf = main.loadingFrames();
+  // The law in use chosen again converts nothing: a fit of the law to its
+  // own blocks would move its parameters (a Beta's R 3.0 to 2.994) with no
+  // other law chosen. The diagram is drawn again, as after a conversion.
+  if (index + 1 == s.loadingData.DistributionType) {
+    Pic_Distr_Click();
+    return;
+  }
   // A law that cannot lie over the largest range is refused as that range's
   // box refuses it, and the box opens for another range.
   if (const auto reason = LargestRangeRefusal(s, index + 1, s.loadingData.StressRangeTo)) {

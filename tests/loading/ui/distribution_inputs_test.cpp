@@ -625,4 +625,30 @@ TEST_F(DistributionInputs, ALawThatCannotBeFittedIsKept) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(DistributionInputs, TheLawInUseChosenAgainConvertsNothing) {
+  // Each law with Q and R as typed: a fit of the law to its own ten blocks
+  // would move them (a Beta's R 3.0 to 2.994), with nothing else chosen.
+  struct Case {
+    int16_t law;
+    float q, r;
+    const char* item;
+  };
+  for (const Case& c : {Case{1, 3, 3, "&Beta Distribution"}, Case{2, 150, 1.2f, "&Weibull Distribution"},
+                        Case{3, 4.5f, 0.4f, "&Log-Norm Distribution"}}) {
+    SCOPED_TRACE(c.item);
+    state.loadingData.DistributionType = c.law;
+    state.loadingData.DistQ = state.loadingData.DistQInput = c.q;
+    state.loadingData.DistR = state.loadingData.DistRInput = c.r;
+    Show(4);
+    const LoadingData before = state.loadingData;
+    const std::string caption = lf.frm_Distr.Caption();
+    host.QueueMenuChoice(c.item);
+    lf.Pic_Distr.mouseDown(kRightButton, 0, 100, 100);
+    EXPECT_EQ(state.loadingData, before) << "the law and its Q and R stay";
+    EXPECT_EQ(lf.frm_Distr.Caption(), caption);
+    EXPECT_TRUE(main.menus().mnu_Run.Enabled()) << "the diagram drawn again offers Run, as a conversion does";
+    EXPECT_TRUE(host.messages.empty());
+  }
+}
+
 }  // namespace
