@@ -13,6 +13,7 @@
 #include "engine/master_curve.h"
 #include "engine/simulation_runs.h"
 #include "loading/level_count.h"
+#include "loading/level_mean_stress.h"
 #include "loading/level_stress.h"
 #include "loading/scaling_factor.h"
 #include "loading/selected_batch.h"
@@ -126,12 +127,13 @@ bool LoadingBeyondSu(const ProgramState& s, float c) {
   if (ao.LoadingType < loading_type::kHistory) return false;
   const LoadingData& ld = s.loadingData;
   const float L = s.loadingUnits.LoadToStressFactor, su = s.materialData.SuUsed;
-  const float mode = ld.StressInputMode == 1 ? 1.0f : 2.0f;
   const float scale = c * ld.ScalingFactorApplied;
-  // The extremes of the largest level, whatever its relative stress.
+  // The extremes of the largest level, whatever its relative stress: those
+  // of the loading, each level taking its mean.
   const float range = ld.StressRangeTo * LargestLevelFactor(s);
-  const float smax = scale * (range / mode + ld.StressMinOrMeanInput);
-  const float smin = scale * (range / mode * (1.0f - mode) + ld.StressMinOrMeanInput);
+  const LevelStresses largest = LevelStressesOf(range, range, ld.StressMinOrMeanInput, ld.StressInputMode);
+  const float smax = scale * largest.max;
+  const float smin = scale * largest.min;
   return std::fabs(smax * L) > su || std::fabs(smin * L) > su;
 }
 

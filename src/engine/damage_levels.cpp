@@ -14,6 +14,7 @@
 #include "engine/overload_message.h"
 #include "engine/simulation_runs.h"
 #include "loading/level_count.h"
+#include "loading/level_mean_stress.h"
 #include "loading/level_stress.h"
 #include "loading/selected_batch.h"
 #include "platform/host.h"
@@ -107,17 +108,13 @@ bool LevelLoading(const ProgramState& s, int i, const SpectrumPoint& pt, float& 
   // The level's range: its stress relative to the upper stress times the
   // upper range, whether or not a level stands at 1.
   range = std::fabs(sr) * rel;
-  float smaxI, smI;
-  if (IsRangeMode(ld)) {
-    smaxI = sr > 0.0f ? sr * rel + smm : smm;
-    smI = pt.upperRange / 2.0f + smm;  // the largest level's mean for every level
-  } else {
-    smaxI = sr * rel / 2.0f + smm;
-    smI = smm;
-  }
-  if (L * smaxI > s.materialData.SuUsed && s.analysisOptions.StressApproach == 1) return false;
+  // Every level takes the largest level's mean, its maximum half its own
+  // range above it, whichever way the stresses are typed.
+  const LevelStresses level = LevelStressesOf(sr * rel, pt.upperRange, smm, ld.StressInputMode);
+  if (L * level.max > s.materialData.SuUsed && s.analysisOptions.StressApproach == 1) return false;
   fMi = 1.0f;
-  return s.analysisOptions.MeanStressOption != mean_stress_option::kAccount || LevelFactor(s, smaxI, smI, range, fMi);
+  return s.analysisOptions.MeanStressOption != mean_stress_option::kAccount ||
+         LevelFactor(s, level.max, level.mean, range, fMi);
 }
 
 // Damage of level i; false when the routine must stop (overload refused).

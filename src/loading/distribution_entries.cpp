@@ -153,9 +153,9 @@ void BeginDistributionMean(ProgramState& s) {
 }
 
 std::optional<InputRefusal> DistributionMeanRefusal(const ProgramState& s, float v) {
-  const LoadingData& l = s.loadingData;
-  const bool negative = v < 0 && (l.StressInputMode == 2 || v < Sng(-l.StressRange / 2.0));
-  return MeanStressRefusal(negative, v);
+  // The spectrum shown as a distribution is the spectrum: its minimum gives
+  // the mean of its largest level, as in the spectrum's own box.
+  return SpectrumMeanRefusal(s, v);
 }
 
 std::string BlockVolumeRefusal(double volume) {

@@ -78,9 +78,10 @@ void StoreDistributionRange(ProgramState& s, int box, float v);
 // Before a mean or minimum is checked the stress in use follows the typed
 // one: StressRange := StressRangeTo, StressMinOrMean := StressMinOrMeanInput.
 void BeginDistributionMean(ProgramState& s);
-// Why a mean or minimum v (MPa) is refused, nothing when it is taken: a
-// negative mean, or a minimum below -StressRange / 2 (a negative mean), as
-// MeanStressRefusal (loading/stress_entries.h) words them.
+// Why a mean or minimum v (MPa) is refused, nothing when it is taken: by
+// the rule of the spectrum's own box (SpectrumMeanRefusal), whose loading
+// the distribution shows or which judges a distribution's like a constant
+// amplitude's.
 std::optional<InputRefusal> DistributionMeanRefusal(const ProgramState& s, float v);
 
 // The block volume n of a typed text: its number to the nearest whole number

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "loading/level_mean_stress.h"
 #include "loading/level_stress.h"
 #include "loading/stress_pair.h"
 #include "platform/runtime/format.h"
-#include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
 #include "program_state.h"
 
@@ -149,12 +149,12 @@ std::string SpectrumRangeTitle(const ProgramState& s) {
 
 std::optional<std::string> RangeBesideMinimumRefusal(const ProgramState& s, float v) {
   const LoadingData& l = s.loadingData;
-  // Written so that a number that does not fit (NaN) fails the check.
-  const bool negative =
-      l.StressInputMode == 1 ? !(LargestLevelRange(s, v) / 2 + l.StressMinOrMean >= 0) : !(v >= 0);
-  if (!negative) return std::nullopt;
   if (std::isnan(v)) return "(SS too small)";
-  // A range of 0 or more is refused for the negative mean it implies.
+  // An amplitude below 0 is no amplitude; a range, below 0 or not, is
+  // refused for the negative mean it gives beside the minimum.
+  const bool refused = l.StressInputMode == 1 ? LevelMeanBelowZero(LargestLevelRange(s, v), l.StressMinOrMean, 1)
+                                              : v < 0;
+  if (!refused) return std::nullopt;
   return v < 0 ? "(SS < 0)" : "(Sm < 0)";
 }
 
@@ -212,8 +212,5 @@ std::optional<InputRefusal> MeanStressRefusal(bool negativeMean, float v) {
 
 std::optional<InputRefusal> SpectrumMeanRefusal(const ProgramState& s, float v) {
   const LoadingData& l = s.loadingData;
-  // The implied mean of a minimum may fall below 0 by at most 0.0015 MPa.
-  const bool negative =
-      v < 0 && (l.StressInputMode == 2 || Sng(-LargestLevelRange(s, l.StressRange) / 2.0) > Sng(v + 0.0015));
-  return MeanStressRefusal(negative, v);
+  return MeanStressRefusal(LevelMeanBelowZero(LargestLevelRange(s, l.StressRange), v, l.StressInputMode), v);
 }

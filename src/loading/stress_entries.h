@@ -82,8 +82,9 @@ void ZeroNeglectedMeanStress(ProgramState& s);
 
 // Why range `v` (stored form) cannot stand beside the minimum or mean in
 // use, nothing when it can: in range-and-minimum mode a range whose implied
-// mean (v x LargestLevelFactor / 2 + minimum) is negative, in amplitude-and-
-// mean mode a negative range; NaN fails both. "(SS < 0)" for v < 0,
+// mean (v x LargestLevelFactor / 2 + minimum) is refused as negative
+// (LevelMeanBelowZero, the rule of the mean box), in amplitude-and-mean mode
+// a negative range; NaN fails both. "(SS < 0)" for v < 0,
 // "(SS too small)" for NaN (a number other than 0 too small for a Single),
 // else "(Sm < 0)" (a range of 0 or more beside too low a minimum). Every
 // box of a spectrum's range asks it: the SS boxes, and the range boxes of
@@ -110,7 +111,8 @@ std::optional<std::string> SpectrumRangeRefusal(const ProgramState& s, int box, 
 std::string StoreSpectrumRange(ProgramState& s, int box, float v);
 // Why a mean or minimum `v` (MPa) is refused, nothing when it is taken: a
 // negative mean, or a minimum whose implied mean (with the range in use)
-// falls below 0 by more than 0.0015 MPa: "Sorry, No mean stress effect for Sm < 0."
+// falls below 0 by more than 0.0015 MPa (LevelMeanBelowZero, the rule of
+// the range boxes): "Sorry, No mean stress effect for Sm < 0."
 // (information icon); a value beyond the Single range: "Sorry, Data
 // Incorrect! (Sm too big)", and a number other than 0 too small for a
 // Single (NaN): "Sorry, Data Incorrect! (Sm too small)" (critical icon);

@@ -622,14 +622,18 @@ TEST(CalcDamage, AFastRunBeyondSuCracksAsThePlainRunDoes) {
 
 // Loadings within Su that the routine refuses at some k for a mean-stress
 // factor that is not positive (Su 500, Sy 300):
-// - a spectrum of ranges 300 and 75 about 0 (ranges typed), notch factor 3:
-//   at k = 1.2 the small level takes the large one's mean, 180, with the
-//   notch factor 3 of its elastic maximum 90: 3 x 180 > Su;
+// - a spectrum of ranges 75 and 18.75 from a minimum of 62.5 (ranges typed,
+//   a mean of 100 for both levels), notch factor 3, load-to-stress factor
+//   2: the small level yields (its maximum 2 (100 + 9.375) k x 3 > Sy) and
+//   its factor 500 / (500 - 2 (300 - 3 x 2 x 18.75 k / 2)) is not positive
+//   once k falls to 0.85; the large one's, 500 / (500 - 2 (300 - 225 k)),
+//   stays positive;
 // - a history of loads whose cycle 125-145 (load-to-stress factor 2)
 //   yields at k = 1.05 and has the factor 500 / (500 - 2 (300 - 21)) < 0;
 //   once as the whole history, once as a cycle before a harmless last one.
 ProgramState SmallLevelAboutTheLargeOnesMean() {
-  ProgramState s = SpectrumJob({{1.0f, 2.0f}, {0.25f, 2000.0f}}, 1, 300.0f, 0.0f);
+  ProgramState s = SpectrumJob({{1.0f, 2.0f}, {0.25f, 2000.0f}}, 1, 75.0f, 62.5f);
+  s.loadingUnits.LoadToStressFactor = 2.0f;
   s.materialData.KtInput = 3.0f;
   s.componentData.SpecimenNotchFactor = 3.0f;
   return s;
@@ -653,7 +657,7 @@ TEST(CalcDamage, AFastRunThatTheRoutineRefusesIsRefusedAsThePlainRun) {
     std::function<ProgramState()> job;
     std::vector<float> k;  // of the runs, from the first; the last is refused
   } cases[] = {
-      {"spectrum, a level's factor", SmallLevelAboutTheLargeOnesMean, {1.0f, 1.1f, 1.2f}},
+      {"spectrum, a level's factor", SmallLevelAboutTheLargeOnesMean, {1.0f, 0.95f, 0.85f}},
       {"history, the whole history's factor", [] { return YieldingLoads({125, 145, 125, 145, 125}); },
        {1.0f, 1.02f, 1.05f}},
       {"history, a cycle's factor", [] { return YieldingLoads({0, 145, 125, 145, 0}); }, {1.0f, 1.02f, 1.05f}},

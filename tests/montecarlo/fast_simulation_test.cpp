@@ -80,9 +80,10 @@ std::vector<float> HistoryPoints(JobDraws& d, float low, float high, bool altern
 
 // A job drawn from `seed`. `meanRefusals` draws only spectra of several
 // levels whose ranges are typed, the mean stress accounted under nominal
-// stress with Kt 3 and Sy 480: each smaller level takes the largest one's
-// mean with the notch factor of its elastic maximum, and the damage
-// calculation refuses some runs within Su for its mean-stress factor.
+// stress with Kt 3, Sy 480 and loads turned into stresses by a factor of 2:
+// a level whose notch yields takes the factor Su / (Su - 2 (Sy - 3 x 2 x
+// range / 2)), which is not positive for its smaller ranges, and the
+// damage calculation refuses some runs within Su for it.
 GeneratedJob Generate(uint64_t seed, const std::string& workDir, bool meanRefusals = false) {
   JobDraws d(seed);
   GeneratedJob job;
@@ -92,7 +93,7 @@ GeneratedJob Generate(uint64_t seed, const std::string& workDir, bool meanRefusa
   // The largest stress of the nominal loading, as a share of Su: within Su,
   // near it (drawn factors take some runs beyond it), or beyond it at once.
   const float share = std::array<float, 4>{0.4f, 0.75f, 0.9f, 1.1f}[d.Pick(4)];
-  const float su = 500.0f, top = share * su;
+  const float su = 500.0f, loadToStress = meanRefusals ? 2.0f : 1.0f, top = share * su / loadToStress;
   ProgramState s = PlainJob();
   std::ostringstream what;
   if (history) {
@@ -122,6 +123,7 @@ GeneratedJob Generate(uint64_t seed, const std::string& workDir, bool meanRefusa
   s.analysisOptions.AnalysisKind = 2;
   s.analysisOptions.SNDataSpecimen = 1;
   s.analysisOptions.DamageToFailure = d.Coin() ? 1.0f : 0.5f;
+  s.loadingUnits.LoadToStressFactor = loadToStress;
   s.materialData.SuUsed = su;
   s.materialData.SyUsed = meanRefusals ? 480.0f : 400.0f;
   if (meanRefusals) s.materialData.KtInput = s.componentData.SpecimenNotchFactor = 3.0f;
