@@ -156,6 +156,10 @@ void TakeStressesOfCommittedLoading(ProgramState& s) {
   }
   ld.StressMinOrMean = ld.StressMinOrMeanInput;
   ZeroNeglectedMeanStress(s);
+  // The definition may leave a stress beside others that its box now
+  // refuses (a master curve's lower end beside the minimum, levels of
+  // another largest stress): it is taken as the box takes it.
+  KeepStressesTaken(s);
 }
 
 bool ConfirmLoadingOnCommit(ProgramState& s, Host& host) {

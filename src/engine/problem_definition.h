@@ -58,7 +58,9 @@ void CommitProblemDefinition(ProgramState& s);
 // range from its scaled extremes (LoadSmax - LoadSmin) and, as typed, their
 // mean (amplitude and mean) or their minimum; the minimum or mean in use is
 // the one typed. A neglected mean stress stays 0, in use and as typed
-// (ZeroNeglectedMeanStress), whatever the history's extremes.
+// (ZeroNeglectedMeanStress), whatever the history's extremes; a stress that
+// its box would refuse beside the others is taken as the box takes it
+// (KeepStressesTaken).
 void TakeStressesOfCommittedLoading(ProgramState& s);
 
 // OK's check of the loading against the committed loading type; false when

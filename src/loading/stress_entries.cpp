@@ -1,6 +1,7 @@
 #include "loading/stress_entries.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "loading/level_mean_stress.h"
@@ -76,7 +77,75 @@ void KeepStressInputsTaken(ProgramState& s) {
   if (l.StressMinOrMean < lowest) l.StressMinOrMean = l.StressMinOrMeanInput = lowest;
 }
 
+// Whether a stress box on show refuses the value it holds: the range (and
+// a master curve's lower end over the load level) and the mean or minimum.
+bool StressBoxRefuses(const ProgramState& s) {
+  const LoadingData& l = s.loadingData;
+  if (SpectrumRangeRefusal(s, 0, l.StressRangeTo)) return true;
+  if (EndsTyped(s.analysisOptions) && SpectrumRangeRefusal(s, 1, l.StressRangeFrom)) return true;
+  return SpectrumMeanRefusal(s, l.StressMinOrMean).has_value();
+}
+
+// The quantity of the loading as a word of a sentence: "stress" or "strain".
+std::string QuantityWord(const ProgramState& s) {
+  std::string word = s.loadingUnits.LoadQuantity.substr(0, 6);
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+
+// A stress in the load unit on show, and a stored range as its box shows it.
+std::string ShownStress(const ProgramState& s, float v) {
+  return StressValueText(v * s.loadingUnits.LoadUnitFactor) + " " + s.loadingUnits.LoadUnit;
+}
+std::string ShownRange(const ProgramState& s, float v) {
+  return StressValueText(ShownStressRange(s, v)) + " " + s.loadingUnits.LoadUnit;
+}
+
+// The line that tells a changed range or lower end `name`.
+std::string RangeTaken(const ProgramState& s, const std::string& name, float before, float after) {
+  return "The " + name + " " + ShownRange(s, before) + " lies below 0 (SS < 0): its magnitude " +
+         ShownRange(s, after) + " is taken.";
+}
+
 }  // namespace
+
+bool KeepStressesTaken(ProgramState& s) {
+  const int16_t type = s.analysisOptions.LoadingType;
+  if (type != loading_type::kSpectrum && type != loading_type::kConstantAmplitude &&
+      type != loading_type::kDistribution)
+    return false;
+  const LoadingValues before = s.loadingData;  // the values of a fixed size, not the history
+  if (MeanNeglected(s)) {
+    ZeroNeglectedMeanStress(s);
+  } else if (StressBoxRefuses(s)) {
+    KeepStressInputsTaken(s);
+  }
+  if (static_cast<const LoadingValues&>(s.loadingData) == before) return false;
+  DeriveStressPair(s.loadingData);
+  return true;
+}
+
+std::string TakeOpenedStresses(ProgramState& s) {
+  const LoadingValues before = s.loadingData;
+  if (!KeepStressesTaken(s)) return "";
+  const LoadingData& l = s.loadingData;
+  std::string said;
+  const std::string quantity = QuantityWord(s);
+  const bool rangeMode = l.StressInputMode == 1 || MeanNeglected(s);
+  const std::string range = quantity + (rangeMode ? " range" : " amplitude");
+  if (l.StressRangeTo != before.StressRangeTo) said += "\r" + RangeTaken(s, range, before.StressRangeTo, l.StressRangeTo);
+  if (EndsTyped(s.analysisOptions) && l.StressRangeFrom != before.StressRangeFrom)
+    said += "\r" + RangeTaken(s, "lower end of the " + range, before.StressRangeFrom, l.StressRangeFrom);
+  // A neglected mean stress is on show nowhere.
+  if (!MeanNeglected(s) && l.StressMinOrMean != before.StressMinOrMean) {
+    const std::string why = l.StressInputMode == 1 ? "minimum " + quantity + " " + ShownStress(s, before.StressMinOrMean) +
+                                                         " gives the loading a mean " + quantity + " below 0"
+                                                   : "mean " + quantity + " " + ShownStress(s, before.StressMinOrMean) +
+                                                         " lies below 0";
+    said += "\rThe " + why + " (Sm < 0): it is raised to " + ShownStress(s, l.StressMinOrMean) + ".";
+  }
+  return said.empty() ? "" : kStressesTakenText + said;
+}
 
 float TypedStressRange(const ProgramState& s, const std::string& text) {
   return BoxSingle(text) / s.loadingUnits.LoadUnitFactor * s.loadingData.StressInputMode / ShownRangeFactor(s);

@@ -74,6 +74,29 @@ void StoreStressMinOrMean(ProgramState& s, float v);
 // the mean stress is accounted.
 void ZeroNeglectedMeanStress(ProgramState& s);
 
+// The stresses of the loading as their boxes take them, so that every box
+// keeps its value when left unchanged: a problem definition changed after
+// they were typed (a master curve whose lower end now stands beside the
+// minimum, a spectrum of other levels), or a job file written by hand or
+// by an earlier program (one that judged a spectrum's minimum by the
+// batch's upper stress rather than its largest level, or whose switches
+// left a negative mean), may give a mean, minimum or range that its box
+// refuses. Such values are taken as the switches leave them (a minimum
+// raised to the lowest that every box on show takes, a mean below 0 raised
+// to 0, a range or amplitude below 0 taken by its magnitude); a neglected
+// mean stress is 0 and its ranges their magnitudes. Only for the loadings
+// whose stresses the spectrum and distribution frames show (a block
+// spectrum, a constant amplitude, a distribution), and only where a box
+// would refuse its value: a value every box takes stays as it is. Returns
+// whether a value changed.
+bool KeepStressesTaken(ProgramState& s);
+// The same for a job opened (KeepStressesTaken over the loading as Open
+// brought it back, its batch's levels among it), with what changed as the
+// boxes show it, one line each, for Open's message (kStressesTakenText);
+// "" where nothing did.
+std::string TakeOpenedStresses(ProgramState& s);
+inline constexpr const char* kStressesTakenText = "The job holds values that their boxes refuse; it opens with the values they take:";
+
 // ---- the spectrum frame (SSmaxt, SSmeant)
 
 // The implied mean of a range with a minimum is that of the loading's

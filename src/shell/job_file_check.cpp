@@ -85,6 +85,12 @@ void CheckNumbers(const JobFile& j) {
   }
   // the Kt box's own rule: the notch factors of the calculation follow Kt
   if (!NotchFactorRangeRefusal(j.Kt, true).empty()) Refuse("Kt = " + NumberText(j.Kt) + " (expected 1 to 20)");
+  // the box of the options line's notch factor, in the job's wording: the
+  // mean-stress correction works with it
+  const bool ktWording = j.NotchWordings.value_or(JobNotchWordings{}).MseNotch == notch_wording::kKt;
+  if (!MeanStressNotchFactorRefusal(j.KtInput, ktWording).empty())
+    Refuse("the options line's notch factor " + NotchWord(ktWording) + " = " + NumberText(j.KtInput) +
+           " (expected 1 to 20)");
   // the notch radius box's own rule: the notch sensitivity divides by it
   if (j.NotchRadius && !NotchRadiusRefusal(*j.NotchRadius).empty())
     Refuse("notch radius = " + NumberText(*j.NotchRadius) + " (expected above 0)");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "loading/stress_entries.h"
 #include "material/fatigue_db_file.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/fatigue_db_panel.h"
@@ -101,6 +102,8 @@ const Rule kRules[] = {
      "Strain will be transformed into pseudostress.", When::kJobOpened},
     {"a job's strain history not taken again", "Opening an Existing Job", "Can't restore the Loading Data",
      When::kJobOpened},
+    {"a job's stresses that their boxes refuse taken as they take them", "Opening an Existing Job",
+     kStressesTakenText, When::kJobOpened},
     {"the database set given up for typed values", "Fatigue Data", "Would you like to abandon the data batch",
      When::kBoxEntered},
     {"the database batch given up for typed values", "Loading Data", "Would you like to abandon the data batch",

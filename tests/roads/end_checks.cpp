@@ -577,7 +577,8 @@ struct Retyped {
   MaybeFailure failure;
 };
 Retyped RetypeAsShown(RoadRun& run, RoadUser& user, const char* program, Calculated& base, const std::string& name,
-                      const std::string& shown, std::vector<Step> steps, double relative, double absolute) {
+                      const std::string& shown, std::vector<Step> steps, double relative, double absolute,
+                      bool opened) {
   const std::string before = JobText(user.State());
   const size_t messages = user.Messages().size();
   const std::optional<LoadingValueRefusal> calculateRefuses = RefusedLoadingValue(user.State());
@@ -589,10 +590,12 @@ Retyped RetypeAsShown(RoadRun& run, RoadUser& user, const char* program, Calcula
   // not retyped.
   size_t refusal = messages;
   while (refusal < after.size() && after[refusal].question) ++refusal;
-  if (refusal < after.size() && Refused(base)) return {true, std::nullopt};
+  // After Open no box refuses its own value: Open refuses the file or opens
+  // the job so that every box takes what it shows.
+  if (refusal < after.size() && !opened && Refused(base)) return {true, std::nullopt};
   // A value on show that Calculate refuses with this box's own message: the
   // value judged is the value on show.
-  if (refusal < after.size() && !steps.empty() &&
+  if (refusal < after.size() && !opened && !steps.empty() &&
       RefusedAsCalculateRefuses(calculateRefuses, steps.back().control, steps.back().index, after[refusal]))
     return {true, std::nullopt};
   if (refusal < after.size())
@@ -640,7 +643,7 @@ std::string ShownScalingFactor(RoadUser& user) {
   return at == std::string::npos ? "" : Shown(caption.substr(at + 4));
 }
 
-MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
+MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program, bool opened) {
   Calculated base = CalculateAndRead(run, user, std::string(program) + "_shown");
   if (run.failure || !base.viewUp) return std::nullopt;
   for (TextBox* box : ValueBoxes(user)) {
@@ -651,7 +654,7 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
     if (!ShownRounding(shown, value, half)) continue;
     const Retyped r = RetypeAsShown(run, user, program, base, ElementName(box->Name(), box->Index()), shown,
                                     {TypedInto(*box, shown)}, RoundingOfWhatFollows(user.State(), *box, value, half),
-                                    half * kLargestUnitFactor);
+                                    half * kLargestUnitFactor, opened);
     if (r.stop) return r.failure;
   }
   // The factor k on show is the one the simulation scales the history by:
@@ -663,7 +666,8 @@ MaybeFailure ShownValues(RoadRun& run, RoadUser& user, const char* program) {
   if (k.empty() || !ShownRounding(k, value, half)) return std::nullopt;
   const TextBox& box = user.Main().loadingFrames().SHscalt(0);
   return RetypeAsShown(run, user, program, base, "the scaling factor's label SHscal(0)", k,
-                       {ClickStep("SHscal", 0), TypedInto(box, k)}, value != 0 ? half / std::fabs(value) : 0, half)
+                       {ClickStep("SHscal", 0), TypedInto(box, k)}, value != 0 ? half / std::fabs(value) : 0, half,
+                       opened)
       .failure;
 }
 
@@ -772,7 +776,7 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
     if (auto f = FastSimulationAgrees(run, made, [&] { return Settle(run, made); })) found.push_back(*f);
   if (run.failure) return ended();
   if (which.shownValues)
-    if (auto f = ShownValues(run, made, "first")) found.push_back(*f);
+    if (auto f = ShownValues(run, made, "first", false)) found.push_back(*f);
   if (run.failure) return ended();
   if (which.shownValues)
     if (auto f = SetNumbersTyped(run, made)) found.push_back(*f);
@@ -818,7 +822,7 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (const std::string drawn = DrawnDifference(saved, opened, "made", "opened anew"); !drawn.empty())
     found.push_back(Failure{"drawn", "the job opened anew and calculated draws another loading or damage: " + drawn, 0});
   if (which.shownValues)
-    if (auto f = ShownValues(run, *anew, "new")) found.push_back(*f);
+    if (auto f = ShownValues(run, *anew, "new", true)) found.push_back(*f);
   if (run.failure) return ended();
   LookAtTheDatabases(run, *anew);
   if (run.failure) return ended();

@@ -409,6 +409,10 @@ TEST(CheckJobFile, RefusesCodesIndicesFactorsAndCountsOutOfRange) {
       {[](JobFile& j) { j.LoadQuantity = "Force "; }, "loading quantity \"Force \" (expected Stress or Strain)"},
       {[](JobFile& j) { j.Kt = 0.6f; }, "Kt = .6 (expected 1 to 20)"},
       {[](JobFile& j) { j.Kt = 21.0f; }, "Kt = 21 (expected 1 to 20)"},
+      // the notch factor of the options line, as its box words it
+      {[](JobFile& j) { j.KtInput = 0.6f; }, "the options line's notch factor Kt = .6 (expected 1 to 20)"},
+      {[](JobFile& j) { j.KtInput = 1000.0f, j.NotchWordings = JobNotchWordings{1, 2}; },
+       "the options line's notch factor Kf = 1000 (expected 1 to 20)"},
       {[](JobFile& j) { j.NotchRadius = 0.0f; }, "notch radius = 0 (expected above 0)"},
       {[](JobFile& j) { j.NotchRadius = -0.5f; }, "notch radius = -.5 (expected above 0)"},
       {[](JobFile& j) { j.AnalysisMode = j.MasterCurveParameter = 2, j.EnduranceLimitEnds = JobRange{160, 80}; },

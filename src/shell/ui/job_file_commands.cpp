@@ -10,6 +10,7 @@
 #include "engine/ui/engine_commands.h"
 #include "engine/ui/input_step_commands.h"
 #include "loading/loading_db_file.h"
+#include "loading/stress_entries.h"
 #include "loading/ui/loading_db_panel.h"
 #include "material/fatigue_db_changes.h"
 #include "material/fatigue_db_file.h"
@@ -210,10 +211,15 @@ void OpenJob(FormMain& main) {
   // on the folder their list shows, as before.
   main.dataService().ActOnTheFolderShown();
   CommitJobRandomDataAndUnits(*job, s);
+  // The loading as it came back (over its batch's levels, in the units on
+  // show): a stress its box would refuse is taken as the box takes it.
+  const std::string taken = TakeOpenedStresses(s);
   ShowJobSettings(main);
   ApplyAnalysisOptions(main);
   ShowInputViewOfTheJob(main);
   UpdateStepButtons(main);  // "&Run", or the loading input for a job waiting for its batch
+  if (!taken.empty())
+    AlertBox(s.shellState, main.host(), taken, MsgButtons::OKOnly, MsgIcon::Information, 1, kOpenJobTitle);
 }
 
 }  // namespace

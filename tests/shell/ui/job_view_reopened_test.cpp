@@ -145,11 +145,10 @@ TEST_F(JobViewReopenedTest, AMasterCurveRefusesAnUpperEndOfZeroBelowItsLowerEnd)
   EXPECT_EQ(lf.SSmaxt(0).Text(), shown);
 }
 
-// A box that Calculate has refused holds the focus until its value is
-// mended; a job opened meanwhile replaces what it was editing: the box is
-// let go without its check, as no box of a program started anew is in hand,
-// and the input view of the job opened is within reach. Calculate refuses
-// the job's value again, as in a program started anew.
+// A box that refused a value holds the focus until its value is mended; a
+// job opened meanwhile replaces what it was editing: the box is let go
+// without its check, as no box of a program started anew is in hand, and
+// the input view of the job opened is within reach, with the job's value.
 TEST_F(JobViewReopenedTest, AJobOpenedWhileARefusedBoxHasTheFocusLetsTheBoxGo) {
   Program p;
   ProblemDefinitionPanel& pd = p.main.problemDefinition();
@@ -158,27 +157,22 @@ TEST_F(JobViewReopenedTest, AJobOpenedWhileARefusedBoxHasTheFocusLetsTheBoxGo) {
   Press(p.main.dataService().cmd_data_next);
   LoadingFramesPanel& lf = p.main.loadingFrames();
   Enter(lf.SSmaxt(0), "100");
-  Press(lf.SSmean);  // the minimum of the range of 200: -100
-  // A master curve defined afterwards: its lower end of 100 implies a mean of -50.
-  Choose(p.main.menus().mnu_target);
-  Press(pd.chk_master);
-  Press(pd.cmd_analysis_done);
-  ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
-  Choose(p.main.menus().mnu_calculate);
-  ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
-  EXPECT_EQ(p.host.messages[0].text, "Sorry, Data Incorrect! (Sm < 0)");
-  auto* refused = dynamic_cast<TextBox*>(p.main.ActiveControl());
-  ASSERT_NE(refused, nullptr) << "the refused box keeps the focus";
   SaveJobAs(p, path);
+  ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  Enter(lf.SSmaxt(0), "-100");
+  ASSERT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
+  EXPECT_EQ(p.host.messages[0].text, "Sorry, Data Incorrect! (SS < 0)");
+  auto* refused = dynamic_cast<TextBox*>(p.main.ActiveControl());
+  ASSERT_EQ(refused, &lf.SSmaxt(0)) << "the refused box keeps the focus";
 
   OpenJobFile(p, path);
   EXPECT_EQ(p.main.ActiveControl(), nullptr);
   EXPECT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
   EXPECT_TRUE(p.main.snInputs().frm_SN.IsShowing());
   EXPECT_FALSE(IsBeingEdited(*refused)) << "the box rests";
+  EXPECT_EQ(lf.SSmaxt(0).Text(), "100.0");
   Choose(p.main.menus().mnu_calculate);
-  ASSERT_EQ(p.host.messages.size(), 2u) << p.host.Transcript();
-  EXPECT_EQ(p.host.messages[1].text, p.host.messages[0].text);
+  EXPECT_EQ(p.host.messages.size(), 1u) << p.host.Transcript();
 }
 
 // A job opened while a frame that holds the window is up (the simulation
