@@ -2,15 +2,19 @@
 // endurance limit of a fatigue-database set whose range is empty gets its
 // upper end opened, with no question to give the set up, after Calculate
 // and after the job is opened anew; a job opened while a refused box holds
-// the focus lets the box go, and its input view is within reach.
+// the focus lets the box go, and its input view is within reach; a
+// spectrum's minimum is judged alike in its two boxes.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "component/ui/data_box_panel.h"
 #include "engine/ui/problem_definition_panel.h"
+#include "loading/loading_db_fixtures.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "material/ui/data_service_panel.h"
 #include "material/ui/sn_frame_panel.h"
@@ -67,11 +71,9 @@ TEST(RefusedBoxes, OverADatabaseSetTheUpperEndOfAnEmptyRangeIsOpenedWithoutAQues
   EXPECT_EQ(again.state.jobTexts.MaterialName, "S355");
 }
 
-// A constant amplitude whose minimum, taken for its single range, is too
-// low for the lower end of the master curve defined afterwards: Calculate
-// refuses that end and keeps its box in focus; the job saved then opened
-// lets the box go, its input view comes up, and Calculate refuses the
-// job's end again.
+// A box that refused a value keeps the focus; the job saved before, then
+// opened, lets the box go, and its input view comes up with the job's
+// value and takes the user's clicks.
 TEST(RefusedBoxes, AJobOpenedWhileARefusedBoxHasTheFocusLetsTheBoxGo) {
   RealProgram p("refused_box_open");
   User& user = p.user;
@@ -82,39 +84,85 @@ TEST(RefusedBoxes, AJobOpenedWhileARefusedBoxHasTheFocusLetsTheBoxGo) {
   user.Click(main.dataService().cmd_data_next);
   LoadingFramesPanel& lf = main.loadingFrames();
   user.Retype(lf.SSmaxt(0), "100");
-  user.Click(lf.SSmean);  // the minimum of the range of 200: -100
-  user.Choose(main.menus().mnu_target);
-  user.Click(pd.chk_master);
-  user.Click(pd.cmd_analysis_done);  // the lower end of 100 implies a mean of -50
+  user.Click(lf.Pic_Spectr);
   ASSERT_TRUE(user.Messages().empty()) << user.Messages()[0].text;
-
-  p.watchdog.Step("Calculate refusing the mean");
-  user.AnswerMessage("OK");
-  user.Choose(main.menus().mnu_calculate);
-  ASSERT_TRUE(user.AllAnswered());
-  ASSERT_EQ(user.Messages().size(), 1u);
-  const std::string refusal = user.Messages()[0].text;
-  EXPECT_EQ(refusal, "Sorry, Data Incorrect! (Sm < 0)");
-  QWidget* refused = QApplication::focusWidget();
-  ASSERT_NE(refused, nullptr) << "the refused box keeps the focus";
-
-  p.watchdog.Step("the job saved and opened");
   const std::filesystem::path job = p.folder.path() / "refused.sns";
   ASSERT_NO_FATAL_FAILURE(SaveJob(p, job));
+
+  p.watchdog.Step("a range refused");
+  user.AnswerMessage("OK");
+  user.Retype(lf.SSmaxt(0), "-100");
+  user.Click(lf.Pic_Spectr);
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(user.Messages()[0].text, "Sorry, Data Incorrect! (SS < 0)");
+  QWidget* refused = QApplication::focusWidget();
+  ASSERT_EQ(refused, lf.SSmaxt(0).widget()) << "the refused box keeps the focus";
+
+  p.watchdog.Step("the job opened");
   ASSERT_NO_FATAL_FAILURE(OpenJob(p, job));
   EXPECT_EQ(user.Messages().size(), 1u) << user.Messages().back().text;
   EXPECT_NE(QApplication::focusWidget(), refused) << "the box is let go";
   EXPECT_TRUE(main.snInputs().frm_SN.IsShowing());
+  EXPECT_EQ(ShownText(lf.SSmaxt(0)), "100.0");
   user.Click(lf.SSmaxt(0));
   EXPECT_TRUE(lf.SSmaxt(0).HasFocus()) << "the input view takes the user's clicks";
   user.Click(lf.Pic_Spectr);
-  EXPECT_EQ(user.Messages().size(), 1u) << user.Messages().back().text;
-
-  user.AnswerMessage("OK");
   user.Choose(main.menus().mnu_calculate);
+  EXPECT_EQ(user.Messages().size(), 1u) << user.Messages().back().text;
+}
+
+// A block spectrum without a level at 1 (levels 0.5 and 0.25 over an upper
+// stress of 200 MPa), its stresses typed as range and minimum: the
+// spectrum's own minimum box and the one of the spectrum shown as its
+// distribution judge a minimum alike, by the mean of the largest level
+// (range 100 MPa): -60 refused, -50 taken, and Calculate takes the job.
+TEST(RefusedBoxes, TheSpectrumsMinimumBoxesJudgeItByTheLargestLevel) {
+  UsersFolders folders;
+  const ldb_fixture::Batch half = ldb_fixture::SpectrumBatch("Half spectrum", {{"0.5", "10"}, {"0.25", "1000"}}, "200",
+                                                             "0", "1010");
+  ldb_fixture::Batch withLaw = half;
+  withLaw.q = "2";
+  withLaw.r = "4";
+  std::ofstream(folders.root.path() / "loads" / "duvdt.dat", std::ios::binary)
+      << ldb_fixture::DatabaseText(-2, {withLaw});
+  RealProgram p("spectrum_minimum_boxes", {}, 120, folders.root.path());
+  User& user = p.user;
+  FormMain& main = p.main;
+  ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, folders, main.problemDefinition().chk_spectrum, 1));
+  LoadingFramesPanel& lf = main.loadingFrames();
+  user.Click(lf.SSmean);  // range and minimum: the largest level's minimum, -50
+  ASSERT_EQ(p.state.loadingData.StressInputMode, 1);
+  const char* negative = "Sorry, No mean stress effect for Sm < 0.";
+
+  p.watchdog.Step("the spectrum's minimum box");
+  user.AnswerMessage("OK");
+  user.Retype(lf.SSmeant, "-60");
+  user.Click(lf.Pic_Spectr);
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(user.Messages()[0].text, negative);
+  user.Retype(lf.SSmeant, "-50");
+  user.Click(lf.Pic_Spectr);
+  ASSERT_EQ(user.Messages().size(), 1u) << user.Messages().back().text;
+
+  p.watchdog.Step("the minimum box of the spectrum shown as its distribution");
+  user.AnswerPopup("Display Loading Distribution");
+  user.Click(lf.Pic_Spectr, Qt::RightButton);
+  ASSERT_TRUE(user.AllAnswered());
+  ASSERT_TRUE(lf.DTmeant.IsShowing());
+  user.AnswerMessage("OK");
+  user.Retype(lf.DTmeant, "-60");
+  user.Click(lf.Pic_Distr);
   ASSERT_TRUE(user.AllAnswered());
   ASSERT_EQ(user.Messages().size(), 2u);
-  EXPECT_EQ(user.Messages()[1].text, refusal);
+  EXPECT_EQ(user.Messages()[1].text, negative);
+  EXPECT_EQ(p.state.loadingData.StressMinOrMean, -50.0f);
+  user.Retype(lf.DTmeant, "-50");
+  user.Click(lf.Pic_Distr);
+  user.Choose(main.menus().mnu_calculate);
+  EXPECT_EQ(user.Messages().size(), 2u) << user.Messages().back().text;
+  EXPECT_TRUE(main.dataBox().Result.IsShowing());
 }
 
 }  // namespace

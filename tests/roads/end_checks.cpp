@@ -476,6 +476,50 @@ MaybeFailure OtherExtremeGivesTheLife(RoadRun& run, RoadUser& user, const Calcul
   return Failure{"other-extreme", os.str(), 0};
 }
 
+// ---- the same loading typed the other way
+
+// A deterministic single case of a constant amplitude or block spectrum
+// with the mean stress accounted, calculated, then switched by its Mean
+// Stress label (the spectrum's, or the one of the spectrum shown as its
+// distribution) to the other input mode, which keeps the loading on show,
+// and calculated again: the same life, within the Single rounding of the
+// converted minimum or mean, which the mean-stress factor and the S-N
+// curve's exponent can magnify. The label is clicked again to go back.
+MaybeFailure OtherInputModeGivesTheLife(RoadRun& run, RoadUser& user, const Calculated& calculated) {
+  const ProgramState& s = user.State();
+  const AnalysisOptions& ao = s.analysisOptions;
+  if (!calculated.viewUp || !calculated.calculable || ao.AnalysisKind != analysis_kind::kDeterministic ||
+      ao.AnalysisMode != analysis_mode::kSingleCase || ao.MeanStressOption != mean_stress_option::kAccount ||
+      (ao.LoadingType != loading_type::kSpectrum && ao.LoadingType != loading_type::kConstantAmplitude))
+    return std::nullopt;
+  LoadingFramesPanel& lf = user.Main().loadingFrames();
+  const char* label = InReach(user.Main(), lf.SSmean) ? "SSmean" : InReach(user.Main(), lf.DTmean) ? "DTmean" : nullptr;
+  if (!label) return std::nullopt;
+  const float life = s.results.LifeBlocks;
+  const int16_t mode = s.loadingData.StressInputMode;
+  const ShownCalculation job = ShownCalculationOf(user);
+  Step click = ClickStep(label);
+  if (!run.Do(user, click)) return std::nullopt;
+  const Calculated other = CalculateAndRead(run, user, "other_input_mode");
+  const float otherLife = user.State().results.LifeBlocks;
+  if (run.failure) return std::nullopt;
+  Step back = ClickStep(label);
+  if (!run.Do(user, back)) return std::nullopt;
+  BackToTheJobsResults(run, user, job);
+  if (run.failure) return std::nullopt;
+  const bool infinite = life >= 1e29f, otherInfinite = otherLife >= 1e29f;
+  if (other.calculable && infinite == otherInfinite &&
+      (life == otherLife || std::fabs(static_cast<double>(otherLife) / life - 1) <= 1e-4))
+    return std::nullopt;
+  std::ostringstream os;
+  os << "the loading switched by " << label << " from "
+     << (mode == 1 ? "range and minimum to amplitude and mean" : "amplitude and mean to range and minimum")
+     << (other.calculable ? " gives the life " : " is refused by Calculate, against the life ")
+     << (other.calculable ? otherLife : life) << " blocks" << (other.calculable ? " against " : "");
+  if (other.calculable) os << life;
+  return Failure{"other-input-mode", os.str(), 0};
+}
+
 // ---- the job as the road left it, before Calculate
 
 // The file of the job as the road left it.
@@ -770,6 +814,9 @@ std::vector<Failure> CheckTheJob(RoadRun& run, RoadUser& made, EndChecks which) 
   if (auto f = TurningPointsGiveTheLife(run, made, saved)) found.push_back(*f);
   if (run.failure) return ended();
   if (auto f = OtherExtremeGivesTheLife(run, made, saved)) found.push_back(*f);
+  if (run.failure) return ended();
+  if (which.shownValues)
+    if (auto f = OtherInputModeGivesTheLife(run, made, saved)) found.push_back(*f);
   if (run.failure) return ended();
   // Headless only, as the retyping: two more simulations.
   if (which.shownValues)

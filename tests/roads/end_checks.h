@@ -16,7 +16,12 @@
 //                   the box's rounding), and where it is the very same value
 //                   the life is the same; so too the factor k that the label
 //                   over a history scaled by one k shows, opened by its
-//                   label and typed as the history's factor;
+//                   label and typed as the history's factor; in the program
+//                   started anew, after Open, no box refuses its own text;
+//   other-input-mode a deterministic single case of a constant amplitude or
+//                   spectrum with the mean stress accounted, switched by its
+//                   Mean Stress label to the other input mode: the same life
+//                   (headless only);
 //   hidden-input    each value the calculation reads, changed on its own in
 //                   a copy of the job opened in a program started anew: where
 //                   the life changes, what the job shows or prints changes

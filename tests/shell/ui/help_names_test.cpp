@@ -2,7 +2,8 @@
 // who reads the whole help and then walks the program's windows (the
 // problem definition, the data services and both browsers on the examples,
 // the input view, a master curve, the test data editor with a fit, a
-// simulation with its options and results view, a job saved and opened)
+// simulation with its options and results view, a job saved and opened, one
+// changed by hand)
 // and meets the messages the help explains, must find every menu command,
 // button, caption, label and message the help names as the help writes it.
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,6 +34,7 @@
 #include "montecarlo/ui/mcs_print_services.h"
 #include "montecarlo/ui/random_variable_dialog.h"
 #include "platform/help/help_text.h"
+#include "shell/job_file.h"
 #include "shell/ui/form_show.h"
 #include "shell/ui/main_menus.h"
 #include "support/help_as_shown.h"
@@ -678,6 +681,24 @@ TEST_F(HelpWalk, EveryNameTheHelpGivesIsOnTheScreen) {
       Leave(p);
     }
     fs::rename(In("moved"), In("examples"));
+  }
+  {
+    // A job file whose minimum gives its loading a negative mean (range
+    // 100 MPa from -60 MPa): opened with the minimum its box takes.
+    Program made;
+    Press(made.main.problemDefinition().Cmd_analysis_next);
+    SaveJobAs(made, In("typed.sns"));
+    std::string error;
+    std::optional<JobFile> job = ReadJobFile(In("typed.sns"), error);
+    ASSERT_TRUE(job) << error;
+    job->StressInputMode = 1;
+    job->StressRange = job->StressRangeTo = job->StressRangeFrom = job->MaxStressInput = 100;
+    job->StressMinOrMean = -60;
+    folder.Write("minimum.sns", JobFileBytes(*job));
+    Program p;
+    Press(p.main.problemDefinition().Cmd_analysis_next);
+    OpenJobFile(p, In("minimum.sns"));
+    Leave(p);
   }
   {
     // A damaged loading database, one of too many batches, and one that
