@@ -143,6 +143,10 @@ void CommitProblemDefinition(ProgramState& s) {
   // The batch's strengths name its notch factor for a feature specimen only.
   FollowBatchStrengthTexts(s);
   ZeroNeglectedMeanStress(s);
+  // The definition may leave a stress beside others that its box now
+  // refuses (a master curve's lower end beside the minimum, levels of
+  // another largest stress): it is taken as the box takes it.
+  KeepStressesTaken(s);
 }
 
 void TakeStressesOfCommittedLoading(ProgramState& s) {
@@ -156,9 +160,8 @@ void TakeStressesOfCommittedLoading(ProgramState& s) {
   }
   ld.StressMinOrMean = ld.StressMinOrMeanInput;
   ZeroNeglectedMeanStress(s);
-  // The definition may leave a stress beside others that its box now
-  // refuses (a master curve's lower end beside the minimum, levels of
-  // another largest stress): it is taken as the box takes it.
+  // A history's extremes taken as the range and minimum may leave a mean
+  // that the boxes refuse beside the spectrum's levels.
   KeepStressesTaken(s);
 }
 

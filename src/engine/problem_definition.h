@@ -50,7 +50,9 @@ void ApplySpecimenNotchFactor(ProgramState& s);
 // - the endurance limit and the history's scaling factor that the job works
 //   at (SettleEnduranceLimit, SettleScalingFactor);
 // - the loading units (FollowLoadingUnits);
-// - a neglected mean stress: StressMinOrMean := StressMinOrMeanInput := 0.
+// - a neglected mean stress: StressMinOrMean := StressMinOrMeanInput := 0;
+// - a stress that its box would refuse beside the others under the new
+//   definition, taken as the box takes it (KeepStressesTaken).
 void CommitProblemDefinition(ProgramState& s);
 
 // The stresses in use once OK has committed over the main view: a history
