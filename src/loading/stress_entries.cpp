@@ -133,15 +133,16 @@ std::string TakeOpenedStresses(ProgramState& s) {
   const std::string quantity = QuantityWord(s);
   const bool rangeMode = l.StressInputMode == 1 || MeanNeglected(s);
   const std::string range = quantity + (rangeMode ? " range" : " amplitude");
-  if (l.StressRangeTo != before.StressRangeTo) said += "\r" + RangeTaken(s, range, before.StressRangeTo, l.StressRangeTo);
+  if (l.StressRangeTo != before.StressRangeTo)
+    said += "\r" + RangeTaken(s, range, before.StressRangeTo, l.StressRangeTo);
   if (EndsTyped(s.analysisOptions) && l.StressRangeFrom != before.StressRangeFrom)
     said += "\r" + RangeTaken(s, "lower end of the " + range, before.StressRangeFrom, l.StressRangeFrom);
   // A neglected mean stress is on show nowhere.
   if (!MeanNeglected(s) && l.StressMinOrMean != before.StressMinOrMean) {
-    const std::string why = l.StressInputMode == 1 ? "minimum " + quantity + " " + ShownStress(s, before.StressMinOrMean) +
-                                                         " gives the loading a mean " + quantity + " below 0"
-                                                   : "mean " + quantity + " " + ShownStress(s, before.StressMinOrMean) +
-                                                         " lies below 0";
+    const std::string was = ShownStress(s, before.StressMinOrMean);
+    const std::string why = l.StressInputMode == 1 ? "minimum " + quantity + " " + was + " gives the loading a mean " +
+                                                         quantity + " below 0"
+                                                   : "mean " + quantity + " " + was + " lies below 0";
     said += "\rThe " + why + " (Sm < 0): it is raised to " + ShownStress(s, l.StressMinOrMean) + ".";
   }
   return said.empty() ? "" : kStressesTakenText + said;

@@ -95,7 +95,8 @@ bool KeepStressesTaken(ProgramState& s);
 // boxes show it, one line each, for Open's message (kStressesTakenText);
 // "" where nothing did.
 std::string TakeOpenedStresses(ProgramState& s);
-inline constexpr const char* kStressesTakenText = "The job holds values that their boxes refuse; it opens with the values they take:";
+inline constexpr const char* kStressesTakenText =
+    "The job holds values that their boxes refuse; it opens with the values they take:";
 
 // ---- the spectrum frame (SSmaxt, SSmeant)
 
