@@ -1014,3 +1014,45 @@ TEST_F(LoadingDbRoads, ASpectrumLeftForTheKeyboardShowsItsRangeAsTheJobOpenedAne
   EXPECT_EQ(shown, anew.main.loadingFrames().SSmaxt(0).Text());
   EXPECT_FALSE(p.main.menus().mnu_Run.Enabled()) << "the spectrum waits for its batch";
 }
+
+namespace {
+
+// A batch made by hand whose levels stand at 1.5 and 0.5 of its upper
+// stress of 120 holds a largest range of 180: the browser names it as the
+// stress box shows it once the batch is taken (switched to the range), in
+// either order of the levels. A constant amplitude takes the batch's upper
+// stress as its range, and the browser names that.
+TEST_F(LoadingDbRoads, TheBrowserNamesTheLargestRangeAsTheStressBoxShowsIt) {
+  struct Case {
+    const char* what;
+    bool constant;
+    std::vector<std::pair<std::string, std::string>> levels;
+    const char* range;
+  };
+  const Case cases[] = {
+      {"spectrum, largest level first", false, {{"1.5", "10"}, {"0.5", "990"}}, "180.0"},
+      {"spectrum, largest level last", false, {{"0.5", "990"}, {"1.5", "10"}}, "180.0"},
+      {"spectrum, no level above 0", false, {{"0", "10"}, {"-0.5", "990"}}, "120.0"},
+      {"constant amplitude", true, {{"1.5", "10"}, {"0.5", "990"}}, "120.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("duvdt.dat", ldb_fixture::DatabaseText(-2, {ldb_fixture::SpectrumBatch("Made by hand", c.levels, "120", "60",
+                                                                               "1000")}));
+    Program p;
+    ProblemDefinitionPanel& pd = p.main.problemDefinition();
+    ASSERT_NO_FATAL_FAILURE(ToTheBrowser(p, c.constant ? pd.chk_constant : pd.chk_spectrum, 1));
+    LoadingDbPanel& b = p.main.loadingDb();
+    EXPECT_EQ(b.Label12(0).Caption(), "Maximum Stress Range:");
+    EXPECT_EQ(b.Label13(0).Caption(), c.range);
+    Press(b.Cmd_Load_Db_OK);
+    if (p.main.dataService().frm_data_serv.IsShowing()) Press(p.main.dataService().cmd_data_next);
+    LoadingFramesPanel& lf = p.main.loadingFrames();
+    ASSERT_TRUE(lf.SSmaxt(0).IsShowing()) << p.host.Transcript();
+    Press(lf.SSrng(0));  // the box shows the range
+    ASSERT_EQ(p.state.loadingData.StressInputMode, 1);
+    EXPECT_EQ(lf.SSmaxt(0).Text(), c.range);
+  }
+}
+
+}  // namespace
