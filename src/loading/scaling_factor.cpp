@@ -129,7 +129,11 @@ std::string ExtremesCaption(const ProgramState& s, float smax, float smin) {
 
 std::string HistoryCaption(const ProgramState& s) {
   if (TwoEnds(s.analysisOptions)) return UnscaledHistoryCaption(s);
-  return ExtremesCaption(s, s.loadingData.LoadSmax, s.loadingData.LoadSmin);
+  // The history times the one k its label shows, the factor the calculation
+  // scales it by (a probabilistic job's runs start from the history's
+  // factor times the nominal k).
+  const HistoryExtremes e = ScaledHistoryExtremes(s, SelectedBatchOf(s), NominalScalingFactor(s));
+  return ExtremesCaption(s, e.max, e.min);
 }
 
 std::string UnscaledHistoryCaption(const ProgramState& s) {
