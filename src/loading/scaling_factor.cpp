@@ -130,9 +130,11 @@ std::string ExtremesCaption(const ProgramState& s, float smax, float smin) {
 std::string HistoryCaption(const ProgramState& s) {
   if (TwoEnds(s.analysisOptions)) return UnscaledHistoryCaption(s);
   // The history times the one k its label shows, the factor the calculation
-  // scales it by (a probabilistic job's runs start from the history's
-  // factor times the nominal k).
-  const HistoryExtremes e = ScaledHistoryExtremes(s, SelectedBatchOf(s), NominalScalingFactor(s));
+  // scales it by: the history's factor (ScalingFactor, which the diagram
+  // draws by) times a probabilistic job's nominal k, from which its runs
+  // start.
+  const float k = s.loadingData.ScalingFactor * NominalLoadingFactor(s);
+  const HistoryExtremes e = ScaledHistoryExtremes(s, SelectedBatchOf(s), k);
   return ExtremesCaption(s, e.max, e.min);
 }
 
