@@ -58,14 +58,17 @@ int ClassesFor(const TailMoments& t, float smax) {
   return std::clamp(classes, kFewestClasses, kMostClasses);
 }
 
-// Counts the tail lives into the classes from the top; returns the lives counted.
-int32_t FillClasses(McsResults& r, int classes, float width) {
+// Counts the tail lives above 0 into the classes from the top (into
+// `st.total`); the tail's lives left below the shortest class's lower edge
+// of 0 are its 1-cycle lives (`st.oneCycle`).
+void FillClasses(McsResults& r, LifeStatistics& st) {
   const std::vector<float>& life = r.SimulatedLives;
-  for (int k = 1; k <= classes; ++k) r.ClassMid[k] = Sng(r.SampleMax - (k - 1.0) * width);
+  const int classes = st.classCount;
+  for (int k = 1; k <= classes; ++k) r.ClassMid[k] = Sng(r.SampleMax - (k - 1.0) * st.classWidth);
   int32_t j = r.TailLifeCount, counted = 0, before = 0;
   r.ClassCount[0] = 0.0f;
   for (int k = 1; k <= classes; ++k) {
-    const float lower = ClassLowerEdge(r, k, classes, width);
+    const float lower = ClassLowerEdge(r, k, classes, st.classWidth);
     while (j > 0 && life[j] > lower) {
       ++counted;
       --j;
@@ -73,17 +76,35 @@ int32_t FillClasses(McsResults& r, int classes, float width) {
     r.ClassCount[k] = static_cast<float>(std::max(0, counted - before));
     before = counted;
   }
-  return counted;
+  st.total = counted;
+  st.oneCycle = j;
 }
 
-void FillSurvival(McsResults& r, int classes, int32_t total, float& maxCount) {
+void FillSurvival(McsResults& r, LifeStatistics& st) {
   r.ClassSurvival[0] = 1.0f;
-  maxCount = 0.0f;
-  for (int k = 1; k <= classes; ++k) {
-    const float v = Sng(r.ClassSurvival[k - 1] - static_cast<double>(r.ClassCount[k - 1]) / total);
+  st.maxCount = 0.0f;
+  for (int k = 1; k <= st.classCount; ++k) {
+    const float v = Sng(r.ClassSurvival[k - 1] - static_cast<double>(r.ClassCount[k - 1]) / st.total);
     r.ClassSurvival[k] = v > 0.0f ? v : 1.0e-6f;
-    maxCount = std::max(maxCount, r.ClassCount[k]);
+    st.maxCount = std::max(st.maxCount, ClassLives(r, st, k));
   }
+}
+
+// The mean of the tail's lives 1 .. TailLifeCount, a 1-cycle life (held as
+// 0) counted as one cycle, and their standard deviation over the mean; the
+// deviation with the divisor n, as every spread of the lives in the view.
+void TailMeanAndCov(const McsResults& r, LifeStatistics& st) {
+  const int32_t n = r.TailLifeCount;
+  if (n <= 0) return;
+  const double oneCycle = OneCycleInBlocks(r);
+  const auto lifeAt = [&](int32_t j) { return r.SimulatedLives[j] > 0.0f ? r.SimulatedLives[j] : oneCycle; };
+  double sum = 0.0;
+  for (int32_t j = 1; j <= n; ++j) sum += lifeAt(j);
+  const double mean = sum / n;
+  double squares = 0.0;
+  for (int32_t j = 1; j <= n; ++j) squares += (lifeAt(j) - mean) * (lifeAt(j) - mean);
+  st.tailMean = mean;
+  st.tailCov = mean > 0.0 ? std::sqrt(squares / n) / mean : 0.0;
 }
 
 // A tail without spread: the deterministic life, and no usable statistics.
@@ -184,16 +205,26 @@ LifeStatistics CalcLifeStatistics(ProgramState& s, Host& host) {
     return out;
   }
   out.meanLife = Sng(t.mean);
+  TailMeanAndCov(r, out);
   const int classes = ClassesFor(t, r.SampleMax);
   float width = Sng((static_cast<double>(r.SampleMax) - r.SampleMin) / classes);
   if (width > r.SampleMin) width = Sng(static_cast<double>(r.SampleMax) / classes);
   out.classCount = static_cast<int16_t>(classes);
   out.classWidth = width;
-  out.total = FillClasses(r, classes, width);
+  FillClasses(r, out);
   r.TailFraction = Sng(static_cast<double>(out.total) / s.mcsSettings.SimulationsDone);
-  FillSurvival(r, classes, out.total, out.maxCount);
+  FillSurvival(r, out);
   if (!FitLaw(r, t, classes, width, out.total)) ReportDeterministic(s, host);
   return out;
+}
+
+float ClassLives(const McsResults& r, const LifeStatistics& st, int k) {
+  return r.ClassCount[k] + (k == st.classCount ? static_cast<float>(st.oneCycle) : 0.0f);
+}
+
+double OneCycleInBlocks(const McsResults& r) {
+  const int32_t cycles = r.FileHeader.CyclesPerBlock;
+  return cycles > 0 ? 1.0 / cycles : 0.0;
 }
 
 float ScatterFactor(const McsResults& r) {

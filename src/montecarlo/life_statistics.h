@@ -8,11 +8,17 @@ struct ProgramState;
 
 // What the class histogram of the lower tail gives besides the records.
 struct LifeStatistics {
-  float maxCount = 0.0f;     // the largest class count
+  float maxCount = 0.0f;     // the most lives a class holds (ClassLives)
   int16_t classCount = 0;    // the number of classes (15 .. 30)
-  int32_t total = 0;         // the lives counted in the classes
+  int32_t total = 0;         // the lives above 0 counted in the classes: those the law stands for
+  int32_t oneCycle = 0;      // the tail's 1-cycle lives, which the shortest class holds besides them
   float classWidth = 0.0f;
   float meanLife = 0.0f;     // the mean of the positive tail lives
+  // The view's "Mean" and "COV": the mean of the tail's lives in blocks (a
+  // 1-cycle life counted as one cycle) and their standard deviation (divisor
+  // n, the number of tail lives) divided by that mean (0 for a mean of 0).
+  double tailMean = 0.0;
+  double tailCov = 0.0;
 };
 
 // The statistics of the tail lives 1 .. TailLifeCount (ReadMCSResults selects
@@ -25,6 +31,14 @@ struct LifeStatistics {
 // "Deterministic Fatigue Life!" with the life in cycles and sets
 // ResultsReadStatus to -3 (the parameters are then 0).
 LifeStatistics CalcLifeStatistics(ProgramState& s, Host& host);
+
+// The lives class k of the histogram holds: its ClassCount, and in the
+// shortest class (k = classCount) the tail's 1-cycle lives as well.
+float ClassLives(const McsResults& r, const LifeStatistics& st, int k);
+
+// A life of one cycle in blocks: one over the cycles of a block of the job
+// simulated (its results header); 0 where the header names none.
+double OneCycleInBlocks(const McsResults& r);
 
 // The edges of class k of `classes` classes of `width`: it counts the lives
 // above its lower edge, ClassMid(k) - width / 2 (0 for the last class, which

@@ -99,18 +99,19 @@ void FittedDensityCurve(const McsResults& r, Surface& t, const LifeStatistics& s
 
 int ClassesDrawn(const LifeStatistics& st) { return std::min<int>(st.classCount, kLifeClassMax - 1); }
 
-// Each class's bar over the lives it counts: from its lower to its upper
-// edge; the last class, which counts every life down to 0, from the
-// shortest life it holds, so that no bar stands where no life is.
+// Each class's bar over the lives it holds: from its lower to its upper
+// edge; the last class, which holds every shorter life, the tail's 1-cycle
+// lives too, from the shortest life it holds (one cycle where it holds
+// such a life), so that no bar stands where no life is.
 void Histogram(const ProgramState& s, Surface& t, const McsPlotStyle& style, const LifeStatistics& st) {
   const McsResults& r = s.mcsResults;
   if (!(st.maxCount > 0.0f) || !(r.SampleMax > 0.0f)) return;
   const int classes = ClassesDrawn(st);
   for (int i = 1; i <= classes; ++i) {
     const double upper = ClassUpperEdge(r, i, classes, st.classWidth);
-    const double lower =
-        i < classes ? ClassLowerEdge(r, i, classes, st.classWidth) : std::min<double>(r.SampleMin, upper);
-    const double height = r.ClassCount[i] * kBarsHeight / st.maxCount;
+    const double shortest = st.oneCycle > 0 ? OneCycleInBlocks(r) : static_cast<double>(r.SampleMin);
+    const double lower = i < classes ? ClassLowerEdge(r, i, classes, st.classWidth) : std::min(shortest, upper);
+    const double height = ClassLives(r, st, i) * kBarsHeight / st.maxCount;
     Bar(t, XOf(lower, r.SampleMax), kHistogramY, XOf(upper, r.SampleMax), height, style.fillColour);
   }
 }

@@ -62,7 +62,10 @@ struct McsResults {
   int32_t OneCycleLifeCount = 0;
   float TailFraction = 0.0f;
   float OneCycleFraction = 0.0f;
-  float PfStar = 0.0f;
+  float PfStar = 0.0f;  // the share of the runs with a finite life, 1-cycle lives included
+  // The mean and standard deviation (divisor n) of the usable lives, 1-cycle
+  // lives as 0: the Weibull fit's search for its tail starts at the mean.
+  // The view's Mean and COV are the tail's (LifeStatistics).
   double SampleMean = 0.0;
   double SampleStdDev = 0.0;
   std::array<float, kLifeClassMax + 1> ClassMid{};

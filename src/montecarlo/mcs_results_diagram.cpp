@@ -17,6 +17,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/sng.h"
 #include "program_state.h"
+#include "shell/user_messages.h"
 
 namespace {
 
@@ -62,17 +63,20 @@ void SetLifeUnit(ProgramState& s, const McsResultsHeader& h) {
   f = unit == 1 ? static_cast<float>(h.CyclesPerBlock) : unit == 2 ? 1.0f : Sng(r.ResultBlockTime / 60.0);
 }
 
-// Reliability measures; a fitted life beyond the tail is replaced by the
-// lower-tail life, with a message.
+// Reliability measures; a fitted life beyond the tail's longest life is
+// replaced by the lower-tail life, with a message naming that bound.
 void ReliabilityMeasures(ProgramState& s, Host& host) {
   McsResults& r = s.mcsResults;
   const float tref = r.LifeFitKind == 1 ? r.MaxFiniteLife : r.SampleMax;
   CalcReliabilityMeasures(s);
   if (r.LifeAtReliability > tref && r.LifeFitKind > 1) {
+    const double f = s.resultsDisplay.LifeUnitFactor;
+    const std::string reason =
+        BoundCrossed(r.LifeAtReliability * f, tref * f, "(Tr > " + Format(tref * f, "0.0##E+##") + ")");
     r.LifeAtReliability = r.LowerTailLife;
     s.mcsDisplay.ReliabilityInputMode = 1;
     CalcReliabilityMeasures(s);
-    InformMcs(host, "Data out-of-range!\rInput corrected. ");
+    InformMcs(host, OutOfRangeText(reason));
   }
 }
 
@@ -143,9 +147,9 @@ BlockPlace StatisticsPlace(const ProgramState& s, Surface& t, const ProbabilityP
   return {x, y};
 }
 
-// The statistics block.
-McsDiagramOutcome StatisticsBlock(ProgramState& s, Surface& t, const McsPlotStyle& style, bool onPaper,
-                                  const ProbabilityPaper* paper, int16_t fastFlag) {
+// The statistics block: Le.Tail, the tail's Mean and COV, Pf, Tr and SF or Pf*.
+McsDiagramOutcome StatisticsBlock(ProgramState& s, Surface& t, const McsPlotStyle& style, const LifeStatistics& st,
+                                  bool onPaper, const ProbabilityPaper* paper, int16_t fastFlag) {
   const McsResults& r = s.mcsResults;
   const double f = style.f;
   const BlockPlace at = StatisticsPlace(s, t, paper);
@@ -167,8 +171,8 @@ McsDiagramOutcome StatisticsBlock(ProgramState& s, Surface& t, const McsPlotStyl
   };
   out.tailText = ResultsBoxText(r, f, 2);
   line("Le.Tail = ", out.tailText, &out.tail);
-  line("Mean  = ", Format(f * r.SampleMean, "0.0##E+##"), nullptr);
-  line("COV   = ", Format(r.SampleMean != 0 ? r.SampleStdDev / r.SampleMean : 0.0, "#0.0##"), nullptr);
+  line("Mean  = ", Format(f * st.tailMean, "0.0##E+##"), nullptr);
+  line("COV   = ", Format(st.tailCov, "#0.0##"), nullptr);
   const std::string pfLabel = FailureLabel(s);
   out.pfText = ResultsBoxText(r, f, 0);
   line(pfLabel, out.pfText, &out.pf);
@@ -232,7 +236,8 @@ McsDiagramOutcome DrawMcsResults(ProgramState& s, Host& host, Surface& target, S
       DrawLifeDistribution(s, target, style, st, r.SampleMax * style.f);
     ReliabilityMeasures(s, host);
     ReliabilityGuide(s, target, probabilityPlot ? &paper : nullptr);
-    out = StatisticsBlock(s, target, style, OnPaper(g.kind), probabilityPlot ? &paper : nullptr, h.FastSimulation);
+    out = StatisticsBlock(s, target, style, st, OnPaper(g.kind), probabilityPlot ? &paper : nullptr,
+                          h.FastSimulation);
   }
   target.SetFillStyle(Surface::kFillTransparent);
   target.SetFontBold(false);

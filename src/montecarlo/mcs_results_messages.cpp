@@ -3,6 +3,8 @@
 #include "platform/host.h"
 #include "shell/user_messages.h"
 
+std::string OutOfRangeText(const std::string& reason) { return "Data out-of-range!\rInput corrected. " + reason; }
+
 void InformMcs(Host& host, const std::string& text, const std::string& title) {
   host.MsgBox(text, MsgButtons::OKOnly, MsgIcon::Information, 1, title);
 }

@@ -10,6 +10,11 @@ inline constexpr const char* kMcsTitle = "MCS Simulation";
 inline constexpr const char* kMcsSummaryTitle = "MCS Simulation Results";
 inline constexpr const char* kInsufficientSimulationsText = " Insufficient Number of Simulations! ";
 
+// A reliability pair the view has corrected, as it tells the user:
+// "Data out-of-range!", "Input corrected. " and the reason, which names the
+// value corrected and the bound it crossed ("(Tr > 2.401E+2)", BoundCrossed).
+std::string OutOfRangeText(const std::string& reason);
+
 // An information box with OK (title "MCS Simulation" unless given).
 void InformMcs(Host& host, const std::string& text, const std::string& title = kMcsTitle);
 

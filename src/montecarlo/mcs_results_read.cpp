@@ -158,8 +158,9 @@ void CountLives(ProgramState& s) {
   r.TailFraction = Sng(1.0 - s.mcsSettings.SimulationsTarget / n - r.OneCycleFraction);
 }
 
-// The summary of the lives, once per result; lowers the probability level to
-// the share of finite lives where that is smaller.
+// The summary of the lives, once per result. Pf* is the share of the runs
+// that ended with a finite life, a crack at once (a 1-cycle life) being
+// one; the probability level is lowered to that share where it is smaller.
 void ShowSummary(ProgramState& s, Host& host) {
   McsResults& r = s.mcsResults;
   const int32_t n = s.mcsSettings.SimulationsDone, finite = s.mcsSettings.SimulationsTarget;
@@ -169,8 +170,8 @@ void ShowSummary(ProgramState& s, Host& host) {
                 std::to_string(r.OneCycleLifeCount) + "\r - Infinite Life:     " +
                 std::to_string(static_cast<int64_t>(n) - r.OneCycleLifeCount - finite),
             kMcsSummaryTitle);
-  const double share = static_cast<double>(finite) / n;
-  if (finite > 0 && 1.0 - r.ProbabilityLevel > share) r.ProbabilityLevel = 1.0 - share;
+  const double share = static_cast<double>(r.UsableLifeCount) / n;
+  if (r.UsableLifeCount > 0 && 1.0 - r.ProbabilityLevel > share) r.ProbabilityLevel = 1.0 - share;
   r.PfStar = Sng(share);
   r.SummaryShown = 1;
 }

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kPfMask = "0.00#E+##";
 constexpr const char* kLifeMask = "0.0##E+##";
 constexpr int32_t kFittedColour = 0xC00000;
-constexpr const char* kOutOfRange = "Data out-of-range!\rInput corrected. ";
 constexpr const char* kReliabilityTitle = "Reliability";
 constexpr const char* kLifeTitle = "Fatigue Life";
 
@@ -97,11 +96,15 @@ bool ChooseLifeFit(ProgramState& s, Host& host, int item) {
     if (s.mcsDisplay.ReliabilityInputMode == 0) {
       const double largest = n > 1 ? 1.0 - 1.0 / (n - 1.0) : 0.0;
       if (r.ProbabilityLevel > largest) {
-        InformMcs(host, kOutOfRange);
+        const double least = 1.0 - largest;
+        InformMcs(host, OutOfRangeText(BoundCrossed(1.0 - r.ProbabilityLevel, least,
+                                                    "(Pf < " + Format(least, kPfMask) + ")")));
         r.ProbabilityLevel = largest;
       }
     } else if (r.LifeAtReliability < r.SampleMin) {
-      InformMcs(host, kOutOfRange);
+      const double f = s.resultsDisplay.LifeUnitFactor;
+      InformMcs(host, OutOfRangeText(BoundCrossed(r.LifeAtReliability * f, r.SampleMin * f,
+                                                  "(Tr < " + Format(r.SampleMin * f, kLifeMask) + ")")));
       r.LifeAtReliability = Sng(r.SampleMin * 1.001);
     }
   }

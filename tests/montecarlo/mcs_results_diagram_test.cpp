@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "mcs_fixtures.h"
+#include "montecarlo/life_statistics.h"
 #include "montecarlo/mcs_diagram_geometry.h"
+#include "montecarlo/mcs_view_rules.h"
 #include "montecarlo/plot_markers.h"
 #include "support/fake_host.h"
 #include "support/message_trace.h"
@@ -120,9 +123,10 @@ std::vector<float> RayleighLives(int n, double scale) {
 
 // The life distribution measured as drawn, on every surface: the lives under
 // each histogram bar are proportional to its height, every tail life stands
-// under one bar, each R(T) step stands at the share of the lives longer
-// than its left edge, and the fitted density stands for as many lives as
-// the bars hold.
+// under one bar (a 1-cycle life at one cycle, under the shortest class's),
+// each R(T) step stands at the share of the lives longer than its left edge
+// (a 1-cycle life taken at 0), and the fitted density stands for as many
+// lives as the bars hold above 0, those the law is fitted to.
 TEST_F(McsResultsDiagramTest, EachBarStandsOverTheLivesItCounts) {
   std::vector<float> rayleigh = RayleighLives(400, 1000);
   rayleigh.insert(rayleigh.end(), 40, 0.0f);   // 1-cycle lives
@@ -131,8 +135,11 @@ TEST_F(McsResultsDiagramTest, EachBarStandsOverTheLivesItCounts) {
     const char* what;
     std::vector<float> lives;
   };
+  std::vector<float> cracked = LogSpaced(300, 1000, 2000);
+  cracked.insert(cracked.end(), 36, 0.0f);  // cracked at once, at the histogram's lower edge
   const Case cases[] = {{"a Rayleigh-shaped sample with 1-cycle and infinite lives", rayleigh},
-                        {"lives from half the longest up", LogSpaced(300, 1000, 2000)}};
+                        {"lives from half the longest up", LogSpaced(300, 1000, 2000)},
+                        {"1-cycle lives far below lives from half the longest up", cracked}};
   const int32_t fill = ProgramState().colourSettings.InvalidFieldColour;
   constexpr double kEdge = 1e-6;  // plot units
   for (const Case& c : cases) {
@@ -150,10 +157,14 @@ TEST_F(McsResultsDiagramTest, EachBarStandsOverTheLivesItCounts) {
       const McsResults& r = s.mcsResults;
       const double n = s.mcsSettings.SimulationsDone;
       const auto xOf = [&](double life) { return 80 + 540 * life / r.SampleMax; };
+      const double oneCycle = 1.0 / 500;  // the job's block of 500 cycles
       std::vector<double> tail, all;
+      double fitted = 0;
       for (int32_t i = 1; i <= n; ++i) {
-        if (r.SimulatedLives[i] > 0.0f) all.push_back(xOf(r.SimulatedLives[i]));
-        if (i <= r.TailLifeCount && r.SimulatedLives[i] > 0.0f) tail.push_back(xOf(r.SimulatedLives[i]));
+        const float life = r.SimulatedLives[i];
+        if (life > 0.0f) all.push_back(xOf(life));
+        if (i <= r.TailLifeCount) tail.push_back(xOf(life > 0.0f ? life : oneCycle));
+        fitted += i <= r.TailLifeCount && life > 0.0f;
       }
       std::vector<RecordedLine> bars, steps;
       for (const RecordedLine& l : RecordedLines(t, fill, Surface::kFilledBox)) (l.y1 == 0 ? bars : steps).push_back(l);
@@ -195,7 +206,7 @@ TEST_F(McsResultsDiagramTest, EachBarStandsOverTheLivesItCounts) {
       double area = 0;
       for (const RecordedLine& l : RecordedLines(t, 0xC00000, Surface::kSegment))
         if (l.y1 >= 0 && l.y2 >= 0) area += (l.x2 - l.x1) * (l.y1 + l.y2) / 2;
-      EXPECT_NEAR(area * perHeight / classWidth / counted, 1.0, 0.015) << "the density against the bars";
+      EXPECT_NEAR(area * perHeight / classWidth / fitted, 1.0, 0.015) << "the density against the bars";
     }
   }
 }
@@ -250,6 +261,122 @@ TEST_F(McsResultsDiagramTest, TheLastLineIsTheScatterFactorOrPfStar) {
     EXPECT_TRUE(starts(c.starts)) << c.starts;
     EXPECT_FALSE(starts(c.absent)) << c.absent;
   }
+}
+
+// The number a printed line of the statistics block shows after `label`.
+double PrintedValue(const std::vector<std::string>& printed, const std::string& label) {
+  for (const std::string& t : printed)
+    if (t.rfind(label, 0) == 0) return std::stod(t.substr(label.size()));
+  ADD_FAILURE() << "no line " << label;
+  return 0;
+}
+
+// Mean and COV are those of the tail's lives, by hand: the lives up to
+// Le.Tail as shown (at least the 30 shortest), a life of one cycle counted
+// as one cycle, the standard deviation over all n of them divided by the
+// mean. They follow the tail wherever it goes: the whole sample, a
+// Le.Tail typed, the tail the log-normal fit moves it to.
+TEST_F(McsResultsDiagramTest, MeanAndCovAreThoseOfTheTailWhereverItStands) {
+  ProgramState job = McsJob();
+  job.loadingData.CyclesPerBlock = 1;  // lives in cycles: a 1-cycle life counts visibly
+  std::vector<double> lives(4, 1.0);   // cracked at once
+  for (int i = 1; i <= 40; ++i) lives.push_back(2.0 * i);
+  for (double life : {1000.0, 2000.0, 5000.0}) lives.push_back(life);
+  std::vector<float> file;
+  for (double life : lives) file.push_back(life == 1.0 ? 0.0f : static_cast<float>(life));
+  Read(file, job);
+  s.analysisOptions.LifeUnit = 1;
+  const struct {
+    const char* tail;
+    std::function<void()> make;
+  } steps[] = {
+      {"the whole sample", [] {}},
+      {"Le.Tail typed 61", [&] { ASSERT_TRUE(EnterLowerTailLife(s, host, 61.0f).accepted); }},
+      {"the log-normal fit's", [&] { ChooseLifeFit(s, host, 1); FitLowerTail(s, host); }},
+  };
+  std::vector<double> means;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.tail);
+    step.make();
+    host.messages.clear();
+    RecordingSurface page(16000, 11000, true);
+    Draw(page);
+    const std::vector<std::string> p = Printed(page);
+    const double leTail = PrintedValue(p, "Le.Tail = ");
+    std::size_t n = std::count_if(lives.begin(), lives.end(), [&](double l) { return l <= leTail; });
+    n = std::max<std::size_t>(n, 30);
+    double sum = 0, squares = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += lives[i];
+    const double mean = sum / n;
+    for (std::size_t i = 0; i < n; ++i) squares += (lives[i] - mean) * (lives[i] - mean);
+    const double cov = std::sqrt(squares / n) / mean;
+    EXPECT_NEAR(PrintedValue(p, "Mean  = "), mean, 5e-4 * mean) << n << " lives";
+    EXPECT_NEAR(PrintedValue(p, "COV   = "), cov, 5e-4) << n << " lives";
+    means.push_back(mean);
+  }
+  EXPECT_NE(means[1], means[0]) << "the tail typed is another";
+}
+
+// Pf* is the share of the runs that ended with a finite life, counted in
+// the results file by hand: every life below 9E+29, a crack at once (0, a
+// life of one cycle) too. Pf is lowered to that share where it is smaller.
+TEST_F(McsResultsDiagramTest, PfStarIsTheShareOfTheRunsWithAFiniteLife) {
+  const auto sample = [](int cracked, int finite, int infinite) {
+    std::vector<float> lives(static_cast<std::size_t>(cracked), 0.0f);
+    for (float life : LogSpaced(finite, 100, 10000)) lives.push_back(life);
+    lives.insert(lives.end(), static_cast<std::size_t>(infinite), 1e30f);
+    return lives;
+  };
+  const struct {
+    const char* what;
+    std::vector<float> lives;
+  } cases[] = {
+      {"36 of 500 cracked at once, none infinite", sample(36, 464, 0)},
+      {"36 cracked at once, 177 infinite", sample(36, 287, 177)},
+      {"none cracked at once, 100 infinite", sample(0, 400, 100)},
+      {"rare failures, most of them at once", sample(10, 15, 19975)},
+      {"rare failures, a few at once", sample(2, 15, 19983)},
+  };
+  ProgramState job = McsJob();
+  job.mcsSettings.FastSimulation = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Read(c.lives, job);
+    RecordingSurface page(16000, 11000, true);
+    Draw(page);
+    const double share = static_cast<double>(std::count_if(c.lives.begin(), c.lives.end(),
+                                                           [](float l) { return l < 9e29f; })) / c.lives.size();
+    const std::vector<std::string> p = Printed(page);
+    EXPECT_NEAR(PrintedValue(p, "Pf* =   "), share, 5e-4 * share);
+    EXPECT_NEAR(PrintedValue(p, "Pf =   "), std::min(0.001, share), 5e-4 * std::min(0.001, share));
+  }
+}
+
+// A Weibull fit whose life at the failure probability lies beyond the
+// tail's longest life corrects it to Le.Tail, and says so naming Tr and
+// that bound, in the unit shown.
+TEST_F(McsResultsDiagramTest, AFittedLifeBeyondTheTailIsCorrectedNamingItsBound) {
+  const std::vector<float> lives = LogSpaced(200, 1000, 20000);
+  Read(lives);
+  s.analysisOptions.LifeUnit = 1;  // 500 cycles a block
+  std::vector<float> sorted = lives;
+  std::sort(sorted.begin(), sorted.end());
+  McsResults& r = s.mcsResults;
+  r.LifeFitKind = 3;
+  r.ProbabilityLevel = 0.5;           // half the runs: far beyond a tail of 40 lives
+  r.LowerTailLife = sorted[39];
+  ReadMCSResults(s, host);
+  Draw(printer);
+  ASSERT_EQ(host.messages.size(), 1u) << host.Transcript();
+  const std::string prefix = "Data out-of-range!\rInput corrected. (Tr > ";
+  const std::string& text = host.messages[0].text;
+  ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+  EXPECT_EQ(text.back(), ')');
+  const double bound = 500.0 * sorted[39];
+  EXPECT_NEAR(std::stod(text.substr(prefix.size())), bound, 5e-4 * bound) << text;
+  EXPECT_EQ(host.messages[0].title, "MCS Simulation");
+  const std::vector<std::string> p = Printed(printer);
+  EXPECT_EQ(PrintedValue(p, "Tr =   "), PrintedValue(p, "Le.Tail = ")) << "corrected to Le.Tail";
 }
 
 TEST_F(McsResultsDiagramTest, WeibullPaperStartsDeeperForLargeSamplesOrAFit) {

@@ -111,7 +111,7 @@ TEST_F(McsResultsFileTest, ReadBackClassifiesSortsAndRewritesTheFile) {
   EXPECT_EQ(r.ReferenceLife, 700.0f);
   EXPECT_FLOAT_EQ(r.OneCycleFraction, 2.0f / 21.0f);
   EXPECT_FLOAT_EQ(r.TailFraction, 1.0f - 15.0f / 21.0f - 2.0f / 21.0f);
-  EXPECT_FLOAT_EQ(r.PfStar, 15.0f / 21.0f);
+  EXPECT_FLOAT_EQ(r.PfStar, 17.0f / 21.0f);  // the 1-cycle lives are finite lives too
   EXPECT_DOUBLE_EQ(r.ProbabilityLevel, 0.999);  // 1 - 0.999 is below the finite share
   EXPECT_EQ(r.ResultLoadingType, 2);
   EXPECT_EQ(r.ResultRvType[1], 1);

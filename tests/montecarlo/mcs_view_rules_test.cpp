@@ -6,6 +6,7 @@
 
 #include "platform/runtime/typed_number.h"
 #include "program_state.h"
+#include "support/fake_host.h"
 
 namespace {
 
@@ -40,6 +41,47 @@ TEST(EnterFailureProbability, APfAboveTheShareIsCorrectedToOneTheBoxTakes) {
     EXPECT_LT(r.ProbabilityLevel, 1.0) << c.lives;
     EXPECT_EQ(refused.text, c.text) << c.lives;
     EXPECT_TRUE(EnterFailureProbability(s, TypedSingle(refused.text).value_or(0.0f)).accepted) << c.text;
+  }
+}
+
+// "No Fit" chosen after a fit keeps the reliability pair within the sample
+// and says which value it corrected and the bound it crossed: a Pf below
+// one life in N - 1 (1/999 = 1.001E-3), or a life below the shortest (80
+// blocks, 4.0E+4 cycles at 500 cycles a block).
+TEST(ChooseLifeFit, NoFitNamesTheValueItCorrectsAndItsBound) {
+  const struct {
+    int16_t mode;
+    double level;
+    float life;
+    const char* says;
+    double correctedLevel;
+    float correctedLife;
+  } cases[] = {
+      {0, 1.0 - 1e-5, 0.0f, "Data out-of-range!\rInput corrected. (Pf < 1.001E-3)", 1.0 - 1.0 / 999, 0.0f},
+      {1, 0.9, 50.0f, "Data out-of-range!\rInput corrected. (Tr < 4.0E+4)", 0.9, 80.08f},
+      {0, 0.99, 0.0f, nullptr, 0.99, 0.0f},  // within the sample: nothing said
+  };
+  for (const auto& c : cases) {
+    ProgramState s;
+    FakeHost host;
+    McsResults& r = s.mcsResults;
+    s.mcsSettings.SimulationsDone = 1000;
+    s.resultsDisplay.LifeUnitFactor = 500.0f;
+    s.mcsDisplay.ReliabilityInputMode = c.mode;
+    r.LifeFitKind = 3;
+    r.SampleMin = 80.0f;
+    r.ProbabilityLevel = c.level;
+    r.LifeAtReliability = c.life;
+    ChooseLifeFit(s, host, 0);
+    ASSERT_EQ(host.messages.size(), c.says ? 1u : 0u) << host.Transcript();
+    if (c.says) {
+      EXPECT_EQ(host.messages[0].text, c.says);
+      EXPECT_EQ(host.messages[0].title, "MCS Simulation");
+    }
+    EXPECT_DOUBLE_EQ(r.ProbabilityLevel, c.correctedLevel);
+    if (c.mode == 1) {
+      EXPECT_FLOAT_EQ(r.LifeAtReliability, c.correctedLife);
+    }
   }
 }
 

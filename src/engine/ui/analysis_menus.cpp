@@ -11,7 +11,6 @@ void EnableJobMenus(FormMain& main) {
   MainMenus& m = main.menus();
   for (MenuItem* item : {&m.mnu_fatigue, &m.mnu_loading, &m.mnu_Run, &m.mnu_start(1), &m.mnu_MCSres_O})
     EnableControl(*item);
-  DisableControl(m.mnu_MCSres_L);
 }
 
 void ShowMenusOfAnalysisKind(FormMain& main, bool resetSimulation) {

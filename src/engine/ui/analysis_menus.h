@@ -6,7 +6,9 @@
 class FormMain;
 
 // "&Material Data...", "&Loading Data...", "&Run", "&Save..." and "&Open
-// File..." usable; "Show &Last" not.
+// File..." usable. "Show &Last" stays as it is: the last results stay in
+// memory whatever the definition has become, and come back with the job as
+// it was simulated (their report with them, SummaryReportOffered).
 void EnableJobMenus(FormMain& main);
 
 // The print items for a deterministic analysis, the simulation items and the

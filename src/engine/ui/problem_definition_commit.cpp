@@ -155,6 +155,9 @@ void ProblemDefinitionPanel::cmd_analysis_cancel_Click() {
 void ApplyAnalysisOptions(FormMain& main) {
   ProgramState& s = main.state();
   EnableJobMenus(main);
+  // The job opened has no simulation results in memory (the job file's
+  // reader forgets the job before's): nothing for Show Last to show.
+  DisableControl(main.menus().mnu_MCSres_L);
   ReapplyProblemDefinition(s);
   HideFramesOfOtherLoadingTypes(main);
   const bool account = s.analysisOptions.MeanStressOption != mean_stress_option::kNeglect;

@@ -40,7 +40,7 @@ constexpr MenuDef kMainMenus[] = {
     {"mnu_report", -1, "mnu_results", -1, "Print Su&mmary", false, false},
     {"mnu_pdoc", -1, "mnu_report", -1, "to  &Printer"},
     {"mnu_pfile", -1, "mnu_report", -1, "to  &File..."},
-    {"mnu_MCSres_L", -1, "mnu_results", -1, "Show &Last", false, true, false},
+    {"mnu_MCSres_L", -1, "mnu_results", -1, "Show &Last", false, false, false},  // on once results are shown
     {"mnu_MCSres_O", -1, "mnu_results", -1, "&Open File...", false, true, false},
 
     {"mnu_screen", -1, "", -1, "Scree&n"},  // chosen

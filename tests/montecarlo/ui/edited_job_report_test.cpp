@@ -122,4 +122,34 @@ TEST_F(EditedJobReport, OtherUnitsOrACalculateCalledOffKeepTheReport) {
   EXPECT_TRUE(ReportOffered(show)) << "a Calculate called off";
 }
 
+// The loading type changed by the problem definition, and back: Show Last
+// stays on and brings back the last results all along (no report beside
+// them while the job is another), and with the job as it was simulated
+// again, their report too.
+TEST_F(EditedJobReport, ShowLastStaysOnThroughALoadingTypeChangedAndBack) {
+  FormShow& show = p.main.formShow();
+  ProblemDefinitionPanel& definition = p.main.problemDefinition();
+  MenuItem& showLast = p.main.menus().mnu_MCSres_L;
+  const std::string boxes = show.Res_probT(0).Text() + show.Res_probT(1).Text() + show.Res_probT(2).Text();
+  const struct {
+    const char* type;
+    OptionButton& option;
+    bool offered;
+  } steps[] = {{"a history", definition.chk_history, false}, {"the constant amplitude again", definition.chk_constant, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.type);
+    Choose(show.mnu_back);
+    Choose(p.main.menus().mnu_target);
+    Press(step.option);
+    Press(definition.cmd_analysis_done);
+    p.host.messages.clear();
+    ASSERT_TRUE(p.main.Visible());
+    ASSERT_TRUE(showLast.Visible() && showLast.IsEnabledInMenu()) << "Show Last on offer";
+    Choose(showLast);
+    ASSERT_TRUE(show.Visible()) << p.host.Transcript();
+    EXPECT_EQ(show.Res_probT(0).Text() + show.Res_probT(1).Text() + show.Res_probT(2).Text(), boxes);
+    EXPECT_EQ(ReportOffered(show), step.offered);
+  }
+}
+
 }  // namespace

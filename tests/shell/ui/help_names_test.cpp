@@ -561,8 +561,9 @@ class HelpWalk : public ::testing::Test {
   }
 
   // The results view: its diagram drawn, its popup menus with and without a
-  // fit, a fit chosen, a life typed where it gives a failure probability
-  // beyond what the runs show.
+  // fit, a fit chosen, a Pf that only a fit gives taken back to the sample
+  // by "No Fit", a life typed where it gives a failure probability beyond
+  // what the runs show.
   void TheResultsView(Program& p) {
     FormShow& show = p.main.formShow();
     auto look = [&] {
@@ -578,6 +579,8 @@ class HelpWalk : public ::testing::Test {
     RightClick(p.host, show.Res_prob(1), "Fit:  Log-norm");
     look();
     RightClick(p.host, show.pic_diag, "");
+    EnterByReturn(show.Res_probT(0), "1E-6");
+    RightClick(p.host, show.Res_prob(1), "Fit:  No Fit  ");
     // a Weibull fit to every life, and the life at each end
     RightClick(p.host, show.Res_prob(1), "Fit:  Weibull ");
     const McsResults& r = p.state.mcsResults;
