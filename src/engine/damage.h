@@ -69,6 +69,13 @@ bool HistoryCracksAtOnce(const ProgramState& state);
 void CalcEffectiveStrengths(ProgramState& state, Host& host);
 void CalcEffectiveStrengths(ProgramState& state, Host& host, CalcProgress& progress);
 
+// The life of a constant amplitude or block spectrum from its damage per
+// block D (`damaged`: a level did damage, beyond the 1E-30 of one below the
+// limits): LifeBlocks = d / D, LifeCycles and InfiniteLifeFlag (cleared for a
+// finite life), the infinite life where no level did damage. Part of
+// CalcDamageSpectrum; a new d takes the life on show to it by this too.
+void StoreLevelsLife(ProgramState& state, float damage, bool damaged);
+
 // The routines of the loading types, run by CalcDamage.
 void CalcDamageSpectrum(ProgramState& state, Host& host);  // constant amplitude, block spectrum
 void CalcDamageHistory(ProgramState& state, Host& host, CalcProgress& progress);

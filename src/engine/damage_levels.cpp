@@ -199,21 +199,7 @@ bool CalcSpectrumPoint(ProgramState& s, Host& host, float& largest) {
       if (!LevelDamage(s, host, i, pt)) return false;
     }
   }
-  if (pt.damage > 0.0f) {
-    // d / D as Single; a quotient beyond Single (tiny damages) is the infinite
-    // life. Where no level did damage, D holds only the 1E-30 that stands for
-    // the loading, or each level, below the limits: the life is the infinite
-    // life whatever d and however many such levels (d / D would fall below
-    // the bounds at which a life counts as infinite).
-    res.LifeBlocks = pt.damaged ? calc::StoreLife(static_cast<double>(s.analysisOptions.DamageToFailure) / pt.damage)
-                                : calc::kInfiniteLife;
-    res.LifeCycles = calc::StoreLife(static_cast<double>(res.LifeBlocks) * ld.CyclesPerBlock);
-    if (pt.damaged && res.LifeCycles < calc::kInfiniteFrom) res.InfiniteLifeFlag = 0;
-  } else {  // no level does damage: the life is infinite
-    res.LifeBlocks = calc::kInfiniteLife;
-    res.LifeCycles = calc::kInfiniteLife;
-    res.InfiniteLifeFlag = 1;
-  }
+  StoreLevelsLife(s, pt.damage, pt.damaged);
   if (KeepsLevelDamages(s)) {
     res.MaxLevelDamage = pt.largest;
     res.TotalDamage = pt.damage;
@@ -266,5 +252,24 @@ void CalcDamageSpectrum(ProgramState& s, Host& host) {
     res.MaxLevelDamage = largest;
     res.TotalDamage = largest;
     opts.LifeUnit = life_unit::kCycles;
+  }
+}
+
+void StoreLevelsLife(ProgramState& s, float damage, bool damaged) {
+  Results& res = s.results;
+  if (damage > 0.0f) {
+    // d / D as Single; a quotient beyond Single (tiny damages) is the infinite
+    // life. Where no level did damage, D holds only the 1E-30 that stands for
+    // the loading, or each level, below the limits: the life is the infinite
+    // life whatever d and however many such levels (d / D would fall below
+    // the bounds at which a life counts as infinite).
+    res.LifeBlocks = damaged ? calc::StoreLife(static_cast<double>(s.analysisOptions.DamageToFailure) / damage)
+                             : calc::kInfiniteLife;
+    res.LifeCycles = calc::StoreLife(static_cast<double>(res.LifeBlocks) * s.loadingData.CyclesPerBlock);
+    if (damaged && res.LifeCycles < calc::kInfiniteFrom) res.InfiniteLifeFlag = 0;
+  } else {  // no level does damage: the life is infinite
+    res.LifeBlocks = calc::kInfiniteLife;
+    res.LifeCycles = calc::kInfiniteLife;
+    res.InfiniteLifeFlag = 1;
   }
 }

@@ -11,6 +11,7 @@
 #include "loading/cycles_per_block.h"
 #include "loading/distribution_shape.h"
 #include "loading/history_file.h"
+#include "loading/level_stress.h"
 #include "loading/loading_units.h"
 #include "loading/stress_entries.h"
 #include "loading/stress_pair.h"
@@ -158,9 +159,7 @@ void TakeLevels(ProgramState& s, int b) {
   const LoadingDatabase& db = s.loadingDatabase;
   LoadingData& l = s.loadingData;
   // A batch without levels leaves the loading none of a batch taken before.
-  l.SpectrumLevelCount = 0;
-  if (!(db.BatchLevelCount[b] > 0.0f)) return;
-  const int m = std::min<int>(CInt(std::fmin(db.BatchLevelCount[b], kLevelMax)), kLevelMax);
+  const int m = BatchLevelsTaken(db.BatchLevelCount[b]);
   for (int j = 1; j <= m; ++j) {
     l.LevelStress[j] = db.BatchLevelStress[b][j];
     l.LevelCycles[j] = db.BatchLevelCycles[b][j];

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "loading/batch_selection.h"
+#include "loading/level_stress.h"
 #include "loading/loading_units.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
@@ -74,7 +75,13 @@ BatchBrowserTexts BrowseLoadingBatch(ProgramState& s, int k) {
   t.historyTime = Format(history ? db.BatchBlockTime[b] : 0.0f, kTimeMask);
   t.rangeMaxLabel = "Maximum " + q + "Range:";
   t.rangeMinLabel = "Minimum " + q + "Range:";
-  t.upper = Format(f * db.BatchUpper[b], kValueMask);
+  // The largest range, as the stress box shows the batch once taken by the
+  // job's loading type: a block spectrum's by its largest level, whatever
+  // its level at 1 (its upper stress, BatchUpper, is what its levels are
+  // relative to).
+  const float largest = db.BatchUpper[b] * ShownRangeFactorOf(s.analysisOptions.LoadingType, db.BatchLevelStress[b],
+                                                              BatchLevelsTaken(db.BatchLevelCount[b]));
+  t.upper = Format(f * largest, kValueMask);
   t.lower = Format(f * db.BatchLower[b], kValueMask);
   t.levels = NumberText(db.BatchLevelCount[b]);
   t.volume = NumberText(db.BatchBlockCycles[b]);

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "loading/selected_batch.h"
+#include "platform/runtime/whole_numbers.h"
 #include "program_state.h"
 
 namespace {
@@ -24,6 +25,11 @@ std::vector<int> LevelsFromTheTop(const LoadingDatabase::LevelRow& stress, int n
   return levels;
 }
 
+int BatchLevelsTaken(float count) {
+  if (!(count > 0.0f)) return 0;
+  return std::min<int>(CInt(std::fmin(count, kLevelMax)), kLevelMax);
+}
+
 int UpperLevelOf(const LoadingDatabase::LevelRow& stress, int n) {
   int upper = 1;
   for (int i = 2; i <= std::min(n, kLevelMax); ++i) {
@@ -32,15 +38,22 @@ int UpperLevelOf(const LoadingDatabase::LevelRow& stress, int n) {
   return upper;
 }
 
+float LargestLevelFactorOf(int16_t loadingType, const LoadingDatabase::LevelRow& stress, int n) {
+  if (loadingType != loading_type::kSpectrum) return 1.0f;
+  return n < 1 ? 1.0f : stress[UpperLevelOf(stress, n)];
+}
+
 float LargestLevelFactor(const ProgramState& s) {
-  if (s.analysisOptions.LoadingType != loading_type::kSpectrum) return 1.0f;
-  const int n = LoadingLevelCount(s);
-  return n < 1 ? 1.0f : s.loadingData.LevelStress[UpperLevelOf(s.loadingData.LevelStress, n)];
+  return LargestLevelFactorOf(s.analysisOptions.LoadingType, s.loadingData.LevelStress, LoadingLevelCount(s));
+}
+
+float ShownRangeFactorOf(int16_t loadingType, const LoadingDatabase::LevelRow& stress, int n) {
+  const float factor = LargestLevelFactorOf(loadingType, stress, n);
+  return factor > 0.0f && std::isfinite(factor) ? factor : 1.0f;
 }
 
 float ShownRangeFactor(const ProgramState& s) {
-  const float factor = LargestLevelFactor(s);
-  return factor > 0.0f && std::isfinite(factor) ? factor : 1.0f;
+  return ShownRangeFactorOf(s.analysisOptions.LoadingType, s.loadingData.LevelStress, LoadingLevelCount(s));
 }
 
 float BatchLargestStressOf(const LoadingDatabase& db, int b, int n) {

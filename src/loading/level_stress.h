@@ -26,6 +26,11 @@ inline float BatchLevelStressOf(const LoadingDatabase& db, int b, int k) {
 // the diagrams draw a spectrum's levels and its damage bars.
 std::vector<int> LevelsFromTheTop(const LoadingDatabase::LevelRow& stress, int n);
 
+// The levels that taking a batch of `count` levels (its BatchLevelCount)
+// gives the loading: the whole number nearest to it (halves to even), within
+// 0 .. kLevelMax; none for a count that is not above 0.
+int BatchLevelsTaken(float count);
+
 // The upper level among levels 1 .. n: the first of the highest relative
 // stress (1 where n is below 1).
 int UpperLevelOf(const LoadingDatabase::LevelRow& stress, int n);
@@ -37,6 +42,10 @@ int UpperLevelOf(const LoadingDatabase::LevelRow& stress, int n);
 // for a spectrum without levels (one waiting for its batch), which is judged
 // by its range as typed.
 float LargestLevelFactor(const ProgramState& s);
+// The same factor of a loading of type `loadingType` whose levels 1 .. n
+// stand at the relative stresses `stress`: the job's (LargestLevelFactor),
+// or a database batch's as the job's loading type would take it.
+float LargestLevelFactorOf(int16_t loadingType, const LoadingDatabase::LevelRow& stress, int n);
 
 // The factor by which the loading's stress range is shown and typed (the SS
 // boxes of the spectrum and of the spectrum shown as a distribution, the
@@ -46,6 +55,7 @@ float LargestLevelFactor(const ProgramState& s);
 // above 0 (a spectrum whose every level stands at 0 or below shows its
 // range as typed).
 float ShownRangeFactor(const ProgramState& s);
+float ShownRangeFactorOf(int16_t loadingType, const LoadingDatabase::LevelRow& stress, int n);
 
 // The stress a diagram scales batch b's block spectrum of levels 1 .. n to:
 // the stress of its largest level, or the batch's upper stress where no

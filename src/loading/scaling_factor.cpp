@@ -129,7 +129,13 @@ std::string ExtremesCaption(const ProgramState& s, float smax, float smin) {
 
 std::string HistoryCaption(const ProgramState& s) {
   if (TwoEnds(s.analysisOptions)) return UnscaledHistoryCaption(s);
-  return ExtremesCaption(s, s.loadingData.LoadSmax, s.loadingData.LoadSmin);
+  // The history times the one k its label shows, the factor the calculation
+  // scales it by: the history's factor (ScalingFactor, which the diagram
+  // draws by) times a probabilistic job's nominal k, from which its runs
+  // start.
+  const float k = s.loadingData.ScalingFactor * NominalLoadingFactor(s);
+  const HistoryExtremes e = ScaledHistoryExtremes(s, SelectedBatchOf(s), k);
+  return ExtremesCaption(s, e.max, e.min);
 }
 
 std::string UnscaledHistoryCaption(const ProgramState& s) {

@@ -113,8 +113,10 @@ float HighestCalculatedHistoryStress(const ProgramState& s);
 
 // The caption of the history on show (SHSmax), whoever writes it: the
 // diagram, a scaling factor typed, the problem definition, the units or the
-// random-variable dialog. It gives the extremes of the history scaled,
-// LoadSmax and LoadSmin; over a master curve over the load level, whose
+// random-variable dialog. It gives the extremes of the history times the k
+// that the label over it shows (NominalScalingFactor), the factor the
+// calculation scales it by: the history's factor, times a probabilistic
+// job's nominal k; over a master curve over the load level, whose
 // scaling-factor input stays open, the history that the curve's two ends
 // scale, unscaled, whichever end was typed last.
 std::string HistoryCaption(const ProgramState& s);

@@ -152,14 +152,18 @@ TEST(HighestCalculatedHistoryStress, TheUpperEndOfAMasterCurveOverTheFactor) {
 }  // namespace
 
 // The caption over the history shows the history scaled by the factor in
-// use; over a master curve over the load level, the history its ends scale,
-// unscaled, whichever end was typed last; in the loading's display unit.
+// use, the one k its label shows (a probabilistic job's with its nominal k,
+// which a deterministic job does not use); over a master curve over the load
+// level, the history its ends scale, unscaled, whichever end was typed last;
+// in the loading's display unit.
 TEST(HistoryCaption, TheScaledHistoryOrTheOneAMasterCurvesEndsScale) {
   struct Case {
     const char* what;
     int16_t mode, parameter;
     bool us;
     const char* caption;
+    int16_t kind = 1;
+    float nominal = 1.0f;
   };
   const Case cases[] = {
       {"single case", 1, 1, false, "Smax = 200.0 MPa,  Smin = -100.0 MPa"},
@@ -167,10 +171,15 @@ TEST(HistoryCaption, TheScaledHistoryOrTheOneAMasterCurvesEndsScale) {
       {"master curve over the load level", 2, 1, false, "Smax = 100.0 MPa,  Smin = -50.0 MPa"},
       {"the same in ksi", 2, 1, true, "Smax = 14.5 ksi,  Smin = -7.25 ksi"},
       {"single case in ksi", 1, 1, true, "Smax = 29.01 ksi,  Smin = -14.5 ksi"},
+      {"probabilistic, nominal k 1.5", 1, 1, false, "Smax = 300.0 MPa,  Smin = -150.0 MPa", 2, 1.5f},
+      {"probabilistic, nominal k -0.5", 1, 1, false, "Smax = 50.0 MPa,  Smin = -100.0 MPa", 2, -0.5f},
+      {"deterministic, a file's nominal k 1.5", 1, 1, false, "Smax = 200.0 MPa,  Smin = -100.0 MPa", 1, 1.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramState s = HistoryJob(c.mode, c.parameter);
+    s.analysisOptions.AnalysisKind = c.kind;
+    s.loadingData.ScalingFactorMean = c.nominal;
     if (c.us) {
       s.loadingUnits.LoadUnitFactor = 1 / 6.895f;
       s.loadingUnits.LoadUnit = "ksi";

@@ -3,7 +3,8 @@
 // database batch's Weibull shows its Q in stress of the range typed, and
 // left for the keyboard keeps the Q on show, which typed again changes
 // nothing; a distribution job changed to a typed spectrum shows the
-// spectrum frame, also when it is opened again.
+// spectrum frame, also when it is opened again; a spectrum shown as a
+// distribution leaves no caret in its batch's block volume.
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,28 @@ TEST(DistributionDiagram, ATypedSpectrumLeavesTheDistributionFrame) {
   RealProgram again("distribution_to_spectrum_opened");
   ASSERT_NO_FATAL_FAILURE(OpenJob(again, job));
   EXPECT_EQ(LoadingFramesOnShow(again.main.loadingFrames()), "spectrum ");
+}
+
+// A block spectrum shown as a distribution keeps its batch's block volume:
+// a click into the box leaves no caret in it, keys typed then change
+// nothing, and the range box beside it takes typing.
+TEST(DistributionDiagram, ASpectrumShownAsADistributionTakesNoTypedBlockVolume) {
+  UsersFolders folders;
+  RealProgram p{"spectrum_block_volume", {}, 120, folders.root.path()};
+  ASSERT_NO_FATAL_FAILURE(TakeLoadingBatch(p, folders, p.main.problemDefinition().chk_spectrum, 2));
+  LoadingFramesPanel& lf = p.main.loadingFrames();
+  p.user.AnswerPopup("Display Loading Distribution");
+  p.user.Click(lf.Pic_Spectr, Qt::RightButton);
+  ASSERT_TRUE(lf.DTvolumet.IsShowing());
+  const std::string n = ShownText(lf.DTvolumet);
+  p.user.Click(lf.DTvolumet);
+  EXPECT_FALSE(lf.DTvolumet.widget()->hasFocus()) << "a caret in a box that takes no typing";
+  p.user.Type("5");
+  EXPECT_EQ(ShownText(lf.DTvolumet), n);
+  p.user.Click(lf.DTSmaxt(1));
+  EXPECT_TRUE(lf.DTSmaxt(1).widget()->hasFocus());
+  EXPECT_EQ(p.state.loadingData.CyclesPerBlock, 100000);
+  EXPECT_TRUE(p.user.Messages().empty()) << p.user.Messages()[0].text;
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ void ShowMenusOfAnalysisKind(FormMain& main, bool resetSimulation) {
   for (MenuItem* item : {&show.mnu_prt_res, &show.sepbar1, &show.mnu_an_show, &show.mnu_an_list})
     item->SetVisible(false);
   show.mnu_prt1.SetCaption("&Print");
-  if (resetSimulation) {
-    s.mcsSettings.NeglectFatigueLimit = 0;
-    s.mcsSettings.SimulationsDone = 0;
-  }
+  // The simulation's options stay as they are: they are the simulation's
+  // alone (a deterministic job reads none of them), so a job defined
+  // deterministic first offers its first simulation the options' start
+  // settings, and one switched back offers those the user chose.
+  if (resetSimulation) s.mcsSettings.SimulationsDone = 0;
 }

@@ -13,5 +13,5 @@ void EnableJobMenus(FormMain& main);
 
 // The print items for a deterministic analysis, the simulation items and the
 // sample-size controls for a probabilistic one. `resetSimulation` also clears
-// the fatigue-limit option and the run count of a deterministic analysis.
+// the run count of a deterministic analysis.
 void ShowMenusOfAnalysisKind(FormMain& main, bool resetSimulation);

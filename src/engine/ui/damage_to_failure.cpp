@@ -10,7 +10,6 @@
 #include "engine/ui/engine_commands.h"
 #include "montecarlo/calculation_inputs.h"
 #include "platform/runtime/format.h"
-#include "platform/runtime/sng.h"
 #include "platform/runtime/typed_number.h"
 #include "program_state.h"
 #include "shell/ui/control_utilities.h"
@@ -36,18 +35,15 @@ void ClickSourceLabel(FormMain& main) {
     box.Subj.click();
 }
 
-// A single-case life on show follows the new damage to failure. With no
-// damage at all (a loading below the endurance limit) the life stays
-// infinite: there is nothing to divide by.
+// A single-case life on show follows the new damage to failure, as the
+// calculation with it gives it. With no damage at all (a loading below the
+// endurance limit) the life stays infinite: there is nothing to divide by.
 void RescaleLifeOnShow(FormMain& main) {
   ProgramState& s = main.state();
-  Results& res = s.results;
+  const Results& res = s.results;
   DataBoxPanel& box = main.dataBox();
   if (s.analysisOptions.AnalysisMode == analysis_mode::kSingleCase && box.Result.Visible()) {
-    if (res.TotalDamage != 0.0f && res.InfiniteLifeFlag != 1) {
-      res.LifeBlocks = Sng(static_cast<double>(s.analysisOptions.DamageToFailure) / res.TotalDamage);
-      res.LifeCycles = Sng(static_cast<double>(res.LifeBlocks) * s.loadingData.CyclesPerBlock);
-    }
+    if (res.TotalDamage != 0.0f && res.InfiniteLifeFlag != 1) RescaleLifeToDamageToFailure(s, main.host());
     KeepCalculatedInputs(s);  // the life on show is now that of the new d
     ShowFatigueLife(main, s.analysisOptions.LifeUnit);
   }
@@ -103,7 +99,9 @@ void DTFft_LostFocus(FormMain& main) {
   dtf.SetText(shown);
   dtf.SetWidth(120.0f * static_cast<float>(shown.size()) * s.layoutScales.FontScale);
   PaintAccepted(dtf, s.colourSettings.ColourDataBox);
-  // d as it was leaves what is on show; a new one rescales the life.
+  // d as it was leaves what is on show; a new one rescales the life. The
+  // life rescaled is the job's: Print Screen and Print Summary stay offered
+  // with it, and go with any result the check after the command takes away.
   MainMenus& m = main.menus();
   if (changed) {
     if (s.analysisOptions.RelOption == 1) {
@@ -111,8 +109,6 @@ void DTFft_LostFocus(FormMain& main) {
       main.results().Pic_Rel.SetVisible(false);
     }
     RescaleLifeOnShow(main);
-    DisableControl(m.mnu_form);
-    DisableControl(m.mnu_report);
   }
   EnableControl(m.mnu_calculate);
   EnableRunWhenReady(main);

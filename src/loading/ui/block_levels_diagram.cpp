@@ -78,8 +78,9 @@ void PrintPaperHeading(FormMain& main, Surface& surface, const SpectrumGeometry&
   const float f = p.f;
   DrawPaperFrame(surface, lf.frm_Spectr.Caption(), p.W, p.H, g.x0 - 300 * f, g.x0 - 350 * f, 10 * f);
   surface.SetFontSize(9 * f);
-  if (s.analysisOptions.MeanStressOption == mean_stress_option::kAccount)
-    PlaceText(surface, g.x0 + 2600 * f, g.y1 - 300 * f, lf.SSmean.Caption());
+  // The mean (or minimum) row, as the screen shows it: also a neglected
+  // mean stress's 0.
+  PlaceText(surface, g.x0 + 2600 * f, g.y1 - 300 * f, lf.SSmean.Caption());
   if (s.loadingDatabase.BatchPointCount[g.batch] >= 1 &&
       s.analysisOptions.LoadingType != loading_type::kConstantAmplitude) {
     const std::string& tag = s.loadingData.BatchMseText;

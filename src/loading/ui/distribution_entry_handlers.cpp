@@ -54,6 +54,15 @@ void LoadingFramesPanel::DTt_GotFocus(int index) {
   BeginEditing(DTt(index));
 }
 
+// A box that takes no typing hands over to the diagram, which is drawn
+// again where it is a distribution's; the box keeps no focus (and shows no
+// caret), also where the diagram draws nothing anew (a spectrum shown as a
+// distribution) or the drawing finds Q refused and opens it.
+void LoadingFramesPanel::HandOverToTheDiagram(TextBox& box) {
+  main.results().Pic_Distr_Click();
+  if (box.HasFocus()) Pic_Distr.SetFocus();
+}
+
 // A Weibull or log-normal typed on the keyboard takes its range from Q and
 // R: the diagram is drawn instead.
 void LoadingFramesPanel::DTSmaxt_GotFocus(int index) {
@@ -61,14 +70,15 @@ void LoadingFramesPanel::DTSmaxt_GotFocus(int index) {
   if (s.loadingData.DistributionType == 1 || s.loadingDbState.LoadingSource != 2)
     BeginEditing(DTSmaxt(index));
   else
-    main.results().Pic_Distr_Click();
+    HandOverToTheDiagram(DTSmaxt(index));
 }
 
 void LoadingFramesPanel::DTmeant_GotFocus() { BeginEditing(DTmeant); }
 
+// A database batch's block volume is the batch's.
 void LoadingFramesPanel::DTvolumet_GotFocus() {
   if (FromBatch(state()))
-    main.results().Pic_Distr_Click();
+    HandOverToTheDiagram(DTvolumet);
   else
     BeginEditing(DTvolumet);
 }

@@ -118,4 +118,6 @@ class LoadingFramesPanel {
   void DrawSpectrum();
   void DrawDistribution();
   void DrawHistory();
+  // A distribution box that takes no typing: the diagram instead, with the focus.
+  void HandOverToTheDiagram(TextBox& box);
 };

@@ -34,7 +34,6 @@ void LoadingFramesPanel::SHSmax_Click() {
   ProgramState& s = state();
   LoadingData& l = s.loadingData;
   Pic_Hist.SetFocus();
-  SHSmax.SetCaption(l.HistMaxCaption);
   if (l.ScalingFactor < 0) {
     // The unscaled history is shown while the factor is typed.
     l.HistoryStartFlag = 0;
@@ -43,6 +42,7 @@ void LoadingFramesPanel::SHSmax_Click() {
     DrawHistory();
     l.ScalingFactor = factor;
   }
+  SHSmax.SetCaption(l.HistMaxCaption);
   // The k label stays as it is: the box opens over its number.
   TextBox& box = SHscalt(0);
   SHscal(0).SetVisible(true);

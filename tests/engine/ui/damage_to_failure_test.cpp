@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
 #include "engine/ui/engine_commands.h"
+#include "engine/ui/problem_definition_panel.h"
+#include "loading/ui/loading_db_panel.h"
+#include "material/ui/data_service_panel.h"
+#include "material/ui/sn_frame_panel.h"
 #include "montecarlo/calculation_inputs.h"
 #include "program_state.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/numeric_box.h"
 #include "support/fake_host.h"
 #include "support/message_trace.h"
+#include "support/scoped_folder.h"
+#include "support/user_road.h"
 
 namespace {
 
@@ -57,8 +65,8 @@ TEST_F(DamageToFailureTest, NewValueRescalesTheLifeOnShow) {
   EXPECT_FLOAT_EQ(state.results.LifeBlocks, 2000.0f);
   EXPECT_FLOAT_EQ(state.results.LifeCycles, 20000.0f);
   EXPECT_EQ(box.Result.Caption(), "Fatigue life:   2.000E+3 [blk] 2.000E+4 [cyc] ");
-  EXPECT_FALSE(main.menus().mnu_form.Enabled());
-  EXPECT_FALSE(main.menus().mnu_report.Enabled());
+  EXPECT_TRUE(main.menus().mnu_form.Enabled()) << "the life on show is the job's";
+  EXPECT_TRUE(main.menus().mnu_report.Enabled());
   EXPECT_TRUE(main.menus().mnu_calculate.Enabled());
 }
 
@@ -130,6 +138,68 @@ TEST_F(DamageToFailureTest, DownGoesToTheSubjectWithoutTheReliabilityLine) {
   box.DTFft.SetFocus();
   box.DTFft.keyDown(kKeyDown);
   EXPECT_EQ(subjectClicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The job's life after a new d: Print Screen and Print Summary stay offered,
+// and the summary they print is the one Calculate gives the job as it
+// stands, for every loading type (the examples' spectrum, Weibull and
+// history, and a typed constant amplitude) and for d up and down.
+TEST(DamageToFailureRescaled, ThePrintsOfferedPrintTheLifeCalculateGives) {
+  const ScopedCurrentFolder folder{"damage_to_failure_prints"};
+  fs::copy(fs::path(FLA_TESTS_DIR) / ".." / "examples", folder.path() / "examples");
+  struct Case {
+    const char* what;
+    int batch;  // of the examples; 0: typed in
+  };
+  for (const Case& c : {Case{"constant amplitude", 0}, Case{"spectrum", 1}, Case{"Weibull", 2},
+                        Case{"history", 3}}) {
+    SCOPED_TRACE(c.what);
+    Program p;
+    ProblemDefinitionPanel& pd = p.main.problemDefinition();
+    OptionButton* types[] = {&pd.chk_constant, &pd.chk_spectrum, &pd.chk_beta_distrib, &pd.chk_history};
+    Press(*types[c.batch]);
+    Press(pd.Cmd_analysis_next);
+    if (c.batch > 0) {
+      DataServicePanel& ds = p.main.dataService();
+      if (!ds.frm_data_serv.IsShowing()) Choose(p.main.menus().mnu_loading);
+      ds.Dir1.SetPath((folder.path() / "examples").string());
+      Press(ds.cmd_data_do);  // read
+      Press(ds.cmd_data_do);  // browse
+      LoadingDbPanel& b = p.main.loadingDb();
+      Enter(b.txt_Load_Db, std::to_string(c.batch));
+      Press(b.Cmd_Load_Db_OK);
+      if (ds.frm_data_serv.IsShowing()) Press(ds.cmd_data_next);
+    }
+    ASSERT_TRUE(p.main.snInputs().frm_SN.IsShowing()) << p.host.Transcript();
+    MainMenus& m = p.main.menus();
+    DataBoxPanel& box = p.main.dataBox();
+    const auto summary = [&](const std::string& name) {
+      p.host.saveAnswers.push_back((folder.path() / name).string());
+      Choose(m.mnu_pfile);
+      return folder.Read(name);
+    };
+    Choose(m.mnu_calculate);
+    ASSERT_TRUE(box.Result.IsShowing()) << p.host.Transcript();
+    for (const char* d : {"2", "0.37", "7.3", "1"}) {
+      SCOPED_TRACE(d);
+      Enter(box.DTFft, d);
+      ASSERT_TRUE(box.Result.IsShowing());
+      EXPECT_TRUE(m.mnu_form.IsEnabledInMenu());
+      ASSERT_TRUE(m.mnu_report.IsEnabledInMenu());
+      const std::string life = box.Result.Caption();
+      const std::string rescaled = summary("rescaled.txt");
+      Choose(m.mnu_calculate);
+      EXPECT_EQ(box.Result.Caption(), life);
+      EXPECT_EQ(summary("calculated.txt"), rescaled);
+    }
+    EXPECT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+  }
 }
 
 }  // namespace

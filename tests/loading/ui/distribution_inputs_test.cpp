@@ -324,6 +324,24 @@ TEST_F(DistributionInputs, TheStressBoxesHandOverForATypedWeibull) {
   EXPECT_TRUE(IsBeingEdited(lf.DTSmaxt(1)));
 }
 
+// A block spectrum shown as a distribution is a batch's: its block volume is
+// the batch's and takes no typing, so its box hands the focus over (no
+// caret), while its range box opens as the spectrum's own does.
+TEST_F(DistributionInputs, ASpectrumShownAsADistributionHandsItsBlockVolumeOver) {
+  ShowSpectrumAsDistribution();
+  const int32_t n = state.loadingData.CyclesPerBlock;
+  const std::string shown = lf.DTvolumet.Text();
+  lf.DTvolumet.SetFocus();
+  EXPECT_EQ(main.ActiveControl(), &lf.Pic_Distr);
+  lf.DTvolumet.typeText("5");
+  EXPECT_FALSE(lf.DTvolumet.HasFocus());
+  EXPECT_EQ(lf.DTvolumet.Text(), shown);
+  EXPECT_EQ(state.loadingData.CyclesPerBlock, n);
+  lf.DTSmaxt(1).SetFocus();
+  EXPECT_TRUE(IsBeingEdited(lf.DTSmaxt(1)));
+  EXPECT_TRUE(host.messages.empty()) << host.Transcript();
+}
+
 // A batch's Weibull tells Q in stress of the largest range: typing the range
 // shows Q for it at once, as a redrawn diagram does.
 TEST_F(DistributionInputs, AWeibullsQOnShowFollowsTheRange) {

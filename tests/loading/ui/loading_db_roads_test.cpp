@@ -11,6 +11,8 @@
 
 #include "component/ui/data_box_panel.h"
 #include "diagrams/ui/result_frames_panel.h"
+#include "engine/damage.h"
+#include "engine/job_checks.h"
 #include "engine/ui/problem_definition_panel.h"
 #include "loading/loading_db_fixtures.h"
 #include "loading/ui/loading_db_panel.h"
@@ -1014,3 +1016,94 @@ TEST_F(LoadingDbRoads, ASpectrumLeftForTheKeyboardShowsItsRangeAsTheJobOpenedAne
   EXPECT_EQ(shown, anew.main.loadingFrames().SSmaxt(0).Text());
   EXPECT_FALSE(p.main.menus().mnu_Run.Enabled()) << "the spectrum waits for its batch";
 }
+
+namespace {
+
+// A batch made by hand whose levels stand at 1.5 and 0.5 of its upper
+// stress of 120 holds a largest range of 180: the browser names it as the
+// stress box shows it once the batch is taken (switched to the range), in
+// either order of the levels. A constant amplitude takes the batch's upper
+// stress as its range, and the browser names that.
+TEST_F(LoadingDbRoads, TheBrowserNamesTheLargestRangeAsTheStressBoxShowsIt) {
+  struct Case {
+    const char* what;
+    bool constant;
+    std::vector<std::pair<std::string, std::string>> levels;
+    const char* range;
+  };
+  const Case cases[] = {
+      {"spectrum, largest level first", false, {{"1.5", "10"}, {"0.5", "990"}}, "180.0"},
+      {"spectrum, largest level last", false, {{"0.5", "990"}, {"1.5", "10"}}, "180.0"},
+      {"spectrum, no level above 0", false, {{"0", "10"}, {"-0.5", "990"}}, "120.0"},
+      {"constant amplitude", true, {{"1.5", "10"}, {"0.5", "990"}}, "120.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("duvdt.dat", ldb_fixture::DatabaseText(-2, {ldb_fixture::SpectrumBatch("Made by hand", c.levels, "120", "60",
+                                                                               "1000")}));
+    Program p;
+    ProblemDefinitionPanel& pd = p.main.problemDefinition();
+    ASSERT_NO_FATAL_FAILURE(ToTheBrowser(p, c.constant ? pd.chk_constant : pd.chk_spectrum, 1));
+    LoadingDbPanel& b = p.main.loadingDb();
+    EXPECT_EQ(b.Label12(0).Caption(), "Maximum Stress Range:");
+    EXPECT_EQ(b.Label13(0).Caption(), c.range);
+    Press(b.Cmd_Load_Db_OK);
+    if (p.main.dataService().frm_data_serv.IsShowing()) Press(p.main.dataService().cmd_data_next);
+    LoadingFramesPanel& lf = p.main.loadingFrames();
+    ASSERT_TRUE(lf.SSmaxt(0).IsShowing()) << p.host.Transcript();
+    Press(lf.SSrng(0));  // the box shows the range
+    ASSERT_EQ(p.state.loadingData.StressInputMode, 1);
+    EXPECT_EQ(lf.SSmaxt(0).Text(), c.range);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A probabilistic job on a history whose job file holds a nominal loading
+// factor k of 1.5 (one made by hand or by another program) works at the
+// history's factor 2 times it: the k label shows 3.0, and the extremes over
+// the history are those of the history (120 and -80) times 3, the factor the
+// calculation scales the history by.
+TEST_F(LoadingDbRoads, AProbabilisticHistoryShowsTheExtremesOfTheKItsLabelShows) {
+  const std::string job = (folder.path() / "nominal_k.sns").string();
+  {
+    Program p;
+    ProblemDefinitionPanel& pd = p.main.problemDefinition();
+    Press(pd.chk_end_limit);  // probabilistic
+    ASSERT_NO_FATAL_FAILURE(ToTheBrowser(p, pd.chk_history));
+    Press(p.main.loadingDb().Cmd_Load_Db_OK);
+    if (p.main.dataService().frm_data_serv.IsShowing()) Press(p.main.dataService().cmd_data_next);
+    LoadingFramesPanel& lf = p.main.loadingFrames();
+    Press(lf.SHSmax);
+    lf.SHscalt(0).typeText("2");
+    lf.SHscalt(0).leave();
+    ASSERT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 2.0") << p.host.Transcript();
+    SaveJobAs(p, job);
+  }
+  std::vector<std::string> records = JobFileRecords(folder.Read("nominal_k.sns"));
+  ASSERT_EQ(records.size(), 40u);
+  const size_t k = records[30].find("1E+30  1  ");
+  ASSERT_NE(k, std::string::npos) << records[30];
+  records[30].replace(k, 10, "1E+30  1.5  ");
+  std::string bytes;
+  for (const std::string& r : records) bytes += r + "\r\n";
+  std::ofstream(job, std::ios::binary) << bytes;
+
+  Program anew;
+  OpenJobFile(anew, job);
+  ASSERT_TRUE(anew.main.snInputs().frm_SN.IsShowing()) << anew.host.Transcript();
+  EXPECT_EQ(anew.state.loadingData.ScalingFactorMean, 1.5f);
+  LoadingFramesPanel& lf = anew.main.loadingFrames();
+  EXPECT_EQ(lf.SHscal(0).Caption(), "Scaling Factor  k = 3.0");
+  EXPECT_EQ(lf.SHSmax.Caption(), "Smax = 360.0 MPa,  Smin = -240.0 MPa");
+  // What the calculation (a simulation's first run) scales the history by.
+  ProgramState run = anew.state;
+  FakeHost quiet;
+  PrepareCalculation(run);
+  CalcDamage(run, quiet);
+  EXPECT_EQ(run.loadingData.HistoryScaleUsed, 3.0f) << quiet.Transcript();
+}
+
+}  // namespace

@@ -256,3 +256,56 @@ TEST_F(McsOptionsTest, TheSummaryOfASimulationWithoutStatisticsComesOutWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Analysis > Define Problem...: the kind of analysis chosen and OK.
+void DefineKind(Program& p, bool probabilistic) {
+  ProblemDefinitionPanel& pd = p.main.problemDefinition();
+  Choose(p.main.menus().mnu_target);
+  Press(probabilistic ? pd.chk_end_limit : pd.chk_load);
+  Press(pd.cmd_analysis_done);
+}
+
+// "Neglect the Fatigue Limit" is the simulation's alone: a job defined
+// deterministic at first (the problem definition's start) offers its first
+// simulation the option at its start setting, ticked, with the tag that
+// says so; the user's choice then stays through a deterministic definition
+// and back; and a job file that holds the option cleared opens with it so.
+TEST(SimulationOptionsStart, TheFatigueLimitOptionIsTheSimulationsAlone) {
+  ScopedCurrentFolder folder{"mcs_options_start"};
+  Program p;
+  McsOptionsPanel& opt = p.main.mcsOptions();
+  const McsSettings& m = p.state.mcsSettings;
+  const auto optionsOfASimulation = [&] {
+    DefineKind(p, true);
+    SetRandomVariable(p.state.randomVariableTable, 1, 1, 0.1f);
+    Choose(p.main.menus().mnu_calculate);
+    ASSERT_TRUE(opt.Frm_MCS_opt.IsShowing()) << p.host.Transcript();
+  };
+  Press(p.main.problemDefinition().Cmd_analysis_next);  // deterministic, as the program starts
+  ASSERT_NO_FATAL_FAILURE(optionsOfASimulation());
+  EXPECT_EQ(opt.chk_StartNo(1).Value(), 1) << "its start setting";
+  EXPECT_EQ(m.NeglectFatigueLimit, 1);
+  EXPECT_EQ(m.FatigueLimitTag, "NoFL");
+
+  Press(opt.chk_StartNo(1));
+  Press(opt.cmd_MCS_opt(1));  // Cancel
+  DefineKind(p, false);
+  ASSERT_NO_FATAL_FAILURE(optionsOfASimulation());
+  EXPECT_EQ(opt.chk_StartNo(1).Value(), 0) << "as the user left it";
+  EXPECT_EQ(m.FatigueLimitTag, "FL");
+  Press(opt.cmd_MCS_opt(1));
+
+  const std::string job = (folder.path() / "cleared.sns").string();
+  DefineKind(p, false);
+  SaveJobAs(p, job);
+  Program opened;
+  Press(opened.main.problemDefinition().Cmd_analysis_next);
+  OpenJobFile(opened, job);
+  ASSERT_TRUE(opened.host.messages.empty()) << opened.host.Transcript();
+  EXPECT_EQ(opened.state.mcsSettings.NeglectFatigueLimit, 0);
+  EXPECT_EQ(opened.state.mcsSettings.FatigueLimitTag, "FL");
+}
+
+}  // namespace

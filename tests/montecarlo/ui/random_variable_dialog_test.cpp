@@ -292,8 +292,9 @@ TEST_F(DialogTest, DrawRechecksAndResetsTheBounds) {
 TEST_F(DialogTest, OkForTheScalingFactorTagsEveryLoadingFrame) {
   Put(2, 1, 0.1f, 0.6f, 1.4f);
   state.analysisOptions.LoadingType = 1;
-  state.loadingData.LoadSmax = 120.0f;
-  state.loadingData.LoadSmin = -80.0f;
+  state.loadingDbState.SelectedLoadingBatch = 1;  // a history of 120 down to -80
+  state.loadingDatabase.BatchHistoryMax[1] = 120.0f;
+  state.loadingDatabase.BatchHistoryMin[1] = -80.0f;
   main.menus().mnu_target.SetEnabled(false);
   main.menus().mnu_form.SetEnabled(true);
   LoadingFramesPanel& lf = main.loadingFrames();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "component/ui/data_box_panel.h"
+#include "engine/ui/problem_definition_panel.h"
 #include "loading/ui/loading_frames_panel.h"
 #include "montecarlo/ui/montecarlo_services.h"
 #include "platform/draw/hidden_picture.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/form_show.h"
 #include "support/pdf_tools.h"
 #include "support/recording_surface.h"
+#include "support/user_road.h"
 
 namespace {
 
@@ -277,6 +279,34 @@ TEST_F(SecondWindowPrint, TheTestDataViewGoesOnThePrinterAndIntoABitmap) {
   EXPECT_NE(SingleBlanks(PdfText(Path("test.pdf"))).find("Fatigue Test Data"), std::string::npos)
       << PdfText(Path("test.pdf"));
   EXPECT_EQ(BitmapSize(Path("test.bmp")), PixelSize(show));
+}
+
+}  // namespace
+
+namespace {
+
+// Print Screen prints the spectrum frame's mean row as the screen shows it,
+// the mean stress accounted or neglected (then 0, in its disabled box).
+TEST(PrintScreenRoad, TheMeanRowIsPrintedAsTheScreenShowsIt) {
+  for (const bool neglected : {false, true}) {
+    SCOPED_TRACE(neglected ? "mean stress neglected" : "mean stress accounted");
+    ScopedCurrentFolder folder{"print_screen_mean_row"};
+    Program p;
+    if (!p.main.Printer().DeviceName().empty()) GTEST_SKIP() << "a printer is installed";
+    ProblemDefinitionPanel& pd = p.main.problemDefinition();
+    Press(neglected ? pd.chk_neglect : pd.chk_account);
+    Press(pd.Cmd_analysis_next);
+    Choose(p.main.menus().mnu_calculate);
+    ASSERT_TRUE(p.main.dataBox().Result.IsShowing()) << p.host.Transcript();
+    const Label& mean = p.main.loadingFrames().SSmean;
+    ASSERT_TRUE(mean.IsShowing());
+    ASSERT_EQ(SingleBlanks(mean.Caption()), "Mean Stress = 0.0 MPa");
+    p.host.saveAnswers.push_back((folder.path() / "screen.pdf").string());
+    Choose(p.main.menus().mnu_pform);
+    ASSERT_TRUE(p.host.messages.empty()) << p.host.Transcript();
+    const std::string text = SingleBlanks(PdfText(folder.path() / "screen.pdf"));
+    EXPECT_NE(text.find("Mean Stress = 0.0 MPa"), std::string::npos) << text;
+  }
 }
 
 }  // namespace
